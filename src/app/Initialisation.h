@@ -1,0 +1,14 @@
+#pragma once
+// The installation content of a working folder: the record side (farm sheet, record folders and
+// their counters) and the reference side (the whole "\Propos" tree). Failures are ignored step by
+// step: a step that fails is skipped without a message and the next one runs.
+namespace Initialisation {
+// Both halves, in order: the first start of a working folder.
+void PremierDemarrage();
+// The farm sheet emptied; "\Sanitaire", "\Identite", "\Production", "\Agendas" created, emptied of
+// their files and given their counter files and the empty hand-over file.
+void InitialiseEnregistrements();
+// The herd filter reset; the settings files of "\Propos\Paramètres" rewritten; the four list
+// folders emptied of their files and given their counters, settings lines and default lists.
+void InitialisePropositions();
+}  // namespace Initialisation

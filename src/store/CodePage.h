@@ -1,0 +1,15 @@
+#pragma once
+// Text inside data files is Windows-1252, one byte a character.
+#include <QByteArray>
+#include <QString>
+
+namespace CodePage {
+// Unicode code point of a Windows-1252 byte.
+char16_t versUnicode(unsigned char octet);
+// Windows-1252 byte of a character; '?' where the code page lacks it.
+char depuisUnicode(char16_t c);
+
+QString decode(const char* octets, qsizetype n);
+inline QString decode(const QByteArray& octets) { return decode(octets.constData(), octets.size()); }
+QByteArray encode(const QString& texte);
+}  // namespace CodePage

@@ -1,0 +1,35 @@
+#pragma once
+// Value conversions shared by every window: numbers read from and written to texts, dates.
+#include <QDate>
+#include <QString>
+
+namespace Conversions {
+// The leading number of a text: blanks are skipped, "." is the only decimal separator, an exponent
+// is allowed; 0 when the text does not begin with a number.
+double Val(const QString& texte);
+
+// Nearest integer, halves going to the even neighbour.
+long long Arrondi(double v);
+
+// A number written by a pattern of the "000", "0000", "0.00", "#0.0" kind: as many integer digits
+// as the pattern has "0" before its point (at least one), as many decimals as it has after it,
+// halves rounded away from zero; always "." whatever the locale.
+QString Format(double v, const QString& motif);
+
+// A number in plain decimal, "." as separator, no needless trailing zeros (0, 114, 1.5, -3.25).
+QString Nombre(double v);
+
+// Weekday of a date, 1 = Sunday ... 7 = Saturday.
+int JourDeSemaine(const QDate& d);
+
+// The date of a year, month and day with roll-over: months past 12 and days past the end of the
+// month carry into the next (29/02/2023 gives 01/03/2023); 0 and negatives go back the same way.
+QDate DateSerial(int annee, int mois, int jour);
+
+// "dd/mm/yyyy".
+QString TexteDate(const QDate& d);
+
+// A date read from a text "dd/mm/yyyy" with its parts rolled over as DateSerial does; invalid when
+// the text does not hold three numbers.
+QDate LitDate(const QString& texte);
+}  // namespace Conversions

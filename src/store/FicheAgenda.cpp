@@ -1,0 +1,8 @@
+#include "store/FicheAgenda.h"
+
+QString Agendas::fichierNote(int annee, int mois, int jour) {
+    return QStringLiteral("\\Agendas\\%1%2%3.rtf")
+        .arg(annee, 4, 10, QChar(u'0'))
+        .arg(mois, 2, 10, QChar(u'0'))
+        .arg(jour, 2, 10, QChar(u'0'));
+}

@@ -1,0 +1,33 @@
+#include "store/FicheProposition.h"
+
+#include "store/Fichiers.h"
+
+FicheProposition Listes::fiche(const QString& libelle, const QString& code, int numero, int entier) {
+    FicheProposition f{};
+    f.LibelleAnimal = libelle;
+    f.CodeAnimal = code;
+    f.NumAnimal = static_cast<int16_t>(numero);
+    f.StringAnimal = QString();
+    f.IntegerAnimal = static_cast<int16_t>(entier);
+    return f;
+}
+
+QList<ElementListe> Listes::lit(const QString& relatif) {
+    QList<ElementListe> r;
+    const QByteArray contenu = Fichiers::litTout(relatif);
+    const int n = Enregistrements::nombre<FicheProposition>(contenu.size());
+    for (int i = 1; i <= n; ++i) {
+        const FicheProposition f = Enregistrements::depuis<FicheProposition>(contenu, i);
+        if (static_cast<unsigned char>(f.LibelleAnimal.octets[0]) < '0') break;
+        r.append({f.LibelleAnimal.texte(), f.CodeAnimal.texte(), f.NumAnimal, f.IntegerAnimal});
+    }
+    return r;
+}
+
+bool Listes::ecrit(const QString& relatif, const QList<FicheProposition>& fiches) {
+    QByteArray contenu;
+    contenu.reserve(fiches.size() * FicheProposition::Longueur);
+    for (const FicheProposition& f : fiches)
+        contenu.append(reinterpret_cast<const char*>(&f), sizeof(FicheProposition));
+    return Fichiers::remplace(relatif, contenu);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Fixed-width text member of a record: N bytes of Windows-1252, zero bytes until assigned;
+// assigning pads with blanks and cuts to N.
+#include <QString>
+#include <cstring>
+
+#include "store/CodePage.h"
+
+template <int N>
+struct Texte {
+    char octets[N];
+
+    Texte& operator=(const QString& valeur) {
+        const QByteArray b = CodePage::encode(valeur);
+        const int n = static_cast<int>(std::min<qsizetype>(b.size(), N));
+        std::memcpy(octets, b.constData(), n);
+        std::memset(octets + n, ' ', N - n);
+        return *this;
+    }
+    // The whole width, trailing blanks included.
+    QString texte() const { return CodePage::decode(octets, N); }
+    QString trimmed() const { return texte().trimmed(); }
+    // The key of a deleted record begins with "@@@".
+    bool supprime() const { return N >= 3 && std::memcmp(octets, "@@@", 3) == 0; }
+    void marqueSupprime() { *this = QStringLiteral("@@@"); }
+    void efface() { std::memset(octets, 0, N); }
+};
+
+// A text of exactly ten characters: a longer value keeps its first ten, a shorter one is padded
+// with blanks.
+class Texte10 {
+public:
+    Texte10() = default;
+    Texte10(const QString& v) { *this = v; }
+    Texte10& operator=(const QString& v) {
+        valeur_ = v.left(10).leftJustified(10, u' ');
+        return *this;
+    }
+    const QString& texte() const { return valeur_; }
+    operator const QString&() const { return valeur_; }
+
+private:
+    QString valeur_;  // empty until first assigned
+};

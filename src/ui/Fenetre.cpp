@@ -1,0 +1,155 @@
+#include "ui/Fenetre.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace {
+struct Registre {
+    QHash<QString, Fenetre*> parNom;
+    QList<Fenetre*> ordre;  // registration order: the first is the main window
+    QList<QPointer<Fenetre>> pile;  // activation order, the most recent last
+    QPointer<Fenetre> derniere;
+};
+Registre& registre() {
+    static Registre r;
+    return r;
+}
+}  // namespace
+
+Fenetre::Fenetre(const QString& nom, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(nom);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Fenetre::~Fenetre() {
+    Fenetres::oublie(this);
+}
+
+void Fenetre::charger() {
+    if (charge_) return;
+    charge_ = true;
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface_);
+    construire();
+    Form_Load();
+}
+
+void Fenetre::afficher() {
+    charger();
+    if (!charge_) return;
+    show();
+    raise();
+    activer();
+}
+
+void Fenetre::activer() {
+    activateWindow();
+    Fenetres::activation(this);
+}
+
+void Fenetre::masquer() {
+    if (!isVisible()) return;
+    hide();
+    Fenetres::fermeture(this);
+}
+
+bool Fenetre::decharger() {
+    if (!charge_ || enDechargement_) return true;
+    bool annule = false;
+    enDechargement_ = true;
+    Form_QueryUnload(annule);
+    if (!annule) Form_Unload(annule);
+    enDechargement_ = false;
+    if (annule) return false;
+    const bool visible = isVisible();
+    hide();
+    discardControles();
+    charge_ = false;
+    if (visible || Fenetres::active() == this) Fenetres::fermeture(this);
+    return true;
+}
+
+void Fenetre::discardControles() {
+    if (QWidget* c = takeCentralWidget()) delete c;
+    surface_ = nullptr;
+    if (auto* mb = qobject_cast<QMenuBar*>(menuWidget())) {
+        mb->clear();
+        qDeleteAll(mb->findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+    }
+}
+
+QMenuBar* Fenetre::barreMenus() {
+    return menuBar();
+}
+
+void Fenetre::tailleClient(int largeur, int hauteur) {
+    resize(largeur / 15, hauteur / 15 + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+}
+
+void Fenetre::closeEvent(QCloseEvent* e) {
+    if (enDechargement_ || decharger()) e->accept();
+    else e->ignore();
+}
+
+void Fenetre::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && charge_) Fenetres::activation(this);
+}
+
+Fenetre* Fenetres::trouve(const QString& nom) {
+    return registre().parNom.value(nom, nullptr);
+}
+
+QList<Fenetre*> Fenetres::toutes() {
+    return registre().ordre;
+}
+
+Fenetre* Fenetres::active() {
+    return registre().derniere;
+}
+
+void Fenetres::enregistre(const QString& nom, Fenetre* f) {
+    registre().parNom.insert(nom, f);
+    registre().ordre.append(f);
+}
+
+void Fenetres::activation(Fenetre* f) {
+    Registre& r = registre();
+    r.pile.removeAll(f);
+    r.pile.append(f);
+    if (r.derniere == f) return;
+    r.derniere = f;
+    f->Form_Activate();
+}
+
+void Fenetres::fermeture(Fenetre* f) {
+    Registre& r = registre();
+    r.pile.removeAll(f);
+    if (r.derniere != f) return;
+    r.derniere = nullptr;
+    for (int i = r.pile.size() - 1; i >= 0; --i) {
+        Fenetre* g = r.pile[i];
+        if (g && g->isVisible()) {
+            g->activer();
+            return;
+        }
+    }
+    if (!r.ordre.isEmpty() && r.ordre.first() != f && r.ordre.first()->isVisible()) r.ordre.first()->activer();
+}
+
+void Fenetres::oublie(Fenetre* f) {
+    Registre& r = registre();
+    r.parNom.remove(r.parNom.key(f));
+    r.ordre.removeAll(f);
+    r.pile.removeAll(f);
+    if (r.derniere == f) r.derniere = nullptr;
+}
+
+void Fenetres::detruireTout() {
+    Registre& r = registre();
+    const QList<Fenetre*> toutes = r.ordre;
+    for (Fenetre* f : toutes) delete f;
+    r = Registre{};
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Every window has the life cycle of the original forms, kept by a registry: one object per window
+// for the whole run. Load builds the controls and runs the load handler; show loads if needed,
+// shows and activates; hide keeps the window loaded; unload runs the closing handlers (which may
+// refuse), discards the controls and what they show, and keeps the object's own members.
+// Touching a control of a window that is not loaded loads it without showing it.
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+class QMenuBar;
+
+class Fenetre : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Fenetre(const QString& nom, QWidget* parent = nullptr);
+    ~Fenetre() override;
+
+    bool estChargee() const { return charge_; }
+    // Load: builds the controls and runs Form_Load, once until the next unload.
+    void charger();
+    // Show: loads if needed, shows and activates.
+    void afficher();
+    // Hide: the window stays loaded.
+    void masquer();
+    // Unload: false when a closing handler refused. Unloading a window not loaded does nothing.
+    bool decharger();
+    // Activates the window as the user would by clicking it.
+    void activer();
+
+    // A control of the window by its design name, loading the window if needed.
+    template <class T>
+    T* controle(const QString& nom) {
+        charger();
+        return findChild<T*>(nom);
+    }
+
+    // The client area, where controls stand at their designed positions.
+    QWidget* surface() const { return surface_; }
+    QMenuBar* barreMenus();
+    // Client size in twips.
+    void tailleClient(int largeur, int hauteur);
+    // The caption as designed; windows append the farm identity to it when they load.
+    void setCaption(const QString& texte) { setWindowTitle(texte); }
+    QString Caption() const { return windowTitle(); }
+
+protected:
+    // Builds the controls of the window (its design), on the surface and in the menu bar.
+    virtual void construire() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(bool& /*annule*/) {}
+    virtual void Form_Unload(bool& /*annule*/) {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    friend class Fenetres;
+    void discardControles();
+
+    bool charge_ = false;
+    bool enDechargement_ = false;
+    QWidget* surface_ = nullptr;
+};
+
+// The registry of windows, keyed by name.
+class Fenetres {
+public:
+    // The one object of a window class (T has a static `nom()`), created on first use.
+    template <class T>
+    static T& get() {
+        const QString nom = T::nom();
+        if (Fenetre* f = trouve(nom)) return static_cast<T&>(*f);
+        T* f = new T();
+        enregistre(nom, f);
+        return *f;
+    }
+    static Fenetre* trouve(const QString& nom);
+    static QList<Fenetre*> toutes();
+    // The window last activated, whose activation handler ran.
+    static Fenetre* active();
+    // Destroys every window (the end of a run; tests start each case afresh).
+    static void detruireTout();
+
+private:
+    friend class Fenetre;
+    static void enregistre(const QString& nom, Fenetre* f);
+    // A window became active: its activation handler runs when it comes from another window of
+    // the program (or is first shown), not when one of our own boxes or menus closes over it.
+    static void activation(Fenetre* f);
+    // A window closed or hid: the window under it, else the main window, becomes active.
+    static void fermeture(Fenetre* f);
+    static void oublie(Fenetre* f);
+};

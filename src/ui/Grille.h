@@ -1,0 +1,118 @@
+#pragma once
+// The grid control: a QTableView over a flat model with the original grid's model. Fixed rows and
+// columns are rows and columns of the model (row 0 is the heading row where there is one), cells
+// are addressed (row, column) from 0, texts and colours are served through the display, background
+// and foreground roles. Cell texts are kept compactly as Windows-1252 bytes in one buffer, so that
+// 32,767 rows of 35 columns fill without one object per cell.
+#include <QColor>
+#include <QTableView>
+#include <memory>
+
+class ModeleGrille;
+
+class Grille : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text WRITE setText)
+
+public:
+    // Alignment codes: 0 left-top, 1 left-centre, 2 left-bottom, 3 centre-top, 4 centre-centre,
+    // 5 centre-bottom, 6 right-top, 7 right-centre, 8 right-bottom, 9 general (texts left, numbers
+    // right, centred vertically).
+    enum Alignement { GaucheHaut = 0, GaucheCentre, GaucheBas, CentreHaut, CentreCentre, CentreBas, DroiteHaut, DroiteCentre, DroiteBas, General };
+
+    explicit Grille(QWidget* parent = nullptr);
+    ~Grille() override;
+
+    // Dimensions. Growing keeps the cells in place and adds empty ones; shrinking drops the cells
+    // beyond the new size. FixedRows/FixedCols are the leading rows/columns painted as headings
+    // (grey, not selectable).
+    int Rows() const;
+    void setRows(int n);
+    int Cols() const;
+    void setCols(int n);
+    int FixedRows() const;
+    void setFixedRows(int n);
+    int FixedCols() const;
+    void setFixedCols(int n);
+
+    // Cell texts; out-of-range addresses read empty and write nothing.
+    QString TextMatrix(int ligne, int colonne) const;
+    void setTextMatrix(int ligne, int colonne, const QString& texte);
+    // The same cell as stored, Windows-1252 bytes (sorts and searches compare these without decoding).
+    QByteArray Octets(int ligne, int colonne) const;
+    void setOctets(int ligne, int colonne, const QByteArray& octets);
+
+    // Current cell and selection end (RowSel may lie above Row).
+    int Row() const;
+    void setRow(int ligne);
+    int Col() const;
+    void setCol(int colonne);
+    int RowSel() const;
+    void setRowSel(int ligne);
+    int ColSel() const;
+    void setColSel(int colonne);
+    // Text of the current cell.
+    QString Text() const;
+    void setText(const QString& texte);
+    // The cell under the mouse at the last mouse press or move (-1 outside the cells).
+    int MouseRow() const;
+    int MouseCol() const;
+    // First non-fixed row visible at the top.
+    int TopRow() const;
+    void setTopRow(int ligne);
+
+    // Colours: an invalid QColor gives the cell back the grid's default.
+    QColor CellBackColor(int ligne, int colonne) const;
+    void setCellBackColor(int ligne, int colonne, const QColor& c);
+    QColor CellForeColor(int ligne, int colonne) const;
+    void setCellForeColor(int ligne, int colonne, const QColor& c);
+    void setCellFontBold(int ligne, int colonne, bool gras);
+    bool CellFontBold(int ligne, int colonne) const;
+    // Defaults of the non-fixed cells, the fixed cells and the grid lines.
+    void setBackColor(const QColor& c);
+    void setForeColor(const QColor& c);
+    void setBackColorFixed(const QColor& c);
+    void setForeColorFixed(const QColor& c);
+    void setGridColor(const QColor& c);
+
+    // Geometry in twips; a width or height of 0 hides the column or row.
+    int ColWidth(int colonne) const;
+    void setColWidth(int colonne, int twips);
+    int RowHeight(int ligne) const;
+    void setRowHeight(int ligne, int twips);
+    void setColAlignment(int colonne, int code);
+    int ColAlignment(int colonne) const;
+    void setCellAlignment(int ligne, int colonne, int code);
+
+    // Adds a row whose cells are the tab-separated parts of the text, at the end or before `index`.
+    void AddItem(const QString& texte, int index = -1);
+    void RemoveItem(int ligne);
+    // Empties every cell text (rows, columns and sizes stay).
+    void Clear();
+
+    // Between these two calls a fill (AddItem, setRows, cell texts and colours) is published to
+    // the view as one change at the end.
+    void commenceRemplissage();
+    void termineRemplissage();
+
+    ModeleGrille* modele() const;
+
+signals:
+    // Left or right button pressed on the grid; a right press does not move the selection.
+    void MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y);
+    void Click();
+    void DblClick();
+    // Current cell or selection end changed.
+    void SelChange();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct Etat;
+    std::unique_ptr<Etat> d;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The shared fixture: a fresh temporary working folder, scripted message boxes, a fixed clock, and
+// helpers named after what a farmer does.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "platform/Messages.h"
+
+class QWidget;
+class Grille;
+
+// Answers message boxes from a queue and records every box and beep. A box with no queued answer
+// fails the test; so do answers left unused at the end.
+class RepondeurScripte : public Messages::Repondeur {
+public:
+    int repond(const Messages::Boite& boite) override;
+    void bip() override { ++bips; }
+
+    std::deque<int> reponses;
+    QList<Messages::Boite> boites;
+    int bips = 0;
+};
+
+class Banc : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The working folder as a fresh installation leaves it: "\Init.fic" holding 0.
+    void installation();
+    // The working folder after a first start (the data tree and every default list).
+    void premierDemarrage();
+
+    // Files of the working folder, by their relative paths with backslashes.
+    QByteArray lit(const QString& relatif) const;
+    void ecrit(const QString& relatif, const QByteArray& contenu) const;
+    bool existe(const QString& relatif) const;
+    QString dossier() const { return dossier_.path(); }
+
+    // The clock stands at this moment (and runs on from it).
+    void horloge(const QDateTime& moment);
+
+    // Answers of the next message boxes.
+    void repondOui() { repondeur.reponses.push_back(Messages::Oui); }
+    void repondNon() { repondeur.reponses.push_back(Messages::Non); }
+    void repondOK() { repondeur.reponses.push_back(Messages::OK); }
+
+    // What a user does with the controls.
+    static void tape(QWidget* champ, const QString& texte);
+    static void touche(QWidget* champ, int touche, Qt::KeyboardModifiers m = Qt::NoModifier);
+    static void clique(QWidget* w);
+    static void quitteChamp(QWidget* champ);
+
+    RepondeurScripte repondeur;
+
+private:
+    QTemporaryDir dossier_;
+};
