@@ -11,4 +11,8 @@ void InitialiseEnregistrements();
 // The herd filter reset; the settings files of "\Propos\Paramètres" rewritten; the four list
 // folders emptied of their files and given their counters, settings lines and default lists.
 void InitialisePropositions();
+// True when one of the folders that the two halves empty ("\Sanitaire", "\Identite",
+// "\Production", "\Agendas", "\Propos\Admin", "\Propos\Animaux", "\Propos\Sanitaire",
+// "\Propos\Agendas") holds at least one file: a first start there would wipe a farm's data.
+bool dossiersContiennentDonnees();
 }  // namespace Initialisation

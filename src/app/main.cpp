@@ -1,11 +1,22 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/Agenda.h"
+#include "platform/Polices.h"
 #include "store/Chemins.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrane"));
+    Polices::installeSubstitutions();
     // The working folder is the current folder, captured once.
     Chemins::fixeDossierTravail(QDir::currentPath());
-    return 0;
+
+    Agenda& agenda = Fenetres::get<Agenda>();
+    agenda.charger();
+    if (agenda.demarrageEchoue()) return 1;
+    agenda.afficher();
+    const int code = app.exec();
+    Fenetres::detruireTout();
+    return code;
 }

@@ -1,0 +1,591 @@
+#include "app/Agenda.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+
+#include "app/Initialisation.h"
+#include "platform/Horloge.h"
+#include "platform/Messages.h"
+#include "platform/Rtf.h"
+#include "store/Chemins.h"
+#include "store/Conversions.h"
+#include "store/FicheAgenda.h"
+#include "store/FichierLigne.h"
+#include "store/Module1.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/Grille.h"
+#include "ui/Image.h"
+#include "ui/JourSemaine.h"
+#include "ui/Twips.h"
+
+namespace {
+const QString TitreConcu = QStringLiteral("Tramivo - KESTRANE - Agenda");
+const QString Version = QStringLiteral("  -  Version 1.02");
+const QString FichierInit = QStringLiteral("\\Init.fic");
+const QString FichierExploitation = QStringLiteral("\\ExplAdmin.fic");
+
+const char16_t* const NomsMois[12] = {u"Janvier", u"Février", u"Mars", u"Avril", u"Mai", u"Juin",
+                                      u"Juillet", u"Aôut", u"Septembre", u"Octobre", u"Novembre", u"Décembre"};
+
+constexpr int AnneeMin = 1901;
+constexpr int AnneeMax = 2099;
+constexpr int DecalageMax = 45900;  // December in the right-hand place
+
+const QColor Blanc(255, 255, 255);
+const QColor Noir(0, 0, 0);
+const QColor Rouge(255, 0, 0);
+const QColor Teinte(255, 255, 225);  // odd days' label and note cells
+
+// One kind of reminder: its planner column, heading letter, legend text and colour.
+struct Genre {
+    int colonne;
+    const char16_t* lettre;
+    const char16_t* legende;
+    QColor couleur;
+    bool texteNoir;
+};
+const Genre Genres[12] = {
+    {2, u"I", u"  I  Entrée/Sortie", QColor(0, 255, 255), true},
+    {3, u"M", u"  M  Déplacement de lot", QColor(0, 0, 255), false},
+    {4, u"C", u"  C  Chaleurs prévues", QColor(255, 0, 0), false},
+    {5, u"R", u"  R  Retour à surveiller", QColor(255, 0, 255), false},
+    {6, u"V", u"  V  Mise bas prévue", QColor(0, 255, 0), true},
+    {7, u"T", u"  T  Sevrage", QColor(0, 0, 0), false},
+    {8, u"P", u"  P  Prophylaxie", QColor(0, 160, 160), false},
+    {9, u"S", u"  S  Traitement en cours", QColor(0, 0, 160), false},
+    {10, u"S", u"  S  Intervention sanitaire", QColor(160, 160, 160), false},
+    {11, u"", u"  Plan sanitaire", QColor(255, 255, 150), true},
+    {12, u"", u"     Production    ", QColor(255, 0, 0), false},
+    {13, u"D", u"  D Rendez-vous divers", QColor(0, 180, 0), false},
+};
+
+// The planner column and colour of a reminder; column 0 when it shows in none.
+struct Marqueur {
+    int colonne = 0;
+    QColor couleur;
+};
+Marqueur marqueur(const QString& domaine, const QString& objet) {
+    if (domaine == u"Identification") return {2, QColor(0, 255, 255)};
+    if (domaine == u"Mouvements") return {3, QColor(0, 0, 255)};
+    if (domaine == u"Repro") {
+        if (objet == u"Chaleurs") return {4, QColor(255, 0, 0)};
+        if (objet == u"Retour") return {5, QColor(255, 0, 255)};
+        if (objet == u"Mise bas") return {6, QColor(0, 255, 0)};
+        if (objet == u"Sevrage") return {7, QColor(0, 0, 0)};
+        return {};
+    }
+    if (domaine == u"Sanitaire") {
+        if (objet == u"Prophylaxie") return {8, QColor(0, 160, 160)};
+        if (objet == u"Rémanence") return {9, QColor(0, 200, 255)};
+        if (objet == u"Traitement") return {9, QColor(0, 0, 160)};
+        return {10, QColor(160, 160, 160)};
+    }
+    if (domaine.left(2) == u"PS") return {11, QColor(255, 255, 150)};
+    if (domaine == u"Viande") return {12, QColor(255, 0, 0)};
+    if (domaine == u"Divers") return {13, QColor(0, 180, 0)};
+    return {};
+}
+
+QPixmap fleche(bool versGauche) {
+    QPixmap p(25, 25);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(QColor(0, 130, 190));
+    g.setPen(Qt::NoPen);
+    const QPolygon triangle = versGauche ? QPolygon({QPoint(4, 12), QPoint(20, 3), QPoint(20, 21)})
+                                         : QPolygon({QPoint(20, 12), QPoint(4, 3), QPoint(4, 21)});
+    g.drawPolygon(triangle);
+    return p;
+}
+
+QFont police(const QString& famille, double taille, bool gras) {
+    QFont f(famille);
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    return f;
+}
+}  // namespace
+
+Agenda::Agenda() : Fenetre(nom()) {}
+
+void Agenda::construire() {
+    setCaption(TitreConcu);
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    QWidget* s = surface();
+    s->setAutoFillBackground(true);
+    QPalette fond = s->palette();
+    fond.setColor(QPalette::Window, Blanc);
+    s->setPalette(fond);
+    s->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+
+    auto nomme = [](QObject* o, const QString& base, int i) { o->setObjectName(QStringLiteral("%1(%2)").arg(base).arg(i)); };
+
+    grid1_.clear();
+    grid2_.clear();
+    label1_.clear();
+    for (int i = 0; i < 14; ++i) {
+        auto* g = new Grille(s);
+        nomme(g, QStringLiteral("Grid1"), i);
+        Twips::place(g, 0, 1200, 5100, 8850);
+        grid1_ << g;
+        auto* l = new QLabel(s);
+        nomme(l, QStringLiteral("Label1"), i);
+        Twips::place(l, i < 12 ? 5100 * i : (i == 12 ? 0 : 10230), 600, 5100, 330);
+        if (i == 2) Twips::place(l, 10230, 600, 5100, 330);
+        l->setText(i < 12 ? QString::fromUtf16(NomsMois[i]) : QString());
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setFont(police(QStringLiteral("Arial"), 9.75, true));
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(0, 130, 190));
+        p.setColor(QPalette::WindowText, Blanc);
+        l->setPalette(p);
+        label1_ << l;
+    }
+    for (int i = 0; i < 14; ++i) {
+        auto* g = new Grille(s);
+        nomme(g, QStringLiteral("Grid2"), i);
+        Twips::place(g, 3200, 1250, 1800, 8850);
+        grid2_ << g;
+    }
+
+    gridTitre_.clear();
+    const int gauchesTitre[3] = {0, 5040, 10200};
+    for (int i = 0; i < 3; ++i) {
+        auto* g = new Grille(s);
+        nomme(g, QStringLiteral("GridTitre"), i);
+        Twips::place(g, gauchesTitre[i], 960, 5100, 330);
+        gridTitre_ << g;
+    }
+
+    frame1_ = new QFrame(s);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    Twips::place(frame1_, 120, 10320, 15500, 495);
+    labelTitre_.clear();
+    for (int i = 0; i < 12; ++i) {
+        auto* l = new QLabel(frame1_);
+        nomme(l, QStringLiteral("LabelTitre"), i);
+        Twips::place(l, 2600 * (i % 6), i < 6 ? 0 : 300, 2175, 200);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(police(QStringLiteral("Arial"), 8.25, true));
+        l->setAutoFillBackground(true);
+        labelTitre_ << l;
+    }
+
+    hscroll1_ = new QScrollBar(Qt::Horizontal, s);
+    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    Twips::place(hscroll1_, 0, 10050, 15300, 255);
+    hscroll1_->setRange(0, 4590);
+    hscroll1_->setSingleStep(510);
+    hscroll1_->setPageStep(1530);
+    connect(hscroll1_, &QScrollBar::valueChanged, this, &Agenda::HScroll1_Change);
+
+    annee_box_ = new QLineEdit(s);
+    annee_box_->setObjectName(QStringLiteral("Année"));
+    Twips::place(annee_box_, 4600, 120, 735, 405);
+    annee_box_->setAlignment(Qt::AlignCenter);
+    annee_box_->setMaxLength(4);
+    annee_box_->setFont(police(QStringLiteral("Arial"), 12, true));
+    annee_box_->installEventFilter(this);
+
+    image2_ = new Image(s);
+    image2_->setObjectName(QStringLiteral("Image2"));
+    Twips::place(image2_, 4005, 120, 375, 375);
+    image2_->setPixmap(fleche(true));
+    image2_->setCursor(Qt::PointingHandCursor);
+    connect(image2_, &Image::Click, this, &Agenda::Image2_Click);
+    image3_ = new Image(s);
+    image3_->setObjectName(QStringLiteral("Image3"));
+    Twips::place(image3_, 5520, 120, 375, 375);
+    image3_->setPixmap(fleche(false));
+    image3_->setCursor(Qt::PointingHandCursor);
+    connect(image3_, &Image::Click, this, &Agenda::Image3_Click);
+
+    label2_ = new QLabel(s);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    Twips::place(label2_, 1440, 100, 2535, 375);
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    timer1_ = new QTimer(s);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &Agenda::Timer1_Timer);
+}
+
+void Agenda::Form_Load() {
+    demarrageEchoue_ = false;
+    setCaption(Caption() + Version);
+    if (!premierDemarrageSiBesoin()) {
+        demarrageEchoue_ = true;
+        return;
+    }
+    litFicheExploitation();
+    setCaption(Caption() + Module1.SuffixeTitre);
+    disposePlanning();
+
+    Module1.DateJour = Conversions::TexteDate(Horloge::aujourdhui());
+    const QString dateJour = Module1.DateJour;
+    annee_box_->setText(dateJour.right(4));
+    annee_ = dateJour.right(4).toInt();
+    Affichage(annee_);
+
+    nomJour_ = JourSemaine(Conversions::JourDeSemaine(Horloge::aujourdhui()));
+    Timer1_Timer();
+    timer1_->start();
+
+    // The current month in the middle of the three visible places.
+    const int mois = dateJour.mid(3, 2).toInt();
+    placeMois(5100 * mois - 10200);
+    decalage_ = 5100 * mois - 10200;
+    for (int i : {12, 13}) {
+        grid1_[i]->hide();
+        grid2_[i]->hide();
+        label1_[i]->hide();
+    }
+    marque_ = Marque::Aucune;
+    if (decalage_ < 0) {
+        decalage_ = -1;
+        marque_ = Marque::DebutJanvier;
+        label1_[12]->setText(QStringLiteral("Décembre ") + QString::number(annee_ - 1));
+        for (int j = 1; j <= 31; ++j) ecritJour(grid1_[12], j - 1, annee_ - 1, 12, j);
+        grid1_[12]->show();
+        grid2_[12]->show();
+        label1_[12]->show();
+    } else if (decalage_ > DecalageMax) {
+        decalage_ = DecalageMax + 1;
+        marque_ = Marque::DebutDecembre;
+        label1_[13]->setText(QStringLiteral("Janvier ") + QString::number(annee_ + 1));
+        for (int j = 1; j <= 31; ++j) ecritJour(grid1_[13], j - 1, annee_ + 1, 1, j);
+        grid1_[13]->show();
+        grid2_[13]->show();
+        label1_[13]->show();
+    }
+    setWindowState(Qt::WindowMaximized);
+}
+
+bool Agenda::premierDemarrageSiBesoin() {
+    if (!Fichiers::existe(FichierInit)) {
+        Messages::boite(QStringLiteral("Dossier de travail non initialisé : Init.fic introuvable") + u'\r' +
+                            QDir::toNativeSeparators(Chemins::dossierTravail()),
+                        Messages::IconeCritique);
+        return false;
+    }
+    const auto valeurs = FichierLigne::lit(FichierInit, 1);
+    const double drapeau = valeurs ? Conversions::Val(valeurs->at(0)) : 0.0;
+    if (drapeau != 0) return true;
+    // Never wipe a farm's data without a question.
+    if (Initialisation::dossiersContiennentDonnees()) {
+        const int r = Messages::boite(QStringLiteral("Les fichiers de l'exploitation vont être réinitialisés.") + u'\r' +
+                                          QStringLiteral("CONFIRMATION DE LA REINITIALISATION ?"),
+                                      Messages::BoutonsOuiNon | Messages::IconeCritique | Messages::DefautDeuxieme);
+        if (r != Messages::Oui) return false;
+    }
+    // The flag first, so that a first run that stops part way is not repeated.
+    FichierLigne::ecrit(FichierInit, {FichierLigne::Valeur::N(1)});
+    Initialisation::PremierDemarrage();
+    return true;
+}
+
+void Agenda::litFicheExploitation() {
+    constexpr int NombreValeurs = 19;
+    QStringList valeurs;
+    if (auto lues = FichierLigne::lit(FichierExploitation, NombreValeurs)) {
+        valeurs = *lues;
+    } else {
+        Messages::boite(QStringLiteral("Fiche de l'exploitation illisible : ExplAdmin.fic"), Messages::IconeCritique);
+        // The values that are there, the missing ones taken as empty.
+        for (int n = NombreValeurs - 1; n > 0 && valeurs.isEmpty(); --n)
+            if (auto partielles = FichierLigne::lit(FichierExploitation, n)) valeurs = *partielles;
+    }
+    while (valeurs.size() < NombreValeurs) valeurs << QString();
+    Module1.SuffixeTitre = QStringLiteral(" - ") + valeurs[0].trimmed() + QStringLiteral(" - ") + valeurs[4].trimmed() +
+                           u' ' + valeurs[5].trimmed() + QStringLiteral(" - ") + QStringLiteral("EDE : ") +
+                           valeurs[11].trimmed();
+}
+
+void Agenda::disposePlanning() {
+    // Heading strips.
+    for (int i = 0; i < 3; ++i) {
+        Grille* g = gridTitre_[i];
+        g->setRows(1);
+        g->setCols(16);
+        g->setColWidth(0, 1);
+        for (int c = 2; c < 16; ++c) {
+            g->setColWidth(c, 200);
+            g->setColAlignment(c, Grille::CentreCentre);
+        }
+        g->setColWidth(14, 1);
+        g->setColWidth(15, 2000);
+        for (const Genre& genre : Genres) {
+            g->setTextMatrix(0, genre.colonne, QString::fromUtf16(genre.lettre));
+            g->setCellBackColor(0, genre.colonne, genre.couleur);
+            g->setCellForeColor(0, genre.colonne, genre.texteNoir ? Noir : Blanc);
+        }
+        g->setTextMatrix(0, 15, QStringLiteral("Alerte"));
+        g->setCellForeColor(0, 15, Noir);
+    }
+    // Legend.
+    for (int i = 0; i < 12; ++i) {
+        QLabel* l = labelTitre_[i];
+        l->setText(QString::fromUtf16(Genres[i].legende));
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Genres[i].couleur);
+        p.setColor(QPalette::WindowText, Genres[i].texteNoir ? Noir : Blanc);
+        l->setPalette(p);
+    }
+    // Month grids and note grids.
+    for (int i = 0; i < 14; ++i) {
+        Grille* g = grid1_[i];
+        g->setRows(31);
+        g->setCols(15);
+        g->setBackColor(Blanc);
+        const int gauche = i < 12 ? 5100 * i : (i == 12 ? 0 : 10200);
+        Twips::place(g, gauche, 1200, 5100, 8850);
+        Grille* n = grid2_[i];
+        n->setRows(31);
+        n->setCols(1);
+        Twips::place(n, gauche + 3200, 1250, 1800, 8850);
+        n->raise();
+        n->setColWidth(0, 1850);
+        g->setColWidth(0, 1);
+        g->setColWidth(1, 750);
+        for (int c = 2; c < 14; ++c) g->setColWidth(c, 200);
+        g->setColWidth(14, 1);
+    }
+    gridTitre_[0]->setColWidth(1, 770);
+    gridTitre_[1]->setColWidth(1, 830);
+    gridTitre_[2]->setColWidth(1, 770);
+    gaucheGrid1_.clear();
+    gaucheGrid2_.clear();
+    gaucheLabel1_.clear();
+    for (int i = 0; i < 12; ++i) {
+        gaucheGrid1_ << Twips::gauche(grid1_[i]);
+        gaucheGrid2_ << Twips::gauche(grid2_[i]);
+        gaucheLabel1_ << Twips::gauche(label1_[i]);
+    }
+}
+
+void Agenda::placeMois(int decalage) {
+    for (int i = 0; i < 12; ++i) {
+        Twips::deplace(grid1_[i], gaucheGrid1_[i] - decalage);
+        Twips::deplace(grid2_[i], gaucheGrid2_[i] - decalage);
+        Twips::deplace(label1_[i], gaucheLabel1_[i] - decalage);
+    }
+}
+
+void Agenda::ecritJour(Grille* g, int ligne, int annee, int mois, int jour) {
+    const QDate d(annee, mois, jour);
+    const int js = Conversions::JourDeSemaine(d);
+    g->setTextMatrix(ligne, 0, Conversions::TexteDate(d) + u' ' + QString::number(js));
+    g->setTextMatrix(ligne, 1, QStringLiteral("%1 ").arg(jour, 2, 10, QChar(u'0')) + JourSemaine(js));
+}
+
+void Agenda::Affichage(int annee) {
+    const bool bissextile = annee % 4 == 0;
+    for (int mois = 1; mois <= 12; ++mois) {
+        Grille* g = grid1_[mois - 1];
+        int fin = 31;
+        if (mois == 4 || mois == 6 || mois == 9 || mois == 11) fin = 30;
+        if (mois == 2) {
+            fin = bissextile ? 29 : 28;
+            if (!bissextile) {
+                g->setTextMatrix(28, 0, QString());
+                g->setTextMatrix(28, 1, QString());
+            }
+        }
+        for (int jour = 1; jour <= fin; ++jour) ecritJour(g, jour - 1, annee, mois, jour);
+    }
+}
+
+void Agenda::Recharge() {
+    if (!estChargee() || demarrageEchoue_) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int i = 0; i < 14; ++i) {
+        grid1_[i]->hide();
+        grid2_[i]->hide();
+    }
+    const QString dateJour = Module1.DateJour;
+    // The day notes present, listed once.
+    const QDir dossierNotes(Chemins::chemin(QStringLiteral("\\Agendas")));
+    const QSet<QString> notes = [&] {
+        const QStringList l = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+        return QSet<QString>(l.begin(), l.end());
+    }();
+    // The rows of each date, for matching the reminders.
+    QHash<QString, QVector<QPair<int, int>>> lignesDuJour;
+    for (int i = 0; i < 14; ++i) {
+        Grille* g = grid1_[i];
+        Grille* n = grid2_[i];
+        g->commenceRemplissage();
+        n->commenceRemplissage();
+        for (int r = 0; r < 31; ++r) {
+            for (int c = 2; c < 14; ++c) {
+                g->setCellBackColor(r, c, Blanc);
+                g->setTextMatrix(r, c, QString());
+                g->setCellForeColor(r, c, QColor());
+            }
+            const QString cle = g->TextMatrix(r, 0);
+            const QString date = cle.left(10);
+            g->setCellForeColor(r, 1, !cle.isEmpty() && date == dateJour ? Rouge : Noir);
+            n->setTextMatrix(r, 0, QString());
+            if (cle.size() >= 10) {
+                lignesDuJour[date].append({i, r});
+                const QString nomNote = cle.mid(6, 4) + cle.mid(3, 2) + cle.left(2) + QStringLiteral(".rtf");
+                if (notes.contains(nomNote)) {
+                    if (auto texte = Rtf::texteBrutFichier(dossierNotes.filePath(nomNote)))
+                        n->setTextMatrix(r, 0, texte->left(15));
+                }
+            }
+            if (r % 2 == 0) {
+                g->setCellBackColor(r, 1, Teinte);
+                n->setCellBackColor(r, 0, Teinte);
+            }
+        }
+    }
+    for (const auto& rappel : Agendas::litRappels()) {
+        const auto lignes = lignesDuJour.constFind(rappel.fiche.DateAgenda.texte());
+        if (lignes == lignesDuJour.constEnd()) continue;
+        const QString domaine = rappel.fiche.Domaine.trimmed();
+        const Marqueur m = marqueur(domaine, rappel.fiche.Objet.trimmed());
+        if (m.colonne == 0) continue;
+        for (const auto& [i, r] : *lignes) {
+            Grille* g = grid1_[i];
+            g->setCellBackColor(r, m.colonne, m.couleur);
+            if (m.colonne == 6 || m.colonne == 11) g->setCellForeColor(r, m.colonne, Noir);
+            if (m.colonne == 11 && g->TextMatrix(r, 11).isEmpty()) {
+                if (domaine == u"PSG") g->setTextMatrix(r, 11, QStringLiteral("g"));
+                else if (domaine == u"PSP") g->setTextMatrix(r, 11, QStringLiteral("p"));
+            }
+        }
+    }
+    for (int i = 0; i < 14; ++i) {
+        grid1_[i]->termineRemplissage();
+        grid2_[i]->termineRemplissage();
+        const bool visible = i < 12 || (i == 12 && decalage_ < 0) || (i == 13 && decalage_ > DecalageMax);
+        grid1_[i]->setVisible(visible);
+        grid2_[i]->setVisible(visible);
+        if (visible) grid2_[i]->raise();
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void Agenda::Form_Activate() {
+    Recharge();
+}
+
+void Agenda::HScroll1_Change() {
+    if (marque_ != Marque::Aucune) {
+        for (int i : {12, 13}) {
+            grid1_[i]->hide();
+            grid2_[i]->hide();
+            label1_[i]->hide();
+        }
+        const Marque m = marque_;
+        marque_ = Marque::Aucune;
+        const QSignalBlocker bloque(hscroll1_);
+        hscroll1_->setValue(m == Marque::DebutJanvier ? 0 : 4590);
+    }
+    decalage_ = 10 * hscroll1_->value();
+    placeMois(decalage_);
+}
+
+void Agenda::changeAnnee(int annee) {
+    annee = std::clamp(annee, AnneeMin, AnneeMax);
+    annee_ = annee;
+    annee_box_->setText(QString::number(annee));
+    // A change of year leaves the extra strips of the start-up: the months are placed by the
+    // scroll bar alone from now on.
+    if (marque_ != Marque::Aucune) HScroll1_Change();
+    Affichage(annee_);
+    Recharge();
+}
+
+void Agenda::Image2_Click() {
+    if (annee_ <= AnneeMin) return;
+    hscroll1_->setValue(0);
+    changeAnnee(annee_ - 1);
+}
+
+void Agenda::Image3_Click() {
+    if (annee_ >= AnneeMax) return;
+    hscroll1_->setValue(0);
+    changeAnnee(annee_ + 1);
+}
+
+void Agenda::Annee_Valide() {
+    const double n = Conversions::Val(annee_box_->text());
+    if (n < AnneeMin || n > AnneeMax) {
+        annee_box_->setText(QString::number(annee_));
+        return;
+    }
+    changeAnnee(static_cast<int>(n));
+}
+
+bool Agenda::eventFilter(QObject* objet, QEvent* e) {
+    if (objet != annee_box_) return Fenetre::eventFilter(objet, e);
+    switch (e->type()) {
+        case QEvent::FocusIn:
+            ColoreTexteFocus(annee_box_, true);
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                Annee_Valide();
+                return true;
+            }
+            const QString t = k->text();
+            const bool chiffre = t.size() == 1 && t[0] >= u'0' && t[0] <= u'9';
+            const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty();
+            if (!chiffre && !navigation) {
+                // Any other character empties the box.
+                annee_box_->clear();
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusOut: {
+            auto* f = static_cast<QFocusEvent*>(e);
+            if (f->reason() == Qt::ActiveWindowFocusReason || f->reason() == Qt::PopupFocusReason) break;
+            const double n = Conversions::Val(annee_box_->text());
+            if (n < AnneeMin || n > AnneeMax) {
+                // The focus cannot leave the box until it holds a year it can draw.
+                annee_box_->clear();
+                QTimer::singleShot(0, annee_box_, [b = annee_box_] { b->setFocus(); });
+                break;
+            }
+            QPalette p = annee_box_->palette();
+            p.setColor(QPalette::Text, Rouge);
+            p.setColor(QPalette::Base, Blanc);
+            annee_box_->setPalette(p);
+            changeAnnee(static_cast<int>(n));
+            break;
+        }
+        default:
+            break;
+    }
+    return Fenetre::eventFilter(objet, e);
+}
+
+void Agenda::Timer1_Timer() {
+    static const QHash<QString, QString> complets = {
+        {QStringLiteral("Lun"), QStringLiteral("Lundi ")},    {QStringLiteral("Mar"), QStringLiteral("Mardi ")},
+        {QStringLiteral("Mer"), QStringLiteral("Mercredi ")}, {QStringLiteral("Jeu"), QStringLiteral("Jeudi ")},
+        {QStringLiteral("Ven"), QStringLiteral("Vendredi ")}, {QStringLiteral("Sam"), QStringLiteral("Samedi ")},
+        {QStringLiteral("Dim"), QStringLiteral("Dimanche ")}};
+    nomJour_ = complets.value(nomJour_, nomJour_);
+    label2_->setText(nomJour_ + u' ' + Module1.DateJour.texte() + QStringLiteral("    ") +
+                     Horloge::heureLongue(Horloge::maintenant().time()));
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The designed fonts of the original desktop mapped onto the fonts installed here.
+namespace Polices {
+// Arial and MS Sans Serif → Liberation Sans, Times New Roman → Liberation Serif,
+// Courier New → Liberation Mono. Called once, before any window is built.
+void installeSubstitutions();
+}  // namespace Polices

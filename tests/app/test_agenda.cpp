@@ -1,0 +1,202 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/Agenda.h"
+#include "store/Conversions.h"
+#include "store/FicheAgenda.h"
+#include "store/Module1.h"
+#include "support/Banc.h"
+#include "ui/Grille.h"
+#include "ui/Image.h"
+#include "ui/Twips.h"
+
+namespace {
+const QString Titre = QStringLiteral("Tramivo - KESTRANE - Agenda  -  Version 1.02");
+
+class Planning : public Banc {
+protected:
+    Agenda& demarre() {
+        Agenda& a = Fenetres::get<Agenda>();
+        a.charger();
+        if (!a.demarrageEchoue()) a.afficher();
+        return a;
+    }
+    void rappel(const QString& date, const QString& domaine, const QString& objet) {
+        FicheAgenda f{};
+        f.DateAgenda = date;
+        f.Domaine = domaine;
+        f.Objet = objet;
+        ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, f).ok());
+    }
+    static QString bleu(Agenda& a, int mois) { return QString::number(Twips::gauche(a.Grid1(mois - 1))); }
+};
+}  // namespace
+
+TEST_F(Planning, PremierDemarrageEtTitre) {
+    installation();
+    Agenda& a = demarre();
+    ASSERT_FALSE(a.demarrageEchoue());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit(QStringLiteral("\\Init.fic")), QByteArray("1\r\n"));
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("0\r\n"));
+    // An empty farm sheet leaves the fixed pieces of the identity text.
+    EXPECT_EQ(a.windowTitle(), Titre + QStringLiteral(" -  -   - EDE : "));
+    EXPECT_EQ(Module1.DateJour.texte(), QStringLiteral("14/03/2026"));
+    EXPECT_EQ(a.controle<QLineEdit>(QStringLiteral("Année"))->text(), QStringLiteral("2026"));
+    EXPECT_EQ(a.controle<QLabel>(QStringLiteral("Label2"))->text().left(24), QStringLiteral("Samedi  14/03/2026    10"));
+}
+
+TEST_F(Planning, JoursRappelsEtNotes) {
+    premierDemarrage();
+    rappel(QStringLiteral("16/03/2026"), QStringLiteral("Identification"), QStringLiteral("Entrée"));
+    rappel(QStringLiteral("20/03/2026"), QStringLiteral("Repro"), QStringLiteral("Mise bas"));
+    rappel(QStringLiteral("20/03/2026"), QStringLiteral("Repro"), QStringLiteral("Autre chose"));
+    rappel(QStringLiteral("21/03/2026"), QStringLiteral("PSG"), QStringLiteral("12 Vermifuge"));
+    rappel(QStringLiteral("21/03/2026"), QStringLiteral("PSP"), QStringLiteral("03 Fer Dextran"));
+    rappel(QStringLiteral("22/03/2026"), QStringLiteral("Sanitaire"), QStringLiteral("Traitement"));
+    rappel(QStringLiteral("22/03/2026"), QStringLiteral("Sanitaire"), QStringLiteral("Rémanence"));
+    rappel(QStringLiteral("1/3/2026"), QStringLiteral("Divers"), QStringLiteral("sans zéros"));
+    rappel(QStringLiteral("31/04/2026"), QStringLiteral("Divers"), QStringLiteral("jour absent"));
+    rappel(QStringLiteral("23/03/2026"), QStringLiteral("REPRO"), QStringLiteral("Chaleurs"));
+    rappel(QStringLiteral("24/03/2026"), QStringLiteral("Divers"), QStringLiteral("supprimé"));
+    ASSERT_TRUE(FichierCompteOps::marqueSupprime(Agendas::Rappels.fichier, 11, &FicheAgenda::Domaine));
+    ecrit(QStringLiteral("\\Agendas\\20260314.rtf"),
+          "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 Vermifuger les truies\\par}");
+
+    Agenda& a = demarre();
+    Grille* mars = a.Grid1(2);
+    EXPECT_EQ(mars->TextMatrix(13, 0), QStringLiteral("14/03/2026 7"));
+    EXPECT_EQ(mars->TextMatrix(13, 1), QStringLiteral("14 Sam"));
+    EXPECT_EQ(mars->CellForeColor(13, 1), QColor(255, 0, 0));  // today
+    EXPECT_EQ(mars->CellForeColor(14, 1), QColor(0, 0, 0));
+    EXPECT_EQ(mars->CellBackColor(12, 1), QColor(255, 255, 225));  // day 13: odd days are tinted
+    EXPECT_EQ(a.Grid2(2)->TextMatrix(13, 0), QStringLiteral("Vermifuger les "));
+    EXPECT_EQ(a.Grid2(2)->TextMatrix(14, 0), QString());
+
+    EXPECT_EQ(mars->CellBackColor(15, 2), QColor(0, 255, 255));
+    EXPECT_EQ(mars->CellBackColor(19, 6), QColor(0, 255, 0));
+    EXPECT_EQ(mars->CellBackColor(20, 11), QColor(255, 255, 150));
+    EXPECT_EQ(mars->TextMatrix(20, 11), QStringLiteral("g"));  // the earlier record's letter
+    EXPECT_EQ(mars->CellBackColor(21, 9), QColor(0, 200, 255));  // the later record's shade
+    for (int c = 2; c < 14; ++c) {
+        EXPECT_EQ(mars->CellBackColor(0, c), QColor(255, 255, 255)) << c;   // "1/3/2026" matches nothing
+        EXPECT_EQ(mars->CellBackColor(22, c), QColor(255, 255, 255)) << c;  // "REPRO" is no kind
+        EXPECT_EQ(mars->CellBackColor(23, c), QColor(255, 255, 255)) << c;  // deleted
+    }
+    EXPECT_EQ(a.Grid1(3)->TextMatrix(30, 0), QString());  // no 31 April
+    EXPECT_EQ(a.Grid1(3)->CellBackColor(30, 13), QColor(255, 255, 255));
+
+    // March stands in the middle of the three places.
+    EXPECT_EQ(bleu(a, 3), QStringLiteral("5100"));
+    EXPECT_EQ(bleu(a, 2), QStringLiteral("0"));
+    EXPECT_FALSE(a.Grid1(12)->isVisible());
+    EXPECT_FALSE(a.Grid1(13)->isVisible());
+}
+
+TEST_F(Planning, ChangementDAnnee) {
+    premierDemarrage();
+    rappel(QStringLiteral("14/03/2027"), QStringLiteral("Divers"), QStringLiteral("Rendez-vous"));
+    Agenda& a = demarre();
+    EXPECT_EQ(a.Grid1(1)->TextMatrix(28, 1), QString());  // 2026: no 29 February
+    EXPECT_EQ(a.Grid1(2)->CellBackColor(13, 13), QColor(255, 255, 255));
+
+    clique(a.controle<Image>(QStringLiteral("Image3")));
+    EXPECT_EQ(a.anneeAffichee(), 2027);
+    EXPECT_EQ(a.controle<QLineEdit>(QStringLiteral("Année"))->text(), QStringLiteral("2027"));
+    EXPECT_EQ(a.Grid1(2)->CellBackColor(13, 13), QColor(0, 180, 0));
+    // The label of today's day and month is no longer today.
+    EXPECT_EQ(a.Grid1(2)->CellForeColor(13, 1), QColor(0, 0, 0));
+    EXPECT_EQ(a.controle<QScrollBar>(QStringLiteral("HScroll1"))->value(), 0);
+
+    QLineEdit* annee = a.controle<QLineEdit>(QStringLiteral("Année"));
+    annee->setFocus();
+    annee->clear();
+    tape(annee, QStringLiteral("2028"));
+    touche(annee, Qt::Key_Return);
+    EXPECT_EQ(a.anneeAffichee(), 2028);
+    EXPECT_EQ(a.Grid1(1)->TextMatrix(28, 1), QStringLiteral("29 Mar"));
+    EXPECT_EQ(a.Grid1(2)->CellBackColor(13, 13), QColor(255, 255, 255));
+
+    // Out of range with Enter: the year on screen comes back.
+    annee->clear();
+    tape(annee, QStringLiteral("1850"));
+    touche(annee, Qt::Key_Return);
+    EXPECT_EQ(annee->text(), QStringLiteral("2028"));
+    EXPECT_EQ(a.anneeAffichee(), 2028);
+    // A letter empties the box.
+    tape(annee, QStringLiteral("x"));
+    EXPECT_EQ(annee->text(), QString());
+
+    annee->setText(QStringLiteral("2099"));
+    touche(annee, Qt::Key_Return);
+    clique(a.controle<Image>(QStringLiteral("Image3")));
+    EXPECT_EQ(a.anneeAffichee(), 2099);  // the arrows stop at the last year drawn
+    annee->setText(QStringLiteral("2009"));
+    touche(annee, Qt::Key_Return);
+    EXPECT_EQ(a.Grid1(1)->TextMatrix(28, 0), QString());
+}
+
+TEST_F(Planning, DemarrageEnJanvierEtEnDecembre) {
+    premierDemarrage();
+    horloge(QDateTime(QDate(2026, 1, 10), QTime(8, 0)));
+    Agenda& a = demarre();
+    EXPECT_TRUE(a.Grid1(12)->isVisible());
+    EXPECT_EQ(a.controle<QLabel>(QStringLiteral("Label1(12)"))->text(), QStringLiteral("Décembre 2025"));
+    EXPECT_EQ(a.Grid1(12)->TextMatrix(30, 0), QStringLiteral("31/12/2025 4"));
+    EXPECT_EQ(bleu(a, 1), QStringLiteral("5100"));
+    // The first scroll hides the strip and places the months by the scroll bar alone.
+    a.controle<QScrollBar>(QStringLiteral("HScroll1"))->setValue(510);
+    EXPECT_FALSE(a.Grid1(12)->isVisible());
+    EXPECT_EQ(bleu(a, 1), QStringLiteral("0"));
+    Fenetres::detruireTout();
+
+    horloge(QDateTime(QDate(2008, 12, 31), QTime(8, 0)));
+    Agenda& d = demarre();
+    EXPECT_TRUE(d.Grid1(13)->isVisible());
+    EXPECT_EQ(d.controle<QLabel>(QStringLiteral("Label1(13)"))->text(), QStringLiteral("Janvier 2009"));
+    EXPECT_EQ(bleu(d, 12), QStringLiteral("5100"));
+}
+
+TEST_F(Planning, FichiersDeDemarrage) {
+    // No first-run flag: the program ends, and nothing is written.
+    Agenda& a = demarre();
+    EXPECT_TRUE(a.demarrageEchoue());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_TRUE(repondeur.boites[0].texte.startsWith(QStringLiteral("Dossier de travail non initialisé : Init.fic introuvable")));
+    EXPECT_FALSE(existe(QStringLiteral("\\Init.fic")));
+    EXPECT_FALSE(existe(QStringLiteral("\\Agendas")));
+}
+
+TEST_F(Planning, ReinitialisationDemandeeQuandIlYADesDonnees) {
+    premierDemarrage();
+    rappel(QStringLiteral("16/03/2026"), QStringLiteral("Divers"), QStringLiteral("garder"));
+    ecrit(QStringLiteral("\\Init.fic"), "0\r\n");
+    repondNon();
+    Agenda& a = demarre();
+    EXPECT_TRUE(a.demarrageEchoue());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Les fichiers de l'exploitation vont être réinitialisés.\rCONFIRMATION DE LA REINITIALISATION ?"));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonsOuiNon | Messages::IconeCritique | Messages::DefautDeuxieme);
+    EXPECT_EQ(lit(QStringLiteral("\\Init.fic")), QByteArray("0\r\n"));
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("1\r\n"));
+}
+
+TEST_F(Planning, FicheExploitation) {
+    premierDemarrage();
+    ecrit(QStringLiteral("\\ExplAdmin.fic"),
+          "\"  EARL du Bois, Nord \",\"\",\"\",\"\",\" 59000\",\"Lille \",\"\",\"\",\"\",\"\",\"\",\"FR 59 123\",,,,,,,\r\n");
+    EXPECT_EQ(demarre().windowTitle(), Titre + QStringLiteral(" - EARL du Bois, Nord - 59000 Lille - EDE : FR 59 123"));
+    Fenetres::detruireTout();
+
+    // A farm sheet of 18 values: said, then the missing one taken as empty.
+    ecrit(QStringLiteral("\\ExplAdmin.fic"), "\"Ferme\",,,,\"22000\",\"Dinan\",,,,,,\"EDE1\",,,,,,\r\n");
+    repondOK();
+    Agenda& a = demarre();
+    EXPECT_FALSE(a.demarrageEchoue());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Fiche de l'exploitation illisible : ExplAdmin.fic"));
+    EXPECT_EQ(a.windowTitle(), Titre + QStringLiteral(" - Ferme - 22000 Dinan - EDE : EDE1"));
+}

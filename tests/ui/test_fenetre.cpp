@@ -1,0 +1,139 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Messages.h"
+#include "support/Banc.h"
+#include "ui/Fenetre.h"
+
+namespace {
+class Essai : public Fenetre {
+public:
+    explicit Essai(const QString& n) : Fenetre(n) {}
+    int chargements = 0;
+    int activations = 0;
+    int fermetures = 0;
+    bool refuse = false;
+    int memoire = 0;  // a private member that outlives an unload
+
+protected:
+    void construire() override {
+        auto* t = new QLineEdit(surface());
+        t->setObjectName(QStringLiteral("Text1"));
+        resize(200, 100);
+    }
+    void Form_Load() override {
+        ++chargements;
+        controle<QLineEdit>(QStringLiteral("Text1"))->setText(QString::number(memoire));
+    }
+    void Form_Activate() override { ++activations; }
+    void Form_Unload(bool& annule) override {
+        ++fermetures;
+        annule = refuse;
+    }
+};
+class EssaiA : public Essai {
+public:
+    static QString nom() { return QStringLiteral("EssaiA"); }
+    EssaiA() : Essai(nom()) {}
+};
+class EssaiB : public Essai {
+public:
+    static QString nom() { return QStringLiteral("EssaiB"); }
+    EssaiB() : Essai(nom()) {}
+};
+
+class CycleDeVie : public Banc {};
+}  // namespace
+
+TEST_F(CycleDeVie, ToucherUnControleChargeSansAfficher) {
+    EssaiA& a = Fenetres::get<EssaiA>();
+    EXPECT_FALSE(a.estChargee());
+    QLineEdit* t = a.controle<QLineEdit>(QStringLiteral("Text1"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(a.estChargee());
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_EQ(a.chargements, 1);
+    EXPECT_EQ(a.activations, 0);
+    EXPECT_EQ(&Fenetres::get<EssaiA>(), &a);  // one object per window
+    EXPECT_EQ(Fenetres::trouve(QStringLiteral("EssaiA")), &a);
+}
+
+TEST_F(CycleDeVie, AfficherUneFenetreChargeeNeLaRechargePas) {
+    EssaiA& a = Fenetres::get<EssaiA>();
+    a.charger();
+    a.afficher();
+    a.afficher();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(a.chargements, 1);
+    EXPECT_EQ(a.activations, 1);
+    a.masquer();
+    EXPECT_TRUE(a.estChargee());
+    a.afficher();
+    EXPECT_EQ(a.chargements, 1);
+}
+
+TEST_F(CycleDeVie, DechargerGardeLesMembresEtJetteLesControles) {
+    EssaiA& a = Fenetres::get<EssaiA>();
+    a.afficher();
+    a.memoire = 42;
+    a.controle<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("tapé"));
+    EXPECT_TRUE(a.decharger());
+    EXPECT_FALSE(a.estChargee());
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_EQ(a.findChild<QLineEdit*>(QStringLiteral("Text1")), nullptr);
+    EXPECT_EQ(a.fermetures, 1);
+    // Loading again runs the load handler on the kept members; what was typed is gone.
+    EXPECT_EQ(a.controle<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("42"));
+    EXPECT_EQ(a.chargements, 2);
+    // Unloading a window that is not loaded does nothing.
+    ASSERT_TRUE(a.decharger());
+    EXPECT_TRUE(a.decharger());
+    EXPECT_EQ(a.fermetures, 2);
+}
+
+TEST_F(CycleDeVie, UnGestionnaireDeFermeturePeutRefuser) {
+    EssaiA& a = Fenetres::get<EssaiA>();
+    a.afficher();
+    a.refuse = true;
+    EXPECT_FALSE(a.decharger());
+    EXPECT_TRUE(a.estChargee());
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_FALSE(a.close());  // the user's close goes through the same handlers
+    EXPECT_TRUE(a.isVisible());
+    a.refuse = false;
+    EXPECT_TRUE(a.close());
+    EXPECT_FALSE(a.estChargee());
+}
+
+TEST_F(CycleDeVie, ActivationVenantDUneAutreFenetreSeulement) {
+    EssaiA& a = Fenetres::get<EssaiA>();
+    EssaiB& b = Fenetres::get<EssaiB>();
+    a.afficher();
+    b.afficher();
+    EXPECT_EQ(a.activations, 1);
+    EXPECT_EQ(b.activations, 1);
+    a.activer();
+    EXPECT_EQ(a.activations, 2);
+    a.activer();  // already the active window: nothing
+    EXPECT_EQ(a.activations, 2);
+
+    // A real message box of ours opened and closed over A: A's activation does not run again.
+    Messages::installeRepondeur(nullptr);
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    Messages::boite(QStringLiteral("Essai"));
+    Messages::installeRepondeur(&repondeur);
+    QTest::qWait(20);
+    EXPECT_EQ(a.activations, 2);
+
+    // Closing the active window makes the window under it active, which counts as coming back.
+    b.activer();
+    EXPECT_EQ(b.activations, 2);
+    EXPECT_TRUE(b.decharger());
+    EXPECT_EQ(Fenetres::active(), &a);
+    EXPECT_EQ(a.activations, 3);
+}
