@@ -320,6 +320,8 @@ void Agenda::disposePlanning() {
     // Heading strips.
     for (int i = 0; i < 3; ++i) {
         Grille* g = gridTitre_[i];
+        g->setFixedRows(0);
+        g->setFixedCols(0);
         g->setRows(1);
         g->setCols(16);
         g->setColWidth(0, 1);
@@ -349,12 +351,16 @@ void Agenda::disposePlanning() {
     // Month grids and note grids.
     for (int i = 0; i < 14; ++i) {
         Grille* g = grid1_[i];
+        g->setFixedRows(0);
+        g->setFixedCols(0);
         g->setRows(31);
         g->setCols(15);
         g->setBackColor(Blanc);
         const int gauche = i < 12 ? 5100 * i : (i == 12 ? 0 : 10200);
         Twips::place(g, gauche, 1200, 5100, 8850);
         Grille* n = grid2_[i];
+        n->setFixedRows(0);
+        n->setFixedCols(0);
         n->setRows(31);
         n->setCols(1);
         Twips::place(n, gauche + 3200, 1250, 1800, 8850);

@@ -4,8 +4,8 @@
 #include <QVector>
 
 #include "ui/Fenetre.h"
+#include "ui/Grille.h"
 
-class Grille;
 class Image;
 class QFrame;
 class QLabel;

@@ -110,7 +110,7 @@ struct Contenu {
     static Contenu compteur(const QString& c) { return {UnCompteur, c, {}, {}}; }
     static Contenu valeurs(const QString& c, const std::vector<Valeur>& v) { return {UneLigne, c, v, {}}; }
     static Contenu reglages(const QString& c, const QString& l) { return valeurs(c, reglage(l)); }
-    static Contenu liste_(const QString& c, const QList<FicheProposition>& f) { return {UneListe, c, {}, f}; }
+    static Contenu listeDe(const QString& c, const QList<FicheProposition>& f) { return {UneListe, c, {}, f}; }
 
     void ecrit() const {
         switch (genre) {
@@ -160,8 +160,8 @@ std::vector<Dossier> dossiersListes() {
         C::compteur(QStringLiteral("\\Propos\\Admin\\PropTiersDiv.fic")),
         C::compteur(QStringLiteral("\\Propos\\Admin\\PropExplParcelles.fic")),
         C::compteur(QStringLiteral("\\Propos\\Admin\\PropExplBat.fic")),
-        C::liste_(QStringLiteral("\\Propos\\Admin\\ExplInter.fic"), libelles({QStringLiteral("Exploitant")}, 1)),
-        C::liste_(QStringLiteral("\\Propos\\Admin\\Cultures.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Admin\\ExplInter.fic"), libelles({QStringLiteral("Exploitant")}, 1)),
+        C::listeDe(QStringLiteral("\\Propos\\Admin\\Cultures.fic"),
                   libelles({QStringLiteral("Prairies naturelles (pâture)"), QStringLiteral("Prairies naturelles (foin)"),
                             QStringLiteral("Prairies artificielles (pâture)"),
                             QStringLiteral("Prairies artificielles (foin)"), QStringLiteral("Maïs ensilage")},
@@ -170,8 +170,8 @@ std::vector<Dossier> dossiersListes() {
     r.push_back({QStringLiteral("\\Propos\\Animaux"), {
         C::compteur(QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic")),
         C::compteur(QStringLiteral("\\Propos\\Animaux\\PropAnimReproFem.fic")),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Races.fic"), races()),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Types.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Races.fic"), races()),
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Types.fic"), fiches({
             {QStringLiteral("1 Porcelets 8 kg"), QStringLiteral("1"), 1},
             {QStringLiteral("2 Porcelets 25 kg"), QStringLiteral("2"), 2},
             {QStringLiteral("3 Porcs charcutiers"), QStringLiteral("3"), 3},
@@ -179,7 +179,7 @@ std::vector<Dossier> dossiersListes() {
             {QStringLiteral("5 Réformes"), QStringLiteral("5"), 5},
             {QStringLiteral("6 Morts transport"), QStringLiteral("6"), 6},
         })),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Catégories.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Catégories.fic"), fiches({
             {QStringLiteral("Porcs à l'engrais"), QStringLiteral("1"), 1},
             {QStringLiteral("Porcelets <8 kg"), QStringLiteral("0.15"), 1},
             {QStringLiteral("Porcelets >8 <25 kg"), QStringLiteral("0.3"), 1},
@@ -187,7 +187,7 @@ std::vector<Dossier> dossiersListes() {
             {QStringLiteral("Truies + Portée"), QStringLiteral("3.3"), 1},
             {QStringLiteral("Verrats"), QStringLiteral("1.5"), 1},
         })),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Entrées.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Entrées.fic"), fiches({
             {QStringLiteral("A  Entrée Achat"), QStringLiteral("A"), 1},
             {QStringLiteral("F  Entrée Centre rassemblement"), QStringLiteral("F"), 6},
             {QStringLiteral("G  Entrée Négoce"), QStringLiteral("G"), 7},
@@ -196,7 +196,7 @@ std::vector<Dossier> dossiersListes() {
             {QStringLiteral("P  Entrée Prêt ou Pension"), QStringLiteral("P"), 13},
             {QStringLiteral("X  Autre Entrée"), QStringLiteral("X"), 18},
         })),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Sorties.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Sorties.fic"), fiches({
             {QStringLiteral("B  Sortie Boucherie"), QStringLiteral("B"), 2},
             {QStringLiteral("C  Sortie Auto-consommation"), QStringLiteral("C"), 3},
             {QStringLiteral("D  Sortie Don"), QStringLiteral("D"), 4},
@@ -208,17 +208,17 @@ std::vector<Dossier> dossiersListes() {
             {QStringLiteral("T  Sortie Négoce"), QStringLiteral("T"), 16},
             {QStringLiteral("U  Sortie Multipropriété"), QStringLiteral("U"), 17},
         })),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Espèces.fic"), especes()),
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Espèces.fic"), especes()),
         // One blank row: the ear-tag stock reads as an empty list.
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Boucles.fic"), fiches({{QString(), QString(), 1}})),
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Boucles.fic"), fiches({{QString(), QString(), 1}})),
         C::reglages(QStringLiteral("\\Propos\\Animaux\\PropViande.fic"), QStringLiteral("114,150,12,30")),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\PerfViande.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\PerfViande.fic"),
                   libelles({QStringLiteral("Naissance"), QStringLiteral("Allaitement"),
                             QStringLiteral("Qualités maternelles"), QStringLiteral("Muscle"),
                             QStringLiteral("Squelette"), QStringLiteral("Type race")},
                            0)),
         // Age in days, typical weight in kg, typical daily gain in grams.
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\CroissViande.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\CroissViande.fic"), fiches({
             {QStringLiteral("001"), QStringLiteral("1.5"), 1, 400},
             {QStringLiteral("005"), QStringLiteral("3.5"), 1, 400},
             {QStringLiteral("020"), QStringLiteral("5.2"), 1, 330},
@@ -235,19 +235,20 @@ std::vector<Dossier> dossiersListes() {
             {QStringLiteral("185"), QStringLiteral("112"), 1, 800},
             {QStringLiteral("200"), QStringLiteral("124"), 1, 800},
         })),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\Plan.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\Plan.fic"), fiches({
             {QStringLiteral("60 Engraissement"), QStringLiteral("60"), 1},
             {QStringLiteral("120 Finition"), QStringLiteral("120"), 1},
             {QStringLiteral("180 Sortie"), QStringLiteral("180"), 1},
         })),
         C::reglages(QStringLiteral("\\Propos\\Animaux\\PropLait.fic"), QStringLiteral("280,330,15,200,400,800,305,20")),
-        C::liste_(QStringLiteral("\\Propos\\Animaux\\PerfLait.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Animaux\\PerfLait.fic"),
                   libelles({QStringLiteral("Mamelle"), QStringLiteral("Traite"), QStringLiteral("Vélage")}, 0)),
     }});
     r.push_back({QStringLiteral("\\Propos\\Sanitaire"), {
         C::compteur(QStringLiteral("\\Propos\\Sanitaire\\PropSanitMedic.fic")),
         C::reglages(QStringLiteral("\\Propos\\Sanitaire\\Plans.fic"), QStringLiteral("1,1,1")),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\Affections.fic"), libelles({
+        // Three labels are longer than the 40-character member and are stored cut.
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\Affections.fic"), libelles({
             QStringLiteral("Actinobacillose"), QStringLiteral("Anémie"), QStringLiteral("Ascaridiose-Strongylose"),
             QStringLiteral("Alcalose"), QStringLiteral("Arthrite"), QStringLiteral("Avortement"),
             QStringLiteral("Blessure"), QStringLiteral("Boîterie"), QStringLiteral("Brucellose"),
@@ -263,30 +264,30 @@ std::vector<Dossier> dossiersListes() {
             QStringLiteral("Syndrome M.M.A. (Mammite, Métrite, Agalaxie)"),
             QStringLiteral("SDRP (Syndrome Dysgénésique et Respiratoire Porcin)"), QStringLiteral("Tuberculose"),
         }, 1)),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\Prophylaxie.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\Prophylaxie.fic"),
                   libelles({QStringLiteral("Prise de sang"), QStringLiteral("Vaccination")}, 1)),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\ModeAdministration.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\ModeAdministration.fic"),
                   libelles({QStringLiteral("IMU  Intra-musculaire"), QStringLiteral("IPE  Intra-péritonéale"),
                             QStringLiteral("IVE  Intra-veineuse"), QStringLiteral("SSC  Sous-cutanée"),
                             QStringLiteral("VOR  Voie orale")},
                            1)),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\Unités.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\Unités.fic"),
                   libelles({QStringLiteral("cc"), QStringLiteral("ml"), QStringLiteral("sachet"),
                             QStringLiteral("ampoule"), QStringLiteral("comprimé"), QStringLiteral("flacon"),
                             QStringLiteral("goutte")},
                            1)),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\UnitésPar.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\UnitésPar.fic"),
                   libelles({QStringLiteral("kg"), QStringLiteral("100 kg"), QStringLiteral("Bovin adulte"),
                             QStringLiteral("Veau")},
                            1)),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\Conditionnement.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\Conditionnement.fic"),
                   libelles({QStringLiteral("Sachets"), QStringLiteral("Ampoules"), QStringLiteral("Comprimés"),
                             QStringLiteral("Flacon"), QStringLiteral("Tube")},
                            1)),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\PlanGestation.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\PlanGestation.fic"), fiches({
             {QStringLiteral("12 Vermifuge - Vitamines A, D et E"), QStringLiteral("12"), 12},
         })),
-        C::liste_(QStringLiteral("\\Propos\\Sanitaire\\PlanSanitaire.fic"), fiches({
+        C::listeDe(QStringLiteral("\\Propos\\Sanitaire\\PlanSanitaire.fic"), fiches({
             {QStringLiteral("01 Cordon ombilical"), QStringLiteral("01"), 1},
             {QStringLiteral("03 Fer Dextran"), QStringLiteral("03"), 3},
             {QStringLiteral("15 Castration"), QStringLiteral("15"), 15},
@@ -295,19 +296,19 @@ std::vector<Dossier> dossiersListes() {
         })),
     }});
     r.push_back({QStringLiteral("\\Propos\\Agendas"), {
-        C::liste_(QStringLiteral("\\Propos\\Agendas\\Ident.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Agendas\\Ident.fic"),
                   libelles({QStringLiteral("Entrée"), QStringLiteral("Sortie"), QStringLiteral("Divers")}, 1)),
-        C::liste_(QStringLiteral("\\Propos\\Agendas\\Mvts.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Agendas\\Mvts.fic"),
                   libelles({QStringLiteral("Bâtiment"), QStringLiteral("Divers")}, 1)),
-        C::liste_(QStringLiteral("\\Propos\\Agendas\\Sanitaire.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Agendas\\Sanitaire.fic"),
                   libelles({QStringLiteral("Prophylaxie"), QStringLiteral("Intervention"), QStringLiteral("Divers"),
                             QStringLiteral("Désinfection bâtiment")},
                            1)),
-        C::liste_(QStringLiteral("\\Propos\\Agendas\\Divers.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Agendas\\Divers.fic"),
                   libelles({QStringLiteral("Rendez-vous"), QStringLiteral("Livraison"), QStringLiteral("Divers")}, 1)),
-        C::liste_(QStringLiteral("\\Propos\\Agendas\\Viande.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Agendas\\Viande.fic"),
                   libelles({QStringLiteral("Pesée"), QStringLiteral("Divers")}, 1)),
-        C::liste_(QStringLiteral("\\Propos\\Agendas\\Lait.fic"),
+        C::listeDe(QStringLiteral("\\Propos\\Agendas\\Lait.fic"),
                   libelles({QStringLiteral("Contrôle"), QStringLiteral("Divers")}, 1)),
     }});
     return r;

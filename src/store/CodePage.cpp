@@ -41,7 +41,16 @@ QString CodePage::decode(const char* octets, qsizetype n) {
 }
 
 QByteArray CodePage::encode(const QString& texte) {
-    QByteArray r(texte.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < texte.size(); ++i) r[i] = depuisUnicode(texte[i].unicode());
+    QByteArray r;
+    r.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        // A character outside the BMP is one character, hence one "?", not one per UTF-16 unit.
+        if (texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
+            r += '?';
+            ++i;
+            continue;
+        }
+        r += depuisUnicode(texte[i].unicode());
+    }
     return r;
 }

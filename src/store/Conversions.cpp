@@ -1,5 +1,6 @@
 #include "store/Conversions.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -51,7 +52,13 @@ double Conversions::Val(const QString& texte) {
         }
         if (chiffresExp) s += exp;
     }
-    const double v = std::strtod(s.c_str(), nullptr);
+    // from_chars ignores the C locale, which Qt sets from the user's (a French one reads "12.5" as 12).
+    double v = 0.0;
+    const char* debut = s.c_str();
+    if (*debut == '+') ++debut;
+    const auto [fin, erreur] = std::from_chars(debut, s.c_str() + s.size(), v);
+    (void)fin;
+    if (erreur != std::errc()) return 0.0;
     return std::isfinite(v) ? v : 0.0;
 }
 

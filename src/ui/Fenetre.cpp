@@ -10,6 +10,9 @@ struct Registre {
     QList<Fenetre*> ordre;  // registration order: the first is the main window
     QList<QPointer<Fenetre>> pile;  // activation order, the most recent last
     QPointer<Fenetre> derniere;
+    // The window we asked the platform to activate, until its activation arrives: the platform
+    // reports activations late, so an older one arriving meanwhile is stale.
+    QPointer<Fenetre> attendu;
 };
 Registre& registre() {
     static Registre r;
@@ -44,8 +47,27 @@ void Fenetre::afficher() {
     activer();
 }
 
+// Any input of the user settles what is active: a pending activation that the platform never
+// reported stops holding the others back.
+class FiltreSaisie : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) registre().attendu = nullptr;
+        return QObject::eventFilter(o, e);
+    }
+};
+
 void Fenetre::activer() {
+    static bool filtreInstalle = false;
+    if (!filtreInstalle && qApp) {
+        qApp->installEventFilter(new FiltreSaisie(qApp));
+        filtreInstalle = true;
+    }
+    registre().attendu = isActiveWindow() ? nullptr : this;
     activateWindow();
+    // Let the platform report the activations already asked for, so that none arrives stale.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Fenetres::activation(this);
 }
 
@@ -95,7 +117,11 @@ void Fenetre::closeEvent(QCloseEvent* e) {
 
 void Fenetre::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && charge_) Fenetres::activation(this);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !charge_) return;
+    Registre& r = registre();
+    if (r.attendu && r.attendu != this) return;
+    r.attendu = nullptr;
+    Fenetres::activation(this);
 }
 
 Fenetre* Fenetres::trouve(const QString& nom) {

@@ -9,6 +9,8 @@
 #include <memory>
 
 class ModeleGrille;
+class QHeaderView;
+class QScrollBar;
 
 class Grille : public QTableView {
     Q_OBJECT
@@ -23,9 +25,10 @@ public:
     explicit Grille(QWidget* parent = nullptr);
     ~Grille() override;
 
-    // Dimensions. Growing keeps the cells in place and adds empty ones; shrinking drops the cells
-    // beyond the new size. FixedRows/FixedCols are the leading rows/columns painted as headings
-    // (grey, not selectable).
+    // Dimensions; a new grid is 2 × 2 with one fixed row and one fixed column. Growing keeps the
+    // cells in place and adds empty ones; shrinking drops the cells beyond the new size.
+    // FixedRows/FixedCols are the leading rows/columns painted as headings (grey, not selectable,
+    // kept in place while the other cells scroll).
     int Rows() const;
     void setRows(int n);
     int Cols() const;
@@ -42,7 +45,9 @@ public:
     QByteArray Octets(int ligne, int colonne) const;
     void setOctets(int ligne, int colonne, const QByteArray& octets);
 
-    // Current cell and selection end (RowSel may lie above Row).
+    // Current cell and selection end (RowSel may lie above Row). Setting Row or Col brings RowSel
+    // or ColSel to it, so a range is set current cell first, then its end; an address out of the
+    // grid is ignored. A change emits SelChange.
     int Row() const;
     void setRow(int ligne);
     int Col() const;
@@ -61,7 +66,8 @@ public:
     int TopRow() const;
     void setTopRow(int ligne);
 
-    // Colours: an invalid QColor gives the cell back the grid's default.
+    // Colours: an invalid QColor gives the cell back the grid's default; reading gives the colour
+    // the cell is painted with.
     QColor CellBackColor(int ligne, int colonne) const;
     void setCellBackColor(int ligne, int colonne, const QColor& c);
     QColor CellForeColor(int ligne, int colonne) const;
@@ -75,7 +81,9 @@ public:
     void setForeColorFixed(const QColor& c);
     void setGridColor(const QColor& c);
 
-    // Geometry in twips; a width or height of 0 hides the column or row.
+    // Geometry in twips; a width or height of 0 hides the column or row, a negative one gives back
+    // the default (960 and 255 twips). setRowHeight takes twips and hides QTableView's, which takes
+    // pixels (columnWidth/rowHeight still read pixels).
     int ColWidth(int colonne) const;
     void setColWidth(int colonne, int twips);
     int RowHeight(int ligne) const;
@@ -84,8 +92,10 @@ public:
     int ColAlignment(int colonne) const;
     void setCellAlignment(int ligne, int colonne, int code);
 
-    // Adds a row whose cells are the tab-separated parts of the text, at the end or before `index`.
+    // Adds a row whose cells are the tab-separated parts of the text, at the end or before `index`
+    // (parts beyond the last column are dropped; an index past Rows adds nothing).
     void AddItem(const QString& texte, int index = -1);
+    // Removes a row; a fixed row or one out of the grid is not removed.
     void RemoveItem(int ligne);
     // Empties every cell text (rows, columns and sizes stay).
     void Clear();
@@ -98,7 +108,8 @@ public:
     ModeleGrille* modele() const;
 
 signals:
-    // Left or right button pressed on the grid; a right press does not move the selection.
+    // Left or right button pressed on the grid, x and y in twips from the control's top left; a
+    // right press does not move the selection (MouseRow/MouseCol tell the cell).
     void MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y);
     void Click();
     void DblClick();
@@ -111,8 +122,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Fixed rows and columns stay in place while the cells scroll: painted over the scrolled cells,
+    // and found there by indexAt and visualRect.
+    void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+public:
+    QModelIndex indexAt(const QPoint& p) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     struct Etat;
     std::unique_ptr<Etat> d;
+
+    int hauteurFixe() const;  // pixels of the fixed rows
+    int largeurFixe() const;  // pixels of the fixed columns
+    bool lignesFigees() const;
+    bool colonnesFigees() const;
+    void appliqueLargeur(int colonne);
+    void appliqueHauteur(int ligne);
+    void appliqueGeometrie(int premiereLigne, int derniereLigne, int premiereColonne, int derniereColonne);
+    void borne();
+    void appliqueSelection();
+    bool changeSelection(int ligne, int colonne, int ligneSel, int colonneSel);
+    int ligneVoisine(int depart, int pas) const;
+    int colonneVoisine(int depart, int pas) const;
+    void amene(QHeaderView* entete, QScrollBar* barre, int section, int bande);
 };

@@ -161,6 +161,7 @@ TEST_F(Planning, DemarrageEnJanvierEtEnDecembre) {
 
 TEST_F(Planning, FichiersDeDemarrage) {
     // No first-run flag: the program ends, and nothing is written.
+    repondOK();
     Agenda& a = demarre();
     EXPECT_TRUE(a.demarrageEchoue());
     ASSERT_EQ(repondeur.boites.size(), 1);

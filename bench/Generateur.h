@@ -1,0 +1,12 @@
+#pragma once
+// Fills a working folder with large amounts of data through the store layer.
+#include <QString>
+
+namespace Generateur {
+// A working folder after its first start, captured as the current working folder.
+void dossierInitialise(const QString& dossier);
+// Appends n reminders spread over the days of a year, of every kind the planner paints.
+void rappels(int n, int annee);
+// Writes a day note for each of the first n days of a year.
+void notes(int n, int annee);
+}  // namespace Generateur

@@ -1,0 +1,78 @@
+#pragma once
+// Reading rich-text files (day notes). One parser walks the RTF and hands what it finds to a
+// receiver: the font and colour tables, text runs with their character format, line breaks and
+// paragraph ends. The plain text of a note is one such receiver; a document builder is another.
+//
+// Read: groups, control words and symbols, "\'hh" bytes through the document's code page
+// (Windows-1252 unless the header or a font's character set says otherwise), "\uN" with its "\ucN"
+// fallback, and the usual destinations, of which everything but the text body and the two tables
+// is skipped. Damaged input (unbalanced braces, truncated escapes, absurd parameters, very deep
+// nesting) is read as far as it makes sense and never fails.
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace Rtf {
+
+struct FormatCaractere {
+    bool gras = false;
+    bool italique = false;
+    bool souligne = false;
+    bool barre = false;
+    int couleur = 0;  // index in the colour table; 0 is the automatic colour
+    int fond = 0;     // highlight, index in the colour table; 0 for none
+    int police = 0;   // number of the font in the font table
+    int taille = 24;  // in half-points
+    bool operator==(const FormatCaractere&) const = default;
+};
+
+enum class Alignement { Gauche, Centre, Droite, Justifie };
+
+struct FormatParagraphe {
+    Alignement alignement = Alignement::Gauche;
+    int retraitGauche = 0;  // twips
+    int retraitDroit = 0;
+    int retraitPremiereLigne = 0;
+    bool operator==(const FormatParagraphe&) const = default;
+};
+
+struct Police {
+    QString nom;
+    int jeuCaracteres = -1;  // "\fcharset"; -1 when not given
+};
+
+class Recepteur {
+public:
+    virtual ~Recepteur() = default;
+    // The tables, each once its group has been read (before the text that uses them).
+    virtual void polices(const QMap<int, Police>& /*table*/) {}
+    // Index 0 is usually the automatic colour, given as an invalid QColor.
+    virtual void couleurs(const QList<QColor>& /*table*/) {}
+    // A run of text in one format; tabs arrive as "\t" inside it.
+    virtual void texte(const QString& texte, const FormatCaractere& format) = 0;
+    // "\line": a break inside the paragraph.
+    virtual void sautLigne(const FormatCaractere& /*format*/) {}
+    // "\par": the end of a paragraph, with the paragraph's format and that of its mark.
+    virtual void finParagraphe(const FormatParagraphe& /*paragraphe*/, const FormatCaractere& /*marque*/) {}
+    // The end of the document, with the format of its last (unterminated) paragraph.
+    virtual void finDocument(const FormatParagraphe& /*paragraphe*/) {}
+};
+
+// Whether the bytes are an RTF document (they begin with "{\rtf").
+bool estRtf(const QByteArray& contenu);
+
+// Reads an RTF document into the receiver. Returns false, calling nothing, when it is not RTF.
+bool lit(const QByteArray& rtf, Recepteur& recepteur);
+
+// The plain text as a rich-text box gives it: paragraph ends and line breaks as carriage return +
+// line feed, tabs as tabs, and no paragraph mark after the last paragraph. A content that is not
+// RTF is its own bytes read as Windows-1252.
+QString texteBrut(const QByteArray& rtf);
+
+// The plain text of a file given by its host path; nothing when it is missing or unreadable.
+std::optional<QString> texteBrutFichier(const QString& cheminHote);
+
+}  // namespace Rtf

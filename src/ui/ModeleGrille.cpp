@@ -1,0 +1,509 @@
+#include "ui/ModeleGrille.h"
+
+#include "store/CodePage.h"
+
+#include <QFont>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+// Writes the Windows-1252 bytes of a text to `o` (room for texte.size() bytes) and returns their
+// count; a character the code page lacks (a surrogate pair counting as one) becomes "?".
+qsizetype encode(const QString& texte, char* o) {
+    qsizetype n = 0;
+    const QChar* s = texte.constData();
+    const qsizetype fin = texte.size();
+    for (qsizetype i = 0; i < fin; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < 0x80) {
+            o[n++] = char(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < fin && QChar::isLowSurrogate(s[i + 1].unicode())) {
+            o[n++] = '?';
+            ++i;
+        } else {
+            o[n++] = CodePage::depuisUnicode(c);
+        }
+    }
+    return n;
+}
+
+QByteArray versOctets(const QString& texte) {
+    QByteArray r(texte.size(), Qt::Uninitialized);
+    r.truncate(encode(texte, r.data()));
+    return r;
+}
+
+// A text that reads as a number: blanks around, an optional sign, digits with at most one decimal
+// separator ("." or ",").
+bool estNombre(QByteArrayView t) {
+    qsizetype i = 0, n = t.size();
+    while (i < n && t[i] == ' ') ++i;
+    while (n > i && t[n - 1] == ' ') --n;
+    if (i < n && (t[i] == '-' || t[i] == '+')) ++i;
+    bool chiffre = false, separateur = false;
+    for (; i < n; ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            chiffre = true;
+        } else if ((c == '.' || c == ',') && !separateur) {
+            separateur = true;
+        } else {
+            return false;
+        }
+    }
+    return chiffre;
+}
+}  // namespace
+
+ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ModeleGrille::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lignesPubliees_; }
+
+int ModeleGrille::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colonnesPubliees_; }
+
+Qt::ItemFlags ModeleGrille::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (estFixe(index.row(), index.column())) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int l = index.row(), c = index.column();
+    if (!dedans(l, c)) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return texte(l, c);
+    case Qt::BackgroundRole:
+        return fond(l, c);
+    case Qt::ForegroundRole:
+        return encre(l, c);
+    case Qt::FontRole:
+        if (gras(l, c)) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return int(alignementQt(alignementCellule(l, c), vue(l, c)));
+    default:
+        return {};
+    }
+}
+
+// ---- shape ----
+
+void ModeleGrille::setLignes(int n) {
+    if (n < 0 || n == lignes_) return;
+    const size_t largeurLigne = size_t(colonnes_);
+    if (n > lignes_) {
+        if (!lot_) beginInsertRows({}, lignes_, n - 1);
+        cellules_.resize(size_t(n) * largeurLigne);
+        hauteurs_.resize(size_t(n), HauteurDefaut);
+        lignes_ = n;
+        if (!lot_) {
+            lignesPubliees_ = n;
+            endInsertRows();
+        }
+        return;
+    }
+    if (!lot_) beginRemoveRows({}, n, lignes_ - 1);
+    else if (n < lignesAvantLot_) formeChangee_ = true;
+    for (size_t i = size_t(n) * largeurLigne; i < cellules_.size(); ++i) oublie(cellules_[i]);
+    cellules_.resize(size_t(n) * largeurLigne);
+    hauteurs_.resize(size_t(n));
+    decaleStyles(lignes_, n - lignes_);
+    lignes_ = n;
+    if (!lot_) {
+        lignesPubliees_ = n;
+        endRemoveRows();
+    }
+    compacteSiBesoin();
+}
+
+void ModeleGrille::setColonnes(int n) {
+    if (n < 0 || n == colonnes_) return;
+    if (!lot_) {
+        if (n > colonnes_) beginInsertColumns({}, colonnes_, n - 1);
+        else beginRemoveColumns({}, n, colonnes_ - 1);
+    } else {
+        formeChangee_ = true;
+    }
+    std::vector<Cellule> nouvelles(size_t(lignes_) * size_t(n));
+    const int garde = std::min(n, colonnes_);
+    for (int l = 0; l < lignes_; ++l) {
+        const Cellule* ancienne = cellules_.data() + size_t(l) * colonnes_;
+        std::copy(ancienne, ancienne + garde, nouvelles.data() + size_t(l) * n);
+        for (int c = garde; c < colonnes_; ++c) oublie(ancienne[c]);
+    }
+    cellules_.swap(nouvelles);
+    if (n < colonnes_ && !styles_.isEmpty()) {
+        for (auto it = styles_.begin(); it != styles_.end();) {
+            if (int(quint32(it.key())) >= n) it = styles_.erase(it);
+            else ++it;
+        }
+    }
+    const bool retrait = n < colonnes_;
+    largeurs_.resize(size_t(n), LargeurDefaut);
+    alignements_.resize(size_t(n), AlignementDefaut);
+    colonnes_ = n;
+    if (!lot_) {
+        colonnesPubliees_ = n;
+        if (retrait) endRemoveColumns();
+        else endInsertColumns();
+    }
+    compacteSiBesoin();
+}
+
+void ModeleGrille::setLignesFixes(int n) {
+    if (n < 0 || n == lignesFixes_) return;
+    lignesFixes_ = n;
+    toutChange();
+}
+
+void ModeleGrille::setColonnesFixes(int n) {
+    if (n < 0 || n == colonnesFixes_) return;
+    colonnesFixes_ = n;
+    toutChange();
+}
+
+// ---- texts ----
+
+QByteArrayView ModeleGrille::vue(int ligne, int colonne) const {
+    if (!dedans(ligne, colonne)) return {};
+    const Cellule& c = cellules_[size_t(ligne) * colonnes_ + colonne];
+    return QByteArrayView(tampon_.constData() + c.debut, qsizetype(c.longueur));
+}
+
+QByteArray ModeleGrille::octets(int ligne, int colonne) const { return vue(ligne, colonne).toByteArray(); }
+
+QString ModeleGrille::texte(int ligne, int colonne) const {
+    const QByteArrayView v = vue(ligne, colonne);
+    return CodePage::decode(v.data(), v.size());
+}
+
+void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
+    if (!dedans(ligne, colonne)) return;
+    const qsizetype fin = tampon_.size();
+    if (fin + texte.size() > qsizetype(std::numeric_limits<quint32>::max())) {
+        setOctets(ligne, colonne, versOctets(texte));
+        return;
+    }
+    // Encoded straight onto the end of the buffer: kept there, or moved into the cell's old place
+    // when it fits.
+    Cellule& c = cellules_[size_t(ligne) * colonnes_ + colonne];
+    tampon_.resize(fin + texte.size());
+    const qsizetype n = encode(texte, tampon_.data() + fin);
+    if (n <= qsizetype(c.longueur)) {
+        if (n) std::memmove(tampon_.data() + c.debut, tampon_.constData() + fin, size_t(n));
+        perdu_ += c.longueur - n;
+        tampon_.resize(fin);
+    } else {
+        perdu_ += c.longueur;
+        c.debut = quint32(fin);
+        tampon_.resize(fin + n);
+    }
+    c.longueur = quint32(n);
+    celluleChangee(ligne, colonne);
+    compacteSiBesoin();
+}
+
+void ModeleGrille::setOctets(int ligne, int colonne, QByteArrayView octets) {
+    if (!dedans(ligne, colonne)) return;
+    ecrit(cellules_[size_t(ligne) * colonnes_ + colonne], octets);
+    celluleChangee(ligne, colonne);
+    compacteSiBesoin();
+}
+
+void ModeleGrille::ecrit(Cellule& c, QByteArrayView o) {
+    const qsizetype n = o.size();
+    if (n <= qsizetype(c.longueur)) {
+        // Shorter or equal: overwrite in place.
+        if (n) std::memmove(tampon_.data() + c.debut, o.data(), size_t(n));
+        perdu_ += c.longueur - n;
+        c.longueur = quint32(n);
+        return;
+    }
+    if (tampon_.size() + n > qsizetype(std::numeric_limits<quint32>::max())) {
+        const QByteArray copie = o.toByteArray();
+        compacte();
+        ecrit(c, copie);
+        return;
+    }
+    perdu_ += c.longueur;
+    c.debut = quint32(tampon_.size());
+    c.longueur = quint32(n);
+    tampon_.append(o.data(), n);
+}
+
+void ModeleGrille::compacteSiBesoin() {
+    if (perdu_ > (1 << 16) && perdu_ * 2 > tampon_.size()) compacte();
+}
+
+void ModeleGrille::compacte() {
+    QByteArray nouveau;
+    nouveau.reserve(tampon_.size() - perdu_);
+    for (Cellule& c : cellules_) {
+        if (!c.longueur) continue;
+        const quint32 debut = quint32(nouveau.size());
+        nouveau.append(tampon_.constData() + c.debut, c.longueur);
+        c.debut = debut;
+    }
+    tampon_.swap(nouveau);
+    perdu_ = 0;
+}
+
+bool ModeleGrille::ajouteLigne(const QString& texte, int index) { return ajouteLigne(QByteArrayView(versOctets(texte)), index); }
+
+bool ModeleGrille::ajouteLigne(QByteArrayView octets, int index) {
+    if (index < 0) index = lignes_;
+    if (index > lignes_) return false;
+    if (!octets.isEmpty() && octets.data() >= tampon_.constData() && octets.data() < tampon_.constData() + tampon_.size())
+        return ajouteLigne(QByteArrayView(octets.toByteArray()), index);  // bytes of our own buffer, which may move
+    if (!lot_) beginInsertRows({}, index, index);
+    else if (index < lignesAvantLot_) formeChangee_ = true;
+
+    const size_t debutLigne = size_t(index) * colonnes_;
+    if (index == lignes_) cellules_.resize(cellules_.size() + colonnes_);
+    else cellules_.insert(cellules_.begin() + qsizetype(debutLigne), size_t(colonnes_), Cellule{});
+    hauteurs_.insert(hauteurs_.begin() + index, HauteurDefaut);
+    if (index < lignes_) decaleStyles(index, 1);
+    ++lignes_;
+
+    // One part a cell, in order; parts beyond the last column are dropped.
+    const char* s = octets.data();
+    const qsizetype n = octets.size();
+    qsizetype debut = 0;
+    for (int c = 0; c < colonnes_ && debut <= n; ++c) {
+        const void* tab = n > debut ? std::memchr(s + debut, '\t', size_t(n - debut)) : nullptr;
+        const qsizetype fin = tab ? static_cast<const char*>(tab) - s : n;
+        if (fin > debut) ecrit(cellules_[debutLigne + c], QByteArrayView(s + debut, fin - debut));
+        debut = fin + 1;
+    }
+
+    if (!lot_) {
+        lignesPubliees_ = lignes_;
+        endInsertRows();
+    }
+    return true;
+}
+
+bool ModeleGrille::retireLigne(int ligne) {
+    if (ligne < lignesFixes_ || ligne >= lignes_) return false;
+    if (!lot_) beginRemoveRows({}, ligne, ligne);
+    else if (ligne < lignesAvantLot_) formeChangee_ = true;
+    const auto debut = cellules_.begin() + qsizetype(size_t(ligne) * colonnes_);
+    for (auto it = debut; it != debut + colonnes_; ++it) oublie(*it);
+    cellules_.erase(debut, debut + colonnes_);
+    hauteurs_.erase(hauteurs_.begin() + ligne);
+    decaleStyles(ligne + 1, -1);
+    --lignes_;
+    if (!lot_) {
+        lignesPubliees_ = lignes_;
+        endRemoveRows();
+    }
+    compacteSiBesoin();
+    return true;
+}
+
+void ModeleGrille::efface() {
+    std::fill(cellules_.begin(), cellules_.end(), Cellule{});
+    tampon_.clear();
+    perdu_ = 0;
+    toutChange();
+}
+
+// ---- looks ----
+
+const ModeleGrille::Style* ModeleGrille::style(int ligne, int colonne) const {
+    if (styles_.isEmpty()) return nullptr;
+    const auto it = styles_.constFind(cle(ligne, colonne));
+    return it == styles_.constEnd() ? nullptr : &it.value();
+}
+
+template <class F>
+void ModeleGrille::changeStyle(int ligne, int colonne, F&& f) {
+    if (!dedans(ligne, colonne)) return;
+    const quint64 k = cle(ligne, colonne);
+    auto it = styles_.find(k);
+    if (it == styles_.end()) {
+        Style s;
+        f(s);
+        if (s.vide()) return;
+        styles_.insert(k, s);
+    } else {
+        f(it.value());
+        if (it.value().vide()) styles_.erase(it);
+    }
+    celluleChangee(ligne, colonne);
+}
+
+void ModeleGrille::decaleStyles(int depuis, int decalage) {
+    if (styles_.isEmpty() || decalage == 0) return;
+    QHash<quint64, Style> nouveaux;
+    nouveaux.reserve(styles_.size());
+    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it) {
+        const int l = int(it.key() >> 32), c = int(quint32(it.key()));
+        if (l < depuis) {
+            // Rows removed are those just above `depuis`.
+            if (decalage < 0 && l >= depuis + decalage) continue;
+            nouveaux.insert(it.key(), it.value());
+        } else {
+            nouveaux.insert(cle(l + decalage, c), it.value());
+        }
+    }
+    styles_.swap(nouveaux);
+}
+
+QColor ModeleGrille::fond(int ligne, int colonne) const {
+    if (const Style* s = style(ligne, colonne); s && s->fond.isValid()) return s->fond;
+    return estFixe(ligne, colonne) ? fondFixe_ : fond_;
+}
+
+QColor ModeleGrille::encre(int ligne, int colonne) const {
+    if (const Style* s = style(ligne, colonne); s && s->encre.isValid()) return s->encre;
+    return estFixe(ligne, colonne) ? encreFixe_ : encre_;
+}
+
+bool ModeleGrille::gras(int ligne, int colonne) const {
+    const Style* s = style(ligne, colonne);
+    return s && s->gras;
+}
+
+int ModeleGrille::alignementCellule(int ligne, int colonne) const {
+    if (const Style* s = style(ligne, colonne); s && s->alignement >= 0) return s->alignement;
+    return alignementColonne(colonne);
+}
+
+void ModeleGrille::setFond(int ligne, int colonne, const QColor& c) {
+    changeStyle(ligne, colonne, [&](Style& s) { s.fond = c; });
+}
+
+void ModeleGrille::setEncre(int ligne, int colonne, const QColor& c) {
+    changeStyle(ligne, colonne, [&](Style& s) { s.encre = c; });
+}
+
+void ModeleGrille::setGras(int ligne, int colonne, bool g) {
+    changeStyle(ligne, colonne, [&](Style& s) { s.gras = g; });
+}
+
+void ModeleGrille::setAlignementCellule(int ligne, int colonne, int code) {
+    const qint8 a = qint8(code >= 0 && code <= 9 ? code : -1);
+    changeStyle(ligne, colonne, [&](Style& s) { s.alignement = a; });
+}
+
+int ModeleGrille::alignementColonne(int colonne) const {
+    return colonne >= 0 && colonne < colonnes_ ? alignements_[size_t(colonne)] : AlignementDefaut;
+}
+
+void ModeleGrille::setAlignementColonne(int colonne, int code) {
+    if (colonne < 0 || colonne >= colonnes_ || code < 0 || code > 9) return;
+    alignements_[size_t(colonne)] = qint8(code);
+    if (lot_) {
+        anciennesChangees_ = true;
+    } else if (lignesPubliees_ > 0 && colonne < colonnesPubliees_) {
+        emit dataChanged(index(0, colonne), index(lignesPubliees_ - 1, colonne), {Qt::TextAlignmentRole});
+    }
+}
+
+void ModeleGrille::setFondDefaut(const QColor& c) {
+    fond_ = c.isValid() ? c : QColor(Qt::white);
+    toutChange();
+}
+
+void ModeleGrille::setEncreDefaut(const QColor& c) {
+    encre_ = c.isValid() ? c : QColor(Qt::black);
+    toutChange();
+}
+
+void ModeleGrille::setFondFixe(const QColor& c) {
+    fondFixe_ = c.isValid() ? c : QColor(192, 192, 192);
+    toutChange();
+}
+
+void ModeleGrille::setEncreFixe(const QColor& c) {
+    encreFixe_ = c.isValid() ? c : QColor(Qt::black);
+    toutChange();
+}
+
+Qt::Alignment ModeleGrille::alignementQt(int code, QByteArrayView texte) {
+    switch (code) {
+    case 0: return Qt::AlignLeft | Qt::AlignTop;
+    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2: return Qt::AlignLeft | Qt::AlignBottom;
+    case 3: return Qt::AlignHCenter | Qt::AlignTop;
+    case 4: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6: return Qt::AlignRight | Qt::AlignTop;
+    case 7: return Qt::AlignRight | Qt::AlignVCenter;
+    case 8: return Qt::AlignRight | Qt::AlignBottom;
+    default: return (estNombre(texte) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+// ---- sizes ----
+
+int ModeleGrille::largeur(int colonne) const {
+    return colonne >= 0 && colonne < colonnes_ ? largeurs_[size_t(colonne)] : 0;
+}
+
+void ModeleGrille::setLargeur(int colonne, int twips) {
+    if (colonne < 0 || colonne >= colonnes_) return;
+    largeurs_[size_t(colonne)] = twips < 0 ? LargeurDefaut : twips;
+}
+
+int ModeleGrille::hauteur(int ligne) const { return ligne >= 0 && ligne < lignes_ ? hauteurs_[size_t(ligne)] : 0; }
+
+void ModeleGrille::setHauteur(int ligne, int twips) {
+    if (ligne < 0 || ligne >= lignes_) return;
+    hauteurs_[size_t(ligne)] = twips < 0 ? HauteurDefaut : twips;
+}
+
+// ---- announcements ----
+
+void ModeleGrille::celluleChangee(int ligne, int colonne) {
+    if (lot_) {
+        if (ligne < lignesAvantLot_) anciennesChangees_ = true;
+        return;
+    }
+    const QModelIndex i = index(ligne, colonne);
+    emit dataChanged(i, i);
+}
+
+void ModeleGrille::toutChange() {
+    if (lot_) {
+        anciennesChangees_ = true;
+        return;
+    }
+    if (lignesPubliees_ > 0 && colonnesPubliees_ > 0)
+        emit dataChanged(index(0, 0), index(lignesPubliees_ - 1, colonnesPubliees_ - 1));
+}
+
+void ModeleGrille::commenceRemplissage() {
+    if (lot_++ > 0) return;
+    lignesAvantLot_ = lignes_;
+    colonnesAvantLot_ = colonnes_;
+    formeChangee_ = false;
+    anciennesChangees_ = false;
+}
+
+void ModeleGrille::termineRemplissage() {
+    if (lot_ == 0 || --lot_ > 0) return;
+    if (formeChangee_ || colonnes_ != colonnesPubliees_ || lignes_ < lignesPubliees_) {
+        beginResetModel();
+        lignesPubliees_ = lignes_;
+        colonnesPubliees_ = colonnes_;
+        endResetModel();
+        return;
+    }
+    const int avant = lignesPubliees_;
+    if (lignes_ > avant) {
+        beginInsertRows({}, avant, lignes_ - 1);
+        lignesPubliees_ = lignes_;
+        endInsertRows();
+    }
+    if (anciennesChangees_ && avant > 0 && colonnes_ > 0) emit dataChanged(index(0, 0), index(avant - 1, colonnes_ - 1));
+}

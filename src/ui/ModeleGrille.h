@@ -1,0 +1,137 @@
+#pragma once
+// The flat model behind Grille. Every cell, fixed or not, is a model cell addressed (row, column)
+// from 0. Texts live in one buffer of Windows-1252 bytes with an offset and a length per cell and
+// are decoded only when asked for; colours, bold and per-cell alignment are kept only for the cells
+// that have them. Row heights and column widths (twips) are stored here too, so that they follow
+// rows inserted and removed; the view applies them.
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+class ModeleGrille : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int HauteurDefaut = 255;  // twips, 17 pixels
+    static constexpr int LargeurDefaut = 960;  // twips, 64 pixels
+    static constexpr int AlignementDefaut = 9;  // general
+
+    explicit ModeleGrille(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Dimensions as stored (during a fill they may run ahead of what the views were told).
+    int lignes() const { return lignes_; }
+    int colonnes() const { return colonnes_; }
+    int lignesFixes() const { return lignesFixes_; }
+    int colonnesFixes() const { return colonnesFixes_; }
+    void setLignes(int n);
+    void setColonnes(int n);
+    void setLignesFixes(int n);
+    void setColonnesFixes(int n);
+    bool estFixe(int ligne, int colonne) const { return ligne < lignesFixes_ || colonne < colonnesFixes_; }
+
+    // Cell texts; out-of-range addresses read empty and write nothing.
+    QString texte(int ligne, int colonne) const;
+    void setTexte(int ligne, int colonne, const QString& texte);
+    QByteArray octets(int ligne, int colonne) const;
+    void setOctets(int ligne, int colonne, QByteArrayView octets);
+    // The stored bytes without a copy; valid until the next change of the model.
+    QByteArrayView vue(int ligne, int colonne) const;
+
+    // A row from tab-separated parts (Windows-1252 bytes or text), at the end or before `index`.
+    // Parts beyond the last column are dropped. False when the index is out of range.
+    bool ajouteLigne(QByteArrayView octets, int index = -1);
+    bool ajouteLigne(const QString& texte, int index = -1);
+    // Removes a row that is not a fixed one; false when there is none to remove.
+    bool retireLigne(int ligne);
+    // Empties every text; dimensions, colours and sizes stay.
+    void efface();
+
+    // Cell looks; an invalid colour, bold off or alignment -1 gives the cell back the default.
+    QColor fond(int ligne, int colonne) const;
+    void setFond(int ligne, int colonne, const QColor& c);
+    QColor encre(int ligne, int colonne) const;
+    void setEncre(int ligne, int colonne, const QColor& c);
+    bool gras(int ligne, int colonne) const;
+    void setGras(int ligne, int colonne, bool g);
+    int alignementCellule(int ligne, int colonne) const;  // effective code
+    void setAlignementCellule(int ligne, int colonne, int code);
+    int alignementColonne(int colonne) const;
+    void setAlignementColonne(int colonne, int code);
+
+    void setFondDefaut(const QColor& c);
+    void setEncreDefaut(const QColor& c);
+    void setFondFixe(const QColor& c);
+    void setEncreFixe(const QColor& c);
+    QColor fondDefaut() const { return fond_; }
+
+    // Sizes in twips (0 hides); a negative value gives back the default.
+    int largeur(int colonne) const;
+    void setLargeur(int colonne, int twips);
+    int hauteur(int ligne) const;
+    void setHauteur(int ligne, int twips);
+
+    // Qt flags of an alignment code; code 9 (general) puts numbers right and other texts left.
+    static Qt::Alignment alignementQt(int code, QByteArrayView texte);
+
+    // A fill: inside, nothing is announced; at the end, one insert of the rows appended (and one
+    // change of the rows that were there) or, after any other change of shape, one reset.
+    void commenceRemplissage();
+    void termineRemplissage();
+    bool enRemplissage() const { return lot_ > 0; }
+
+private:
+    struct Cellule {
+        quint32 debut = 0;
+        quint32 longueur = 0;
+    };
+    struct Style {
+        QColor fond;
+        QColor encre;
+        bool gras = false;
+        qint8 alignement = -1;
+        bool vide() const { return !fond.isValid() && !encre.isValid() && !gras && alignement < 0; }
+    };
+    static quint64 cle(int ligne, int colonne) { return (quint64(quint32(ligne)) << 32) | quint32(colonne); }
+    bool dedans(int ligne, int colonne) const { return ligne >= 0 && ligne < lignes_ && colonne >= 0 && colonne < colonnes_; }
+    const Style* style(int ligne, int colonne) const;
+    template <class F>
+    void changeStyle(int ligne, int colonne, F&& f);
+    void celluleChangee(int ligne, int colonne);
+    void toutChange();
+    // Moves the styles of the rows from `ligne` on by `decalage` rows (rows removed are dropped).
+    void decaleStyles(int ligne, int decalage);
+    void ecrit(Cellule& c, QByteArrayView octets);
+    void oublie(const Cellule& c) { perdu_ += c.longueur; }
+    void compacteSiBesoin();
+    void compacte();
+
+    int lignes_ = 0, colonnes_ = 0;
+    int lignesFixes_ = 0, colonnesFixes_ = 0;
+    // What the views were told (rowCount/columnCount); differs from the stored shape during a fill.
+    int lignesPubliees_ = 0, colonnesPubliees_ = 0;
+
+    QByteArray tampon_;
+    qsizetype perdu_ = 0;  // bytes of the buffer no cell points to any more
+    std::vector<Cellule> cellules_;  // lignes_ × colonnes_, row by row
+    QHash<quint64, Style> styles_;
+    std::vector<int> hauteurs_;
+    std::vector<int> largeurs_;
+    std::vector<qint8> alignements_;
+
+    QColor fond_ = Qt::white, encre_ = Qt::black;
+    QColor fondFixe_ = QColor(192, 192, 192), encreFixe_ = Qt::black;
+
+    int lot_ = 0;
+    int lignesAvantLot_ = 0, colonnesAvantLot_ = 0;
+    bool formeChangee_ = false;      // a change other than rows appended
+    bool anciennesChangees_ = false;  // a change inside the rows already published
+};

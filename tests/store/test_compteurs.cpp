@@ -1,0 +1,152 @@
+// Counter files, appends through a counter, counted reads and the deletion mark.
+#include <gtest/gtest.h>
+
+#include "store/FichierCompte.h"
+#include "store/FichierLigne.h"
+#include "support/Banc.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct FicheEssai {
+    static constexpr int Longueur = 8;
+    int16_t NumFiche;
+    Texte<6> Cle;
+};
+#pragma pack(pop)
+
+FicheEssai essai(const QString& cle) {
+    FicheEssai f{};
+    f.Cle = cle;
+    return f;
+}
+
+QByteArray b(const char* s, int n) { return QByteArray(s, n); }
+
+class Compteurs : public Banc {
+protected:
+    const FichierCompte f{u"\\Essai.fic"_qs, u"\\CourEssai.fic"_qs};
+
+    std::vector<int> numerosVivants() const {
+        std::vector<int> r;
+        for (const auto& e : FichierCompteOps::litVivants(f, &FicheEssai::Cle)) {
+            EXPECT_EQ(e.fiche.NumFiche, e.numero);
+            r.push_back(e.numero);
+        }
+        return r;
+    }
+};
+
+TEST_F(Compteurs, LectureDuCompteur) {
+    struct Cas {
+        std::optional<QByteArray> contenu;  // nothing: no file
+        std::optional<int> valeur;
+    };
+    const Cas cas[] = {{std::nullopt, std::nullopt}, {"0\r\n", 0}, {"  12 \r\n", 12},
+                       {"32767\r\n", 32767},          {"", std::nullopt}};
+    for (const Cas& c : cas) {
+        Fichiers::supprime(f.compteur);
+        if (c.contenu) ecrit(f.compteur, *c.contenu);
+        EXPECT_EQ(Compteur::lit(f.compteur), c.valeur);
+        EXPECT_EQ(Compteur::litOuZero(f.compteur), c.valeur.value_or(0));
+    }
+    ASSERT_TRUE(Compteur::ecrit(f.compteur, 5));
+    EXPECT_EQ(lit(f.compteur), "5\r\n");
+}
+
+TEST_F(Compteurs, AjoutNumeroteDepuisLeCompteur) {
+    // A missing counter counts as 0; both files come into being.
+    FicheEssai a = essai(u"abc"_qs);
+    const ResultatAjout r = FichierCompteOps::ajoute(f, a);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.premier, 1);
+    EXPECT_EQ(r.dernier, 1);
+    EXPECT_EQ(a.NumFiche, 1);
+    EXPECT_EQ(lit(f.compteur), "1\r\n");
+    EXPECT_EQ(lit(f.fichier), b("\x01\x00" "abc   ", 8));
+
+    // From a counter of 0 on an existing file, the first record is number 1 again.
+    ecrit(f.compteur, "0\r\n");
+    FicheEssai z = essai(u"zz"_qs);
+    ASSERT_TRUE(FichierCompteOps::ajoute(f, z).ok());
+    EXPECT_EQ(z.NumFiche, 1);
+    EXPECT_EQ(lit(f.compteur), "1\r\n");
+    EXPECT_EQ(lit(f.fichier), b("\x01\x00zz    ", 8));
+}
+
+TEST_F(Compteurs, AjoutDePlusieursEnregistrements) {
+    ecrit(f.compteur, "2\r\n");
+    std::vector<FicheEssai> lot{essai(u"un"_qs), essai(u"deux"_qs), essai(u"trois"_qs)};
+    const ResultatAjout r = FichierCompteOps::ajoute(f, lot);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.premier, 3);
+    EXPECT_EQ(r.dernier, 5);
+    EXPECT_EQ(lot[0].NumFiche, 3);
+    EXPECT_EQ(lot[2].NumFiche, 5);
+    EXPECT_EQ(lit(f.compteur), "5\r\n");
+    EXPECT_EQ(lit(f.fichier), QByteArray(16, '\0') + b("\x03\x00un    \x04\x00" "deux  \x05\x00trois ", 24));
+}
+
+TEST_F(Compteurs, FichierPleinRefuseSansRienEcrire) {
+    struct Cas {
+        const char* compteur;
+        int fiches;
+    };
+    const Cas cas[] = {{"32767\r\n", 1}, {"32765\r\n", 3}};
+    for (const Cas& c : cas) {
+        ecrit(f.compteur, c.compteur);
+        std::vector<FicheEssai> lot(c.fiches, essai(u"x"_qs));
+        const ResultatAjout r = FichierCompteOps::ajoute(f, lot);
+        EXPECT_EQ(r.etat, ResultatAjout::Complet) << c.compteur;
+        EXPECT_EQ(r.fichier, f.fichier);
+        EXPECT_EQ(lit(f.compteur), c.compteur);
+        EXPECT_FALSE(existe(f.fichier));
+    }
+    // The last number that a 16-bit NumFiche holds is still given.
+    ecrit(f.compteur, "32766\r\n");
+    FicheEssai d = essai(u"der"_qs);
+    ASSERT_TRUE(FichierCompteOps::ajoute(f, d).ok());
+    EXPECT_EQ(d.NumFiche, 32767);
+    EXPECT_EQ(lit(f.compteur), "32767\r\n");
+    EXPECT_EQ(lit(f.fichier).size(), 32767 * 8);
+}
+
+TEST_F(Compteurs, CompteurPasEcritQuandLEnregistrementEchoue) {
+    ecrit(f.compteur, "4\r\n");
+    ASSERT_TRUE(Fichiers::creeDossier(f.fichier));  // a folder where the record file should be
+    FicheEssai a = essai(u"abc"_qs);
+    const ResultatAjout r = FichierCompteOps::ajoute(f, a);
+    EXPECT_EQ(r.etat, ResultatAjout::Erreur);
+    EXPECT_EQ(r.fichier, f.fichier);
+    EXPECT_EQ(lit(f.compteur), "4\r\n");
+}
+
+TEST_F(Compteurs, LectureCompteeEtSuppression) {
+    std::vector<FicheEssai> lot{essai(u"un"_qs), essai(u"deux"_qs), essai(u"trois"_qs)};
+    ASSERT_TRUE(FichierCompteOps::ajoute(f, lot).ok());
+
+    ASSERT_TRUE(FichierCompteOps::marqueSupprime(f.fichier, 2, &FicheEssai::Cle));
+    EXPECT_EQ(lit(f.fichier).mid(8, 8), b("\x02\x00@@@   ", 8));  // keeps its number
+    EXPECT_EQ(numerosVivants(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(lit(f.compteur), "3\r\n");
+
+    // Deleting the last record does not free its number.
+    ASSERT_TRUE(FichierCompteOps::marqueSupprime(f.fichier, 3, &FicheEssai::Cle));
+    FicheEssai q = essai(u"quatre"_qs);
+    ASSERT_TRUE(FichierCompteOps::ajoute(f, q).ok());
+    EXPECT_EQ(q.NumFiche, 4);
+    EXPECT_EQ(numerosVivants(), (std::vector<int>{1, 4}));
+
+    // Only records up to the counter are read.
+    ecrit(f.compteur, "1\r\n");
+    EXPECT_EQ(numerosVivants(), (std::vector<int>{1}));
+    ecrit(f.compteur, "0\r\n");
+    EXPECT_TRUE(numerosVivants().empty());
+    Fichiers::supprime(f.compteur);
+    EXPECT_TRUE(numerosVivants().empty());
+
+    EXPECT_FALSE(FichierCompteOps::marqueSupprime(f.fichier, 9, &FicheEssai::Cle));
+    EXPECT_EQ(lit(f.fichier).size(), 4 * 8);
+}
+
+}  // namespace

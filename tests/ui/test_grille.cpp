@@ -1,0 +1,398 @@
+#include "ui/Grille.h"
+#include "ui/ModeleGrille.h"
+
+#include <QAbstractItemModelTester>
+#include <QFont>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A grid of `lignes` × `colonnes` with one heading row and one heading column, cell (l, c) holding
+// "l.c".
+void remplit(Grille& g, int lignes, int colonnes) {
+    g.setCols(colonnes);
+    g.setRows(lignes);
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) g.setTextMatrix(l, c, QStringLiteral("%1.%2").arg(l).arg(c));
+}
+
+QString ligne(const Grille& g, int l) {
+    QStringList parts;
+    for (int c = 0; c < g.Cols(); ++c) parts << g.TextMatrix(l, c);
+    return parts.join('|');
+}
+
+// A grid on screen, big enough for a few rows and columns.
+struct GrilleAffichee {
+    Grille g;
+    GrilleAffichee(int lignes, int colonnes) {
+        g.resize(500, 300);
+        remplit(g, lignes, colonnes);
+        g.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+    }
+    QPoint centre(int l, int c) const { return g.visualRect(g.modele()->index(l, c)).center(); }
+};
+
+}  // namespace
+
+TEST(Grille, LeModeleRespecteLeContratDesModelesQt) {
+    Grille g;
+    QAbstractItemModelTester testeur(g.modele(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    remplit(g, 4, 3);
+    g.setCellBackColor(1, 1, Qt::red);
+    g.setCellFontBold(2, 2, true);
+    g.setCellAlignment(3, 1, 7);
+    g.AddItem("a\tb\tc", 2);
+    g.RemoveItem(1);
+    g.setCols(5);
+    g.setCols(2);
+    g.commenceRemplissage();
+    for (int i = 0; i < 20; ++i) g.AddItem(QString::number(i));
+    g.termineRemplissage();
+    g.commenceRemplissage();
+    g.setRows(1);
+    g.AddItem("x");
+    g.termineRemplissage();
+    g.Clear();
+    EXPECT_EQ(g.Rows(), 2);
+}
+
+TEST(Grille, TextesEnWindows1252) {
+    Grille g;
+    g.setCols(3);
+    g.setRows(3);
+    g.setTextMatrix(1, 1, "Truie née à Cœuvres, 12 €");
+    EXPECT_EQ(g.TextMatrix(1, 1), "Truie née à Cœuvres, 12 €");
+    EXPECT_EQ(g.Octets(1, 1), QByteArray("Truie n\xE9" "e \xE0 C\x9C" "uvres, 12 \x80"));
+    // Outside the code page: one "?" a character, a surrogate pair included.
+    g.setTextMatrix(1, 2, QString::fromUtf8("猪 \xF0\x9F\x90\x96 ok"));
+    EXPECT_EQ(g.TextMatrix(1, 2), "? ? ok");
+    g.setOctets(2, 0, QByteArray("\xC9" "levage"));
+    EXPECT_EQ(g.TextMatrix(2, 0), "Élevage");
+    EXPECT_EQ(g.modele()->index(2, 0).data().toString(), "Élevage");
+    // Out of the grid: reads empty, writes nothing.
+    g.setTextMatrix(3, 0, "hors");
+    g.setTextMatrix(0, -1, "hors");
+    EXPECT_EQ(g.TextMatrix(3, 0), "");
+    EXPECT_EQ(g.TextMatrix(-1, 0), "");
+    // Current cell text.
+    g.setRow(2);
+    g.setCol(2);
+    g.setText("courant");
+    EXPECT_EQ(g.Text(), "courant");
+    EXPECT_EQ(g.TextMatrix(2, 2), "courant");
+}
+
+TEST(Grille, ReecrituresRepeteesGardentChaqueTexte) {
+    // Rewriting cells longer and shorter leaves old bytes behind until the buffer is compacted.
+    Grille g;
+    g.setCols(5);
+    g.setRows(200);
+    for (int tour = 0; tour < 40; ++tour)
+        for (int l = 0; l < 200; ++l)
+            for (int c = 0; c < 5; ++c) g.setTextMatrix(l, c, QString((l + c + tour) % 60, QChar(u'a' + c)) + QString::number(l));
+    for (int l = 0; l < 200; ++l)
+        for (int c = 0; c < 5; ++c) ASSERT_EQ(g.TextMatrix(l, c), QString((l + c + 39) % 60, QChar(u'a' + c)) + QString::number(l)) << l << "," << c;
+}
+
+TEST(Grille, RedimensionnerGardeLesCellules) {
+    Grille g;
+    remplit(g, 3, 3);
+    g.setCellBackColor(2, 2, Qt::red);
+    g.setRows(5);
+    g.setCols(4);
+    EXPECT_EQ(ligne(g, 2), "2.0|2.1|2.2|");
+    EXPECT_EQ(ligne(g, 4), "|||");
+    g.setRows(2);
+    g.setCols(2);
+    EXPECT_EQ(ligne(g, 1), "1.0|1.1");
+    // Cells dropped by a shrink do not come back with a new growth.
+    g.setRows(3);
+    g.setCols(3);
+    EXPECT_EQ(ligne(g, 1), "1.0|1.1|");
+    EXPECT_EQ(ligne(g, 2), "||");
+    EXPECT_EQ(g.CellBackColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(g.modele()->rowCount(), 3);
+    EXPECT_EQ(g.modele()->columnCount(), 3);
+}
+
+TEST(Grille, AddItemRemoveItemClear) {
+    Grille g;
+    g.setCols(3);
+    g.setRows(1);
+    g.AddItem("a\tb\tc");
+    g.AddItem("d\te\tf\tde trop");
+    g.AddItem("g");
+    g.AddItem("\t\th");
+    g.setCellBackColor(2, 1, Qt::yellow);
+    g.AddItem("i\tj\tk", 2);
+    ASSERT_EQ(g.Rows(), 6);
+    EXPECT_EQ(ligne(g, 1), "a|b|c");
+    EXPECT_EQ(ligne(g, 2), "i|j|k");
+    EXPECT_EQ(ligne(g, 3), "d|e|f");
+    EXPECT_EQ(ligne(g, 4), "g||");
+    EXPECT_EQ(ligne(g, 5), "||h");
+    // The colour went down with its row.
+    EXPECT_EQ(g.CellBackColor(3, 1), QColor(Qt::yellow));
+    EXPECT_EQ(g.CellBackColor(2, 1), QColor(Qt::white));
+    // An index past the end adds nothing.
+    g.AddItem("x", 7);
+    EXPECT_EQ(g.Rows(), 6);
+
+    g.RemoveItem(2);
+    EXPECT_EQ(ligne(g, 2), "d|e|f");
+    EXPECT_EQ(g.CellBackColor(2, 1), QColor(Qt::yellow));
+    g.RemoveItem(0);  // the heading row stays
+    g.RemoveItem(9);
+    EXPECT_EQ(g.Rows(), 5);
+
+    g.setTextMatrix(0, 0, "Titre");
+    g.setColWidth(1, 1500);
+    g.Clear();
+    EXPECT_EQ(g.Rows(), 5);
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(ligne(g, 0), "||");
+    EXPECT_EQ(ligne(g, 2), "||");
+    EXPECT_EQ(g.ColWidth(1), 1500);
+    EXPECT_EQ(g.CellBackColor(2, 1), QColor(Qt::yellow));
+}
+
+TEST(Grille, CouleursEtGrasParLesRoles) {
+    Grille g;
+    remplit(g, 3, 3);
+    const auto role = [&](int l, int c, int r) { return g.modele()->index(l, c).data(r); };
+    // Defaults: white on black, headings grey.
+    EXPECT_EQ(role(1, 1, Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(role(1, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(role(0, 1, Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+    EXPECT_EQ(role(2, 0, Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+
+    g.setCellBackColor(1, 2, QColor(255, 0, 0));
+    g.setCellForeColor(1, 2, QColor(0, 0, 255));
+    g.setCellFontBold(1, 2, true);
+    EXPECT_EQ(role(1, 2, Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(role(1, 2, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_TRUE(role(1, 2, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(role(1, 1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(g.CellFontBold(1, 2));
+
+    g.setCellBackColor(1, 2, QColor());
+    g.setCellForeColor(1, 2, QColor());
+    g.setCellFontBold(1, 2, false);
+    EXPECT_EQ(g.CellBackColor(1, 2), QColor(Qt::white));
+    EXPECT_EQ(g.CellForeColor(1, 2), QColor(Qt::black));
+    EXPECT_FALSE(g.CellFontBold(1, 2));
+
+    g.setBackColorFixed(QColor(0, 128, 0));
+    g.setBackColor(QColor(255, 255, 192));
+    EXPECT_EQ(g.CellBackColor(0, 2), QColor(0, 128, 0));
+    EXPECT_EQ(g.CellBackColor(2, 2), QColor(255, 255, 192));
+}
+
+TEST(Grille, LargeursEtHauteursEnTwips) {
+    Grille g;
+    remplit(g, 3, 3);
+    EXPECT_EQ(g.RowHeight(1), 255);
+    EXPECT_EQ(g.rowHeight(1), 17);
+    g.setColWidth(1, 1500);
+    EXPECT_EQ(g.columnWidth(1), 100);
+    g.setColWidth(1, 0);
+    EXPECT_TRUE(g.isColumnHidden(1));
+    EXPECT_EQ(g.ColWidth(1), 0);
+    g.setColWidth(1, 600);
+    EXPECT_FALSE(g.isColumnHidden(1));
+    EXPECT_EQ(g.columnWidth(1), 40);
+    g.setRowHeight(2, 0);
+    EXPECT_TRUE(g.isRowHidden(2));
+    // Sizes follow their rows and survive a fill published as one reset.
+    g.setRowHeight(2, 450);
+    g.AddItem("x", 1);
+    EXPECT_EQ(g.RowHeight(3), 450);
+    EXPECT_EQ(g.rowHeight(3), 30);
+    g.commenceRemplissage();
+    g.setRows(1);
+    g.AddItem("y");
+    g.setRowHeight(1, 300);
+    g.termineRemplissage();
+    EXPECT_EQ(g.rowHeight(1), 20);
+    EXPECT_EQ(g.columnWidth(1), 40);
+}
+
+TEST(Grille, CodesDAlignement) {
+    Grille g;
+    g.setCols(2);
+    g.setRows(2);
+    g.setTextMatrix(1, 1, "Texte");
+    const struct {
+        int code;
+        Qt::Alignment attendu;
+    } cas[] = {
+        {0, Qt::AlignLeft | Qt::AlignTop},     {1, Qt::AlignLeft | Qt::AlignVCenter},    {2, Qt::AlignLeft | Qt::AlignBottom},
+        {3, Qt::AlignHCenter | Qt::AlignTop},  {4, Qt::AlignHCenter | Qt::AlignVCenter}, {5, Qt::AlignHCenter | Qt::AlignBottom},
+        {6, Qt::AlignRight | Qt::AlignTop},    {7, Qt::AlignRight | Qt::AlignVCenter},   {8, Qt::AlignRight | Qt::AlignBottom},
+        {9, Qt::AlignLeft | Qt::AlignVCenter},
+    };
+    for (const auto& c : cas) {
+        g.setColAlignment(1, c.code);
+        EXPECT_EQ(g.ColAlignment(1), c.code);
+        EXPECT_EQ(Qt::Alignment(g.modele()->index(1, 1).data(Qt::TextAlignmentRole).toInt()), c.attendu) << c.code;
+    }
+    // General: numbers to the right.
+    g.setTextMatrix(1, 1, " -12.5");
+    EXPECT_EQ(Qt::Alignment(g.modele()->index(1, 1).data(Qt::TextAlignmentRole).toInt()), Qt::AlignRight | Qt::AlignVCenter);
+    // A cell's own code wins over its column's.
+    g.setCellAlignment(1, 1, 4);
+    EXPECT_EQ(Qt::Alignment(g.modele()->index(1, 1).data(Qt::TextAlignmentRole).toInt()), Qt::AlignCenter);
+}
+
+TEST(Grille, ClicGaucheDeplaceLaCelluleCourante) {
+    GrilleAffichee a(6, 4);
+    Grille& g = a.g;
+    QSignalSpy sel(&g, &Grille::SelChange), bas(&g, &Grille::MouseDown), clic(&g, &Grille::Click), dbl(&g, &Grille::DblClick);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, a.centre(3, 2));
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.RowSel(), 3);
+    EXPECT_EQ(g.ColSel(), 2);
+    EXPECT_EQ(g.MouseRow(), 3);
+    EXPECT_EQ(g.MouseCol(), 2);
+    EXPECT_EQ(sel.count(), 1);
+    ASSERT_EQ(bas.count(), 1);
+    EXPECT_EQ(bas.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(clic.count(), 1);
+    EXPECT_TRUE(g.selectionModel()->isSelected(g.modele()->index(3, 2)));
+    EXPECT_EQ(g.currentIndex(), g.modele()->index(3, 2));
+
+    // A heading cell is reported but not selected.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, a.centre(0, 1));
+    EXPECT_EQ(g.MouseRow(), 0);
+    EXPECT_EQ(g.MouseCol(), 1);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(sel.count(), 1);
+    EXPECT_EQ(clic.count(), 2);
+
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, a.centre(4, 1));
+    EXPECT_EQ(dbl.count(), 1);
+    EXPECT_EQ(g.Row(), 4);
+}
+
+TEST(Grille, ClicDroitNeDeplacePasLaSelection) {
+    GrilleAffichee a(6, 4);
+    Grille& g = a.g;
+    g.setRow(2);
+    g.setCol(1);
+    g.setColSel(3);
+    QSignalSpy sel(&g, &Grille::SelChange), bas(&g, &Grille::MouseDown);
+    QTest::mouseClick(g.viewport(), Qt::RightButton, {}, a.centre(4, 2));
+    EXPECT_EQ(g.MouseRow(), 4);
+    EXPECT_EQ(g.MouseCol(), 2);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.ColSel(), 3);
+    EXPECT_EQ(sel.count(), 0);
+    ASSERT_EQ(bas.count(), 1);
+    EXPECT_EQ(bas.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_TRUE(g.selectionModel()->isSelected(g.modele()->index(2, 3)));
+    EXPECT_FALSE(g.selectionModel()->isSelected(g.modele()->index(4, 2)));
+}
+
+TEST(Grille, FinDeSelectionAuDessusDeLaLigneCourante) {
+    GrilleAffichee a(8, 4);
+    Grille& g = a.g;
+    // Dragging up from row 5 to row 2.
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, a.centre(5, 1));
+    QMouseEvent glisse(QEvent::MouseMove, a.centre(2, 1), g.viewport()->mapToGlobal(a.centre(2, 1)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &glisse);
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, a.centre(2, 1));
+    EXPECT_EQ(g.Row(), 5);
+    EXPECT_EQ(g.RowSel(), 2);
+    for (int l = 1; l <= 7; ++l) EXPECT_EQ(g.selectionModel()->isSelected(g.modele()->index(l, 1)), l >= 2 && l <= 5) << l;
+
+    // Set by the program: Row first (which brings RowSel with it), then RowSel; no MouseDown.
+    QSignalSpy sel(&g, &Grille::SelChange), bas(&g, &Grille::MouseDown);
+    g.setRow(6);
+    EXPECT_EQ(g.RowSel(), 6);
+    g.setRowSel(3);
+    g.setColSel(3);
+    EXPECT_EQ(g.Row(), 6);
+    EXPECT_EQ(g.RowSel(), 3);
+    EXPECT_EQ(sel.count(), 3);
+    EXPECT_EQ(bas.count(), 0);
+    EXPECT_TRUE(g.selectionModel()->isSelected(g.modele()->index(3, 3)));
+    EXPECT_FALSE(g.selectionModel()->isSelected(g.modele()->index(2, 1)));
+
+    // Keys: an arrow moves both, Shift+arrow only the end.
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 7);
+    EXPECT_EQ(g.RowSel(), 7);
+    EXPECT_EQ(g.ColSel(), g.Col());
+    QTest::keyClick(&g, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&g, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(g.Row(), 7);
+    EXPECT_EQ(g.RowSel(), 5);
+    // Never into the headings.
+    QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&g, Qt::Key_Up);
+    QTest::keyClick(&g, Qt::Key_Left);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+}
+
+TEST(Grille, RemplissageGroupe) {
+    Grille g;
+    g.setCols(35);
+    g.setRows(3);
+    g.setRow(2);
+    QSignalSpy inserees(g.modele(), &QAbstractItemModel::rowsInserted), remise(g.modele(), &QAbstractItemModel::modelReset);
+    g.commenceRemplissage();
+    g.setRows(1);
+    for (int l = 1; l <= 5000; ++l) {
+        QStringList parts;
+        for (int c = 0; c < 35; ++c) parts << QStringLiteral("%1é%2").arg(l).arg(c);
+        g.AddItem(parts.join('\t'));
+    }
+    EXPECT_EQ(g.modele()->rowCount(), 3);  // nothing told to the view yet
+    g.termineRemplissage();
+    EXPECT_EQ(inserees.count(), 0);
+    EXPECT_EQ(remise.count(), 1);
+    EXPECT_EQ(g.Rows(), 5001);
+    EXPECT_EQ(g.modele()->rowCount(), 5001);
+    EXPECT_EQ(g.TextMatrix(1, 0), "1é0");
+    EXPECT_EQ(g.TextMatrix(5000, 34), "5000é34");
+    EXPECT_EQ(g.Row(), 1);  // the current row followed the shrink
+    EXPECT_TRUE(g.selectionModel()->isSelected(g.modele()->index(1, 1)));
+
+    // Rows only appended: one insert.
+    g.commenceRemplissage();
+    for (int l = 0; l < 100; ++l) g.AddItem("a\tb");
+    g.setTextMatrix(100, 1, "changée");
+    g.termineRemplissage();
+    EXPECT_EQ(inserees.count(), 1);
+    EXPECT_EQ(remise.count(), 1);
+    EXPECT_EQ(g.modele()->rowCount(), 5101);
+    EXPECT_EQ(g.modele()->index(5100, 1).data().toString(), "b");
+    EXPECT_EQ(g.modele()->index(100, 1).data().toString(), "changée");
+}
+
+TEST(Grille, LesLignesFixesRestentEnPlaceAuDefilement) {
+    GrilleAffichee a(200, 4);
+    Grille& g = a.g;
+    EXPECT_EQ(g.TopRow(), 1);
+    g.setTopRow(100);
+    EXPECT_EQ(g.TopRow(), 100);
+    // The heading row is still at the top and is found there.
+    const QRect titre = g.visualRect(g.modele()->index(0, 1));
+    EXPECT_EQ(titre.top(), 0);
+    EXPECT_EQ(g.indexAt(titre.center()).row(), 0);
+    EXPECT_EQ(g.indexAt(QPoint(titre.center().x(), titre.bottom() + 2)).row(), 100);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(titre.center().x(), titre.bottom() + 2));
+    EXPECT_EQ(g.Row(), 100);
+    // Moving up from the top row scrolls it into view below the headings.
+    QTest::keyClick(&g, Qt::Key_Up);
+    EXPECT_EQ(g.Row(), 99);
+    EXPECT_EQ(g.TopRow(), 99);
+}
