@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
@@ -129,7 +130,13 @@ void Agenda::construire() {
     s->setPalette(fond);
     s->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
 
-    auto nomme = [](QObject* o, const QString& base, int i) { o->setObjectName(QStringLiteral("%1(%2)").arg(base).arg(i)); };
+    auto nomme = [](QObject* o, const QString& base, int i) {
+        o->setObjectName(QStringLiteral("%1(%2)").arg(base).arg(i));
+        if (auto* g = qobject_cast<Grille*>(o)) {
+            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+    };
 
     grid1_.clear();
     grid2_.clear();
@@ -273,6 +280,8 @@ void Agenda::Form_Load() {
         grid2_[13]->show();
         label1_[13]->show();
     }
+    // Maximised; the whole screen also where no window manager maximises it.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) setGeometry(ecran->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 

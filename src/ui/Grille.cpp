@@ -24,9 +24,17 @@ class Delegue : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QColor trait = kTraitDefaut;
+    // As on the original grid, the current cell alone is not highlighted: only a range is.
+    bool celluleSeule = true;
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(p, option, index);
+        if (celluleSeule && (option.state & QStyle::State_Selected)) {
+            QStyleOptionViewItem o = option;
+            o.state &= ~QStyle::State_Selected;
+            QStyledItemDelegate::paint(p, o, index);
+        } else {
+            QStyledItemDelegate::paint(p, option, index);
+        }
         const QRect& r = option.rect;
         p->save();
         p->setPen(index.flags() & Qt::ItemIsSelectable ? trait : kTraitFixe);
@@ -235,6 +243,7 @@ void Grille::appliqueSelection() {
     const QModelIndex b = d->modele->index(std::max(d->ligne, d->ligneSel), std::max(d->colonne, d->colonneSel));
     QItemSelection s;
     if (a.isValid() && b.isValid()) s.select(a, b);
+    d->delegue->celluleSeule = d->ligne == d->ligneSel && d->colonne == d->colonneSel;
     sm->select(s, QItemSelectionModel::ClearAndSelect);
     sm->setCurrentIndex(d->modele->index(d->ligne, d->colonne), QItemSelectionModel::NoUpdate);
 }
