@@ -604,3 +604,4 @@ void Agenda::Timer1_Timer() {
     label2_->setText(nomJour_ + u' ' + Module1.DateJour.texte() + QStringLiteral("    ") +
                      Horloge::heureLongue(Horloge::maintenant().time()));
 }
+DECLARE_FENETRE(Agenda)

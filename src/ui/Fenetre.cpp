@@ -128,6 +128,23 @@ Fenetre* Fenetres::trouve(const QString& nom) {
     return registre().parNom.value(nom, nullptr);
 }
 
+namespace {
+QHash<QString, Fenetre* (*)()>& fabriques() {
+    static QHash<QString, Fenetre* (*)()> f;
+    return f;
+}
+}  // namespace
+
+void Fenetres::declare(const QString& nom, Fenetre* (*fabrique)()) {
+    fabriques().insert(nom, fabrique);
+}
+
+Fenetre* Fenetres::parNom(const QString& nom) {
+    if (Fenetre* f = trouve(nom)) return f;
+    const auto fabrique = fabriques().value(nom, nullptr);
+    return fabrique ? fabrique() : nullptr;
+}
+
 QList<Fenetre*> Fenetres::toutes() {
     return registre().ordre;
 }

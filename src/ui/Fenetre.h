@@ -79,6 +79,10 @@ public:
         return *f;
     }
     static Fenetre* trouve(const QString& nom);
+    // The window of that name, created on first use when its class declared itself (see
+    // DECLARE_FENETRE); nullptr when no such window exists in the program.
+    static Fenetre* parNom(const QString& nom);
+    static void declare(const QString& nom, Fenetre* (*fabrique)());
     static QList<Fenetre*> toutes();
     // The window last activated, whose activation handler ran.
     static Fenetre* active();
@@ -95,3 +99,10 @@ private:
     static void fermeture(Fenetre* f);
     static void oublie(Fenetre* f);
 };
+
+// Declares a window class by its name, so that menus and other windows can reach it by name
+// without including it. The libraries of windows are linked whole so that the declaration runs.
+#define DECLARE_FENETRE(Classe)                                                                     \
+    namespace {                                                                                     \
+    const bool declaration_##Classe = (Fenetres::declare(Classe::nom(), [] { return static_cast<Fenetre*>(&Fenetres::get<Classe>()); }), true); \
+    }
