@@ -97,7 +97,7 @@ Marqueur marqueur(const QString& domaine, const QString& objet) {
     return {};
 }
 
-QPixmap fleche(bool versGauche) {
+QPixmap dessinFleche(bool versGauche) {
     QPixmap p(25, 25);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -207,18 +207,17 @@ void Agenda::construire() {
     annee_box_->setFont(police(QStringLiteral("Arial"), 12, true));
     annee_box_->installEventFilter(this);
 
-    image2_ = new Image(s);
-    image2_->setObjectName(QStringLiteral("Image2"));
-    Twips::place(image2_, 4005, 120, 375, 375);
-    image2_->setPixmap(fleche(true));
-    image2_->setCursor(Qt::PointingHandCursor);
-    connect(image2_, &Image::Click, this, &Agenda::Image2_Click);
-    image3_ = new Image(s);
-    image3_->setObjectName(QStringLiteral("Image3"));
-    Twips::place(image3_, 5520, 120, 375, 375);
-    image3_->setPixmap(fleche(false));
-    image3_->setCursor(Qt::PointingHandCursor);
-    connect(image3_, &Image::Click, this, &Agenda::Image3_Click);
+    auto fleche = [&](const QString& nomImage, int gauche, bool versGauche, void (Agenda::*clic)()) {
+        auto* image = new Image(s);
+        image->setObjectName(nomImage);
+        Twips::place(image, gauche, 120, 375, 375);
+        image->setPixmap(dessinFleche(versGauche));
+        image->setCursor(Qt::PointingHandCursor);
+        connect(image, &Image::Click, this, clic);
+        return image;
+    };
+    image2_ = fleche(QStringLiteral("Image2"), 4005, true, &Agenda::Image2_Click);
+    image3_ = fleche(QStringLiteral("Image3"), 5520, false, &Agenda::Image3_Click);
 
     label2_ = new QLabel(s);
     label2_->setObjectName(QStringLiteral("Label2"));
@@ -257,11 +256,7 @@ void Agenda::Form_Load() {
     const int mois = dateJour.mid(3, 2).toInt();
     placeMois(5100 * mois - 10200);
     decalage_ = 5100 * mois - 10200;
-    for (int i : {12, 13}) {
-        grid1_[i]->hide();
-        grid2_[i]->hide();
-        label1_[i]->hide();
-    }
+    masqueMoisSupplementaires();
     marque_ = Marque::Aucune;
     if (decalage_ < 0) {
         decalage_ = -1;
@@ -316,8 +311,7 @@ void Agenda::litFicheExploitation() {
     } else {
         Messages::boite(QStringLiteral("Fiche de l'exploitation illisible : ExplAdmin.fic"), Messages::IconeCritique);
         // The values that are there, the missing ones taken as empty.
-        for (int n = NombreValeurs - 1; n > 0 && valeurs.isEmpty(); --n)
-            if (auto partielles = FichierLigne::lit(FichierExploitation, n)) valeurs = *partielles;
+        valeurs = FichierLigne::litCeQuiExiste(FichierExploitation, NombreValeurs);
     }
     while (valeurs.size() < NombreValeurs) valeurs << QString();
     Module1.SuffixeTitre = QStringLiteral(" - ") + valeurs[0].trimmed() + QStringLiteral(" - ") + valeurs[4].trimmed() +
@@ -390,6 +384,14 @@ void Agenda::disposePlanning() {
         gaucheGrid1_ << Twips::gauche(grid1_[i]);
         gaucheGrid2_ << Twips::gauche(grid2_[i]);
         gaucheLabel1_ << Twips::gauche(label1_[i]);
+    }
+}
+
+void Agenda::masqueMoisSupplementaires() {
+    for (int i : {12, 13}) {
+        grid1_[i]->hide();
+        grid2_[i]->hide();
+        label1_[i]->hide();
     }
 }
 
@@ -503,11 +505,7 @@ void Agenda::Form_Activate() {
 
 void Agenda::HScroll1_Change() {
     if (marque_ != Marque::Aucune) {
-        for (int i : {12, 13}) {
-            grid1_[i]->hide();
-            grid2_[i]->hide();
-            label1_[i]->hide();
-        }
+        masqueMoisSupplementaires();
         const Marque m = marque_;
         marque_ = Marque::Aucune;
         const QSignalBlocker bloque(hscroll1_);

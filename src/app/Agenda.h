@@ -44,6 +44,7 @@ private:
     void litFicheExploitation();
     void disposePlanning();
     void placeMois(int decalage);
+    void masqueMoisSupplementaires();
     void ecritJour(Grille* g, int ligne, int annee, int mois, int jour);
     void HScroll1_Change();
     void changeAnnee(int annee);

@@ -28,7 +28,9 @@ bool FichierLigne::ecrit(const QString& relatif, const std::vector<Valeur>& vale
     return Fichiers::remplace(relatif, ligne(valeurs));
 }
 
-std::optional<QStringList> FichierLigne::litContenu(const QByteArray& contenu, int nombre) {
+namespace {
+// Up to `nombre` values, fewer when the content ends before them.
+QStringList valeursDe(const QByteArray& contenu, int nombre) {
     QStringList valeurs;
     const QString texte = CodePage::decode(contenu);
     const int n = texte.size();
@@ -39,7 +41,7 @@ std::optional<QStringList> FichierLigne::litContenu(const QByteArray& contenu, i
         if (i < n && texte[i] == u'\n') ++i;
     };
     while (valeurs.size() < nombre) {
-        if (i >= n) return std::nullopt;
+        if (i >= n) break;
         while (i < n && (texte[i] == u' ' || texte[i] == u'\t')) ++i;
         QString valeur;
         if (i < n && texte[i] == u'"') {
@@ -61,6 +63,17 @@ std::optional<QStringList> FichierLigne::litContenu(const QByteArray& contenu, i
         else passeFinDeLigne();
     }
     return valeurs;
+}
+}  // namespace
+
+std::optional<QStringList> FichierLigne::litContenu(const QByteArray& contenu, int nombre) {
+    QStringList valeurs = valeursDe(contenu, nombre);
+    if (valeurs.size() < nombre) return std::nullopt;
+    return valeurs;
+}
+
+QStringList FichierLigne::litCeQuiExiste(const QString& relatif, int nombre) {
+    return valeursDe(Fichiers::litTout(relatif), nombre);
 }
 
 std::optional<QStringList> FichierLigne::lit(const QString& relatif, int nombre) {

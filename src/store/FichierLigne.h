@@ -27,6 +27,8 @@ bool ecrit(const QString& relatif, const std::vector<Valeur>& valeurs);
 // Reads `nombre` values in order, each as its text (a quoted value without its quotes); the caller
 // takes numbers with Conversions::Val. Fails when the file is missing or ends before them.
 std::optional<QStringList> lit(const QString& relatif, int nombre);
+// The values that the file holds, up to `nombre` (fewer, or none, when it is short or missing).
+QStringList litCeQuiExiste(const QString& relatif, int nombre);
 // The same rule over a content already in memory.
 std::optional<QStringList> litContenu(const QByteArray& contenu, int nombre);
 }  // namespace FichierLigne
