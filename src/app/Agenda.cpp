@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -15,8 +17,10 @@
 #include <QTimer>
 
 #include "app/Initialisation.h"
+#include "app/Reinitialisations.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
+#include "platform/Programme.h"
 #include "platform/Rtf.h"
 #include "store/Chemins.h"
 #include "store/Conversions.h"
@@ -27,6 +31,7 @@
 #include "ui/Grille.h"
 #include "ui/Image.h"
 #include "ui/JourSemaine.h"
+#include "ui/Navigation.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -70,6 +75,58 @@ const Genre Genres[12] = {
     {13, u"D", u"  D Rendez-vous divers", QColor(0, 180, 0), false},
 };
 
+// The agenda windows that a module item closes first, in this order.
+const QStringList FenetresAgenda = {
+    QStringLiteral("Ident_Agenda"),     QStringLiteral("PropAgendaIdent"),     QStringLiteral("Mvts_Agenda"),
+    QStringLiteral("PropAgendaMvts"),   QStringLiteral("Sanitaire_Agenda"),    QStringLiteral("PropAgendaSanitaire"),
+    QStringLiteral("PropAgendaLait"),   QStringLiteral("Viande_Agenda"),       QStringLiteral("PropAgendaViande"),
+    QStringLiteral("Divers_Agenda"),    QStringLiteral("PropAgendaDivers")};
+
+// The "Rendez-vous" buttons: index, caption, entry window.
+struct RendezVous {
+    int index;
+    const char16_t* legende;
+    const char16_t* fenetre;
+};
+const RendezVous BoutonsRendezVous[] = {
+    {0, u"Rendez-vous Identification", u"Ident_Agenda"}, {1, u"Rendez-vous Mouvements", u"Mvts_Agenda"},
+    {2, u"Rendez-vous Sanitaire", u"Sanitaire_Agenda"},  {4, u"Rendez-vous Production", u"Viande_Agenda"},
+    {5, u"Rendez-vous Divers", u"Divers_Agenda"}};
+
+// The menu bar: each entry is a menu (no action), a separator, or an item with what it does.
+struct EntreeMenu {
+    enum Genre { Menu, FinMenu, Separateur, Module, Fenetre, Action } genre;
+    const char16_t* nom;
+    const char16_t* legende = u"";
+    const char16_t* cible = u"";  // the window of a module item or of an opened window
+};
+const EntreeMenu Menus[] = {
+    {EntreeMenu::Menu, u"MenusPropos", u"[Propositions]"},
+    {EntreeMenu::Module, u"MenuProposExploitation", u"Exploitation", u"PropExpl"},
+    {EntreeMenu::Module, u"MenuProposAdresses", u"Carnet d'adresses", u"PropTiers"},
+    {EntreeMenu::Separateur, u"MenuSepar0"},
+    {EntreeMenu::Module, u"MenuProposAnimaux", u"Animaux", u"PropAnim"},
+    {EntreeMenu::Separateur, u"MenuSepar2"},
+    {EntreeMenu::Module, u"MenuProposSanitaire", u"Sanitaire", u"PropSanit"},
+    {EntreeMenu::FinMenu, u""},
+    {EntreeMenu::Module, u"MenuIdentification", u"[Identification]", u"Identification"},
+    {EntreeMenu::Module, u"MenuMouvements", u"[Mouvements]", u"Mouvements"},
+    {EntreeMenu::Module, u"MenuRepro", u"[Repro]", u"Repro"},
+    {EntreeMenu::Module, u"MenuSanitaire", u"[Sanitaire]", u"Sanitaire"},
+    {EntreeMenu::Module, u"MenuViande", u"[Production]", u"Viande"},
+    {EntreeMenu::Menu, u"MenuOutils", u"[Outils]"},
+    {EntreeMenu::Menu, u"MenuInitialisation", u"Initialisation"},
+    {EntreeMenu::Action, u"MenuInitFic", u"Initialisation des Fichiers d'enregistrements"},
+    {EntreeMenu::Action, u"MenuInitProp", u"Initialisation des Propositions"},
+    {EntreeMenu::FinMenu, u""},
+    {EntreeMenu::Module, u"MenuParamètres", u"Paramètres d'affichage et d'utilisation du logiciel", u"Paramètres"},
+    {EntreeMenu::Module, u"MenuEcran", u"Résolution d'écran", u"ResolutionEcran"},
+    {EntreeMenu::Separateur, u"SeparManuel"},
+    {EntreeMenu::Fenetre, u"MenuSauve", u"Sauvegardes", u"Sauve"},
+    {EntreeMenu::FinMenu, u""},
+    {EntreeMenu::Action, u"MenuManuel", u"[Manuel d'utilisation]"},
+};
+
 // The planner column and colour of a reminder; column 0 when it shows in none.
 struct Marqueur {
     int colonne = 0;
@@ -107,6 +164,21 @@ QPixmap dessinFleche(bool versGauche) {
     const QPolygon triangle = versGauche ? QPolygon({QPoint(4, 12), QPoint(20, 3), QPoint(20, 21)})
                                          : QPolygon({QPoint(20, 12), QPoint(4, 3), QPoint(4, 21)});
     g.drawPolygon(triangle);
+    return p;
+}
+
+QPixmap dessinSortie() {
+    QPixmap p(109, 30);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(160, 0, 0), 2));
+    g.setBrush(QColor(220, 40, 40));
+    g.drawRoundedRect(QRectF(30, 3, 48, 24), 5, 5);
+    g.setPen(QPen(Qt::white, 3));
+    g.drawLine(40, 15, 66, 15);
+    g.drawLine(58, 8, 66, 15);
+    g.drawLine(58, 22, 66, 15);
     return p;
 }
 
@@ -166,6 +238,8 @@ void Agenda::construire() {
         nomme(g, QStringLiteral("Grid2"), i);
         Twips::place(g, 3200, 1250, 1800, 8850);
         grid2_ << g;
+        connect(grid1_[i], &Grille::MouseDown, this, [this, i](Qt::MouseButton b) { Grid1_MouseDown(i, b); });
+        connect(g, &Grille::Click, this, [this, i] { Grid2_Click(i); });
     }
 
     gridTitre_.clear();
@@ -218,6 +292,33 @@ void Agenda::construire() {
     };
     image2_ = fleche(QStringLiteral("Image2"), 4005, true, &Agenda::Image2_Click);
     image3_ = fleche(QStringLiteral("Image3"), 5520, false, &Agenda::Image3_Click);
+
+    // Leaving the program.
+    auto* image1 = new Image(s);
+    image1->setObjectName(QStringLiteral("Image1"));
+    Twips::place(image1, 120, 360, 1635, 450);
+    image1->setPixmap(dessinSortie());
+    image1->setCursor(Qt::PointingHandCursor);
+    auto* label3 = new Image(s);
+    label3->setObjectName(QStringLiteral("Label3"));
+    Twips::place(label3, 480, 120, 975, 255);
+    label3->setText(QStringLiteral("QUITTER "));
+    label3->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label3->setCursor(Qt::PointingHandCursor);
+    for (Image* sortie : {image1, label3}) connect(sortie, &Image::Click, this, [] { Programme::termine(0); });
+
+    // The "Rendez-vous" buttons in the top right corner.
+    for (const RendezVous& r : BoutonsRendezVous) {
+        auto* b = new QPushButton(QString::fromUtf16(r.legende), s);
+        b->setObjectName(QStringLiteral("Command1(%1)").arg(r.index));
+        const int rang = r.index < 3 ? r.index : r.index - 1;
+        Twips::place(b, 9620 + 1200 * rang, 0, 1200, 615);
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255,255,220); border: 1px solid grey; }"));
+        b->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+        const QString fenetre = QString::fromUtf16(r.fenetre);
+        connect(b, &QPushButton::clicked, this, [fenetre] { OuvreFenetre(fenetre); });
+    }
+    construitMenus();
 
     label2_ = new QLabel(s);
     label2_->setObjectName(QStringLiteral("Label2"));
@@ -602,4 +703,91 @@ void Agenda::Timer1_Timer() {
     label2_->setText(nomJour_ + u' ' + Module1.DateJour.texte() + QStringLiteral("    ") +
                      Horloge::heureLongue(Horloge::maintenant().time()));
 }
+void Agenda::construitMenus() {
+    QMenuBar* barre = barreMenus();
+    QMenu* courant = nullptr;
+    QList<QMenu*> pile;
+    for (const EntreeMenu& e : Menus) {
+        const QString nom = QString::fromUtf16(e.nom);
+        const QString legende = QString::fromUtf16(e.legende);
+        const QString cible = QString::fromUtf16(e.cible);
+        switch (e.genre) {
+            case EntreeMenu::Menu: {
+                QMenu* m = courant ? courant->addMenu(legende) : barre->addMenu(legende);
+                m->setObjectName(nom);
+                m->menuAction()->setObjectName(nom);
+                pile << courant;
+                courant = m;
+                continue;
+            }
+            case EntreeMenu::FinMenu:
+                courant = pile.isEmpty() ? nullptr : pile.takeLast();
+                continue;
+            case EntreeMenu::Separateur:
+                if (courant) courant->addSeparator()->setObjectName(nom);
+                continue;
+            default:
+                break;
+        }
+        QAction* a = courant ? courant->addAction(legende) : barre->addAction(legende);
+        a->setObjectName(nom);
+        if (e.genre == EntreeMenu::Module)
+            connect(a, &QAction::triggered, this, [this, cible] { ElementModule(cible); });
+        else if (e.genre == EntreeMenu::Fenetre)
+            connect(a, &QAction::triggered, this, [cible] { OuvreFenetre(cible); });
+        else if (nom == u"MenuManuel")
+            connect(a, &QAction::triggered, this, [] { OuvreAide(); });
+        else if (nom == u"MenuInitFic")
+            connect(a, &QAction::triggered, this, [] { Reinitialisations::MenuInitFic(); });
+        else if (nom == u"MenuInitProp")
+            connect(a, &QAction::triggered, this, [] { Reinitialisations::MenuInitProp(); });
+    }
+}
+
+void Agenda::ElementModule(const QString& fenetre) {
+    FermetureFenetresLiees(FenetresAgenda);
+    OuvreFenetre(fenetre);
+}
+
+void Agenda::Grid1_MouseDown(int index, Qt::MouseButton bouton) {
+    if (bouton != Qt::RightButton) return;
+    Fenetre* liste = OuvreFenetre(QStringLiteral("Agenda_Grille"));
+    Grille* gridAgenda = liste ? liste->controle<Grille>(QStringLiteral("GridAgenda")) : nullptr;
+    if (!gridAgenda) return;
+    // Each fill starts from the heading row and one empty row, with no row chosen.
+    gridAgenda->setRows(1);
+    gridAgenda->setRows(2);
+    gridAgenda->setRow(0);
+    Grille* mois = grid1_[index];
+    const int premiere = std::min(mois->Row(), mois->RowSel());
+    const int derniere = std::max(mois->Row(), mois->RowSel());
+    const auto rappels = Agendas::litRappels();
+    gridAgenda->commenceRemplissage();
+    for (int r = premiere; r <= derniere; ++r) {
+        Module1.DateChoisie = mois->TextMatrix(r, 0).left(10);
+        const QString jour = Module1.DateChoisie;
+        for (const auto& rappel : rappels) {
+            if (rappel.fiche.DateAgenda.texte() != jour) continue;
+            if (gridAgenda->Row() + 1 >= gridAgenda->Rows()) gridAgenda->setRows(gridAgenda->Rows() + 1);
+            const int ligne = gridAgenda->Row() + 1;
+            gridAgenda->setRow(ligne);
+            const QString colonnes[7] = {QString::number(rappel.numero), jour,
+                                         rappel.fiche.Domaine.trimmed(), rappel.fiche.Objet.trimmed(),
+                                         rappel.fiche.Animal.trimmed(), rappel.fiche.LotAgenda.trimmed(),
+                                         rappel.fiche.Note.trimmed()};
+            for (int c = 0; c < 7; ++c) gridAgenda->setTextMatrix(ligne, c, colonnes[c]);
+        }
+    }
+    gridAgenda->termineRemplissage();
+    gridAgenda->setRow(0);
+}
+
+void Agenda::Grid2_Click(int index) {
+    const int r = grid2_[index]->RowSel();
+    const QString cle = grid1_[index]->TextMatrix(r, 0);
+    if (cle.trimmed().isEmpty()) return;
+    Module1.DateChoisie = cle.left(10);
+    OuvreFenetre(QStringLiteral("BlocNotes"));
+}
+
 DECLARE_FENETRE(Agenda)

@@ -52,6 +52,10 @@ private:
     void Image3_Click();
     void Annee_Valide();
     void Timer1_Timer();
+    void construitMenus();
+    void Grid1_MouseDown(int index, Qt::MouseButton bouton);
+    void Grid2_Click(int index);
+    void ElementModule(const QString& fenetre);
 
     // Controls (owned by the surface; valid while the window is loaded).
     QVector<Grille*> grid1_, grid2_, gridTitre_;

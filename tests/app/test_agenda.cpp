@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
 #include "app/Agenda.h"
+#include "platform/Programme.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/Module1.h"
@@ -200,4 +203,56 @@ TEST_F(Planning, FicheExploitation) {
     ASSERT_EQ(repondeur.boites.size(), 1);
     EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Fiche de l'exploitation illisible : ExplAdmin.fic"));
     EXPECT_EQ(a.windowTitle(), Titre + QStringLiteral(" - Ferme - 22000 Dinan - EDE : EDE1"));
+}
+
+namespace {
+struct ProgrammeEssai : Programme::Services {
+    int fin = -1;
+    QStringList documents;
+    void termine(int code) override { fin = code; }
+    bool ouvreDocument(const QString& chemin) override {
+        documents << chemin;
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(Planning, MenusBoutonsEtSortie) {
+    premierDemarrage();
+    ProgrammeEssai programme;
+    Programme::installe(&programme);
+    Agenda& a = demarre();
+    const QStringList attendus = {"MenusPropos", "MenuProposExploitation", "MenuProposAdresses", "MenuProposAnimaux",
+                                  "MenuProposSanitaire", "MenuIdentification", "MenuMouvements", "MenuRepro",
+                                  "MenuSanitaire", "MenuViande", "MenuOutils", "MenuInitialisation", "MenuInitFic",
+                                  "MenuInitProp", "MenuParamètres", "MenuEcran", "MenuSauve", "MenuManuel"};
+    for (const QString& nom : attendus) EXPECT_NE(a.findChild<QAction*>(nom), nullptr) << nom.toStdString();
+    EXPECT_EQ(a.findChild<QAction*>(QStringLiteral("MenuViande"))->text(), QStringLiteral("[Production]"));
+    EXPECT_EQ(a.findChild<QAction*>(QStringLiteral("MenuParamètres"))->text(),
+              QStringLiteral("Paramètres d'affichage et d'utilisation du logiciel"));
+    for (int i : {0, 1, 2, 4, 5}) EXPECT_NE(a.controle<QPushButton>(QStringLiteral("Command1(%1)").arg(i)), nullptr) << i;
+    EXPECT_EQ(a.controle<QPushButton>(QStringLiteral("Command1(3)")), nullptr);
+    EXPECT_EQ(a.controle<QPushButton>(QStringLiteral("Command1(4)"))->text(), QStringLiteral("Rendez-vous Production"));
+
+    // An item whose window the program does not have does nothing; the manual opens from the
+    // working folder.
+    a.findChild<QAction*>(QStringLiteral("MenuIdentification"))->trigger();
+    EXPECT_EQ(Fenetres::active(), &a);
+    a.findChild<QAction*>(QStringLiteral("MenuManuel"))->trigger();
+    ASSERT_EQ(programme.documents.size(), 1);
+    EXPECT_TRUE(programme.documents[0].endsWith(QStringLiteral("/Aide_générale.pdf")));
+
+    // A click on the note cell of 14 March picks that day; a row past the end of a month nothing.
+    Grille* notesAvril = a.Grid2(3);
+    notesAvril->setRow(30);
+    emit notesAvril->Click();
+    EXPECT_EQ(Module1.DateChoisie.texte(), QString());
+    Grille* notesMars = a.Grid2(2);
+    notesMars->setRow(13);
+    emit notesMars->Click();
+    EXPECT_EQ(Module1.DateChoisie.texte(), QStringLiteral("14/03/2026"));
+
+    clique(a.controle<QLabel>(QStringLiteral("Label3")));
+    EXPECT_EQ(programme.fin, 0);
+    Programme::installe(nullptr);
 }

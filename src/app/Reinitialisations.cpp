@@ -1,0 +1,4 @@
+#include "app/Reinitialisations.h"
+
+void Reinitialisations::MenuInitFic() {}
+void Reinitialisations::MenuInitProp() {}

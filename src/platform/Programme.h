@@ -1,0 +1,19 @@
+#pragma once
+// Services of the desktop around the program: ending it at once, opening the manual.
+#include <QString>
+
+namespace Programme {
+// Ends the program at once, without the windows' closing handlers.
+void termine(int code = 0);
+// Opens a document of the working folder with the desktop's viewer, without waiting; false when
+// it could not be started.
+bool ouvreDocument(const QString& cheminHote);
+
+// Tests replace both (nullptr puts the real ones back).
+struct Services {
+    virtual ~Services() = default;
+    virtual void termine(int code) = 0;
+    virtual bool ouvreDocument(const QString& cheminHote) = 0;
+};
+void installe(Services* services);
+}  // namespace Programme
