@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -75,7 +76,11 @@ void Banc::horloge(const QDateTime& moment) {
 void Banc::tape(QWidget* champ, const QString& texte) {
     ASSERT_NE(champ, nullptr);
     champ->setFocus();
-    QTest::keyClicks(champ, texte);
+    // QTest types ASCII only; any other character goes as the text of its key.
+    for (const QChar c : texte) {
+        if (c.unicode() >= 32 && c.unicode() < 127) QTest::keyClick(champ, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void Banc::touche(QWidget* champ, int t, Qt::KeyboardModifiers m) {
@@ -93,4 +98,35 @@ void Banc::quitteChamp(QWidget* champ) {
     ASSERT_NE(champ, nullptr);
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(champ, &e);
+}
+
+namespace {
+QPoint centreElement(QListWidget* liste, int ligne) {
+    return liste->visualItemRect(liste->item(ligne)).center();
+}
+}  // namespace
+
+void Banc::presseElement(QListWidget* liste, int ligne) {
+    ASSERT_NE(liste, nullptr);
+    ASSERT_LT(ligne, liste->count());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, centreElement(liste, ligne));
+}
+
+void Banc::doubleCliqueElement(QListWidget* liste, int ligne) {
+    ASSERT_NE(liste, nullptr);
+    ASSERT_LT(ligne, liste->count());
+    const QPoint p = centreElement(liste, ligne);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void Banc::laisseFiler() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void Banc::toucheAnnulation(QWidget* champ) {
+    ASSERT_NE(champ, nullptr);
+    QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_Cancel, QString(), Qt::NoModifier);
 }

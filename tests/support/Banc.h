@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Messages.h"
+#include "support/ImprimanteEnregistreuse.h"
 
+class QListWidget;
 class QWidget;
 class Grille;
 
@@ -55,8 +57,19 @@ protected:
     static void touche(QWidget* champ, int touche, Qt::KeyboardModifiers m = Qt::NoModifier);
     static void clique(QWidget* w);
     static void quitteChamp(QWidget* champ);
+    // A mouse press and release on a row of a list box, and a double-click on it (press, release,
+    // double-click, release, as the mouse gives them).
+    static void presseElement(QListWidget* liste, int ligne);
+    static void doubleCliqueElement(QListWidget* liste, int ligne);
+    // The Cancel key (key code 3), which types no character.
+    static void toucheAnnulation(QWidget* champ);
+    // Lets the events already queued run (a Tab queued by Enter, a window that closes itself).
+    static void laisseFiler();
 
     RepondeurScripte repondeur;
+    // Every print goes to the recording printer: queue the dialog's answer with
+    // imprimante.choisit() / annule() before printing, read imprimante.document() after.
+    ImprimanteEnregistreuse imprimante;
 
 private:
     QTemporaryDir dossier_;
