@@ -2,7 +2,11 @@
 
 #include <QByteArrayView>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -90,6 +94,14 @@ private:
 
     std::map<int, QStringDecoder> decodeurs_;
 };
+
+// The Windows-1252 byte of a character, 0 when the code page lacks it.
+unsigned char encode1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < kCp1252Haut.size(); ++i)
+        if (kCp1252Haut[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
 
 // ---- Tokens -------------------------------------------------------------------------------------
 
@@ -629,4 +641,356 @@ std::optional<QString> Rtf::texteBrutFichier(const QString& cheminHote) {
     const QByteArray contenu = f.readAll();
     if (f.error() != QFileDevice::NoError) return std::nullopt;
     return texteBrut(contenu);
+}
+
+// ---- Documents ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kTwipsParPixel = 15.0;
+constexpr int kRetraitMax = 31680;  // 22 inches, the widest page a word processor offers
+
+// Control characters and those that a document holds as structure (frames, embedded objects) are
+// dropped, and paragraph breaks inside a run become line breaks, so that a run stays in its paragraph.
+QString nettoie(const QString& t) {
+    QString r;
+    r.reserve(t.size());
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n' || u == QChar::ParagraphSeparator) r.append(QChar(QChar::LineSeparator));
+        else if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFDD0 || u == 0xFDD1 || u == QChar::ObjectReplacementCharacter) continue;
+        else r.append(c);
+    }
+    return r;
+}
+
+// Builds a document from what the reader hands over. A paragraph is opened only when something
+// follows its predecessor's mark, so that the mark of the last paragraph adds no empty one.
+class Constructeur : public Rtf::Recepteur {
+public:
+    // One edit block, so that the document is laid out once, at the end.
+    explicit Constructeur(QTextDocument& doc) : curseur_(&doc) { curseur_.beginEditBlock(); }
+    ~Constructeur() override { curseur_.endEditBlock(); }
+
+    void polices(const QMap<int, Rtf::Police>& table) override { polices_ = table; }
+    void couleurs(const QList<QColor>& table) override { couleurs_ = table; }
+
+    void texte(const QString& t, const Rtf::FormatCaractere& f) override {
+        const QString propre = nettoie(t);
+        if (propre.isEmpty()) return;
+        ouvreParagraphe();
+        curseur_.insertText(propre, format(f));
+    }
+
+    void sautLigne(const Rtf::FormatCaractere& f) override {
+        ouvreParagraphe();
+        curseur_.insertText(QString(QChar(QChar::LineSeparator)), format(f));
+    }
+
+    void finParagraphe(const Rtf::FormatParagraphe& p, const Rtf::FormatCaractere& marque) override {
+        ouvreParagraphe();
+        curseur_.setBlockFormat(bloc(p));
+        curseur_.setBlockCharFormat(format(marque));
+        enAttente_ = true;
+    }
+
+    void finDocument(const Rtf::FormatParagraphe& p) override {
+        if (!enAttente_) curseur_.setBlockFormat(bloc(p));
+    }
+
+private:
+    void ouvreParagraphe() {
+        if (!enAttente_) return;
+        curseur_.insertBlock();
+        enAttente_ = false;
+    }
+
+    QColor couleur(int index) const { return index < couleurs_.size() ? couleurs_[index] : QColor(); }
+
+    QTextCharFormat format(const Rtf::FormatCaractere& f) const {
+        QTextCharFormat c;
+        c.setFontWeight(f.gras ? QFont::Bold : QFont::Normal);
+        c.setFontItalic(f.italique);
+        c.setFontUnderline(f.souligne);
+        c.setFontStrikeOut(f.barre);
+        c.setFontPointSize(std::clamp(f.taille, 1, 3276) / 2.0);
+        const auto police = polices_.constFind(f.police);
+        if (police != polices_.constEnd() && !police->nom.isEmpty()) c.setFontFamilies({police->nom});
+        if (const QColor texte = couleur(f.couleur); texte.isValid()) c.setForeground(texte);
+        if (const QColor fond = couleur(f.fond); f.fond > 0 && fond.isValid()) c.setBackground(fond);
+        return c;
+    }
+
+    static QTextBlockFormat bloc(const Rtf::FormatParagraphe& p) {
+        QTextBlockFormat b;
+        switch (p.alignement) {
+            case Rtf::Alignement::Gauche: b.setAlignment(Qt::AlignLeft); break;
+            case Rtf::Alignement::Centre: b.setAlignment(Qt::AlignHCenter); break;
+            case Rtf::Alignement::Droite: b.setAlignment(Qt::AlignRight); break;
+            case Rtf::Alignement::Justifie: b.setAlignment(Qt::AlignJustify); break;
+        }
+        b.setLeftMargin(std::clamp(p.retraitGauche, 0, kRetraitMax) / kTwipsParPixel);
+        b.setRightMargin(std::clamp(p.retraitDroit, 0, kRetraitMax) / kTwipsParPixel);
+        b.setTextIndent(std::clamp(p.retraitPremiereLigne, -kRetraitMax, kRetraitMax) / kTwipsParPixel);
+        return b;
+    }
+
+    QTextCursor curseur_;
+    QMap<int, Rtf::Police> polices_;
+    QList<QColor> couleurs_;
+    bool enAttente_ = false;  // a paragraph mark was read and nothing after it yet
+};
+
+// A character format as written: everything resolved against the document's default font.
+struct Car {
+    int police = 0;  // in the written font table
+    int taille = 24;
+    bool gras = false;
+    bool italique = false;
+    bool souligne = false;
+    bool barre = false;
+    int couleur = 0;  // in the written colour table; 0 is automatic
+    int fond = 0;     // 0: no highlight
+};
+
+// Writes a document as RTF.
+class Ecrivain {
+public:
+    explicit Ecrivain(const QTextDocument& doc) : doc_(doc), defaut_(doc.defaultFont()) {}
+
+    QByteArray ecrit() {
+        familles_ << famille(defaut_);
+        // The tables come first, so every format is resolved once beforehand.
+        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) resous(it.fragment().charFormat());
+            resous(b.charFormat());
+        }
+
+        brut("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl");
+        for (int i = 0; i < familles_.size(); ++i) {
+            brut("{");
+            mot("\\f", i);
+            mot("\\fnil");
+            mot("\\fcharset", 0);
+            for (const QChar c : familles_[i])
+                if (c != u';') caractere(c.unicode());  // the semicolon ends the name
+            brut(";}");
+        }
+        brut("}\r\n");
+        if (!couleurs_.isEmpty()) {
+            brut("{\\colortbl ;");
+            for (const QColor& c : couleurs_) {
+                mot("\\red", c.red());
+                mot("\\green", c.green());
+                mot("\\blue", c.blue());
+                brut(";");
+            }
+            brut("}\r\n");
+        }
+        mot("\\uc", 1);
+
+        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+            paragraphe(b.blockFormat());
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                passeA(resous(fragment.charFormat()));
+                for (const QChar c : fragment.text()) caractere(c.unicode());
+            }
+            if (b.length() <= 1) passeA(resous(b.charFormat()));  // an empty paragraph keeps its mark's format
+            mot("\\par");
+            brut("\r\n");
+        }
+        brut("}\r\n");
+        return sortie_;
+    }
+
+private:
+    static QString famille(const QFont& police) {
+        const QStringList familles = police.families();
+        return familles.isEmpty() ? police.family() : familles.first();
+    }
+
+    Car resous(const QTextCharFormat& f) {
+        const QFont p = f.font().resolve(defaut_);
+        Car c;
+        const QString nom = famille(p);
+        c.police = static_cast<int>(familles_.indexOf(nom));
+        if (c.police < 0) {
+            c.police = static_cast<int>(familles_.size());
+            familles_ << nom;
+        }
+        double points = p.pointSizeF();
+        if (points <= 0) points = p.pixelSize() > 0 ? p.pixelSize() * 0.75 : 12.0;
+        c.taille = std::max(1, qRound(points * 2));
+        c.gras = p.bold();
+        c.italique = p.italic();
+        c.souligne = f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::FontUnderline)
+                         ? f.fontUnderline()
+                         : defaut_.underline();
+        c.barre = p.strikeOut();
+        if (f.foreground().style() != Qt::NoBrush) c.couleur = indexCouleur(f.foreground().color());
+        if (f.background().style() != Qt::NoBrush) c.fond = indexCouleur(f.background().color());
+        return c;
+    }
+
+    int indexCouleur(const QColor& c) {
+        const QColor rvb = c.toRgb();
+        const QColor opaque(rvb.red(), rvb.green(), rvb.blue());
+        qsizetype i = couleurs_.indexOf(opaque);
+        if (i < 0) {
+            i = couleurs_.size();
+            couleurs_ << opaque;
+        }
+        return static_cast<int>(i) + 1;
+    }
+
+    void paragraphe(const QTextBlockFormat& b) {
+        mot("\\pard");
+        switch (b.alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)) {
+            case Qt::AlignHCenter: mot("\\qc"); break;
+            case Qt::AlignRight: mot("\\qr"); break;
+            case Qt::AlignJustify: mot("\\qj"); break;
+            default: break;
+        }
+        const double gauche = b.leftMargin() + b.indent() * doc_.indentWidth();
+        if (const int li = qRound(gauche * kTwipsParPixel)) mot("\\li", li);
+        if (const int ri = qRound(b.rightMargin() * kTwipsParPixel)) mot("\\ri", ri);
+        if (const int fi = qRound(b.textIndent() * kTwipsParPixel)) mot("\\fi", fi);
+    }
+
+    // The control words that take the running format to the given one.
+    void passeA(const Car& c) {
+        auto bascule = [&](bool& courant, bool voulu, const char* oui, const char* non) {
+            if (courant == voulu) return;
+            mot(voulu ? oui : non);
+            courant = voulu;
+        };
+        auto nombre = [&](int& courant, int voulu, const char* m) {
+            if (courant == voulu) return;
+            mot(m, voulu);
+            courant = voulu;
+        };
+        nombre(courant_.police, c.police, "\\f");
+        nombre(courant_.taille, c.taille, "\\fs");
+        bascule(courant_.gras, c.gras, "\\b", "\\b0");
+        bascule(courant_.italique, c.italique, "\\i", "\\i0");
+        bascule(courant_.souligne, c.souligne, "\\ul", "\\ulnone");
+        bascule(courant_.barre, c.barre, "\\strike", "\\strike0");
+        nombre(courant_.couleur, c.couleur, "\\cf");
+        nombre(courant_.fond, c.fond, "\\highlight");
+    }
+
+    void caractere(char16_t c) {
+        switch (c) {
+            case u'\\': brut("\\\\"); return;
+            case u'{': brut("\\{"); return;
+            case u'}': brut("\\}"); return;
+            case u'\t': mot("\\tab"); return;
+            case QChar::LineSeparator:
+            case QChar::ParagraphSeparator:
+            case u'\n':
+            case u'\r': mot("\\line"); return;
+            case QChar::ObjectReplacementCharacter:
+            case 0xFDD0:
+            case 0xFDD1: return;  // embedded objects and frame marks are not text
+            default: break;
+        }
+        if (c < 0x20 || c == 0x7F) return;
+        if (c < 0x80) return texte(static_cast<char>(c));
+        if (const unsigned char o = encode1252(c)) {
+            static const char kHexa[] = "0123456789abcdef";
+            const char h[] = {'\\', '\'', kHexa[o >> 4], kHexa[o & 15], 0};
+            return brut(h);
+        }
+        mot("\\u", c > 0x7FFF ? int(c) - 0x10000 : int(c));  // a signed 16-bit number
+        brut("?");
+    }
+
+    // A control word; the next letter, digit or blank needs a delimiter after it.
+    void mot(const char* m) {
+        sortie_ += m;
+        delimiteur_ = true;
+    }
+    void mot(const char* m, int n) {
+        sortie_ += m;
+        sortie_ += QByteArray::number(n);
+        delimiteur_ = true;
+    }
+    void brut(const char* s) {
+        sortie_ += s;
+        delimiteur_ = false;
+    }
+    void texte(char c) {
+        if (delimiteur_) sortie_ += ' ';
+        sortie_ += c;
+        delimiteur_ = false;
+    }
+
+    const QTextDocument& doc_;
+    const QFont defaut_;
+    QStringList familles_;
+    QList<QColor> couleurs_;
+    Car courant_;
+    QByteArray sortie_;
+    bool delimiteur_ = false;
+};
+
+}  // namespace
+
+bool Rtf::litDocument(const QByteArray& rtf, QTextDocument& doc) {
+    doc.clear();
+    bool estRtf = false;
+    {
+        Constructeur constructeur(doc);
+        estRtf = lit(rtf, constructeur);
+    }
+    if (!estRtf) {
+        QTextCursor curseur(&doc);
+        curseur.beginEditBlock();
+        const QString texte = decode1252(rtf);
+        qsizetype debut = 0;
+        for (;;) {
+            qsizetype fin = debut;
+            while (fin < texte.size() && texte[fin] != u'\r' && texte[fin] != u'\n') ++fin;
+            curseur.insertText(nettoie(texte.mid(debut, fin - debut)));
+            if (fin >= texte.size()) break;
+            debut = fin + (texte[fin] == u'\r' && fin + 1 < texte.size() && texte[fin + 1] == u'\n' ? 2 : 1);
+            curseur.insertBlock();
+        }
+        curseur.endEditBlock();
+    }
+    doc.clearUndoRedoStacks();
+    doc.setModified(false);
+    return estRtf;
+}
+
+QByteArray Rtf::ecritDocument(const QTextDocument& doc) {
+    return Ecrivain(doc).ecrit();
+}
+
+bool Rtf::litDocumentFichier(const QString& cheminHote, QTextDocument& doc) {
+    QFile f(cheminHote);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray contenu = f.readAll();
+        if (f.error() == QFileDevice::NoError) {
+            litDocument(contenu, doc);
+            return true;
+        }
+    }
+    doc.clear();
+    doc.clearUndoRedoStacks();
+    doc.setModified(false);
+    return false;
+}
+
+bool Rtf::ecritDocumentFichier(const QString& cheminHote, const QTextDocument& doc) {
+    const QByteArray contenu = ecritDocument(doc);
+    QSaveFile f(cheminHote);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(contenu) != contenu.size()) {
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
+    return f.commit();
 }

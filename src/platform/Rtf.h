@@ -1,5 +1,5 @@
 #pragma once
-// Reading rich-text files (day notes). One parser walks the RTF and hands what it finds to a
+// Rich-text files (day notes), read and written over a QTextDocument. One parser walks the RTF and hands what it finds to a
 // receiver: the font and colour tables, text runs with their character format, line breaks and
 // paragraph ends. The plain text of a note is one such receiver; a document builder is another.
 //
@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QString>
 #include <optional>
+
+class QTextDocument;
 
 namespace Rtf {
 
@@ -74,5 +76,27 @@ QString texteBrut(const QByteArray& rtf);
 
 // The plain text of a file given by its host path; nothing when it is missing or unreadable.
 std::optional<QString> texteBrutFichier(const QString& cheminHote);
+
+// ---- Documents ----------------------------------------------------------------------------------
+
+// Replaces the document's content with the RTF: paragraphs with their alignment and indents (twips
+// at 15 a pixel), runs with bold, italic, underline, strike-out, font family, size, colour and
+// highlight, "\line" as a line separator. A mark after the last paragraph adds no empty paragraph,
+// as in a rich-text box. A content that is not RTF is loaded as plain Windows-1252 text, one
+// paragraph a line, and false is returned; true when it was RTF. The undo history is cleared.
+bool litDocument(const QByteArray& rtf, QTextDocument& doc);
+
+// The document as RTF that desktop word processors read: Windows-1252 header, font table (the
+// document's default font first, as \deff0) and colour table built from the formats used, every
+// paragraph ended by "\par", characters outside the code page as "\uN?".
+QByteArray ecritDocument(const QTextDocument& doc);
+
+// The document of a file given by its host path, read as litDocument reads bytes. A missing or
+// unreadable file empties the document and gives false.
+bool litDocumentFichier(const QString& cheminHote, QTextDocument& doc);
+
+// Writes the document to a file given by its host path, through a temporary file in the same folder
+// renamed over the old one, so that a failed write leaves the old file whole. False on failure.
+bool ecritDocumentFichier(const QString& cheminHote, const QTextDocument& doc);
 
 }  // namespace Rtf
