@@ -112,14 +112,30 @@ struct Contenu {
     static Contenu reglages(const QString& c, const QString& l) { return valeurs(c, reglage(l)); }
     static Contenu listeDe(const QString& c, const QList<FicheProposition>& f) { return {UneListe, c, {}, f}; }
 
-    void ecrit() const {
+    // False when the file could not be written.
+    bool ecrit() const {
         switch (genre) {
-            case UnCompteur: Compteur::ecrit(chemin, 0); break;
-            case UneLigne: FichierLigne::ecrit(chemin, ligne); break;
-            case UneListe: Listes::ecrit(chemin, liste); break;
+            case UnCompteur: return Compteur::ecrit(chemin, 0);
+            case UneLigne: return FichierLigne::ecrit(chemin, ligne);
+            case UneListe: return Listes::ecrit(chemin, liste);
         }
+        return false;
     }
 };
+
+// Keeps the first failure of a run of steps; every step runs whatever the earlier ones gave.
+struct PremierEchec {
+    QString chemin;
+    void note(bool reussi, const QString& relatif) {
+        if (!reussi && chemin.isEmpty()) chemin = relatif;
+    }
+};
+
+// The first file of a folder that emptying it left behind; the folder itself when none is found.
+QString fichierRestant(const QString& dossier) {
+    const QStringList restants = QDir(Chemins::chemin(dossier)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return restants.isEmpty() ? dossier : dossier + u'\\' + restants.first();
+}
 
 // The six display and column settings of "\Propos\Paramètres", in the order written.
 std::vector<Contenu> parametres() {
@@ -139,10 +155,10 @@ struct Dossier {
     QString dossier;
     std::vector<Contenu> fichiers;
 
-    void ecrit() const {
-        Fichiers::creeDossier(dossier);
-        Fichiers::videDossier(dossier);
-        for (const Contenu& c : fichiers) c.ecrit();
+    void ecrit(PremierEchec& echec) const {
+        echec.note(Fichiers::creeDossier(dossier), dossier);
+        if (!Fichiers::videDossier(dossier)) echec.note(false, fichierRestant(dossier));
+        for (const Contenu& c : fichiers) echec.note(c.ecrit(), c.chemin);
     }
 };
 
@@ -348,27 +364,36 @@ std::vector<Dossier> dossiersEnregistrements() {
 }
 }  // namespace
 
-void Initialisation::PremierDemarrage() {
-    InitialiseEnregistrements();
-    InitialisePropositions();
+QString Initialisation::PremierDemarrage() {
+    const QString echec = InitialiseEnregistrements();
+    const QString echecListes = InitialisePropositions();
+    return echec.isEmpty() ? echecListes : echec;
 }
 
-// Every step's result is ignored on purpose: a step that fails is skipped and the next one runs.
-void Initialisation::InitialiseEnregistrements() {
+// Every step runs whatever the earlier ones gave: a step that fails is skipped and the next one
+// runs; the first failure is returned.
+QString Initialisation::InitialiseEnregistrements() {
+    PremierEchec echec;
     // The farm sheet: 19 empty values.
-    FichierLigne::ecrit(QStringLiteral("\\ExplAdmin.fic"), std::vector<Valeur>(19, Valeur::V()));
-    for (const Dossier& d : dossiersEnregistrements()) d.ecrit();
+    const QString fiche = QStringLiteral("\\ExplAdmin.fic");
+    echec.note(FichierLigne::ecrit(fiche, std::vector<Valeur>(19, Valeur::V())), fiche);
+    for (const Dossier& d : dossiersEnregistrements()) d.ecrit(echec);
+    return echec.chemin;
 }
 
-void Initialisation::InitialisePropositions() {
+QString Initialisation::InitialisePropositions() {
+    PremierEchec echec;
     // The herd filter: the whole herd, the animals that have left hidden.
     Module1.OptionTroupeau = 0;
     Module1.OptionSortis = 0;
     // "\Propos\Paramètres" is not emptied: only its six files are replaced.
-    Fichiers::creeDossier(QStringLiteral("\\Propos"));
-    Fichiers::creeDossier(QStringLiteral("\\Propos\\Paramètres"));
-    for (const Contenu& c : parametres()) c.ecrit();
-    for (const Dossier& d : dossiersListes()) d.ecrit();
+    const QString propos = QStringLiteral("\\Propos");
+    const QString dossierParametres = QStringLiteral("\\Propos\\Paramètres");
+    echec.note(Fichiers::creeDossier(propos), propos);
+    echec.note(Fichiers::creeDossier(dossierParametres), dossierParametres);
+    for (const Contenu& c : parametres()) echec.note(c.ecrit(), c.chemin);
+    for (const Dossier& d : dossiersListes()) d.ecrit(echec);
+    return echec.chemin;
 }
 
 bool Initialisation::dossiersContiennentDonnees() {

@@ -1,4 +1,92 @@
 #include "app/Reinitialisations.h"
 
-void Reinitialisations::MenuInitFic() {}
-void Reinitialisations::MenuInitProp() {}
+#include <QString>
+#include <QStringList>
+
+#include "app/Agenda.h"
+#include "app/Initialisation.h"
+#include "platform/Messages.h"
+#include "store/Module1.h"
+#include "ui/Fenetre.h"
+
+namespace {
+const QString Confirmation = QStringLiteral("CONFIRMATION DE LA REINITIALISATION ?");
+
+QString lignes(const QStringList& l) {
+    return l.join(u'\r');
+}
+
+bool confirme(const QString& texte, const QString& titre) {
+    return Messages::boite(texte, Messages::BoutonsOuiNon | Messages::IconeCritique | Messages::DefautDeuxieme, titre) ==
+           Messages::Oui;
+}
+
+// Closes every loaded window but the main window, each through its own closing handlers, so that
+// none writes its old content over the new files afterwards. False when one of them refused.
+bool fermeAutresFenetres() {
+    const Fenetre* principale = Fenetres::trouve(Agenda::nom());
+    bool toutes = true;
+    for (Fenetre* f : Fenetres::toutes())
+        if (f != principale && f->estChargee() && !f->decharger()) toutes = false;
+    return toutes;
+}
+
+// The planner shows the new state of the files at once.
+void rechargePlanning() {
+    if (auto* agenda = qobject_cast<Agenda*>(Fenetres::trouve(Agenda::nom())); agenda && agenda->estChargee())
+        agenda->Recharge();
+}
+
+void termine(const QString& echec, const QString& succes) {
+    if (echec.isEmpty()) Messages::boite(succes);
+    else Messages::boite(QStringLiteral("Réinitialisation incomplète : ") + echec, Messages::IconeCritique);
+}
+}  // namespace
+
+void Reinitialisations::MenuInitFic() {
+    if (!confirme(lignes({QStringLiteral("ATTENTION !!! Tous les Fichiers d'Enregistrements"),
+                          QStringLiteral("vont être supprimés"), QStringLiteral(" "),
+                          QStringLiteral("Tous les enregistrements seront effacés"), QStringLiteral(" "), Confirmation}),
+                  QStringLiteral("Réinitialisation des Enregistrements")))
+        return;
+    if (!confirme(lignes({QStringLiteral("Cette procédure est irréversible"),
+                          QStringLiteral("Tous les Enregistrements vont être définitivement supprimés du logiciel"),
+                          QStringLiteral(" "), Confirmation}),
+                  QStringLiteral("Confirmation de la Réinitialisation des Enregistrements")))
+        return;
+    if (!fermeAutresFenetres()) return;
+
+    const QString echec = Initialisation::InitialiseEnregistrements();
+    // The record numbers of the working state point into files that are now empty.
+    Module1.NumIdentCourant.clear();
+    Module1.NumFicheAnimal = 0;
+    Module1.CleAnimal.clear();
+    Module1.LotChoisi.clear();
+    Module1.SiteBatimentAnimal.clear();
+    Module1.BandeAnimal = 0;
+    Module1.NumFicheLot = 0;
+    Module1.NumFicheMedic = 0;
+    Module1.NumFicheOrdonnance = 0;
+    Module1.NumFicheRepro = 0;
+    Module1.NumFichePortee = 0;
+    Module1.SuiteIntervention = 0;
+    Module1.CourAnimalIdent.clear();
+    Module1.CourAnimalBande.clear();
+    Module1.CourAnimalNom.clear();
+    Module1.CourAnimalComplement.clear();
+    rechargePlanning();
+    termine(echec, QStringLiteral("Réinitialisation des Fichiers d'Enregistrements effectuée"));
+}
+
+void Reinitialisations::MenuInitProp() {
+    if (!confirme(lignes({QStringLiteral("ATTENTION !!! Tous les fichiers de Propositions "),
+                          QStringLiteral("vont être remis à l'état d'installation du logiciel"), QStringLiteral(" "),
+                          QStringLiteral("Toutes les modifications seront effacées"), QStringLiteral(" "), Confirmation}),
+                  QStringLiteral("Réinitialisation des Propositions")))
+        return;
+    if (!fermeAutresFenetres()) return;
+
+    const QString echec = Initialisation::InitialisePropositions();
+    rechargePlanning();
+    termine(echec, QStringLiteral("Réinitialisation des Propositions effectuée"));
+}

@@ -72,9 +72,10 @@ QString Conversions::Format(double v, const QString& motif) {
     const int decimales = point < 0 ? 0 : motif.size() - point - 1;
     const int chiffresMin = std::max<int>(1, entier.count(u'0'));
     const double echelle = std::pow(10.0, decimales);
-    // Away from zero on halves, after a nudge that absorbs the binary representation error.
+    // Away from zero on halves, after a nudge that absorbs the binary representation error
+    // (2.675 is stored as 2.67499999…) without moving any real value across a half.
     const double a = std::fabs(v) * echelle;
-    const double arrondi = std::floor(a + 0.5 + 1e-9 * std::max(1.0, a));
+    const double arrondi = std::floor(a + 0.5 + 1e-12 * std::max(1.0, a));
     const bool negatif = v < 0 && arrondi != 0;
     QString chiffres = QString::number(arrondi, 'f', 0);
     while (chiffres.size() < decimales + 1) chiffres.prepend(u'0');

@@ -19,7 +19,14 @@ struct Texte {
     }
     // The whole width, trailing blanks included.
     QString texte() const { return CodePage::decode(octets, N); }
-    QString trimmed() const { return texte().trimmed(); }
+    // Without the blanks and the zero bytes (a member never written) at either end.
+    QString trimmed() const {
+        int debut = 0, fin = N;
+        auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (debut < fin && vide(octets[debut])) ++debut;
+        while (fin > debut && vide(octets[fin - 1])) --fin;
+        return CodePage::decode(octets + debut, fin - debut);
+    }
     // The key of a deleted record begins with "@@@".
     bool supprime() const { return N >= 3 && std::memcmp(octets, "@@@", 3) == 0; }
     void marqueSupprime() { *this = QStringLiteral("@@@"); }

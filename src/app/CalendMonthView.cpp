@@ -1,0 +1,42 @@
+#include "app/CalendMonthView.h"
+
+#include <QCalendarWidget>
+#include <QLocale>
+#include <QTimer>
+
+#include "platform/PremierPlan.h"
+#include "platform/PressePapiers.h"
+#include "store/Conversions.h"
+#include "store/Module1.h"
+#include "ui/Navigation.h"
+#include "ui/Twips.h"
+
+void CalendMonthView::construire() {
+    setCaption(QStringLiteral("Tramivo - Calendrier"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    tailleClient(2970, 2325);
+    setFixedSize(size());
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
+
+    monthView1_ = new QCalendarWidget(surface());
+    monthView1_->setObjectName(QStringLiteral("MonthView1"));
+    Twips::place(monthView1_, 0, 0, 2970, 2325);
+    connect(monthView1_, &QCalendarWidget::clicked, this, &CalendMonthView::MonthView1_DateClick);
+}
+
+void CalendMonthView::Form_Load() {
+    MetPremierPlan(this);
+    const QDate jour = Conversions::LitDate(Module1.DateJour);
+    if (jour.isValid()) monthView1_->setSelectedDate(jour);
+}
+
+void CalendMonthView::MonthView1_DateClick(const QDate& date) {
+    PressePapiers::ecritTexte(QLocale().toString(date, QLocale::ShortFormat));
+    // Closed once the calendar has finished handling its click.
+    QTimer::singleShot(0, this, [this] { FermeFenetre(this); });
+}
+
+DECLARE_FENETRE(CalendMonthView)

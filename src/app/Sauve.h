@@ -1,0 +1,34 @@
+#pragma once
+// The backup window: copies the data folders of the working folder, with the farm sheet and the
+// first-run flag, into "KESTRANESAV" on the drive picked. Each data folder first receives its
+// "Sauve.bat", the one-line xcopy command that describes its copy; the copy itself is done here.
+#include "ui/Fenetre.h"
+
+class QComboBox;
+class QLabel;
+
+class Sauve : public Fenetre {
+    Q_OBJECT
+
+public:
+    static QString nom() { return QStringLiteral("Sauve"); }
+    Sauve() : Fenetre(nom()) {}
+
+    // The backup folder of a drive: its mount point followed by "/KESTRANESAV/".
+    static QString dossierSauvegarde(const QString& lecteur);
+
+protected:
+    void construire() override;
+    void Form_Load() override;
+
+private:
+    void Drive1_Change();
+    void Command1_Click();
+    // The whole backup into `dossier` (ending with "/"): the cause of the first failure, or empty.
+    QString sauvegarde(const QString& dossier);
+
+    QComboBox* drive1_ = nullptr;
+    QLabel* label4_ = nullptr;
+
+    QString Lecteur;  // the mount point of the chosen drive
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The drives of the machine: the mounted volumes, where a backup can be written, and the copy of
+// folders and files onto them.
+#include <QStringList>
+
+namespace Lecteurs {
+// The mount points of the mounted volumes that can be written, in path order ("/", "/media/usb").
+QStringList liste();
+
+// Copies a folder with all its sub-folders, empty ones included, into `cible`, which is created
+// when missing; files already there are replaced. The cause of the first failure, or empty.
+QString copieDossier(const QString& source, const QString& cible);
+// Copies one file over any earlier copy. The cause of the failure, or empty.
+QString copieFichier(const QString& source, const QString& cible);
+
+// Tests replace the list (nullptr puts the real one back).
+struct Services {
+    virtual ~Services() = default;
+    virtual QStringList liste() = 0;
+};
+void installe(Services* services);
+}  // namespace Lecteurs

@@ -1,0 +1,13 @@
+#include "platform/PressePapiers.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void PressePapiers::ecritTexte(const QString& texte) {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(texte);
+}
+
+QString PressePapiers::texte() {
+    const QClipboard* c = QGuiApplication::clipboard();
+    return c ? c->text() : QString();
+}

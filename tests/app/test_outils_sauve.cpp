@@ -1,0 +1,166 @@
+// The backup window: the drive list, the folder shown, the batch files written and the copy made
+// file by file into a temporary "mount".
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/Sauve.h"
+#include "platform/Lecteurs.h"
+#include "support/Banc.h"
+
+namespace {
+class LecteursFactices : public Lecteurs::Services {
+public:
+    QStringList liste() override { return volumes; }
+    QStringList volumes;
+};
+
+class Sauvegarde : public Banc {
+protected:
+    void SetUp() override {
+        Banc::SetUp();
+        ASSERT_TRUE(montage_.isValid());
+        cle_ = montage_.path() + "/cle";
+        disque_ = montage_.path() + "/disque";
+        QDir().mkpath(cle_);
+        QDir().mkpath(disque_);
+        lecteurs_.volumes = {cle_, disque_};
+        Lecteurs::installe(&lecteurs_);
+    }
+    void TearDown() override {
+        Lecteurs::installe(nullptr);
+        Banc::TearDown();
+    }
+    Sauve& ouvre() {
+        Sauve& s = Fenetres::get<Sauve>();
+        s.afficher();
+        return s;
+    }
+    void lance(Sauve& s) { clique(s.controle<QPushButton>("Command1")); }
+
+    // Every file and folder below a folder, by relative path; folders map to a null array.
+    static QMap<QString, QByteArray> arbre(const QString& racine) {
+        QMap<QString, QByteArray> r;
+        QDirIterator it(racine, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            const QString relatif = QDir(racine).relativeFilePath(chemin);
+            if (it.fileInfo().isDir()) {
+                r.insert(relatif, QByteArray());
+            } else {
+                QFile f(chemin);
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                r.insert(relatif, f.readAll());
+            }
+        }
+        return r;
+    }
+
+    QTemporaryDir montage_;
+    QString cle_, disque_;
+    LecteursFactices lecteurs_;
+};
+}  // namespace
+
+TEST_F(Sauvegarde, ListeDesLecteursEtDossierDeSauvegarde) {
+    Sauve& s = ouvre();
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Sauvegardes"));
+    QComboBox* lecteurs = s.controle<QComboBox>("Drive1");
+    ASSERT_EQ(lecteurs->count(), 2);
+    EXPECT_EQ(lecteurs->itemText(0), cle_);
+    EXPECT_EQ(lecteurs->itemText(1), disque_);
+    QLabel* dossierSauvegarde = s.controle<QLabel>("Label4");
+    EXPECT_EQ(dossierSauvegarde->text(), cle_ + "/KESTRANESAV/");
+    lecteurs->setCurrentIndex(1);
+    EXPECT_EQ(dossierSauvegarde->text(), disque_ + "/KESTRANESAV/");
+    // The root of the file system gives no doubled separator.
+    EXPECT_EQ(Sauve::dossierSauvegarde("/"), QStringLiteral("/KESTRANESAV/"));
+}
+
+TEST_F(Sauvegarde, CopieFichierParFichierEtFichiersDeCommande) {
+    premierDemarrage();
+    ecrit("\\ExplAdmin.fic", "\"GAEC du Moulin\",,,,,,,,,,,,,,,,,,\r\n");
+    ecrit("\\Agendas\\20260320.rtf", "{\\rtf1 Vaccins}");
+    ecrit("\\Identite\\Archives\\2019\\vieux.fic", QByteArray("\x01\x02\x00\xFF", 4));
+    QDir().mkpath(dossier() + "/Production/Vide");
+    ecrit("\\Autre.txt", "hors sauvegarde");
+
+    Sauve& s = ouvre();
+    s.controle<QComboBox>("Drive1")->setCurrentIndex(1);
+    repondOK();
+    lance(s);
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Sauvegarde terminée"));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK);
+    EXPECT_FALSE(s.estChargee());
+
+    const QString cible = disque_ + "/KESTRANESAV/";
+    for (const char* d : {"Agendas", "Identite", "Production", "Propos", "Sanitaire"}) {
+        // Each folder received its command line, as the copy that follows it describes.
+        EXPECT_EQ(lit(QStringLiteral("\\%1\\Sauve.bat").arg(d)),
+                  ("xcopy *.* " + cible + d + "//y/s/e\r\n").toUtf8())
+            << d;
+        const auto source = arbre(dossier() + "/" + d);
+        EXPECT_EQ(arbre(cible + d), source) << d;
+        EXPECT_TRUE(source.contains("Sauve.bat")) << d;
+    }
+    EXPECT_TRUE(arbre(cible + "Production").contains("Vide"));
+    EXPECT_EQ(arbre(cible + "Identite").value("Archives/2019/vieux.fic"), QByteArray("\x01\x02\x00\xFF", 4));
+    // The farm sheet and the first-run flag go with it; nothing else of the working folder.
+    QFile fiche(cible + "ExplAdmin.fic");
+    ASSERT_TRUE(fiche.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fiche.readAll(), QByteArray("\"GAEC du Moulin\",,,,,,,,,,,,,,,,,,\r\n"));
+    EXPECT_EQ(QDir(cible).entryList(QDir::Files), (QStringList{"ExplAdmin.fic", "Init.fic"}));
+    EXPECT_TRUE(arbre(cle_).isEmpty());
+}
+
+TEST_F(Sauvegarde, UneSecondeSauvegardeRemplaceLaPremiere) {
+    premierDemarrage();
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    ecrit("\\Agendas\\CourAgenda.fic", "7\r\n");
+    ouvre();
+    repondOK();
+    lance(s);
+    EXPECT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte, QStringLiteral("Sauvegarde terminée"));
+    QFile compteur(cle_ + "/KESTRANESAV/Agendas/CourAgenda.fic");
+    ASSERT_TRUE(compteur.open(QIODevice::ReadOnly));
+    EXPECT_EQ(compteur.readAll(), QByteArray("7\r\n"));
+}
+
+TEST_F(Sauvegarde, EchecsSignales) {
+    premierDemarrage();
+    // A drive on which the backup folder cannot be made: a file stands where it would go.
+    QFile bouchon(cle_ + "/KESTRANESAV");
+    ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_TRUE(repondeur.boites[0].texte.startsWith(QStringLiteral("Sauvegarde impossible : impossible de créer le dossier ")))
+        << repondeur.boites[0].texte.toStdString();
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+
+    // A working folder without its data tree.
+    ASSERT_TRUE(QDir(dossier() + "/Production").removeRecursively());
+    ouvre().controle<QComboBox>("Drive1")->setCurrentIndex(1);
+    repondOK();
+    lance(s);
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_TRUE(repondeur.boites[1].texte.startsWith(QStringLiteral("Sauvegarde impossible : dossier introuvable ")))
+        << repondeur.boites[1].texte.toStdString();
+
+    // No drive at all.
+    lecteurs_.volumes.clear();
+    repondOK();
+    lance(ouvre());
+    ASSERT_EQ(repondeur.boites.size(), 3);
+    EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Sauvegarde impossible : aucun lecteur de sauvegarde"));
+}
