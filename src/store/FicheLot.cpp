@@ -1,0 +1,43 @@
+#include "store/FicheLot.h"
+
+#include "store/Conversions.h"
+#include "store/FicheIdentite.h"
+
+QString Lots::LibelleLot(int numLot, const QString& nom) {
+    return Conversions::Format(numLot, QStringLiteral("0000")) + u' ' + nom.trimmed();
+}
+
+QString Lots::CleAnimal(const QString& numIdentification, int bande) {
+    QString cle = numIdentification.trimmed();
+    if (bande > 0) cle += Conversions::Format(bande, QStringLiteral("000"));
+    return cle;
+}
+
+QString Lots::CleAnimal(const FicheIdentite& identite) {
+    return CleAnimal(identite.NumIdentification.texte(), identite.Bande);
+}
+
+std::vector<Lots::ElementLot> Lots::liste() {
+    std::vector<ElementLot> r;
+    for (const auto& [numero, lot] : FichierCompteOps::litVivants(Fichier, &FicheLot::NomLot))
+        r.push_back({LibelleLot(lot.NumLot, lot.NomLot.texte()), lot.NumLot});
+    return r;
+}
+
+std::vector<int> Lots::entrees(const QString& cle) {
+    std::vector<int> r;
+    for (const auto& [numero, entree] : FichierCompteOps::litVivants(AnimLots, &FicheAnimLot::CleAnimal))
+        if (entree.CleAnimal.trimmed() == cle) r.push_back(numero);
+    return r;
+}
+
+int Lots::marqueEntreesSupprimees(const QString& cle) {
+    int marques = 0;
+    for (auto [numero, entree] : FichierCompteOps::litVivants(AnimLots, &FicheAnimLot::CleAnimal)) {
+        if (entree.CleAnimal.trimmed() != cle) continue;
+        entree.CleAnimal.marqueSupprime();
+        if (!Enregistrements::ecrit(AnimLots.fichier, numero, entree)) return -1;
+        ++marques;
+    }
+    return marques;
+}

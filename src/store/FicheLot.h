@@ -1,0 +1,101 @@
+#pragma once
+// Lots ("\Identite\Lots.fic", one record per lot, record number = lot number), lot movements
+// ("\Identite\MvtLots.fic", same layout) and the entries of animals into lots
+// ("\Identite\AnimLots.fic").
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "store/FichierCompte.h"
+#include "store/Texte.h"
+
+struct FicheIdentite;
+
+#pragma pack(push, 1)
+struct FicheLot {
+    static constexpr int Longueur = 398;
+    int16_t NumFiche;
+    int16_t NumFicheLien;  // the lot's current movement in "\Identite\MvtLots.fic"
+    int16_t NumLot;
+    Texte<40> NomLot;  // "@@@" at its start marks a deleted lot
+    Texte<40> Localisation;
+    Texte<40> SiteBatiment;
+    Texte<10> DateDebut;
+    Texte<10> DateFin;  // "__/__/____" while the period is open
+    Texte<200> Observation;
+    int16_t Reserve1;
+    Texte<10> ReserveDate1;
+    Texte<40> ReserveTexte1;
+};
+
+struct FicheAnimLot {
+    static constexpr int Longueur = 215;
+    int16_t NumFiche;
+    Texte<30> CleAnimal;  // "@@@" followed by blanks when deleted
+    Texte<40> Lot;        // lot label
+    Texte<1> Mouvement;   // "E" entry, "N" birth
+    Texte<10> DateMouvement;
+    Texte<40> Localisation;
+    Texte<40> SiteBatiment;
+    int16_t Reserve1;
+    Texte<10> ReserveDate;
+    Texte<40> ReserveTexte;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(FicheLot) == 398);
+static_assert(offsetof(FicheLot, NumFiche) == 0);
+static_assert(offsetof(FicheLot, NumFicheLien) == 2);
+static_assert(offsetof(FicheLot, NumLot) == 4);
+static_assert(offsetof(FicheLot, NomLot) == 6);
+static_assert(offsetof(FicheLot, Localisation) == 46);
+static_assert(offsetof(FicheLot, SiteBatiment) == 86);
+static_assert(offsetof(FicheLot, DateDebut) == 126);
+static_assert(offsetof(FicheLot, DateFin) == 136);
+static_assert(offsetof(FicheLot, Observation) == 146);
+static_assert(offsetof(FicheLot, Reserve1) == 346);
+static_assert(offsetof(FicheLot, ReserveDate1) == 348);
+static_assert(offsetof(FicheLot, ReserveTexte1) == 358);
+
+static_assert(sizeof(FicheAnimLot) == 215);
+static_assert(offsetof(FicheAnimLot, NumFiche) == 0);
+static_assert(offsetof(FicheAnimLot, CleAnimal) == 2);
+static_assert(offsetof(FicheAnimLot, Lot) == 32);
+static_assert(offsetof(FicheAnimLot, Mouvement) == 72);
+static_assert(offsetof(FicheAnimLot, DateMouvement) == 73);
+static_assert(offsetof(FicheAnimLot, Localisation) == 83);
+static_assert(offsetof(FicheAnimLot, SiteBatiment) == 123);
+static_assert(offsetof(FicheAnimLot, Reserve1) == 163);
+static_assert(offsetof(FicheAnimLot, ReserveDate) == 165);
+static_assert(offsetof(FicheAnimLot, ReserveTexte) == 175);
+
+namespace Lots {
+inline const FichierCompte Fichier{QStringLiteral("\\Identite\\Lots.fic"), QStringLiteral("\\Identite\\CourLots.fic")};
+inline const FichierCompte Mouvements{QStringLiteral("\\Identite\\MvtLots.fic"),
+                                      QStringLiteral("\\Identite\\CourMvtLots.fic")};
+inline const FichierCompte AnimLots{QStringLiteral("\\Identite\\AnimLots.fic"),
+                                    QStringLiteral("\\Identite\\CourAnimLots.fic")};
+
+// The label of a lot in every choice list and record: its number in four digits, a blank, its
+// name without leading and trailing blanks.
+QString LibelleLot(int numLot, const QString& nom);
+
+// The key of an animal in the lot entries: its trimmed identification number, followed by its
+// group or litter rank in three digits when that rank is above 0.
+QString CleAnimal(const QString& numIdentification, int bande);
+QString CleAnimal(const FicheIdentite& identite);
+
+struct ElementLot {
+    QString libelle;
+    int numLot = 0;
+};
+// The lots of records 1 to the lot counter, deleted ones left out, in record order.
+std::vector<ElementLot> liste();
+
+// Numbers of the lot entries whose trimmed key equals `cle` exactly, in ascending order.
+std::vector<int> entrees(const QString& cle);
+// Puts "@@@" (then blanks) in the key of every entry of that animal, the other members kept;
+// the counter is left alone. The number of records marked, or -1 when a write failed.
+int marqueEntreesSupprimees(const QString& cle);
+}  // namespace Lots

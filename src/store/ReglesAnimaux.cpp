@@ -1,0 +1,59 @@
+#include "store/ReglesAnimaux.h"
+
+#include "store/Conversions.h"
+#include "store/FicheIdentite.h"
+
+bool TestPresence(const FicheIdentite& identite, int optionSortis) {
+    if (identite.NumIdentification.supprime()) return false;
+    if (identite.CodeSortie.texte() == QStringLiteral(" ")) return true;
+    if (optionSortis != 0) return true;
+    // A breeding animal that has left keeps its "01" animals: only groups and litters count heads.
+    return identite.Bande != 0 && Conversions::Val(identite.NbAnimaux.texte()) > 0;
+}
+
+namespace {
+// "dd/mm/yyyy" with every digit present.
+bool formeComplete(const QString& t) {
+    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/') return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (t[i] < u'0' || t[i] > u'9') return false;
+    return true;
+}
+
+QString dateNette(const QString& texte) {
+    // A member never written holds zero bytes, which are no date either.
+    QString t = texte;
+    t.replace(QChar(u'\0'), QChar(u' '));
+    return t.trimmed();
+}
+}  // namespace
+
+std::optional<QDate> LitDateStockee(const QString& texte) {
+    const QString t = dateNette(texte);
+    if (Conversions::Val(t) <= 0 || !formeComplete(t)) return std::nullopt;
+    const QDate d = Conversions::DateSerial(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+std::optional<int> JoursDAge(const QString& dateNaissance, const QString& dateJour) {
+    const auto naissance = LitDateStockee(dateNaissance);
+    const auto jour = LitDateStockee(dateJour);
+    if (!naissance || !jour) return std::nullopt;
+    const qint64 jours = naissance->daysTo(*jour);
+    if (jours < 0) return std::nullopt;
+    return static_cast<int>(jours);
+}
+
+QString RegleAge(const QString& dateNaissance, const QString& dateJour) {
+    const auto jours = JoursDAge(dateNaissance, dateJour);
+    if (!jours) return {};
+    if (*jours < 180) return QString::number(*jours) + QStringLiteral(" jours");
+    return QString::number(static_cast<int>(*jours / 30.5)) + QStringLiteral(" mois");
+}
+
+QString CleDate(const QString& texte) {
+    if (!LitDateStockee(texte)) return {};
+    const QString t = dateNette(texte);
+    return t.mid(6, 4) + t.mid(3, 2) + t.left(2);
+}

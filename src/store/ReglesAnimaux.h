@@ -1,0 +1,32 @@
+#pragma once
+// The two rules of every animal listing: whether an animal is listed as on the farm, and the age
+// shown for it. Also the reading of the dates stored in the animal records.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+struct FicheIdentite;
+
+// Whether an identity record is listed, given the "Sortis" switch. A deleted record never is.
+// An individually identified animal (rank 0) is listed while it has no exit code, or when the
+// switch is on. A group or a litter is also listed while its number of animals is above 0, since
+// its exits leave that number as it was.
+bool TestPresence(const FicheIdentite& identite, int optionSortis);
+
+// A date stored as "dd/mm/yyyy" (blanks around it ignored), day and month rolled over as the
+// calendar does (31/04 is 1 May, 29/02/2023 is 1 March 2023). Nothing when the text does not begin
+// with a number above 0 (no date, or the empty mask) or is not two digits, "/", two digits, "/",
+// four digits: a partly typed date gives nothing.
+std::optional<QDate> LitDateStockee(const QString& texte);
+
+// Days from a birth date to the working date, both as stored. Nothing when either is no full date
+// or the birth lies after the working date.
+std::optional<int> JoursDAge(const QString& dateNaissance, const QString& dateJour);
+
+// The age shown for an animal: under 180 days the days followed by " jours", beyond that the
+// whole number of 30.5-day months followed by " mois"; empty when there is no age.
+QString RegleAge(const QString& dateNaissance, const QString& dateJour);
+
+// The comparison key of a stored date: its year, month and day digits "yyyymmdd" as written;
+// empty when the text is no full date (see LitDateStockee).
+QString CleDate(const QString& texte);
