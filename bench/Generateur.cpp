@@ -8,6 +8,7 @@
 #include "store/Chemins.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
+#include "store/FicheIdentite.h"
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
 
@@ -55,5 +56,52 @@ void Generateur::notes(int n, int annee) {
                                "{\\colortbl ;\\red255\\green0\\blue0;}\\f0\\fs20 Note du jour \\'e9crite le " +
                                Conversions::TexteDate(d).toLatin1() + "\\par Deuxi\\'e8me ligne\\par}";
         Fichiers::remplace(Agendas::fichierNote(d.year(), d.month(), d.day()), rtf);
+    }
+}
+
+void Generateur::animaux(int n) {
+    static const char16_t* const races[] = {u"11 Large White", u"33 Landrace Français", u"44 Piétrain", u"88 Duroc"};
+    static const char16_t* const categories[] = {u"Truies", u"Verrats", u"Porcs à l'engrais", u"Porcelets <8 kg"};
+    const QDate debut(2015, 1, 1);
+    for (int i = 0; i < n; ++i) {
+        FicheIdentite id{};
+        FicheEtat etat{};
+        FicheGenea genea{};
+        FicheSortie sortie{};
+        const int genre = i % 3;  // 0 breeding animal, 1 fattening group, 2 litter
+        const QString ident = genre == 1 ? QStringLiteral("LOT%1").arg(i / 3, 5, 10, QChar(u'0'))
+                                         : QStringLiteral("%1_%2_%3").arg(10000 + i % 90000).arg(2010 + i % 15).arg(i, 5, 10, QChar(u'0'));
+        const int bande = genre == 0 ? 0 : 1 + i % 9;
+        id.CodePays = genre == 0 ? QStringLiteral("FR") : QString();
+        id.NumIdentification = ident;
+        id.Bande = int16_t(bande);
+        id.Nom = genre == 0 ? QStringLiteral("Truie %1").arg(i) : QStringLiteral("012/006/006/000/000/000125.50");
+        id.Race = QString::fromUtf16(races[i % 4]);
+        id.Destination = int16_t(genre == 1 ? 1 : 0);
+        id.TypeEntree = QStringLiteral("A  Entrée Achat");
+        id.CodeSortie = i % 10 == 9 ? QStringLiteral("B") : QStringLiteral(" ");
+        id.DateEntree = Conversions::TexteDate(debut.addDays(i % 4000));
+        id.DateNaissance = Conversions::TexteDate(debut.addDays((i * 7) % 4000));
+        id.Sexe = genre == 0 ? QStringLiteral("F") : QString();
+        id.NbAnimaux = genre == 0 ? QStringLiteral("01") : QStringLiteral("%1").arg(1 + i % 12, 2, 10, QChar(u'0'));
+        id.Categorie = QString::fromUtf16(categories[i % 4]);
+        id.Lot = QStringLiteral("%1 Lot %2").arg(1 + i % 20, 4, 10, QChar(u'0')).arg(1 + i % 20);
+        id.SiteBatiment = QStringLiteral("Site %1 - Bât %2").arg(1 + i % 3).arg(1 + i % 7);
+        id.ObservationEntree = QStringLiteral("Entrée %1").arg(i);
+        genea.NumIdentification = ident;
+        genea.Bande = int16_t(bande);
+        genea.Mere.NumIdentification = QStringLiteral("FR%1").arg(i % 500);
+        genea.Mere.Nom = QStringLiteral("Mère %1").arg(i % 500);
+        genea.Mere.Race = QString::fromUtf16(races[(i + 1) % 4]);
+        genea.Pere.NumIdentification = QStringLiteral("FR%1").arg(i % 50);
+        genea.Pere.Race = QString::fromUtf16(races[(i + 2) % 4]);
+        sortie.NumIdentification = ident;
+        sortie.Bande = int16_t(bande);
+        if (i % 10 == 9) {
+            sortie.TypeSortie = QStringLiteral("B  Sortie Boucherie");
+            sortie.DateSortie = Conversions::TexteDate(debut.addDays(i % 4000 + 200));
+            sortie.DestinationSortie = QStringLiteral("Abattoir");
+        }
+        Animaux::cree(id, etat, genea, sortie);
     }
 }

@@ -9,4 +9,7 @@ void dossierInitialise(const QString& dossier);
 void rappels(int n, int annee);
 // Writes a day note for each of the first n days of a year.
 void notes(int n, int annee);
+// Creates n animals through the store (identity, state, pedigree and exit records): breeding
+// animals with their pedigree, fattening groups and litters in turn, one in ten having left.
+void animaux(int n);
 }  // namespace Generateur

@@ -305,7 +305,7 @@ void Agenda::construire() {
     label3->setText(QStringLiteral("QUITTER "));
     label3->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     label3->setCursor(Qt::PointingHandCursor);
-    for (Image* sortie : {image1, label3}) connect(sortie, &Image::Click, this, [] { Programme::termine(0); });
+    for (Image* sortie : {image1, label3}) connect(sortie, &Image::Click, this, &Agenda::Quitter);
 
     // The "Rendez-vous" buttons in the top right corner.
     for (const RendezVous& r : BoutonsRendezVous) {
@@ -787,7 +787,38 @@ void Agenda::Grid2_Click(int index) {
     const QString cle = grid1_[index]->TextMatrix(r, 0);
     if (cle.trimmed().isEmpty()) return;
     Module1.DateChoisie = cle.left(10);
+    // Day notes already open for another day save their note and take the new day.
+    if (Fenetre* notes = Fenetres::trouve(QStringLiteral("BlocNotes")); notes && notes->estChargee())
+        QMetaObject::invokeMethod(notes, "ChangeJour");
     OuvreFenetre(QStringLiteral("BlocNotes"));
+}
+
+bool Agenda::fermeAutresFenetres() {
+    const QList<Fenetre*> fenetres = Fenetres::toutes();
+    for (auto i = fenetres.crbegin(); i != fenetres.crend(); ++i) {
+        Fenetre* f = *i;
+        if (f == this || !f->estChargee()) continue;
+        // A window with unsaved work of its own (the day notes) keeps it before it closes.
+        bool garde = true;
+        if (f->metaObject()->indexOfMethod("FinProgramme()") >= 0)
+            QMetaObject::invokeMethod(f, "FinProgramme", Q_RETURN_ARG(bool, garde));
+        if (!garde || !f->decharger()) return false;
+    }
+    return true;
+}
+
+void Agenda::Quitter() {
+    // Every window closes through its own closing first, so that lists and notes are written; one
+    // that cannot (a file that could not be written) keeps the program running.
+    if (fermeAutresFenetres()) Programme::termine(0);
+}
+
+void Agenda::Form_QueryUnload(bool& annule) {
+    if (!fermeAutresFenetres()) annule = true;
+}
+
+void Agenda::Form_Unload(bool& /*annule*/) {
+    Programme::termine(0);
 }
 
 DECLARE_FENETRE(Agenda)

@@ -37,6 +37,9 @@ protected:
     void construire() override;
     void Form_Load() override;
     void Form_Activate() override;
+    // Closing the main window ends the program, once every other window has closed.
+    void Form_QueryUnload(bool& annule) override;
+    void Form_Unload(bool& annule) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
@@ -56,6 +59,9 @@ private:
     void Grid1_MouseDown(int index, Qt::MouseButton bouton);
     void Grid2_Click(int index);
     void ElementModule(const QString& fenetre);
+    // "QUITTER ": the other windows close through their own closing, then the program ends.
+    void Quitter();
+    bool fermeAutresFenetres();
 
     // Controls (owned by the surface; valid while the window is loaded).
     QVector<Grille*> grid1_, grid2_, gridTitre_;

@@ -1,8 +1,19 @@
 #pragma once
-// Shared input conventions of entry fields.
+// Shared input conventions of entry fields: focus colours, Enter moving to the next field, the key
+// filters of code fields and the check of a one-letter code. A window binds them to a field with one
+// call, `ConventionsSaisie::installe(champ, {...})`.
+//
+// Keys go through two steps, as in the original: a key-down step that sees the key code (Enter 13,
+// Backspace 8, Delete 46, Cancel 3) and a character step that may refuse, replace or let the
+// character through. Enter moves on by a queued Tab, handled after the current event and those
+// already queued, from wherever the focus stands by then.
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QKeyEvent;
 
 // Focus colours of a text box: white on dark blue with the focus, black on white without it.
 inline void ColoreTexteFocus(QWidget* champ, bool focus) {
@@ -11,3 +22,76 @@ inline void ColoreTexteFocus(QWidget* champ, bool focus) {
     p.setColor(QPalette::Base, focus ? QColor(0, 0, 128) : QColor(255, 255, 255));
     champ->setPalette(p);
 }
+
+namespace ConventionsSaisie {
+
+// Key codes of the key-down step.
+enum CodeTouche { AutreTouche = 0, ToucheAnnulation = 3, ToucheRetourArriere = 8, ToucheEntree = 13, ToucheSuppression = 46 };
+
+// The key-down code of a key: Enter (either key), Backspace, Delete, Cancel (Qt::Key_Cancel or
+// Ctrl+Pause), otherwise AutreTouche.
+int codeTouche(const QKeyEvent* k);
+// The character of the character step: 13 for Enter, 8 for Backspace, the typed character
+// otherwise; -1 when the key types no character (Delete, Cancel, Tab, arrows, function keys).
+int codeCaractere(const QKeyEvent* k);
+// True for Backspace, Delete and Cancel.
+bool toucheEffacement(int code);
+
+// Queues a Tab keystroke: once the current event and those already queued have been handled, the
+// focus moves to the next field of the tab order from wherever it stands.
+void EnvoieTabulation();
+
+// Got focus of a member of an array of fields: white on dark blue (the window's own lost-focus
+// handler puts black on white back).
+inline void ColoreChampActif(QWidget* champ) { ColoreTexteFocus(champ, true); }
+
+enum class Couleurs {
+    Aucune,
+    TexteFocus,  // ColoreTexteFocus on got focus and lost focus
+    ChampActif,  // ColoreChampActif on got focus; black on white on lost focus before `sortie`
+};
+
+enum class ToucheBas {
+    Aucune,
+    EntreePasseChamp,       // Enter sends a Tab
+    SignaleEffacementCode,  // Backspace, Delete, Cancel set the key flag; Enter sends a Tab
+    EffacementVideChamp,    // Backspace, Delete, Cancel empty the field; Enter sends a Tab
+};
+
+enum class Filtre {
+    Aucun,          // every character passes (Enter presses the button when there is one)
+    CodeNumerique,  // FiltreCodeNumerique: digits pass; anything else is refused and empties `aVider`
+    CodeLettre,     // FiltreCodeLettre: capitals pass, small letters become capitals, Backspace erases,
+                    // anything else is refused (the field keeps its text)
+    Decimal,        // digits and the point pass, a comma becomes a point; anything else is refused
+                    // and empties `aVider`
+};
+
+struct Regles {
+    Couleurs couleurs = Couleurs::TexteFocus;
+    ToucheBas toucheBas = ToucheBas::Aucune;
+    Filtre filtre = Filtre::Aucun;
+    // Enter in the character step presses this button ("Enregistrer"), its click handler running at
+    // once. Without a button Enter is simply accepted.
+    QAbstractButton* enregistrer = nullptr;
+    // The window's key flag, set by SignaleEffacementCode.
+    bool* drapeauTouche = nullptr;
+    // The character step lets the one character after an erasing key through unfiltered (and
+    // clears the flag). Code fields never do: only their own characters may enter.
+    bool lisDrapeau = false;
+    // The field emptied by a refused character; the field itself when null.
+    QWidget* aVider = nullptr;
+    // ControleValeurCode on lost focus: a numeric value above 1 beeps, empties the field and keeps
+    // the focus in it.
+    bool controleValeurCode = false;
+    // Extra handlers of the window: after the colours on got focus, after the colours and checks
+    // on lost focus, after a character has been let through or refused (key up).
+    std::function<void()> entree{};
+    std::function<void()> sortie{};
+    std::function<void()> toucheRelevee{};
+};
+
+// Binds the conventions to a field (an event filter owned by the field).
+void installe(QWidget* champ, const Regles& regles);
+
+}  // namespace ConventionsSaisie

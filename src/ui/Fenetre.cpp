@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -98,7 +99,10 @@ void Fenetre::discardControles() {
     surface_ = nullptr;
     if (auto* mb = qobject_cast<QMenuBar*>(menuWidget())) {
         mb->clear();
-        qDeleteAll(mb->findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+        // Our menus and items only: the menu bar's own children ("qt_…") stay.
+        const auto enfants = mb->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+        for (QObject* o : enfants)
+            if ((qobject_cast<QMenu*>(o) || qobject_cast<QAction*>(o)) && !o->objectName().startsWith(u"qt_")) delete o;
     }
 }
 

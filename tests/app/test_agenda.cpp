@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "support/Banc.h"
 #include "ui/Grille.h"
 #include "ui/Image.h"
+#include "ui/Navigation.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -236,7 +238,7 @@ TEST_F(Planning, MenusBoutonsEtSortie) {
 
     // An item whose window the program does not have does nothing; the manual opens from the
     // working folder.
-    a.findChild<QAction*>(QStringLiteral("MenuIdentification"))->trigger();
+    a.findChild<QAction*>(QStringLiteral("MenuRepro"))->trigger();
     EXPECT_EQ(Fenetres::active(), &a);
     a.findChild<QAction*>(QStringLiteral("MenuManuel"))->trigger();
     ASSERT_EQ(programme.documents.size(), 1);
@@ -254,5 +256,43 @@ TEST_F(Planning, MenusBoutonsEtSortie) {
 
     clique(a.controle<QLabel>(QStringLiteral("Label3")));
     EXPECT_EQ(programme.fin, 0);
+    Programme::installe(nullptr);
+}
+
+TEST_F(Planning, QuitterFermeChaqueFenetreParSaFermeture) {
+    premierDemarrage();
+    ProgrammeEssai programme;
+    Programme::installe(&programme);
+    Agenda& a = demarre();
+    // A preset object list with an addition, and a day note being typed.
+    Fenetre* liste = OuvreFenetre(QStringLiteral("PropAgendaIdent"));
+    ASSERT_NE(liste, nullptr);
+    liste->controle<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("Vaccin"));
+    clique(liste->controle<QPushButton>(QStringLiteral("Command1")));
+    a.activer();
+    Grille* notesMars = a.Grid2(2);
+    notesMars->setRow(13);
+    emit notesMars->Click();
+    Fenetre* notes = Fenetres::trouve(QStringLiteral("BlocNotes"));
+    ASSERT_NE(notes, nullptr);
+    tape(notes->controle<QWidget>(QStringLiteral("Texte")), QStringLiteral("Vermifuger"));
+
+    // A note that cannot be written keeps the program running, and the window open.
+    QDir().mkpath(dossier() + QStringLiteral("/Agendas/20260314.rtf"));
+    repondOK();
+    clique(a.controle<QLabel>(QStringLiteral("Label3")));
+    EXPECT_EQ(programme.fin, -1);
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Enregistrement impossible : \\Agendas\\20260314.rtf"));
+    EXPECT_TRUE(notes->estChargee());
+
+    // Once it can: the note and the list are written, every window closed, the program ended.
+    QDir().rmdir(dossier() + QStringLiteral("/Agendas/20260314.rtf"));
+    clique(a.controle<QLabel>(QStringLiteral("Label3")));
+    EXPECT_EQ(programme.fin, 0);
+    EXPECT_FALSE(notes->estChargee());
+    EXPECT_FALSE(liste->estChargee());
+    EXPECT_TRUE(lit(QStringLiteral("\\Agendas\\20260314.rtf")).contains("Vermifuger"));
+    EXPECT_EQ(lit(QStringLiteral("\\Propos\\Agendas\\Ident.fic")).mid(3 * 88, 6), QByteArray("Vaccin"));
     Programme::installe(nullptr);
 }

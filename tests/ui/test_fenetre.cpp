@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +24,10 @@ protected:
     void construire() override {
         auto* t = new QLineEdit(surface());
         t->setObjectName(QStringLiteral("Text1"));
-        resize(200, 100);
+        QMenu* m = barreMenus()->addMenu(QStringLiteral("Menu"));
+        m->setObjectName(QStringLiteral("MenuGen"));
+        m->addAction(QStringLiteral("Fermer"))->setObjectName(QStringLiteral("MenuFermer"));
+        tailleClient(3000, 1500);
     }
     void Form_Load() override {
         ++chargements;
@@ -84,10 +89,14 @@ TEST_F(CycleDeVie, DechargerGardeLesMembresEtJetteLesControles) {
     EXPECT_FALSE(a.estChargee());
     EXPECT_FALSE(a.isVisible());
     EXPECT_EQ(a.findChild<QLineEdit*>(QStringLiteral("Text1")), nullptr);
+    EXPECT_EQ(a.findChild<QAction*>(QStringLiteral("MenuFermer")), nullptr);
     EXPECT_EQ(a.fermetures, 1);
     // Loading again runs the load handler on the kept members; what was typed is gone.
     EXPECT_EQ(a.controle<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("42"));
     EXPECT_EQ(a.chargements, 2);
+    // The menus are built again, once, on a menu bar that still works.
+    EXPECT_EQ(a.findChildren<QAction*>(QStringLiteral("MenuFermer")).size(), 1);
+    EXPECT_GT(a.barreMenus()->sizeHint().height(), 0);
     // Unloading a window that is not loaded does nothing.
     ASSERT_TRUE(a.decharger());
     EXPECT_TRUE(a.decharger());

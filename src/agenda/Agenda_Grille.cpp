@@ -1,0 +1,294 @@
+#include "agenda/Agenda_Grille.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "agenda/OperationsAgenda.h"
+#include "platform/Imprimante.h"
+#include "platform/Messages.h"
+#include "platform/PremierPlan.h"
+#include "store/Conversions.h"
+#include "store/FichierLigne.h"
+#include "store/Module1.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/Grille.h"
+#include "ui/Navigation.h"
+#include "ui/Twips.h"
+
+namespace {
+const QString Titre = QStringLiteral("Tramivo - KESTRANE - Agenda");
+const QString Entetes[7] = {QString(),           QStringLiteral("Date"), QStringLiteral("Acte"),       QStringLiteral("Objet"),
+                            QStringLiteral("Animal"), QStringLiteral("Lot"),  QStringLiteral("Observation")};
+
+// The print: nominal width of each column (twips) and its share of the page width (per cent),
+// that is 100 × the width / 14835 rounded.
+constexpr int LargeursImpression[7] = {0, 1700, 2000, 2000, 2000, 2000, 5100};
+constexpr int Parts[7] = {0, 11, 13, 13, 13, 13, 34};
+constexpr int LargeurCopie = 14835;
+constexpr int LignesParPage = 50;
+const QString TitreImpression = QStringLiteral("Agenda - Liste des rendez-vous");
+
+// The characters a printed column keeps: the whole part of 1.2 × its width / 100.
+int limite(int colonne) {
+    return LargeursImpression[colonne] * 12 / 1000;
+}
+
+// A printed cell stands on one line: each line break becomes a blank.
+QString surUneLigne(QString t) {
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(u'\r', u' ');
+    t.replace(u'\n', u' ');
+    return t;
+}
+
+void erreurImpression() {
+    Messages::boite(QStringLiteral("Erreur d'impression"), Messages::BoutonOK | Messages::IconeCritique);
+}
+}  // namespace
+
+Agenda_Grille::Agenda_Grille() : Fenetre(nom()) {}
+
+Grille* Agenda_Grille::GridAgenda() {
+    return controle<Grille>(QStringLiteral("GridAgenda"));
+}
+
+void Agenda_Grille::construire() {
+    setCaption(Titre);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QWidget* s = surface();
+    s->setAutoFillBackground(true);
+    QPalette fond = s->palette();
+    fond.setColor(QPalette::Window, QColor(0, 128, 0));
+    s->setPalette(fond);
+
+    QMenuBar* barre = barreMenus();
+    QAction* fermer = barre->addAction(QStringLiteral("Fermer"));
+    fermer->setObjectName(QStringLiteral("MenuFermer"));
+    connect(fermer, &QAction::triggered, this, &Agenda_Grille::fermeApres);
+    QAction* impression = barre->addAction(QStringLiteral("Impression"));
+    impression->setObjectName(QStringLiteral("MenuImpression"));
+    connect(impression, &QAction::triggered, this, &Agenda_Grille::MenuImpression_Click);
+
+    // From the bottom of the stacking order up: the print's working copy, the list, the calendar.
+    gridBis_ = new Grille(s);
+    gridBis_->setObjectName(QStringLiteral("GridAgenda_bis"));
+    Twips::place(gridBis_, 0, 0, 14835, 9000);
+    gridBis_->setCols(7);
+    gridBis_->hide();
+
+    grid_ = new Grille(s);
+    grid_->setObjectName(QStringLiteral("GridAgenda"));
+    Twips::place(grid_, 0, 0, 14835, 9000);
+    grid_->setCols(7);
+    grid_->setFixedRows(1);
+    grid_->setFixedCols(0);
+    grid_->setRows(2);
+    grid_->installEventFilter(this);
+    connect(grid_, &Grille::DblClick, this, &Agenda_Grille::GridAgenda_DblClick);
+
+    cadre_ = new CadreCalendrier(s);
+    cadre_->place(1440, 600);
+    // The frame moves the selected reminder instead of filling a date box.
+    QCalendarWidget* calendrier = cadre_->MonthView();
+    auto* dateDuJour = cadre_->findChild<QPushButton*>(QStringLiteral("MonthViewCommand"));
+    disconnect(calendrier, nullptr, cadre_, nullptr);
+    disconnect(dateDuJour, nullptr, cadre_, nullptr);
+    connect(calendrier, &QCalendarWidget::clicked, this,
+            [this](const QDate& d) { deplaceRappel(Conversions::TexteDate(d), false); });
+    connect(dateDuJour, &QPushButton::clicked, this, [this] { deplaceRappel(Module1.DateJour, true); });
+
+    tailleClient(15000, 9000);
+    setFixedSize(size());
+    move(Twips::px(150), Twips::px(2115));
+}
+
+void Agenda_Grille::Form_Load() {
+    MetPremierPlan(this);
+    const QDate jour = Conversions::LitDate(Module1.DateJour);
+    if (jour.isValid()) cadre_->MonthView()->setSelectedDate(jour);
+    for (int c = 0; c < 7; ++c) {
+        grid_->setColAlignment(c, Grille::GaucheCentre);
+        grid_->setCellAlignment(0, c, Grille::CentreCentre);
+        grid_->setColWidth(c, 2100);
+    }
+    grid_->setColWidth(0, 0);
+    grid_->setColWidth(1, 1000);
+    grid_->setColWidth(6, 5100);
+    for (int c = 1; c < 7; ++c) grid_->setTextMatrix(0, c, Entetes[c]);
+    grid_->setFocus();
+}
+
+int Agenda_Grille::numeroLigne(int ligne) const {
+    if (ligne < 1 || ligne >= grid_->Rows()) return 0;
+    const double n = Conversions::Val(grid_->TextMatrix(ligne, 0));
+    return n >= 1 ? static_cast<int>(n) : 0;
+}
+
+bool Agenda_Grille::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == grid_ && e->type() == QEvent::KeyPress) {
+        const int code = ConventionsSaisie::codeTouche(static_cast<QKeyEvent*>(e));
+        if (ConventionsSaisie::toucheEffacement(code)) {
+            GridAgenda_KeyDown(code);
+            return true;
+        }
+    }
+    return Fenetre::eventFilter(objet, e);
+}
+
+void Agenda_Grille::GridAgenda_DblClick() {
+    // The double-click's press has selected the row; a row without a reminder has nothing to move.
+    if (numeroLigne(grid_->RowSel()) == 0) return;
+    cadre_->show();
+    cadre_->raise();
+}
+
+void Agenda_Grille::GridAgenda_KeyDown(int code) {
+    if (!ConventionsSaisie::toucheEffacement(code)) return;
+    // The row the user sees selected, however it was reached.
+    const int ligne = grid_->RowSel();
+    const int numero = numeroLigne(ligne);
+    if (numero == 0) return;
+    Messages::bip();
+    if (OperationsAgenda::refuseSuppressionRepro(grid_->TextMatrix(ligne, 2))) return;
+    if (Messages::boite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
+                        Messages::BoutonsOuiNon | Messages::IconeCritique | Messages::DefautDeuxieme,
+                        QStringLiteral("Suppression d'un enregistrement dans l'Agenda")) != Messages::Oui)
+        return;
+    grid_->setRow(ligne);
+    grid_->setCol(0);
+    if (!OperationsAgenda::supprimeRappel(numero)) return;
+    fermeApres();
+}
+
+void Agenda_Grille::deplaceRappel(const QString& jour, bool dateDuJour) {
+    const int ligne = grid_->RowSel();
+    const int numero = numeroLigne(ligne);
+    if (numero == 0) {
+        cadre_->hide();
+        return;
+    }
+    grid_->setRow(ligne);
+    grid_->setCol(1);
+    if (Messages::boite(QStringLiteral("Enregistrement de la Modification ?"),
+                        Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
+                        QStringLiteral("Date")) == Messages::Oui) {
+        switch (OperationsAgenda::deplaceRappel(numero, jour)) {
+            case OperationsAgenda::Deplacement::Fait:
+                grid_->setTextMatrix(ligne, 1, jour);
+                if (dateDuJour) {
+                    const QDate d = Conversions::LitDate(Module1.DateJour);
+                    if (d.isValid()) cadre_->MonthView()->setSelectedDate(d);
+                }
+                break;
+            case OperationsAgenda::Deplacement::Disparu:
+                Messages::boite(QStringLiteral("Ce rendez-vous a été supprimé\rModification impossible"),
+                                Messages::BoutonOK | Messages::IconeCritique, QStringLiteral("Date"));
+                break;
+            case OperationsAgenda::Deplacement::Echec:
+                break;
+        }
+    }
+    cadre_->hide();
+}
+
+void Agenda_Grille::fermeApres() {
+    // Closed once the event that asked for it has returned: its control goes with the window.
+    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}
+
+void Agenda_Grille::MenuImpression_Click() {
+    // The working copy: headings, widths, and each reminder's texts cut to their column.
+    const int lignes = [this] {
+        int n = grid_->Rows();
+        while (n > 1 && numeroLigne(n - 1) == 0) --n;
+        return n;
+    }();
+    gridBis_->Clear();
+    gridBis_->setCols(7);
+    gridBis_->setRows(lignes);
+    for (int c = 0; c < 7; ++c) {
+        gridBis_->setColWidth(c, LargeursImpression[c]);
+        gridBis_->setTextMatrix(0, c, Entetes[c]);
+    }
+    for (int r = 1; r < lignes; ++r)
+        for (int c = 1; c < 7; ++c) gridBis_->setTextMatrix(r, c, surUneLigne(grid_->TextMatrix(r, c)).left(limite(c)));
+
+    // The farm line; a missing or short farm sheet prints empty values.
+    QStringList ferme = FichierLigne::litCeQuiExiste(QStringLiteral("\\ExplAdmin.fic"), 19);
+    while (ferme.size() < 19) ferme << QString();
+    const QString ligneFerme = ferme[0].trimmed() + QStringLiteral(" - N° exploitation : ") + ferme[1].trimmed() +
+                               QStringLiteral("  ") + ferme[3].trimmed() + u' ' + ferme[4].trimmed() + u' ' +
+                               ferme[5].trimmed();
+    const QString titre = TitreImpression + QStringLiteral("     - ") + Module1.DateJour.texte();
+
+    Imprimante& p = Printer();
+    switch (p.ShowPrinter()) {
+        case Imprimante::Choix::Choisie:
+            break;
+        case Imprimante::Choix::Annulee:
+            return;
+        case Imprimante::Choix::Echec:
+            erreurImpression();
+            return;
+    }
+    p.FontSize(8);
+    p.Orientation(Imprimante::Paysage);
+    p.DrawWidth(2);
+
+    // Column boundaries: x[j] where column j's text starts, x[8] the table's right border.
+    const double largeur = p.ScaleWidth() - 400;
+    long long x[9];
+    x[0] = 200;
+    for (int j = 0; j < 7; ++j) x[j + 1] = Conversions::Arrondi(largeur * Parts[j] / 100.0 + x[j] - 100);
+    x[8] = Conversions::Arrondi(largeur + 200);
+
+    int page = 1;
+    // The page header; returns the height it reaches, under which the heading row stands.
+    auto entete = [&] {
+        p.CurrentX(0);
+        p.CurrentY(200);
+        p.FontBold(true);
+        p.Print({ligneFerme});
+        p.Print({titre, Imprimante::Tab(100), "Page ", page});
+        p.Print();
+        const double y0 = p.CurrentY();
+        p.Line(200, y0, 15400, y0);
+        return y0;
+    };
+    // One row of the working copy from its top, its text at `texte`; returns its bottom.
+    auto ligne = [&](int r, double haut, double texte) {
+        double bas = texte;
+        for (int c = 0; c < 7; ++c) {
+            p.CurrentX(double(x[c]));
+            p.CurrentY(texte);
+            p.Print({QStringLiteral(" ") + gridBis_->TextMatrix(r, c)});
+            bas = p.CurrentY();
+        }
+        p.Line(200, bas, 15400, bas);
+        for (long long bord : x) p.Line(double(bord), haut, double(bord), bas);
+        return bas;
+    };
+    auto titres = [&] {
+        const double y0 = entete();
+        const double bas = ligne(0, y0, y0 + 10);
+        p.FontBold(false);
+        return bas;
+    };
+
+    double bas = titres();
+    for (int r = 1; r < lignes; ++r) {
+        if (r % LignesParPage == 0) {
+            p.NewPage();
+            ++page;
+            bas = titres();
+        }
+        bas = ligne(r, bas, bas);
+    }
+    if (!p.EndDoc()) erreurImpression();
+}
+
+DECLARE_FENETRE(Agenda_Grille)

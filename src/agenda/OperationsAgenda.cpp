@@ -1,0 +1,71 @@
+#include "agenda/OperationsAgenda.h"
+
+#include "platform/Messages.h"
+#include "store/Fichiers.h"
+
+namespace OperationsAgenda {
+
+FicheAgenda rappelSupprime() {
+    FicheAgenda f{};
+    f.Domaine = QStringLiteral("@@@");
+    return f;
+}
+
+bool supprimeRappel(int n) {
+    const QString& fichier = Agendas::Rappels.fichier;
+    FicheAgenda ancien{};
+    // A number that names no record of the file writes nothing (it would extend the file).
+    if (n < 1 || !Enregistrements::lit(fichier, n, ancien) || !Enregistrements::ecrit(fichier, n, rappelSupprime())) {
+        signaleEchec(fichier);
+        return false;
+    }
+    return true;
+}
+
+Deplacement deplaceRappel(int n, const QString& jour) {
+    const QString& fichier = Agendas::Rappels.fichier;
+    FicheAgenda f{};
+    if (n < 1 || !Enregistrements::lit(fichier, n, f) || f.Domaine.supprime()) return Deplacement::Disparu;
+    f.DateAgenda = jour;
+    if (!Enregistrements::ecrit(fichier, n, f)) {
+        signaleEchec(fichier);
+        return Deplacement::Echec;
+    }
+    return Deplacement::Fait;
+}
+
+bool ajouteRappel(FicheAgenda& fiche) {
+    const ResultatAjout r = FichierCompteOps::ajoute(Agendas::Rappels, fiche);
+    if (r.ok()) return true;
+    signaleEchec(r.fichier, r.etat == ResultatAjout::Complet);
+    return false;
+}
+
+void signaleEchec(const QString& fichier, bool complet) {
+    QString texte = QStringLiteral("Enregistrement impossible : ") + fichier;
+    if (complet) texte += QStringLiteral("\rLe fichier est complet (32767 enregistrements)");
+    Messages::boite(texte, Messages::BoutonOK | Messages::IconeCritique, QStringLiteral("Enregistrement"));
+}
+
+bool refuseSuppressionRepro(const QString& domaine) {
+    if (!domaine.startsWith(QStringLiteral("Repro"))) return false;
+    Messages::boite(QStringLiteral("Suppression d'un événement de Reproduction\rVous devez passer par le module "
+                                   "REPRO\rSuppression impossible"),
+                    Messages::BoutonOK | Messages::IconeCritique);
+    return true;
+}
+
+QString fichierNote(const QString& jour) {
+    return QStringLiteral("\\Agendas\\") + jour.mid(6, 4) + jour.mid(3, 2) + jour.left(2) + QStringLiteral(".rtf");
+}
+
+QString texteEnregistre(const QString& texteBrut) {
+    QString t = texteBrut;
+    t.replace(QChar::ParagraphSeparator, u'\n');
+    t.replace(QChar::LineSeparator, u'\n');
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+}  // namespace OperationsAgenda

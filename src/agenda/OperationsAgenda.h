@@ -1,0 +1,37 @@
+#pragma once
+// What the agenda windows write to the reminder file, and the messages they share.
+#include <QString>
+
+#include "store/FicheAgenda.h"
+
+namespace OperationsAgenda {
+
+// The deleted reminder: every byte zero but the kind, "@@@" followed by 17 blanks.
+FicheAgenda rappelSupprime();
+
+// Writes the deleted reminder at record n. False, reported, when the record is not in the file or
+// the write failed.
+bool supprimeRappel(int n);
+
+enum class Deplacement { Fait, Disparu, Echec };
+// Gives record n a new day, every other byte kept. Refused (Disparu, nothing written) when the
+// record is missing or was deleted meanwhile; Echec when the write failed (reported).
+Deplacement deplaceRappel(int n, const QString& jour);
+
+// Appends a reminder through the agenda counter; a full file or a failed write is reported.
+bool ajouteRappel(FicheAgenda& fiche);
+
+// "Enregistrement impossible" with the file, as every agenda window reports a failed write.
+void signaleEchec(const QString& fichier, bool complet = false);
+
+// A "Repro" reminder is deleted from the reproduction register only: true (after the refusal
+// message) when the kind begins with "Repro".
+bool refuseSuppressionRepro(const QString& domaine);
+
+// The day's note file, "\Agendas\" and the year, month and day of a "dd/mm/yyyy" text, ".rtf".
+QString fichierNote(const QString& jour);
+
+// The plain text of a rich-text box as records keep it: lines joined by carriage return + line feed.
+QString texteEnregistre(const QString& texteBrut);
+
+}  // namespace OperationsAgenda

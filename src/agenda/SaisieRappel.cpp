@@ -1,0 +1,209 @@
+#include "agenda/SaisieRappel.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "agenda/OperationsAgenda.h"
+#include "platform/Messages.h"
+#include "platform/PremierPlan.h"
+#include "store/Conversions.h"
+#include "store/FicheAgenda.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheLot.h"
+#include "store/FicheProposition.h"
+#include "store/Module1.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/Navigation.h"
+#include "ui/Twips.h"
+
+namespace {
+QFont police(double taille, bool gras) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    return f;
+}
+
+// The picture of the calendar buttons: a small sheet of days under a red band.
+QIcon iconeCalendrier() {
+    QPixmap p(20, 18);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(QColor(64, 64, 64));
+    g.setBrush(Qt::white);
+    g.drawRect(1, 2, 17, 14);
+    g.fillRect(2, 3, 16, 4, QColor(200, 0, 0));
+    for (int l = 0; l < 2; ++l)
+        for (int c = 0; c < 4; ++c) g.fillRect(3 + 4 * c, 9 + 3 * l, 2, 2, QColor(64, 64, 64));
+    return QIcon(p);
+}
+
+// Texts compared as a sorted list box orders them: letters regardless of case.
+bool avant(const QString& a, const QString& b) {
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+void remplit(QComboBox* c, QStringList items) {
+    c->clear();
+    std::sort(items.begin(), items.end(), avant);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+}
+
+// Puts a text back in a box: the item that holds it, or the text as typed.
+void remet(QComboBox* c, const QString& texte) {
+    const int i = c->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    c->setCurrentIndex(i);
+    if (i < 0) c->setEditText(texte);
+}
+}  // namespace
+
+SaisieRappel::SaisieRappel(const ModeleRappel& modele) : Fenetre(modele.nom), m_(modele) {}
+
+ChampDateMasque* SaisieRappel::MaskEdBoxDate() { return controle<ChampDateMasque>(QStringLiteral("MaskEdBoxDate(0)")); }
+QComboBox* SaisieRappel::Combo1(int i) { return controle<QComboBox>(QStringLiteral("Combo1(%1)").arg(i)); }
+QTextEdit* SaisieRappel::RichTextBox1() { return controle<QTextEdit>(QStringLiteral("RichTextBox1")); }
+
+void SaisieRappel::construire() {
+    setCaption(m_.titre);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const int largeur = m_.largeur - 90;
+    const int hauteur = m_.hauteur - 405;
+
+    auto* cadre = new QFrame(surface());
+    cadre->setObjectName(QStringLiteral("Frame1"));
+    cadre->setAutoFillBackground(true);
+    QPalette fond = cadre->palette();
+    fond.setColor(QPalette::Window, m_.fond);
+    cadre->setPalette(fond);
+    Twips::place(cadre, 0, 0, largeur, hauteur);
+
+    const QString legendes[5] = {QStringLiteral(" Date"), QStringLiteral(" Objet"), QStringLiteral(" Animal "),
+                                 QStringLiteral(" Lot"), QStringLiteral(" Note")};
+    const int hauts[5] = {360, 840, 1320, 1800, 2280};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(legendes[i], cadre);
+        l->setObjectName(QStringLiteral("Label(%1)").arg(i));
+        Twips::place(l, 240, hauts[i], 840, 255);
+        l->setFont(police(8.25, true));
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(0, 130, 190));
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        if (i == 2) l->setAlignment(Qt::AlignCenter);
+    }
+
+    // Created in the tab order.
+    date_ = new ChampDateMasque(cadre);
+    date_->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
+    Twips::place(date_, 1080, 360, 1095, 285);
+    auto* commandDate = new QPushButton(cadre);
+    commandDate->setObjectName(QStringLiteral("CommandDate(0)"));
+    commandDate->setIcon(iconeCalendrier());
+    Twips::place(commandDate, 2160, 360, 495, 375);
+
+    for (int i = 0; i < 3; ++i) {
+        auto* c = new QComboBox(cadre);
+        c->setObjectName(QStringLiteral("Combo1(%1)").arg(i));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        Twips::place(c, 1080, hauts[i + 1], 3975, 315);
+        combos_[i] = c;
+        if (i == 0) {
+            auto* plus = new QPushButton(QStringLiteral("+"), cadre);
+            plus->setObjectName(QStringLiteral("CommandPlus(0)"));
+            plus->setFont(police(12, true));
+            Twips::place(plus, 5160, 840, 255, 285);
+            connect(plus, &QPushButton::clicked, this, [this] { OuvreFenetre(m_.fenetreListe); });
+        }
+    }
+
+    note_ = new QTextEdit(cadre);
+    note_->setObjectName(QStringLiteral("RichTextBox1"));
+    note_->setAcceptRichText(false);
+    note_->setTabChangesFocus(true);
+    Twips::place(note_, 1080, 2280, 3735, 855);
+
+    auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer"), cadre);
+    enregistrer->setObjectName(QStringLiteral("Command1"));
+    Twips::place(enregistrer, 4080, 3240, 1335, 375);
+    connect(enregistrer, &QPushButton::clicked, this, &SaisieRappel::EnregistreRappel);
+
+    cadre_ = new CadreCalendrier(cadre);
+    cadre_->place(1320, 840);
+    cadre_->associe(0, date_, commandDate);
+
+    tailleClient(largeur, hauteur);
+    setFixedSize(size());
+    move(Twips::px(7050), Twips::px(2325));
+}
+
+void SaisieRappel::Form_Load() {
+    MetPremierPlan(this);
+    listesRemplies_ = false;
+    const QDate jour = Conversions::LitDate(Module1.DateJour);
+    if (jour.isValid()) cadre_->MonthView()->setSelectedDate(jour);
+    date_->setText(Module1.DateJour);
+}
+
+void SaisieRappel::Form_Activate() {
+    QString textes[3];
+    const bool restaure = listesRemplies_;
+    if (restaure)
+        for (int i = 0; i < 3; ++i) textes[i] = combos_[i]->currentText();
+    ChargeListesRappel();
+    listesRemplies_ = true;
+    if (restaure)
+        for (int i = 0; i < 3; ++i) remet(combos_[i], textes[i]);
+}
+
+void SaisieRappel::ChargeListesRappel() {
+    // The preset objects in file order, the first one shown.
+    QComboBox* objets = combos_[0];
+    objets->clear();
+    for (const ElementListe& e : Listes::lit(m_.listeObjets)) objets->addItem(e.libelle);
+    objets->setCurrentIndex(objets->count() > 0 ? 0 : -1);
+
+    // Every animal still recorded, those that have left included: its identification, and its
+    // group or litter rank in three digits when it has one.
+    QStringList animaux;
+    for (const auto& [numero, id] : FichierCompteOps::litVivants(Animaux::Identites, &FicheIdentite::NumIdentification)) {
+        QString item = id.NumIdentification.trimmed();
+        if (id.Bande > 0) item += u' ' + Conversions::Format(id.Bande, QStringLiteral("000"));
+        animaux << item;
+    }
+    remplit(combos_[1], animaux);
+
+    QStringList lots;
+    for (const Lots::ElementLot& l : Lots::liste()) lots << l.libelle;
+    remplit(combos_[2], lots);
+}
+
+void SaisieRappel::EnregistreRappel() {
+    if (!ChampDateMasque::dateComplete(date_->text())) {
+        Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique,
+                        QStringLiteral("Enregistrement"));
+        date_->setFocus();
+        return;
+    }
+    FicheAgenda f{};
+    f.DateAgenda = date_->text();
+    f.Domaine = m_.domaine;
+    f.NumFicheSource = 0;
+    f.Objet = combos_[0]->currentText();
+    f.Animal = combos_[1]->currentText();
+    f.LotAgenda = combos_[2]->currentText();
+    f.Note = OperationsAgenda::texteEnregistre(note_->toPlainText());
+    if (!OperationsAgenda::ajouteRappel(f)) return;
+    // Closed once the click has returned: the button goes with the window.
+    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}

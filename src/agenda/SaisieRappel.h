@@ -1,0 +1,56 @@
+#pragma once
+// The reminder entry window, one per domain: a day, an object (from the domain's preset objects or
+// typed), an animal, a lot and a note; "Enregistrer" appends the reminder to the agenda and closes
+// the window. The five windows differ only by their table, `ModeleRappel`.
+#include <QColor>
+#include <QString>
+
+#include "ui/Fenetre.h"
+
+class CadreCalendrier;
+class ChampDateMasque;
+class QComboBox;
+class QTextEdit;
+
+struct ModeleRappel {
+    QString nom;           // window name
+    QString titre;         // caption
+    QString domaine;       // FicheAgenda.Domaine written
+    QString listeObjets;   // preset object list file
+    QString fenetreListe;  // the list window that "+" shows
+    QColor fond;           // Frame1
+    int largeur = 0;       // designed window size, twips
+    int hauteur = 0;
+};
+
+class SaisieRappel : public Fenetre {
+    Q_OBJECT
+
+public:
+    explicit SaisieRappel(const ModeleRappel& modele);
+
+    const ModeleRappel& modele() const { return m_; }
+    ChampDateMasque* MaskEdBoxDate();
+    QComboBox* Combo1(int i);
+    QTextEdit* RichTextBox1();
+
+    // "Enregistrer": appends the reminder and closes the window.
+    void EnregistreRappel();
+
+protected:
+    void construire() override;
+    // ChargeRappel: topmost, the working date in the calendar and the date box.
+    void Form_Load() override;
+    // ChargeListesRappel, then what the user had picked or typed back in the three boxes.
+    void Form_Activate() override;
+
+private:
+    void ChargeListesRappel();
+
+    const ModeleRappel& m_;
+    ChampDateMasque* date_ = nullptr;
+    QComboBox* combos_[3] = {};
+    QTextEdit* note_ = nullptr;
+    CadreCalendrier* cadre_ = nullptr;
+    bool listesRemplies_ = false;  // since the window loaded
+};

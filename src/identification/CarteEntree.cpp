@@ -1,0 +1,1150 @@
+#include "identification/CarteEntree.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTextEdit>
+#include <cmath>
+#include <functional>
+
+#include "identification/LigneTroupeau.h"
+#include "platform/Messages.h"
+#include "platform/PremierPlan.h"
+#include "store/Conversions.h"
+#include "store/EnregistrementAnimal.h"
+#include "store/FicheProposition.h"
+#include "store/ListesEntree.h"
+#include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/ChampHeureMasque.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/Grille.h"
+#include "ui/Navigation.h"
+#include "ui/Twips.h"
+
+namespace {
+using Rect = CarteEntree::Rect;
+
+const QColor Fond(5, 40, 80);
+const QColor FondEtiquette(0, 130, 190);
+const QColor Gris(224, 224, 224);
+
+// Item data of the choice lists: the record number of an address or a lot, the supplier's label,
+// and the key by which a reload finds the user's choice again.
+constexpr int RoleNumero = Qt::UserRole;
+constexpr int RoleLibelle = Qt::UserRole + 1;
+constexpr int RoleCle = Qt::UserRole + 2;
+constexpr int RoleCode = Qt::UserRole + 3;  // the code of a reference-list item
+
+// The list window that each "+" opens, by index; its name is also the quick-add tag.
+const QString ListesPlus[8] = {
+    QStringLiteral("PropAnimEntrées"),    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimTypes"),
+    QStringLiteral("PropTiersFournAnim"), QStringLiteral("PropTiersFournAnim"), QStringLiteral("PropTiersFournDiv"),
+    QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimLots"),
+};
+
+QString indexe(const QString& nom, int i) {
+    return QStringLiteral("%1(%2)").arg(nom).arg(i);
+}
+
+QFont police(double taille, bool gras, bool italique = false) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}
+
+template <class T>
+T* place(T* w, const QString& nom, const Rect& r) {
+    w->setObjectName(nom);
+    Twips::place(w, r.gauche, r.haut, r.largeur, r.hauteur);
+    return w;
+}
+
+QGroupBox* cadre(QWidget* parent, const QString& nom, const QString& titre, const Rect& r) {
+    auto* g = place(new QGroupBox(titre, parent), nom, r);
+    g->setFont(police(9.75, true, true));
+    g->setAutoFillBackground(true);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Window, Fond);
+    p.setColor(QPalette::WindowText, Qt::white);
+    g->setPalette(p);
+    return g;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
+    auto* l = place(new QLabel(texte, parent), nom, r);
+    l->setFont(police(8.25, true));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, FondEtiquette);
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+// A radio button or check box of the cards' look.
+template <class T>
+T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
+    auto* o = place(new T(texte, parent), nom, r);
+    o->setFont(police(8.25, true));
+    o->setAutoFillBackground(true);
+    QPalette p = o->palette();
+    p.setColor(QPalette::Window, FondEtiquette);
+    p.setColor(QPalette::WindowText, Qt::white);
+    o->setPalette(p);
+    return o;
+}
+
+// A grey box the user cannot type in.
+void grise(QLineEdit* t) {
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, Gris);
+    t->setPalette(p);
+    t->setEnabled(false);
+}
+
+QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0) {
+    auto* t = place(new QLineEdit(parent), nom, r);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (longueur > 0) t->setMaxLength(longueur);
+    return t;
+}
+
+QPushButton* plus(QWidget* parent, int i, const Rect& r) {
+    auto* b = place(new QPushButton(QStringLiteral("+"), parent), indexe(QStringLiteral("CommandPlus"), i), r);
+    b->setFont(police(12, true));
+    return b;
+}
+
+QPushButton* boutonCalendrier(QWidget* parent, int i, const Rect& r) {
+    auto* b = place(new QPushButton(QStringLiteral("..."), parent), indexe(QStringLiteral("CommandDate"), i), r);
+    b->setToolTip(QStringLiteral("Calendrier"));
+    return b;
+}
+
+QComboBox* liste(QWidget* parent, int i, const Rect& r, bool saisissable) {
+    auto* c = place(new QComboBox(parent), indexe(QStringLiteral("Combo1"), i), r);
+    c->setEditable(saisissable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QTextEdit* boiteTexte(QWidget* parent, int i, const Rect& r) {
+    auto* t = place(new QTextEdit(parent), indexe(QStringLiteral("RichTextBox"), i), r);
+    t->setAcceptRichText(false);
+    t->setTabChangesFocus(true);
+    return t;
+}
+
+// Plain text of a text box as records hold it: lines joined by carriage return and line feed.
+QString texteBrut(const QTextEdit* t) {
+    return t->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+void fixeTexteBrut(QTextEdit* t, const QString& texte) {
+    QString s = texte;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t->setPlainText(s);
+}
+
+// A combo takes a stored text as its text: typed into an editable combo, chosen in a list.
+void fixeTexteCombo(QComboBox* c, const QString& texte) {
+    if (!c) return;
+    if (c->isEditable()) {
+        c->setCurrentIndex(-1);
+        c->setEditText(texte);
+        return;
+    }
+    int i = c->findText(texte);
+    for (int k = 0; i < 0 && k < c->count(); ++k)
+        if (c->itemText(k).trimmed() == texte.trimmed()) i = k;
+    c->setCurrentIndex(i);
+}
+
+// A stored date or time into a masked box; a blank or unfitting one leaves the box empty.
+void chargeMasque(ChampMasque* m, const QString& stocke) {
+    const QString t = stocke.trimmed();
+    if (t.isEmpty() || !m->fixeTexte(t)) m->vide();
+}
+
+// Unchecks every button of an exclusive set.
+void decoche(const QList<QRadioButton*>& options) {
+    for (QRadioButton* o : options) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+// The key of a list item that a reload finds again.
+QString cle(const QComboBox* c, int i) {
+    return c->itemData(i, RoleCle).toString();
+}
+
+// Refills a choice list, then chooses the item just added when there is one, otherwise what the
+// user had chosen (or typed into an editable list).
+void rechargeEnGardant(QComboBox* c, const std::function<void()>& remplis) {
+    QSet<QString> avant;
+    for (int i = 0; i < c->count(); ++i) avant.insert(cle(c, i));
+    const int choisi = c->currentIndex();
+    const bool itemChoisi = choisi >= 0 && (!c->isEditable() || c->currentText() == c->itemText(choisi));
+    const QString cleChoisie = itemChoisi ? cle(c, choisi) : QString();
+    const QString texteSaisi = c->currentText();
+    remplis();
+    int nouveau = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (!avant.contains(cle(c, i))) nouveau = i;
+    if (nouveau >= 0) {
+        c->setCurrentIndex(nouveau);
+        return;
+    }
+    if (itemChoisi) {
+        for (int i = 0; i < c->count(); ++i)
+            if (cle(c, i) == cleChoisie) {
+                c->setCurrentIndex(i);
+                return;
+            }
+    }
+    c->setCurrentIndex(-1);
+    if (c->isEditable() && !itemChoisi) c->setEditText(texteSaisi);
+}
+}  // namespace
+
+CarteEntree::CarteEntree(const QString& nom, const ModeleCarte& modele) : Fenetre(nom), m_(modele) {}
+
+// --- Controls ----------------------------------------------------------------------------------------
+
+ChampMasque* CarteEntree::MaskEdBoxIdent() { return controle<ChampMasque>(QStringLiteral("MaskEdBoxIdent")); }
+ChampDateMasque* CarteEntree::MaskEdBoxDate(int i) { return controle<ChampDateMasque>(indexe(QStringLiteral("MaskEdBoxDate"), i)); }
+ChampHeureMasque* CarteEntree::MaskEdBoxHeure(int i) {
+    return controle<ChampHeureMasque>(indexe(QStringLiteral("MaskEdBoxHeure"), i));
+}
+QComboBox* CarteEntree::Combo1(int i) { return controle<QComboBox>(indexe(QStringLiteral("Combo1"), i)); }
+QLineEdit* CarteEntree::Text(int i) { return controle<QLineEdit>(indexe(QStringLiteral("Text"), i)); }
+QLineEdit* CarteEntree::TextNb(int i) { return controle<QLineEdit>(indexe(QStringLiteral("TextNb"), i)); }
+QLineEdit* CarteEntree::TextNbGr(int i) { return controle<QLineEdit>(indexe(QStringLiteral("TextNbGr"), i)); }
+QTextEdit* CarteEntree::RichTextBox(int i) { return controle<QTextEdit>(indexe(QStringLiteral("RichTextBox"), i)); }
+QRadioButton* CarteEntree::Option1(int i) { return controle<QRadioButton>(indexe(QStringLiteral("Option1"), i)); }
+QRadioButton* CarteEntree::Option2(int i) { return controle<QRadioButton>(indexe(QStringLiteral("Option2"), i)); }
+QRadioButton* CarteEntree::Option3(int i) { return controle<QRadioButton>(indexe(QStringLiteral("Option3"), i)); }
+QCheckBox* CarteEntree::Check1(int i) { return controle<QCheckBox>(indexe(QStringLiteral("Check1"), i)); }
+QPushButton* CarteEntree::Command1(int i) { return controle<QPushButton>(indexe(QStringLiteral("Command1"), i)); }
+QPushButton* CarteEntree::CommandPlus(int i) { return controle<QPushButton>(indexe(QStringLiteral("CommandPlus"), i)); }
+CadreCalendrier* CarteEntree::FrameCalendrier() { return controle<CadreCalendrier>(QStringLiteral("FrameCalendrier")); }
+
+// --- Design ------------------------------------------------------------------------------------------
+
+void CarteEntree::construire() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(m_.legende);
+    QWidget* s = surface();
+    s->setAutoFillBackground(true);
+    QPalette fond = s->palette();
+    fond.setColor(QPalette::Window, Fond);
+    s->setPalette(fond);
+
+    QGroupBox* identFrame = cadre(s, QStringLiteral("IdentFrame1"), m_.titreCadre, m_.cadre);
+    construitHaut(identFrame);
+    construitAchat(identFrame);
+    construitLot(identFrame);
+    construitCaches(s);
+    lieRegles();
+    appliqueOrdreTab();
+
+    move(Twips::px(m_.fenetre.gauche), Twips::px(m_.fenetre.haut));
+    tailleClient(m_.fenetre.largeur, m_.fenetre.hauteur);
+    setFixedSize(size());
+}
+
+void CarteEntree::construitHaut(QWidget* f) {
+    const bool groupe = m_.genre == Genre::Groupe;
+    etiquette(f, QStringLiteral("LabelIdent"), groupe ? QStringLiteral(" Numéro") : QStringLiteral(" N° individuel"),
+              {120, 360, 1215, 255});
+    auto* ident = place(new ChampMasque(MasqueIdentifiant, f), QStringLiteral("MaskEdBoxIdent"), {1320, 360, 2535, 300});
+    ident->setFont(police(9.75, true));
+
+    if (groupe) {
+        etiquette(f, QStringLiteral("LabelBande"), QStringLiteral(" Bande"), {3960, 360, 945, 255});
+        nombre(f, indexe(QStringLiteral("TextNb"), 0), {4920, 360, 450, 285}, 3);
+        etiquette(f, QStringLiteral("LabelMales"), QStringLiteral(" Mâles"), {5400, 360, 780, 255});
+        nombre(f, indexe(QStringLiteral("TextNb"), 2), {6195, 360, 450, 285}, 3);
+        etiquette(f, QStringLiteral("LabelFemelles"), QStringLiteral(" Femelles"), {6720, 360, 1035, 255});
+        nombre(f, indexe(QStringLiteral("TextNb"), 3), {7770, 360, 450, 285}, 3);
+        etiquette(f, QStringLiteral("LabelTotal"), QStringLiteral("Total"), {8280, 360, 705, 255});
+        QLineEdit* total = nombre(f, indexe(QStringLiteral("TextNb"), 1), {9000, 360, 500, 285});
+        total->setText(QStringLiteral("1"));
+        grise(total);
+    } else {
+        auto* frame4 = place(new QWidget(f), QStringLiteral("Frame4"), {6360, 240, 2775, 615});
+        option<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 0), QStringLiteral("M"), {240, 240, 615, 255});
+        option<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 1), QStringLiteral("F"), {1080, 240, 615, 255});
+        option<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 2), QStringLiteral("MF"), {1920, 240, 615, 255})->hide();
+    }
+
+    etiquette(f, QStringLiteral("LabelDateEntree"), QStringLiteral(" Date Entrée"), {120, 840, 1200, 255});
+    place(new ChampDateMasque(f), indexe(QStringLiteral("MaskEdBoxDate"), 0), {1320, 840, 1095, 285});
+    boutonCalendrier(f, 0, {2400, 840, 495, 375});
+    etiquette(f, QStringLiteral("LabelHeure"), QStringLiteral(" Heure"), {3120, 840, 735, 255});
+    place(new ChampHeureMasque(f), indexe(QStringLiteral("MaskEdBoxHeure"), 0), {3840, 840, 615, 285});
+
+    // The destination is chosen at load; the user never sees it.
+    auto* frame5 = place(new QWidget(f), QStringLiteral("Frame5"), {5280, 840, 3975, 615});
+    option<QRadioButton>(frame5, indexe(QStringLiteral("Option1"), 0), QStringLiteral("Reproduction"), {0, 0, 1815, 255})
+        ->setChecked(true);
+    option<QRadioButton>(frame5, indexe(QStringLiteral("Option1"), 1), QStringLiteral(" Engraissement"), {1920, 0, 1815, 255})
+        ->setEnabled(false);
+    frame5->hide();
+
+    etiquette(f, QStringLiteral("LabelNaissance"), QStringLiteral(" Naissance"), {120, 1320, 1200, 255});
+    place(new ChampDateMasque(f), indexe(QStringLiteral("MaskEdBoxDate"), 3), {1320, 1320, 1095, 285});
+    boutonCalendrier(f, 3, {2400, 1320, 495, 375});
+    if (groupe) {
+        etiquette(f, QStringLiteral("LabelPoidsTotNaissance"), QStringLiteral(" Poids tot. naissance"), {3360, 1320, 1755, 255});
+        nombre(f, indexe(QStringLiteral("TextNb"), 10), {5160, 1320, 855, 285});
+        etiquette(f, QStringLiteral("LabelPoidsIndivNaissance"), QStringLiteral(" Poids indiv. naissance"),
+                  {6120, 1320, 2115, 255});
+        nombre(f, indexe(QStringLiteral("TextNb"), 11), {8280, 1320, 855, 285});
+    }
+
+    const bool saisissable = m_.genre == Genre::Consultation;
+    etiquette(f, QStringLiteral("LabelRace"), QStringLiteral(" Race"), {120, 1800, 1095, 255});
+    liste(f, 1, {1200, 1800, 3015, 315}, saisissable);
+    plus(f, 1, {4320, 1800, 255, 300});
+    etiquette(f, QStringLiteral("LabelType"), QStringLiteral(" Type"), {4680, 1800, 975, 255});
+    liste(f, 2, {5640, 1800, 3015, 315}, true);
+    plus(f, 2, {8880, 1800, 255, 255});
+
+    place(new QPushButton(QStringLiteral("Enregistrement"), f), indexe(QStringLiteral("Command1"), 1), {3240, 5880, 1695, 495});
+    if (m_.genre == Genre::Consultation)
+        place(new QPushButton(QStringLiteral("Sortie"), f), QStringLiteral("Command2"), {120, 5880, 1095, 495});
+}
+
+void CarteEntree::construitAchat(QWidget* f) {
+    const bool groupe = m_.genre == Genre::Groupe;
+    auto* mvt = place(new QWidget(f), QStringLiteral("MvtFrame1"), {120, 2160, 4815, 3555});
+    etiquette(mvt, QStringLiteral("LabelOrigineAchat"), QStringLiteral(" Origine achat"), {120, 240, 1215, 255});
+    liste(mvt, 4, {1320, 240, 3015, 315}, true);
+    plus(mvt, 4, {4440, 240, 255, 285});
+    etiquette(mvt, QStringLiteral("LabelTransporteur"), QStringLiteral(" Transporteur"), {120, 720, 1215, 255});
+    liste(mvt, 5, {1320, 720, 3015, 315}, true);
+    plus(mvt, 5, {4440, 720, 255, 285});
+    etiquette(mvt, QStringLiteral("LabelVehicule"), QStringLiteral(" Véhicule"), {120, 1080, 1215, 255});
+    place(new QLineEdit(mvt), indexe(QStringLiteral("Text"), 2), {1320, 1080, 1095, 285});
+    etiquette(mvt, QStringLiteral("LabelFacture"), QStringLiteral(" Facture"), {120, 1560, 1215, 255});
+    place(new QLineEdit(mvt), indexe(QStringLiteral("Text"), 3), {1320, 1560, 855, 285});
+
+    QLabel* nbAnimaux = etiquette(mvt, QStringLiteral("LabelNbAnimaux"), QStringLiteral(" Nb animaux"), {2520, 1560, 1215, 255});
+    nbAnimaux->hide();
+    if (groupe) {
+        QLineEdit* nb = nombre(mvt, indexe(QStringLiteral("TextNb"), 14), {3720, 1560, 495, 285});
+        nb->setText(QStringLiteral("1"));
+        nb->hide();
+        etiquette(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids tot."), {120, 1920, 1215, 255});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 6), {1320, 1920, 855, 285});
+        etiquette(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255});
+        grise(nombre(mvt, indexe(QStringLiteral("TextNb"), 7), {3720, 1920, 855, 285}));
+        etiquette(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix tot."), {120, 2280, 1215, 255});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 8), {1320, 2280, 855, 285});
+        etiquette(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255});
+        grise(nombre(mvt, indexe(QStringLiteral("TextNb"), 9), {3720, 2280, 855, 285}));
+    } else {
+        QLineEdit* nb = nombre(mvt, indexe(QStringLiteral("TextNb"), 4), {3720, 1560, 375, 285});
+        nb->setText(QStringLiteral("01"));
+        grise(nb);
+        nb->hide();
+        etiquette(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids"), {120, 1920, 1215, 255});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 5), {1320, 1920, 855, 285});
+        etiquette(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255})->hide();
+        QLineEdit* poidsUnit = nombre(mvt, indexe(QStringLiteral("TextNb"), 6), {3720, 1920, 855, 285});
+        grise(poidsUnit);
+        poidsUnit->hide();
+        etiquette(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix"), {120, 2280, 1215, 255});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 7), {1320, 2280, 855, 285});
+        etiquette(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255})->hide();
+        QLineEdit* prixUnit = nombre(mvt, indexe(QStringLiteral("TextNb"), 8), {3720, 2280, 855, 285});
+        grise(prixUnit);
+        prixUnit->hide();
+    }
+    etiquette(mvt, QStringLiteral("LabelObservationAchat"), QStringLiteral(" Observation"), {120, 2640, 1215, 255});
+    boiteTexte(mvt, 1, {1320, 2640, 3255, 735});
+
+    auto* calendrier = new CadreCalendrier(mvt);
+    calendrier->place(m_.calendrierGauche, m_.calendrierHaut);
+}
+
+void CarteEntree::construitLot(QWidget* f) {
+    const bool consultation = m_.genre == Genre::Consultation;
+    auto* lot = place(new QWidget(f), QStringLiteral("LotFrame1"), m_.cadreLot);
+    etiquette(lot, QStringLiteral("LabelCategorie"), QStringLiteral(" Catégorie"), {120, 240, 1935, 255});
+    liste(lot, 6, {360, 480, 3015, 315}, consultation);
+    plus(lot, 6, {3480, 480, 255, 255});
+    etiquette(lot, QStringLiteral("LabelLot"), QStringLiteral(" Lot d'appartenance"), {120, 960, 1935, 255});
+    liste(lot, 7, {360, 1200, 3015, 315}, consultation);
+    plus(lot, 7, {3480, 1200, 255, 255});
+    etiquette(lot, QStringLiteral("LabelSite"), consultation ? QStringLiteral(" Localisation   1") : QStringLiteral("Site"),
+              {120, 1680, 1935, 255})
+        ->hide();
+    QLineEdit* site = place(new QLineEdit(lot), indexe(QStringLiteral("Text"), 4),
+                            {360, 1920, m_.genre == Genre::Groupe ? 1695 : 3015, 285});
+    grise(site);
+    site->hide();
+    etiquette(lot, QStringLiteral("LabelBatiment"),
+              consultation ? QStringLiteral(" Site - Bâtiment") : QStringLiteral("Site - Bâtiment - Place"), {120, 2400, 1935, 255});
+    grise(place(new QLineEdit(lot), indexe(QStringLiteral("Text"), 5), {360, 2640, 3015, 285}));
+    etiquette(lot, QStringLiteral("LabelDu"), QStringLiteral(" Du"), {120, 3120, 375, 255});
+    place(new ChampDateMasque(lot), indexe(QStringLiteral("MaskEdBoxDate"), 4), {480, 3120, 1095, 285});
+    boutonCalendrier(lot, 4, {1560, 3120, 495, 375});
+    etiquette(lot, QStringLiteral("LabelObservationLot"), QStringLiteral(" Observation"), {120, 3600, 1215, 255});
+    boiteTexte(lot, 2, {1320, 3600, 2895, 495});
+}
+
+void CarteEntree::construitCaches(QWidget* s) {
+    const bool groupe = m_.genre == Genre::Groupe;
+    // The birth frame, out of the user's sight.
+    QGroupBox* naissance = cadre(s, QStringLiteral("NaissanceFrame1"), QStringLiteral("Naissance"), {120, 6720, 9360, 3015});
+    naissance->hide();
+    liste(naissance, 0, {120, 240, 3015, 315}, true);
+    plus(naissance, 0, {3240, 240, 255, 255});
+    liste(naissance, 3, {120, 600, 3015, 315}, true);
+    plus(naissance, 3, {3240, 600, 255, 255});
+    if (!groupe) {
+        nombre(naissance, indexe(QStringLiteral("TextNb"), 0), {3600, 240, 855, 285});
+        nombre(naissance, indexe(QStringLiteral("TextNb"), 3), {3600, 600, 855, 285});
+    }
+    option<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 0), QStringLiteral(" Notification"), {120, 960, 1455, 255});
+    place(new ChampDateMasque(naissance), indexe(QStringLiteral("MaskEdBoxDate"), 1), {1680, 960, 1095, 285});
+    boutonCalendrier(naissance, 1, {2880, 960, 495, 375});
+    option<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 1), QStringLiteral(" Passeport"), {120, 1440, 1455, 255});
+    place(new ChampDateMasque(naissance), indexe(QStringLiteral("MaskEdBoxDate"), 2), {1680, 1440, 1095, 285});
+    boutonCalendrier(naissance, 2, {2880, 1440, 495, 375});
+    place(new ChampHeureMasque(naissance), indexe(QStringLiteral("MaskEdBoxHeure"), 1), {3600, 960, 615, 285});
+    boiteTexte(naissance, 0, {4560, 240, 3255, 735});
+    auto* frame1 = place(new QWidget(naissance), QStringLiteral("Frame1"), {4560, 1080, 4695, 1455});
+    const QString aides[5] = {QStringLiteral("1- Sans aide"), QStringLiteral("2- Aide facile"), QStringLiteral("3- Aide difficile"),
+                              QStringLiteral("4- Césarienne"), QStringLiteral("5- Embryotomie")};
+    for (int i = 0; i < 5; ++i)
+        option<QRadioButton>(frame1, indexe(QStringLiteral("Option3"), i), aides[i], {0, 280 * i, 2295, 255});
+    Option3(0)->setChecked(true);
+    option<QRadioButton>(naissance, indexe(QStringLiteral("Option0"), 0), QStringLiteral("Laitier"), {120, 1920, 1095, 255})->hide();
+    option<QRadioButton>(naissance, indexe(QStringLiteral("Option0"), 1), QStringLiteral("Allaitant"), {1320, 1920, 1095, 255})->hide();
+    QGroupBox* sexe = cadre(naissance, QStringLiteral("Frame2"), QStringLiteral("Sexe"), {120, 2280, 4335, 615});
+    const QString sexes[5] = {QStringLiteral("FF"), QStringLiteral("MF"), QStringLiteral("FM"), QStringLiteral("MA"), QStringLiteral("FA")};
+    for (int i = 0; i < 5; ++i)
+        option<QRadioButton>(sexe, indexe(QStringLiteral("Option2"), i + 3), sexes[i], {120 + 840 * i, 240, 735, 255});
+    place(new QPushButton(QStringLiteral("Suite (Généalogie)"), naissance), indexe(QStringLiteral("Command1"), 0),
+          {4560, 2520, 1695, 375});
+    place(new QPushButton(QStringLiteral("Photo"), naissance), QStringLiteral("CommandPhoto"), {6360, 2520, 1095, 375});
+
+    // The hidden frame of the country code, the order number and the name.
+    QGroupBox* frame6 = cadre(s, QStringLiteral("Frame6"), QStringLiteral("Frame6"), {1920, 1440, 6495, 1095});
+    frame6->hide();
+    QLineEdit* pays = place(new QLineEdit(frame6), indexe(QStringLiteral("Text"), 0), {120, 240, 375, 285});
+    pays->setAlignment(Qt::AlignCenter);
+    pays->setText(QStringLiteral("FR"));
+    pays->setMaxLength(2);
+    place(new QLineEdit(frame6), indexe(QStringLiteral("Text"), 1), {600, 240, 735, 285})->setMaxLength(5);
+    if (groupe) {
+        nombre(frame6, indexe(QStringLiteral("TextNb"), 4), {1440, 240, 450, 285}, 3);
+        nombre(frame6, indexe(QStringLiteral("TextNb"), 5), {1920, 240, 450, 285}, 3);
+        // The group's twelve head counts ("Etat au"), kept by the count rules and stored by the save.
+        QGroupBox* genealogie =
+            cadre(s, QStringLiteral("GénéalogieFrame1"), QStringLiteral("Généalogie"), {10000, 120, 9495, 3015});
+        genealogie->hide();
+        QGroupBox* etat = cadre(genealogie, QStringLiteral("XFrame3"), QStringLiteral("Etat au"), {120, 240, 9255, 1095});
+        for (int i = 0; i < 12; ++i) {
+            QLineEdit* t = nombre(etat, indexe(QStringLiteral("TextNbGr"), i), {120 + 760 * i, 480, 615, 285}, 3);
+            grise(t);
+        }
+    } else {
+        nombre(frame6, indexe(QStringLiteral("TextNb"), 1), {1440, 240, 615, 285});
+        nombre(frame6, indexe(QStringLiteral("TextNb"), 2), {2160, 240, 1455, 285});
+    }
+}
+
+void CarteEntree::lieRegles() {
+    using namespace ConventionsSaisie;
+    ChampMasque* ident = MaskEdBoxIdent();
+    ident->setEntreePasseChamp(true);
+    ident->setCouleursFocus(true);
+    ident->installEventFilter(this);
+    if (m_.genre == Genre::Groupe) connect(ident, &ChampMasque::quitte, this, &CarteEntree::NumeroteGroupe);
+
+    for (int i = 0; i <= 5; ++i) {
+        QLineEdit* t = Text(i);
+        Regles r;
+        r.couleurs = Couleurs::Aucune;
+        r.toucheBas = ToucheBas::EffacementVideChamp;
+        r.filtre = i == 0 ? Filtre::CodeLettre : Filtre::Aucun;
+        r.entree = [t] { ColoreTexteFocus(t, true); };
+        r.sortie = [this, i] { ControleCodePays(i); };
+        installe(t, r);
+        if (i == 1) t->installEventFilter(this);
+    }
+
+    for (QLineEdit* t : surface()->findChildren<QLineEdit*>()) {
+        const QString nom = t->objectName();
+        if (!nom.startsWith(QStringLiteral("TextNb("))) continue;
+        const int i = nom.mid(7, nom.size() - 8).toInt();
+        Regles r;
+        r.couleurs = Couleurs::ChampActif;
+        r.toucheBas = ToucheBas::EntreePasseChamp;
+        r.filtre = Filtre::Decimal;
+        if (m_.genre == Genre::Groupe) r.sortie = [this, i] { CalculeTotauxGroupe(i); };
+        else r.sortie = [this, i] { CalculePoidsMoyen(i); };
+        installe(t, r);
+        // Installed after the conventions, so that it sees the keys first: a second point is refused.
+        t->installEventFilter(this);
+    }
+    if (m_.genre == Genre::Groupe)
+        connect(TextNb(1), &QLineEdit::textChanged, this, [this](const QString& t) { TextNb(14)->setText(t); });
+
+    for (int i = 0; i < 8; ++i) {
+        connect(Combo1(i), &QComboBox::activated, this, [this, i] { AfficheLotEntree(i); });
+        connect(CommandPlus(i), &QPushButton::clicked, this, [this, i] { OuvreListeEntree(i); });
+    }
+    CadreCalendrier* calendrier = FrameCalendrier();
+    for (int i = 0; i < 5; ++i)
+        calendrier->associe(i, MaskEdBoxDate(i), controle<QPushButton>(indexe(QStringLiteral("CommandDate"), i)));
+    for (int i = 0; i < 2; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    if (auto* sortie = controle<QPushButton>(QStringLiteral("Command2")))
+        connect(sortie, &QPushButton::clicked, this, &CarteEntree::Command2_Click);
+}
+
+void CarteEntree::appliqueOrdreTab() {
+    QWidget* precedent = nullptr;
+    for (const QString& nom : m_.ordreTab) {
+        auto* w = surface()->findChild<QWidget*>(nom);
+        if (!w) continue;
+        if (precedent) QWidget::setTabOrder(precedent, w);
+        precedent = w;
+    }
+}
+
+// --- Life cycle --------------------------------------------------------------------------------------
+
+void CarteEntree::Form_Load() {
+    MetPremierPlan(this);
+    ChargeFicheEntree();
+    if (m_.genre == Genre::Consultation) chargeAnimal();
+    MaskEdBoxIdent()->setFocus();
+}
+
+void CarteEntree::Form_Activate() {
+    RechargeApresAjout();
+}
+
+// VideNomAppelant.
+void CarteEntree::Form_Unload(bool& /*annule*/) {
+    Module1.ListeAppelee.clear();
+}
+
+void CarteEntree::ChargeFicheEntree() {
+    const bool consultation = m_.genre == Genre::Consultation;
+    for (int i = 0; i < 5; ++i)
+        if (consultation || i == 0 || i == 4) MaskEdBoxDate(i)->fixeTexte(Module1.DateJour.texte());
+    setCaption(m_.legende + Module1.SuffixeTitre);
+
+    const ListesEntree::Affichage affichage = ListesEntree::litAffichage();
+    // A fattening group is always stored with the fattening destination.
+    const bool engraissement = m_.genre == Genre::Groupe || affichage.destinationDefaut != 0;
+    Option1(engraissement ? 1 : 0)->setChecked(true);
+
+    if (consultation) {
+        remplitListe(Combo1(0), ListesEntree::Entrees, false, true);
+        if (Combo1(0)->count() > 0) Combo1(0)->setCurrentIndex(0);
+    }
+    remplitRaces(false);
+    remplitListe(Combo1(2), ListesEntree::Types, false);
+    if (m_.genre != Genre::Reproducteur) {
+        // The type list is preselected on the default breed's code as well.
+        for (int i = 0; i < Combo1(2)->count(); ++i)
+            if (Conversions::Val(Combo1(2)->itemData(i, RoleCode).toString()) == affichage.raceDefaut)
+                Combo1(2)->setCurrentIndex(i);
+    }
+    Combo1(3)->clear();
+    if (consultation) remplitFournisseurs(Combo1(3), true);
+    remplitFournisseurs(Combo1(4), true);
+    remplitTransporteurs(Combo1(5));
+    remplitListe(Combo1(6), ListesEntree::Categories, true);
+    remplitLots();
+}
+
+void CarteEntree::chargeAnimal() {
+    numFiche_ = Module1.NumFicheAnimal;
+    FicheIdentite id{};
+    if (!Enregistrements::lit(Animaux::Identites.fichier, numFiche_, id)) return;
+
+    Text(0)->setText(id.CodePays.trimmed());
+    ChampMasque* ident = MaskEdBoxIdent();
+    const QString numero = id.NumIdentification.trimmed();
+    if (!ident->fixeTexte(numero)) {
+        // An identification typed under the looser mask keeps that mask.
+        ident->setMasque(MasqueLibre);
+        if (!ident->fixeTexte(numero)) ident->fixeTexte(numero.leftJustified(18, ChampMasque::Invite, true));
+    }
+    TextNb(1)->setText(QString::number(id.Bande));
+    TextNb(2)->setText(id.Nom.trimmed());
+    fixeTexteCombo(Combo1(1), id.Race.trimmed());
+    Option1(id.Destination != 0 ? 1 : 0)->setChecked(true);
+    fixeTexteCombo(Combo1(2), id.TypeEntree.trimmed());
+    chargeMasque(MaskEdBoxDate(0), id.DateEntree.texte());
+    chargeMasque(MaskEdBoxHeure(0), id.HeureEntree.texte());
+    TextNb(0)->setText(id.PoidsTotal.trimmed());
+    Check1(0)->setChecked(id.Notification != 0);
+    chargeMasque(MaskEdBoxDate(1), id.DateNotification.texte());
+    Check1(1)->setChecked(id.Passeport != 0);
+    chargeMasque(MaskEdBoxDate(2), id.DatePasseport.texte());
+    chargeMasque(MaskEdBoxDate(3), id.DateNaissance.texte());
+    chargeMasque(MaskEdBoxHeure(1), id.HeureNaissance.texte());
+    TextNb(3)->setText(id.PoidsNaissance.trimmed());
+    fixeTexteBrut(RichTextBox(0), id.ObservationNaissance.trimmed());
+    fixeTexteCombo(Combo1(3), id.Origine.trimmed());
+    decoche({Option2(0), Option2(1), Option2(2)});
+    const QString sexe = id.Sexe.trimmed();
+    for (int i = 0; i < 3; ++i)
+        if (Option2(i)->text().trimmed() == sexe) Option2(i)->setChecked(true);
+    if (id.AideNaissance >= 0 && id.AideNaissance <= 4) Option3(id.AideNaissance)->setChecked(true);
+    fixeTexteCombo(Combo1(4), id.OrigineAchat.trimmed());
+    fixeTexteCombo(Combo1(5), id.Transporteur.trimmed());
+    Text(2)->setText(id.Vehicule.trimmed());
+    Text(3)->setText(id.Facture.trimmed());
+    TextNb(4)->setText(id.NbAnimaux.trimmed());
+    TextNb(5)->setText(id.Poids.trimmed());
+    TextNb(6)->setText(id.PoidsUnitaire.trimmed());
+    TextNb(7)->setText(id.Prix.trimmed());
+    TextNb(8)->setText(id.PrixUnitaire.trimmed());
+    fixeTexteBrut(RichTextBox(1), id.ObservationEntree.trimmed());
+    fixeTexteCombo(Combo1(6), id.Categorie.trimmed());
+    fixeTexteCombo(Combo1(7), id.Lot.trimmed());
+    Text(4)->setText(id.Localisation.trimmed());
+    Text(5)->setText(id.SiteBatiment.trimmed());
+    chargeMasque(MaskEdBoxDate(4), id.DateDebutLot.texte());
+    fixeTexteBrut(RichTextBox(2), id.ObservationLot.trimmed());
+}
+
+// --- Choice lists ------------------------------------------------------------------------------------
+
+void CarteEntree::remplitListe(QComboBox* c, const QString& fichier, bool commeStockes, bool avecNumero) {
+    c->clear();
+    for (const ElementListe& e : Listes::lit(fichier)) {
+        c->addItem(commeStockes ? e.libelle : e.libelle.trimmed());
+        const int i = c->count() - 1;
+        if (avecNumero) c->setItemData(i, e.numero, RoleNumero);
+        c->setItemData(i, e.code, RoleCode);
+        c->setItemData(i, e.libelle.trimmed(), RoleCle);
+    }
+    c->setCurrentIndex(-1);
+}
+
+// The breeds, the default breed chosen (the last one carrying its code).
+void CarteEntree::remplitRaces(bool commeStockes) {
+    QComboBox* c = Combo1(1);
+    remplitListe(c, ListesEntree::Races, commeStockes);
+    const double defaut = ListesEntree::litAffichage().raceDefaut;
+    int choisi = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (Conversions::Val(c->itemData(i, RoleCode).toString()) == defaut) choisi = i;
+    c->setCurrentIndex(choisi);
+}
+
+void CarteEntree::remplitFournisseurs(QComboBox* c, bool avecReference) {
+    c->clear();
+    for (const ListesEntree::Tiers& t : ListesEntree::tiers(ListesEntree::FournisseursAnimaux)) {
+        c->addItem(avecReference ? t.reference + u' ' + t.libelle : t.libelle, t.numero);
+        const int i = c->count() - 1;
+        c->setItemData(i, t.libelle, RoleLibelle);
+        c->setItemData(i, QStringLiteral("#%1").arg(t.numero), RoleCle);
+    }
+    c->setCurrentIndex(-1);
+}
+
+void CarteEntree::remplitTransporteurs(QComboBox* c) {
+    c->clear();
+    for (const ListesEntree::Tiers& t : ListesEntree::tiers(ListesEntree::FournisseursDivers)) {
+        c->addItem(t.libelle, t.numero);
+        const int i = c->count() - 1;
+        c->setItemData(i, t.libelle, RoleLibelle);
+        c->setItemData(i, QStringLiteral("#%1").arg(t.numero), RoleCle);
+    }
+    c->setCurrentIndex(-1);
+}
+
+void CarteEntree::remplitLots() {
+    QComboBox* c = Combo1(7);
+    c->clear();
+    for (const Lots::ElementLot& l : Lots::liste()) {
+        c->addItem(l.libelle, l.numLot);
+        c->setItemData(c->count() - 1, QStringLiteral("#%1").arg(l.numLot), RoleCle);
+    }
+    c->setCurrentIndex(-1);
+}
+
+void CarteEntree::RechargeApresAjout() {
+    const QString tag = Module1.ListeAppelee;
+    const bool consultation = m_.genre == Genre::Consultation;
+    if (tag == u"PropAnimEntrées" && consultation) {
+        rechargeEnGardant(Combo1(0), [this] { remplitListe(Combo1(0), ListesEntree::Entrees, true, true); });
+    } else if (tag == u"PropAnimRaces") {
+        rechargeEnGardant(Combo1(1), [this] { remplitRaces(true); });
+    } else if (tag == u"PropAnimTypes") {
+        rechargeEnGardant(Combo1(2), [this] { remplitListe(Combo1(2), ListesEntree::Types, true); });
+    } else if (tag == u"PropTiersFournAnim") {
+        if (consultation) rechargeEnGardant(Combo1(3), [this] { remplitFournisseurs(Combo1(3), false); });
+        else Combo1(3)->clear();
+        rechargeEnGardant(Combo1(4), [this] { remplitFournisseurs(Combo1(4), false); });
+    } else if (tag == u"PropTiersFournDiv") {
+        rechargeEnGardant(Combo1(5), [this] { remplitTransporteurs(Combo1(5)); });
+    } else if (tag == u"PropAnimCateg") {
+        rechargeEnGardant(Combo1(6), [this] { remplitListe(Combo1(6), ListesEntree::Categories, true); });
+    } else if (tag == u"PropAnimLots") {
+        rechargeEnGardant(Combo1(7), [this] { remplitLots(); });
+        // The lot boxes show the lot chosen, none when no lot is chosen.
+        if (Combo1(7)->currentIndex() >= 0) AfficheLotEntree(7);
+    } else {
+        return;
+    }
+    Module1.ListeAppelee.clear();
+}
+
+void CarteEntree::OuvreListeEntree(int index) {
+    if (index < 0 || index > 7) return;
+    if (OuvreFenetre(ListesPlus[index])) Module1.ListeAppelee = ListesPlus[index];
+}
+
+void CarteEntree::AfficheLotEntree(int index) {
+    if (index != 7) return;
+    QComboBox* c = Combo1(7);
+    if (c->currentIndex() < 0 || c->currentText() != c->itemText(c->currentIndex())) return;
+    const auto lot = ListesEntree::lot(c->currentData(RoleNumero).toInt());
+    if (!lot) return;
+    Text(4)->setText(lot->Localisation.trimmed());
+    Text(5)->setText(lot->SiteBatiment.trimmed());
+    chargeMasque(MaskEdBoxDate(4), lot->DateDebut.texte());
+    fixeTexteBrut(RichTextBox(2), lot->Observation.trimmed());
+}
+
+// --- Field rules -------------------------------------------------------------------------------------
+
+bool CarteEntree::eventFilter(QObject* objet, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return Fenetre::eventFilter(objet, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QString nom = objet->objectName();
+    const QString t = k->text();
+    const QChar c = t.size() == 1 ? t[0] : QChar();
+    // The box receives the capital in place of the small letter typed.
+    auto majuscule = [&] {
+        QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString(c.toUpper()));
+        QCoreApplication::sendEvent(objet, &autre);
+        return true;
+    };
+
+    if (nom == u"MaskEdBoxIdent") {
+        auto* ident = static_cast<ChampMasque*>(objet);
+        // FiltreIdentifiantMasque: Backspace erases the whole number and loosens the mask.
+        if (k->key() == Qt::Key_Backspace) {
+            Messages::bip();
+            ident->setMasque(MasqueLibre);
+            ident->setFocus();
+            return true;
+        }
+        // "@" would read as the deletion mark, a double quote would cut the hand-over line.
+        if (c == u'@' || c == u'"') return true;
+        if (c >= u'a' && c <= u'z') return majuscule();
+        return false;
+    }
+    if (nom == u"Text(1)") return c >= u'a' && c <= u'z' ? majuscule() : false;
+    if (nom.startsWith(QStringLiteral("TextNb(")) && (c == u'.' || c == u',')) {
+        auto* l = static_cast<QLineEdit*>(objet);
+        QString reste = l->text();
+        if (l->hasSelectedText()) reste.remove(l->selectionStart(), l->selectedText().size());
+        return reste.contains(u'.');
+    }
+    return false;
+}
+
+void CarteEntree::ControleCodePays(int i) {
+    QLineEdit* t = Text(i);
+    if (i != 0 || t->text().size() == 2) {
+        ColoreTexteFocus(t, false);
+        return;
+    }
+    Messages::boite(CodePaysIncorrect, Messages::BoutonOK | Messages::IconeCritique);
+}
+
+void CarteEntree::CalculePoidsMoyen(int i) {
+    auto parTete = [this](int total, int unitaire) {
+        const double v = Conversions::Val(TextNb(total)->text());
+        if (v <= 0) {
+            TextNb(unitaire)->clear();
+            return;
+        }
+        TextNb(total)->setText(Conversions::Format(v, QStringLiteral("0.00")));
+        if (Conversions::Val(TextNb(4)->text()) < 1) TextNb(4)->setText(QStringLiteral("1"));
+        TextNb(unitaire)->setText(Conversions::Format(v / Conversions::Val(TextNb(4)->text()), QStringLiteral("0.00")));
+    };
+    if (i == 5) parTete(5, 6);
+    if (i == 7) parTete(7, 8);
+}
+
+void CarteEntree::CalculeTotauxGroupe(int i) {
+    auto val = [this](int k) { return Conversions::Val(TextNb(k)->text()); };
+    auto format = [](double v) { return Conversions::Format(v, QStringLiteral("#0.00")); };
+    // A per-head value follows its total, and is emptied when there is no total to divide.
+    auto parTete = [&](int total, int unitaire) {
+        const double n = val(1), v = val(total);
+        TextNb(unitaire)->setText(v > 0 && n > 0 ? format(v / n) : QString());
+    };
+    if (i == 2 || i == 3) {
+        TextNb(1)->setText(Conversions::Nombre(val(2) + val(3)));
+        TextNbGr(7)->setText(TextNb(1)->text());
+        TextNb(14)->setText(TextNb(1)->text());
+        parTete(6, 7);
+        parTete(8, 9);
+    } else if (i == 6 || i == 8 || i == 10) {
+        if (val(i) > 0 && val(1) > 0) TextNb(i)->setText(format(val(i)));
+        parTete(i, i + 1);
+    } else if (i == 11) {
+        const double v = val(11), n = val(1);
+        if (v > 0 && n > 0) {
+            TextNb(11)->setText(format(v));
+            TextNb(10)->setText(format(v * n));
+        }
+    }
+    for (int k = 0; k < 3; ++k) TextNbGr(k)->setText(TextNb(k + 1)->text());
+}
+
+void CarteEntree::NumeroteGroupe() {
+    ChampMasque* ident = MaskEdBoxIdent();
+    const QString t = ident->text();
+    QString annee = t.mid(8, 4);
+    if (Conversions::Val(annee) < 2000) {
+        annee = MaskEdBoxDate(0)->text().right(4);
+        // Without an entry date the identifier takes the year of the working date.
+        if (MaskEdBoxDate(0)->estVide()) annee = Module1.DateJour.texte().mid(6, 4);
+    }
+    ident->fixeTexte(t.left(8) + annee + QStringLiteral("______"));
+    const int rang = EnregistrementAnimal::prochainRang(ident->text());
+    if (rang > 999) {
+        TextNb(0)->clear();
+        Messages::boite(OrdreTropGrand, Messages::BoutonOK | Messages::IconeCritique);
+        return;
+    }
+    TextNb(0)->setText(Conversions::Format(rang, QStringLiteral("000")));
+}
+
+// --- Saves -------------------------------------------------------------------------------------------
+
+void CarteEntree::Command1_Click(int index) {
+    if (m_.genre == Genre::Consultation) enregistreCorrection(index);
+    else enregistreNouveau();
+}
+
+void CarteEntree::Command2_Click() {
+    OuvreFenetre(QStringLiteral("Ident_Sorties"));
+}
+
+// A date or time box must hold a whole date or time, or nothing: each box not empty is checked
+// again as when it is left.
+bool CarteEntree::controleDatesHeures() {
+    for (int i = 0; i < 5; ++i) {
+        ChampDateMasque* d = MaskEdBoxDate(i);
+        if (!d->estVide() && !d->ControleDate()) {
+            d->setFocus();
+            return false;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        ChampHeureMasque* h = MaskEdBoxHeure(i);
+        if (!h->estVide() && !h->ControleHeure()) {
+            h->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CarteEntree::controleSaisie() {
+    const int critique = Messages::BoutonOK | Messages::IconeCritique;
+    const bool groupe = m_.genre == Genre::Groupe;
+    ChampMasque* ident = MaskEdBoxIdent();
+    const QString t = ident->text();
+    int caracteres = 0;
+    for (const QChar c : t)
+        if (c != ChampMasque::Invite && c != u' ') ++caracteres;
+    if (groupe ? t.left(7).contains(ChampMasque::Invite) || caracteres < 5 : caracteres < 5) {
+        Messages::boite(groupe ? NumeroInvalide : IdentificationIncorrecte, critique);
+        ident->setFocus();
+        return false;
+    }
+    if (groupe && MaskEdBoxDate(0)->estVide()) {
+        Messages::boite(DateEntreeVide, critique);
+        MaskEdBoxDate(0)->setFocus();
+        return false;
+    }
+    if (!controleDatesHeures()) return false;
+    if (groupe) {
+        // An order number emptied or never given is taken afresh; three digits at most.
+        int rang = int(Conversions::Arrondi(Conversions::Val(TextNb(0)->text())));
+        if (rang < 1) {
+            rang = EnregistrementAnimal::prochainRang(t);
+            if (rang <= 999) TextNb(0)->setText(Conversions::Format(rang, QStringLiteral("000")));
+        }
+        if (rang > 999) {
+            Messages::boite(OrdreTropGrand, critique);
+            TextNb(0)->setFocus();
+            return false;
+        }
+    }
+    if (Conversions::Val(MaskEdBoxDate(3)->text()) == 0 &&
+        Messages::boite(SansNaissance, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
+                        TitreNaissance) != Messages::Oui)
+        return false;
+    if (Combo1(2)->currentText().trimmed().isEmpty()) {
+        Messages::boite(TypeVide, critique);
+        Combo1(2)->setFocus();
+        return false;
+    }
+    if (Combo1(6)->currentText().trimmed().isEmpty()) {
+        Messages::boite(CategorieVide, critique);
+        Combo1(6)->setFocus();
+        return false;
+    }
+    const int rang = int(Conversions::Arrondi(Conversions::Val(TextNb(groupe ? 0 : 1)->text())));
+    if (EnregistrementAnimal::identificationPresente(t, rang, m_.genre == Genre::Consultation ? numFiche_ : 0) &&
+        Messages::boite(DejaEnregistre, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme) !=
+            Messages::Oui)
+        return false;
+    return true;
+}
+
+QString CarteEntree::libelleFournisseur(int index) {
+    QComboBox* c = Combo1(index);
+    const int i = c->currentIndex();
+    if (i >= 0 && c->currentText() == c->itemText(i)) return c->itemData(i, RoleLibelle).toString();
+    return c->currentText();
+}
+
+void CarteEntree::posteCarte(FicheIdentite& id) {
+    auto entier = [](const QString& t) { return static_cast<int16_t>(Conversions::Arrondi(Conversions::Val(t))); };
+    id.CodePays = Text(0)->text();
+    id.NumIdentification = MaskEdBoxIdent()->text();
+    id.Bande = entier(TextNb(1)->text());
+    id.Nom = TextNb(2)->text();
+    id.Race = Combo1(1)->currentText();
+    id.Destination = Option1(0)->isChecked() ? 0 : 1;
+    id.TypeEntree = Combo1(2)->currentText();
+    id.DateEntree = MaskEdBoxDate(0)->text();
+    id.HeureEntree = MaskEdBoxHeure(0)->text();
+    id.PoidsTotal = TextNb(0)->text();
+    id.Notification = Check1(0)->isChecked() ? 1 : 0;
+    id.DateNotification = MaskEdBoxDate(1)->text();
+    id.Passeport = Check1(1)->isChecked() ? 1 : 0;
+    id.DatePasseport = MaskEdBoxDate(2)->text();
+    id.DateNaissance = MaskEdBoxDate(3)->text();
+    id.HeureNaissance = MaskEdBoxHeure(1)->text();
+    id.PoidsNaissance = TextNb(3)->text();
+    id.ObservationNaissance = texteBrut(RichTextBox(0));
+    id.Origine = libelleFournisseur(3);
+    for (int i = 0; i < 3; ++i)
+        if (Option2(i)->isChecked()) id.Sexe = Option2(i)->text();
+    for (int i = 0; i < 5; ++i)
+        if (Option3(i)->isChecked()) id.AideNaissance = static_cast<int16_t>(i);
+    id.OrigineAchat = libelleFournisseur(4);
+    id.Transporteur = libelleFournisseur(5);
+    id.Vehicule = Text(2)->text();
+    id.Facture = Text(3)->text();
+    id.NbAnimaux = TextNb(4)->text();
+    id.Poids = TextNb(5)->text();
+    id.PoidsUnitaire = TextNb(6)->text();
+    id.Prix = TextNb(7)->text();
+    id.PrixUnitaire = TextNb(8)->text();
+    id.ObservationEntree = texteBrut(RichTextBox(1));
+    id.Categorie = Combo1(6)->currentText();
+    id.Lot = Combo1(7)->currentText();
+    id.Localisation = Text(4)->text();
+    id.SiteBatiment = Text(5)->text();
+    id.DateDebutLot = MaskEdBoxDate(4)->text();
+    id.ObservationLot = texteBrut(RichTextBox(2));
+}
+
+void CarteEntree::enregistreNouveau() {
+    if (!controleSaisie()) return;
+    const bool groupe = m_.genre == Genre::Groupe;
+    EnregistrementAnimal::NouvelAnimal a;
+    FicheIdentite& id = a.identite;
+    FicheViande& v = a.viande;
+    auto val = [this](int k) { return Conversions::Val(TextNb(k)->text()); };
+
+    if (groupe) {
+        const QString ident = MaskEdBoxIdent()->text().trimmed();
+        a.ordre = TextNb(0)->text().trimmed();
+        const int rang = int(Conversions::Arrondi(Conversions::Val(a.ordre)));
+        QString resume;
+        for (int k = 1; k <= 5; ++k) resume += Conversions::Format(val(k), QStringLiteral("000")) + u'/';
+        resume += Conversions::Format(val(6), QStringLiteral("000000.00"));
+        TextNbGr(9)->setText(QStringLiteral("000"));
+        TextNbGr(10)->setText(TextNbGr(1)->text());
+        TextNbGr(11)->setText(TextNbGr(2)->text());
+        QString effectifs;
+        for (int k = 0; k < 12; ++k)
+            effectifs += Conversions::Format(Conversions::Val(TextNbGr(k)->text()), QStringLiteral("000"));
+
+        id.CodePays = QString();
+        id.NumIdentification = ident;
+        id.Bande = static_cast<int16_t>(rang);
+        id.Nom = resume;
+        id.Race = Combo1(1)->currentText();
+        id.Destination = 1;
+        id.TypeEntree = Combo1(2)->currentText();
+        id.CodeSortie = QStringLiteral(" ");
+        id.DateEntree = MaskEdBoxDate(0)->text();
+        id.HeureEntree = MaskEdBoxHeure(0)->text();
+        id.PoidsTotal = TextNb(6)->text();
+        id.DateNaissance = MaskEdBoxDate(3)->text();
+        id.HeureNaissance = MaskEdBoxHeure(1)->text();
+        id.PoidsNaissance = TextNb(11)->text();
+        id.Sexe.efface();
+        id.OrigineAchat = libelleFournisseur(4);
+        id.Transporteur = libelleFournisseur(5);
+        id.Vehicule = Text(2)->text();
+        id.Facture = Text(3)->text();
+        id.NbAnimaux = TextNb(14)->text();
+        id.Poids = TextNb(6)->text();
+        id.PoidsUnitaire = TextNb(7)->text();
+        id.Prix = TextNb(8)->text();
+        id.PrixUnitaire = TextNb(9)->text();
+        id.ObservationEntree = texteBrut(RichTextBox(1));
+        id.Categorie = Combo1(6)->currentText();
+        id.Lot = Combo1(7)->currentText();
+        id.Localisation = Text(4)->text();
+        id.SiteBatiment = Text(5)->text();
+        id.DateDebutLot = MaskEdBoxDate(4)->text();
+        id.ObservationLot = texteBrut(RichTextBox(2));
+        id.Effectifs = effectifs;
+
+        // The age in days at the working date, either way round.
+        int age = 0;
+        const auto naissance = LitDateStockee(id.DateNaissance.texte());
+        const auto jour = LitDateStockee(Module1.DateJour.texte());
+        if (naissance && jour) age = int(std::abs(naissance->daysTo(*jour)));
+        v.DatePesee = MaskEdBoxDate(0)->text();
+        v.AgeJours = static_cast<int16_t>(age);
+        v.PoidsNaissance = TextNb(11)->text();
+        v.PoidsTotal = TextNb(6)->text();
+        v.NbAnimaux = static_cast<int16_t>(Conversions::Arrondi(val(1)));
+        v.Poids = TextNb(7)->text();
+        a.planSanitaire = true;
+        a.animalAgenda = ident + u' ' + a.ordre;
+        a.lotAgenda = Combo1(7)->currentText();
+    } else {
+        posteCarte(id);
+        id.CodeSortie = QStringLiteral(" ");
+        id.InterventionNaissance = Combo1(2)->currentText();
+        a.ordre = TextNb(1)->text().trimmed();
+        v.DatePesee = MaskEdBoxDate(3)->text();
+        v.AgeJours = 1;
+        v.PoidsNaissance = TextNb(3)->text();
+        v.PoidsTotal = TextNb(3)->text();
+        v.Poids = TextNb(3)->text();
+        v.NbAnimaux = 1;
+        a.animalAgenda = MaskEdBoxIdent()->text();
+        a.noteAgenda = texteBrut(RichTextBox(0));
+    }
+    v.NumIdentification = id.NumIdentification.texte();
+    v.Bande = id.Bande;
+    v.Nom = id.Nom.texte();
+    v.Categorie = id.Categorie.texte();
+    v.Lot = id.Lot.texte();
+    a.entreeLot.CleAnimal = Lots::CleAnimal(id);
+    a.entreeLot.Lot = id.Lot.texte();
+    a.entreeLot.Mouvement = QStringLiteral("E");
+    a.entreeLot.DateMouvement = MaskEdBoxDate(4)->text();
+    a.entreeLot.Localisation = Text(4)->text();
+    a.entreeLot.SiteBatiment = Text(5)->text();
+
+    const EnregistrementAnimal::Resultat r = EnregistrementAnimal::cree(a);
+    if (!r.ok) {
+        signaleEchec(r.message());
+        return;
+    }
+    Module1.NumFicheAnimal = static_cast<int16_t>(r.numero);
+    if (!groupe) ouvreFicheVerrat(id);
+    ecritLigneRegistre(r.numero, true);
+    Module1.NumFicheAnimal = 0;
+    decharger();
+}
+
+void CarteEntree::enregistreCorrection(int index) {
+    if (!controleSaisie()) return;
+    const int n = numFiche_;
+    const EnregistrementAnimal::Resultat r = EnregistrementAnimal::corrige(n, [this](FicheIdentite& id) { posteCarte(id); });
+    if (!r.ok) {
+        signaleEchec(r.message());
+        return;
+    }
+    FicheIdentite id{};
+    if (Enregistrements::lit(Animaux::Identites.fichier, n, id)) ouvreFicheVerrat(id);
+    if (index == 0) {
+        Module1.NumFicheAnimal = static_cast<int16_t>(n);
+        OuvreFenetre(QStringLiteral("Ident_Généalogie_Cons"));
+        return;
+    }
+    ecritLigneRegistre(n, false);
+    Module1.NumFicheAnimal = 0;
+    decharger();
+}
+
+void CarteEntree::signaleEchec(const QString& message) {
+    Messages::boite(message, Messages::BoutonOK | Messages::IconeCritique);
+}
+
+void CarteEntree::ecritLigneRegistre(int n, bool nouvelle) {
+    Fenetre* registre = Fenetres::trouve(QStringLiteral("Identification"));
+    if (!registre || !registre->estChargee()) return;
+    auto* g = registre->controle<Grille>(QStringLiteral("Grid1"));
+    if (!g) return;
+    int ligne = -1;
+    if (nouvelle) {
+        ligne = g->Rows() - 1;
+        if (ligne < g->FixedRows() || !g->TextMatrix(ligne, 1).trimmed().isEmpty()) {
+            g->setRows(g->Rows() + 1);
+            ligne = g->Rows() - 1;
+        }
+    } else {
+        for (int r = g->FixedRows(); r < g->Rows() && ligne < 0; ++r)
+            if (g->TextMatrix(r, 0).trimmed() == QString::number(n)) ligne = r;
+        if (ligne < 0) return;
+    }
+    FicheIdentite id{};
+    FicheGenea genea{};
+    FicheSortie sortie{};
+    Enregistrements::lit(Animaux::Identites.fichier, n, id);
+    Enregistrements::lit(Animaux::Genea, n, genea);
+    Enregistrements::lit(Animaux::Sorties, n, sortie);
+    LigneTroupeau(g, ligne, id, genea, sortie);
+    if (g->Rows() > 1) {
+        g->setRow(1);
+        g->setCol(1);
+    }
+}
+
+void CarteEntree::ouvreFicheVerrat(const FicheIdentite& id) {
+    if (id.Categorie.trimmed() != u"Verrats") return;
+    if (ListesEntree::verratAFiche(id.NumIdentification.trimmed())) return;
+    Fenetre* verrats = OuvreFenetre(QStringLiteral("PropAnimReproMâles"));
+    if (!verrats) return;
+    if (auto* ident = verrats->controle<QWidget>(QStringLiteral("MaskEdBoxIdent")))
+        ident->setProperty("text", id.NumIdentification.trimmed());
+    fixeTexteCombo(verrats->controle<QComboBox>(QStringLiteral("Combo1")), id.Race.trimmed());
+    fixeTexteCombo(verrats->controle<QComboBox>(QStringLiteral("Combo2")), id.OrigineAchat.trimmed());
+}

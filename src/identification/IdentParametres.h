@@ -1,0 +1,12 @@
+#pragma once
+// The column settings of the identification register ("Paramètres d'affichage"): one box a column
+// of the herd grid, and the box "Voir les animaux sortis" that only the file keeps.
+#include "ui/ParametresColonnes.h"
+
+class IdentParametres : public ReglageColonnes {
+    Q_OBJECT
+
+public:
+    static QString nom() { return QStringLiteral("Ident_Paramètres"); }
+    IdentParametres();
+};

@@ -1,0 +1,286 @@
+#include "identification/Identification.h"
+
+#include "identification/LigneTroupeau.h"
+#include "identification/SuppressionAnimal.h"
+#include "platform/Messages.h"
+#include "store/Conversions.h"
+#include "store/FicheIdentite.h"
+#include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
+#include "ui/Grille.h"
+#include "ui/Navigation.h"
+
+namespace {
+using R = GenreRecherche;
+using C = GenreCle;
+
+const SourceListe Races{QStringLiteral("\\Propos\\Animaux\\Races.fic"), {}};
+const SourceListe Categories{QStringLiteral("\\Propos\\Animaux\\Catégories.fic"), {}};
+const SourceListe Entrees{QStringLiteral("\\Propos\\Animaux\\Entrées.fic"), {}};
+const SourceListe Sorties{QStringLiteral("\\Propos\\Animaux\\Sorties.fic"), {}};
+const SourceListe Fournisseurs{QStringLiteral("\\Propos\\Admin\\PropFournAnim.fic"), QStringLiteral("\\Propos\\Admin\\PropTiersFournAnim.fic")};
+const SourceListe Clients{QStringLiteral("\\Propos\\Admin\\PropCliAnim.fic"), QStringLiteral("\\Propos\\Admin\\PropTiersCliAnim.fic")};
+
+ColonneTroupeau colonne(const char16_t* titre, int largeur, int ensemble, int reglage, R recherche, C cle, SourceListe liste = {},
+                        const char16_t* titreRecherche = nullptr, const char16_t* titreTri = nullptr) {
+    const QString t = QString::fromUtf16(titre);
+    return {t,       titreRecherche ? QString::fromUtf16(titreRecherche) : t, titreTri ? QString::fromUtf16(titreTri) : t,
+            largeur, ensemble, reglage, recherche, liste, cle};
+}
+
+// The 35 columns of the herd grid: heading, widths of the reload, of "Ensemble du Troupeau" and of
+// the column settings, the search frame and the sort key.
+std::vector<ColonneTroupeau> colonnes() {
+    return {
+        colonne(u"", 0, 0, 0, R::Aucune, C::Aucune),
+        colonne(u"N° Identification", 2000, 2000, 2000, R::Identification, C::Texte),
+        colonne(u"Bande", 600, 600, 0, R::Bande, C::Nombre),
+        colonne(u"", 0, 0, 0, R::Texte, C::Texte, {}, u"Ordre", u"Ordre"),
+        colonne(u"Sexe", 450, 450, 450, R::Sexe, C::Texte),
+        colonne(u"Race", 2600, 2600, 2600, R::Liste, C::Texte, Races),
+        colonne(u"Catégorie", 1600, 1600, 1600, R::Liste, C::Texte, Categories),
+        colonne(u"N° Mère", 2000, 2000, 2000, R::Identification, C::Texte),
+        colonne(u"Nom Mère", 0, 0, 0, R::Texte, C::Texte),
+        colonne(u"Race Mère", 2600, 2600, 2600, R::Liste, C::Texte, Races),
+        colonne(u"N°Père", 2000, 2000, 2000, R::Identification, C::Texte),
+        colonne(u"Nom Père", 0, 0, 0, R::Texte, C::Texte),
+        colonne(u"Race Père", 2600, 2600, 2600, R::Liste, C::Texte, Races),
+        colonne(u"Destination", 1300, 1300, 1300, R::Destination, C::Nombre),
+        colonne(u"Repro/Engr", 0, 0, 0, R::DestinationBis, C::Nombre),
+        colonne(u"Nb", 500, 600, 500, R::Aucune, C::Nombre),
+        colonne(u"Lot", 1300, 1300, 1300, R::Lot, C::Texte),
+        colonne(u"Localisation 1", 0, 0, 0, R::Lot, C::Texte),
+        colonne(u"Site - Bâtiment", 3000, 2600, 2600, R::Lot, C::Texte),
+        colonne(u"Entrée", 0, 1300, 0, R::Liste, C::Texte, Entrees),
+        colonne(u"Date Entrée", 1000, 1000, 1000, R::Date, C::Date, {}, u"Date"),
+        colonne(u"Origine", 1300, 1300, 1300, R::Liste, C::Texte, Fournisseurs),
+        colonne(u"Observation", 1300, 1300, 1300, R::Aucune, C::Texte),
+        colonne(u"Naissance", 1000, 1000, 1000, R::Date, C::Date),
+        colonne(u"Notification", 0, 1000, 0, R::Date, C::Date),
+        colonne(u"Intervention", 0, 1300, 0, R::Aucune, C::Texte),
+        colonne(u"Observation", 0, 1300, 0, R::Aucune, C::Texte),
+        colonne(u"Age", 700, 700, 700, R::Age, C::Age),
+        colonne(u"Sortie", 0, 0, 0, R::Liste, C::Texte, Sorties),
+        colonne(u"Date Sortie", 1300, 1300, 1300, R::Date, C::Date, {}, u"Date"),
+        colonne(u"Destination", 1300, 1300, 1300, R::Liste, C::Texte, Clients),
+        colonne(u"Notification", 0, 1000, 0, R::Date, C::Date),
+        colonne(u"Passeport", 0, 1000, 0, R::Date, C::Date),
+        colonne(u"Observation", 1300, 1300, 1300, R::Aucune, C::Texte),
+        colonne(u"*", 200, 200, 200, R::Aucune, C::Texte),
+    };
+}
+
+// The three animal files read whole once; the records of the last animal asked for are kept, since
+// the reload asks several questions of each.
+class TroupeauIdentification : public TroupeauLu {
+public:
+    TroupeauIdentification() : lus_(AnimauxLus::lit()) {}
+
+    int nombre() const override { return lus_.nombre(); }
+    bool supprime(int n) const override { return !lus_.existe(n) || identite(n).NumIdentification.supprime(); }
+    bool present(int n, int optionSortis) const override { return TestPresence(identite(n), optionSortis); }
+    int destination(int n) const override { return identite(n).Destination; }
+
+    void ecritLigne(Grille& grille, int ligne, int n, ModeLigne mode) const override {
+        OptionsLigneTroupeau options;
+        options.ensemble = mode != ModeLigne::Filtre;
+        options.zebre = false;
+        options.destinationBis = mode == ModeLigne::Recherche;
+        LigneTroupeau(&grille, ligne, identite(n), genea(n), sortie(n), options);
+    }
+
+    QStringList valeurs(int n, int c) const override {
+        switch (c) {
+        case 0: return {QString::number(identite(n).NumFiche)};
+        case 1: return {identite(n).NumIdentification.trimmed()};
+        case 2: return {QString::number(identite(n).Bande)};
+        case 3: return {identite(n).Nom.trimmed()};
+        case 4: return {identite(n).Sexe.trimmed()};
+        case 5: return {identite(n).Race.trimmed()};
+        case 6: return {identite(n).Categorie.trimmed()};
+        case 7: return {genea(n).Mere.NumIdentification.trimmed()};
+        case 8: return {genea(n).Mere.Nom.trimmed()};
+        case 9: return {genea(n).Mere.Race.trimmed()};
+        case 10: return {genea(n).Pere.NumIdentification.trimmed()};
+        case 11: return {genea(n).Pere.Nom.trimmed()};
+        case 12: return {genea(n).Pere.Race.trimmed()};
+        case 13: return {QString::number(identite(n).Destination)};
+        case 14: return {QString::number(identite(n).DestinationBis)};
+        case 15: return {identite(n).NbAnimaux.texte()};
+        // The three lot columns search the lot the animal is in.
+        case 16:
+        case 17:
+        case 18: return {identite(n).Lot.trimmed()};
+        case 19: return {identite(n).TypeEntree.trimmed()};
+        case 20: return {identite(n).DateEntree.trimmed()};
+        case 21: return {identite(n).Origine.trimmed(), identite(n).OrigineAchat.trimmed()};
+        case 22: return {identite(n).ObservationEntree.trimmed()};
+        case 23: return {identite(n).DateNaissance.trimmed()};
+        case 24: return {identite(n).DateNotification.trimmed()};
+        case 25: return {identite(n).InterventionNaissance.trimmed()};
+        case 26: return {identite(n).ObservationNaissance.trimmed()};
+        case 27: return {identite(n).DateNaissance.trimmed()};
+        case 28: return {sortie(n).TypeSortie.trimmed()};
+        case 29: return {sortie(n).DateSortie.trimmed()};
+        case 30: return {sortie(n).DestinationSortie.trimmed()};
+        case 31: return {sortie(n).DateNotification.trimmed()};
+        case 32: return {sortie(n).DatePasseport.trimmed()};
+        case 33: return {sortie(n).Observation.trimmed()};
+        case 34: return {identite(n).Photo.trimmed()};
+        default: return {};
+        }
+    }
+
+    QString cle(int n, int c) const override {
+        switch (c) {
+        case 17: return identite(n).Localisation.trimmed();
+        case 18: return identite(n).SiteBatiment.trimmed();
+        default: {
+            const QStringList v = valeurs(n, c);
+            return v.isEmpty() ? QString() : v.first();
+        }
+        }
+    }
+
+private:
+    const FicheIdentite& identite(int n) const {
+        if (n != numIdentite_) {
+            identite_ = lus_.identite(n);
+            numIdentite_ = n;
+        }
+        return identite_;
+    }
+    const FicheGenea& genea(int n) const {
+        if (n != numGenea_) {
+            genea_ = lus_.genea(n);
+            numGenea_ = n;
+        }
+        return genea_;
+    }
+    const FicheSortie& sortie(int n) const {
+        if (n != numSortie_) {
+            sortie_ = lus_.sortie(n);
+            numSortie_ = n;
+        }
+        return sortie_;
+    }
+
+    AnimauxLus lus_;
+    mutable int numIdentite_ = 0, numGenea_ = 0, numSortie_ = 0;
+    mutable FicheIdentite identite_{};
+    mutable FicheGenea genea_{};
+    mutable FicheSortie sortie_{};
+};
+
+Identification& registre(FenetreRegistre& f) { return static_cast<Identification&>(f); }
+
+// The windows closed before a card or the settings open.
+const QStringList CartesOuvertes = {QStringLiteral("Ident_Entrées"),         QStringLiteral("Ident_Sorties"),
+                                    QStringLiteral("Ident_Notification"),    QStringLiteral("Ident_Entrées_Cons"),
+                                    QStringLiteral("Ident_Généalogie"),      QStringLiteral("Ident_Généalogie_Cons"),
+                                    QStringLiteral("Ident_Sorties_Cons")};
+
+ConfigRegistre construitConfig() {
+    ConfigRegistre c;
+    c.legende = QStringLiteral("Tramivo - KESTRANE -  Registre d'Identification des animaux");
+    c.legendeHorloge = QStringLiteral("Tramivo - KESTRANE - Registre d'Identification des animaux  -  ");
+    c.troupeau.colonnes = colonnes();
+    c.troupeau.fichierReglages = QStringLiteral("\\Propos\\Paramètres\\IdentParamètres.fic");
+    c.troupeau.nombreReglages = 35;
+    c.troupeau.colonnesReglees = 34;
+    c.troupeau.lit = [] { return std::make_unique<TroupeauIdentification>(); };
+    c.colonneMenu = 29;
+
+    c.impression.titre = QStringLiteral("Registre Identification     - ");
+    c.impression.finRegle = 14200;
+    c.impression.colonnes = {
+        {QStringLiteral("N° Identification"), 2000, {1, 2}}, {QStringLiteral("Catégorie"), 2000, {6}},
+        {QStringLiteral("Nb"), 500, {15}},                   {QStringLiteral("Lot"), 2000, {16}},
+        {QStringLiteral("Site - Bâtiment"), 3000, {18}},     {QStringLiteral("Date Entrée"), 1000, {20}},
+        {QStringLiteral("Naissance"), 1000, {23}},           {QStringLiteral("Age"), 700, {27}},
+        {QStringLiteral("Date Sortie"), 1000, {29}},
+    };
+
+    c.menus = {
+        {u"MenuEntrée", u"Entrée Reproducteur", [](FenetreRegistre& f) { registre(f).MenuEntree(); }},
+        {u"MenuEntréeEngr", u"Entrée Engraissement", [](FenetreRegistre& f) { registre(f).MenuEntreeEngr(); }},
+        {u"MenuEtatTroupeau", u"Etat de l'élevage", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("PropExplAnim")); }},
+        {u"MenuAgenda", u"Agenda", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Ident_Agenda")); }},
+        {u"MenuAffichage", u"Affichage", [](FenetreRegistre& f) { registre(f).MenuAffichage(); }},
+        {u"MenuImpression", u"Impression", [](FenetreRegistre& f) { f.Impression(); }},
+        {u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }},
+        {u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }},
+    };
+    c.menuFlot = {
+        {u"MenuFlotConsEntrée", u"Fiche", [](FenetreRegistre& f) { registre(f).MenuFlotConsEntree(); }},
+        {u"MenuFlotConsCarrière", u"Dossier de carrière", [](FenetreRegistre& f) { registre(f).MenuFlotConsCarriere(); }},
+        {u"MenuSepar1", u"-"},
+        {u"MenuFlotEffacer", u"Effacer l'enregistrement", [](FenetreRegistre& f) { registre(f).SupprimeAnimal(); }},
+        {u"MenuSeparx", u"-"},
+        {u"MenuTitresTriPlus", u"Tri croissant", [](FenetreRegistre& f) { f.TrieCroissant(); }},
+        {u"MenuTitresTriMoins", u"Tri décroissant", [](FenetreRegistre& f) { f.TrieDecroissant(); }},
+        {u"MenuSepar2", u"-"},
+        {u"MenuTitresRecherche", u"Recherche", [](FenetreRegistre& f) { f.OuvreRecherche(); }},
+        {u"MenuSepar3", u"-"},
+        {u"MenuTitresEnsemble", u"Ensemble du Troupeau", [](FenetreRegistre& f) { f.EnsembleTroupeau(); }},
+    };
+    c.fermeture = {QStringLiteral("Ident_Entrées"),      QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Ident_Généalogie"),
+                   QStringLiteral("Ident_Sorties"),      QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons"),
+                   QStringLiteral("Ident_Agenda"),       QStringLiteral("Repro_Entrées_Cons"), QStringLiteral("Ident_Entrées_Engr")};
+    return c;
+}
+}  // namespace
+
+const ConfigRegistre& Identification::config() {
+    static const ConfigRegistre c = construitConfig();
+    return c;
+}
+
+Identification::Identification() : FenetreRegistre(nom(), config()) {}
+
+void Identification::MenuFlotConsEntree() {
+    QStringList fermees = CartesOuvertes;
+    fermees.insert(1, QStringLiteral("Ident_Entrées_Engr"));
+    FermetureFenetresLiees(fermees);
+    OuvreFenetre(Module1.BandeAnimal == 0 ? QStringLiteral("Ident_Entrées_Cons") : QStringLiteral("Repro_Entrées_Cons"));
+}
+
+void Identification::MenuFlotConsCarriere() {
+    OuvreFenetre(Module1.BandeAnimal == 0 ? QStringLiteral("Carrières") : QStringLiteral("CarrièresPortée"));
+}
+
+void Identification::MenuEntree() {
+    Module1.NumFicheAnimal = 0;
+    FermetureFenetresLiees(CartesOuvertes);
+    OuvreFenetre(QStringLiteral("Ident_Entrées"));
+}
+
+void Identification::MenuEntreeEngr() {
+    OuvreFenetre(QStringLiteral("Ident_Entrées_Engr"));
+}
+
+void Identification::MenuAffichage() {
+    FermetureFenetresLiees(CartesOuvertes);
+    OuvreFenetre(QStringLiteral("Ident_Paramètres"));
+}
+
+void Identification::SupprimeAnimal() {
+    const QString titre = QStringLiteral("Suppression d'un animal identifié");
+    const int style = Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme;
+    Messages::bip();
+    if (Messages::boite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), style, titre) != Messages::Oui) return;
+    if (Messages::boite(QStringLiteral("ATTENTION !!! - Tous les actes liés à cet animal seront effacés") + u'\r' +
+                            QStringLiteral("CONFIRMATION DE LA SUPPRESSION DEFINITIVE ?"),
+                        style, titre) != Messages::Oui)
+        return;
+    Grille* g = Grid1();
+    const int ligne = g->RowSel();
+    g->setRow(ligne);
+    const int n = int(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, 0))));
+    if (n == 0) return;
+    const QString cle = SuppressionAnimal::supprime(n);
+    if (!cle.isEmpty()) Module1.CleAnimal = cle;
+    Recharge();
+}
+
+DECLARE_FENETRE(Identification)

@@ -1,0 +1,169 @@
+#include "lists/Parametres.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "store/Conversions.h"
+#include "store/FicheProposition.h"
+#include "store/FichierLigne.h"
+#include "ui/EditeurListe.h"
+#include "ui/Twips.h"
+
+namespace {
+const QString FichierAffichage = QStringLiteral("\\Propos\\Paramètres\\Affichages.fic");
+const QString FichierPlans = QStringLiteral("\\Propos\\Sanitaire\\Plans.fic");
+const QString FichierRaces = QStringLiteral("\\Propos\\Animaux\\Races.fic");
+// Items of the display settings that this window changes (from 0).
+constexpr int RaceDefaut = 4;
+constexpr int DestinationDefaut = 6;
+
+QFont police(double taille, bool gras) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    return f;
+}
+
+std::vector<FichierLigne::Valeur> valeurs(const QStringList& textes) {
+    std::vector<FichierLigne::Valeur> v;
+    for (const QString& t : textes)
+        v.push_back(t.trimmed().isEmpty() ? FichierLigne::Valeur::V() : FichierLigne::Valeur::N(Conversions::Val(t)));
+    return v;
+}
+}  // namespace
+
+Parametres::Parametres() : Fenetre(nom()) {}
+
+void Parametres::construire() {
+    setCaption(QStringLiteral("Tramivo - KESTRANE - Paramètres de configuration du logiciel"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QWidget* s = surface();
+    s->setAutoFillBackground(true);
+    QPalette fond = s->palette();
+    fond.setColor(QPalette::Window, QColor(213, 180, 159));
+    s->setPalette(fond);
+
+    auto cadre = [&](const QString& nom, const QString& titre, const Liste::Rect& r) {
+        auto* g = new QGroupBox(titre, s);
+        g->setObjectName(nom);
+        g->setFont(police(8.25, true));
+        g->setAutoFillBackground(true);
+        QPalette p = g->palette();
+        p.setColor(QPalette::Window, QColor(254, 250, 224));
+        g->setPalette(p);
+        Twips::place(g, r.gauche, r.haut, r.largeur, r.hauteur);
+        return g;
+    };
+    auto controle = [](QWidget* w, const QString& nom, const Liste::Rect& r) {
+        w->setObjectName(nom);
+        w->setFont(police(8.25, false));
+        Twips::place(w, r.gauche, r.haut, r.largeur, r.hauteur);
+    };
+
+    QGroupBox* frame4 = cadre(QStringLiteral("Frame4"), QStringLiteral("Destination par défaut"), {120, 120, 2535, 1095});
+    controle(new QRadioButton(QStringLiteral("Reproduction"), frame4), QStringLiteral("Option1(0)"), {360, 240, 1935, 255});
+    controle(new QRadioButton(QStringLiteral("Engraissement"), frame4), QStringLiteral("Option1(1)"), {360, 600, 1935, 255});
+
+    QGroupBox* frame1 = cadre(QStringLiteral("Frame1"), QStringLiteral("Plans"), {120, 1320, 2535, 1335});
+    const QString plans[3] = {QStringLiteral("Sanitaire Gestation"), QStringLiteral("Sanitaire Général"), QStringLiteral("Production")};
+    for (int i = 0; i < 3; ++i)
+        controle(new QCheckBox(plans[i], frame1), QStringLiteral("CheckPlan(%1)").arg(i), {360, 240 + 360 * i, 1935, 255});
+
+    QGroupBox* frame3 = cadre(QStringLiteral("Frame3"), QStringLiteral("Race par défaut"), {2760, 120, 3255, 1815});
+    auto* label2 = new QLabel(QStringLiteral("Label2"), frame3);
+    controle(label2, QStringLiteral("Label2"), {0, 240, 2655, 255});
+    label2->setAlignment(Qt::AlignCenter);
+    QPalette rouge = label2->palette();
+    rouge.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label2->setPalette(rouge);
+    auto* list1 = new QListWidget(frame3);
+    controle(list1, QStringLiteral("List1"), {120, 480, 2640, 1230});
+    auto* command2 = new QPushButton(QStringLiteral("+"), frame3);
+    controle(command2, QStringLiteral("Command2"), {2880, 840, 255, 255});
+    command2->setFont(police(12, true));
+
+    auto* command1 = new QPushButton(QStringLiteral("Enregistrer"), s);
+    controle(command1, QStringLiteral("Command1"), {4560, 2040, 1455, 375});
+    QPalette gris = command1->palette();
+    gris.setColor(QPalette::Button, QColor(224, 224, 224));
+    command1->setPalette(gris);
+
+    // Choosing a breed (by the mouse or the arrow keys) shows its label as the list holds it.
+    connect(list1, &QListWidget::itemSelectionChanged, this, [list1, label2] {
+        const QList<QListWidgetItem*> choisi = list1->selectedItems();
+        if (!choisi.isEmpty()) label2->setText(choisi.first()->text());
+    });
+    connect(command1, &QPushButton::clicked, this, &Parametres::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &Parametres::Command2_Click);
+    tailleClient(6075, 2760);
+    setFixedSize(size());
+}
+
+void Parametres::Form_Load() {
+    litAffichage();
+    litRaces();
+    litPlans();
+}
+
+// Back from the breed list opened by "+": the saved settings and the breeds are read again.
+void Parametres::Form_Activate() {
+    if (!recharge_) return;
+    litAffichage();
+    litRaces();
+    recharge_ = false;
+}
+
+void Parametres::litAffichage() {
+    const auto lus = FichierLigne::lit(FichierAffichage, 9);
+    affichage_ = lus ? *lus : QStringLiteral("1,10,1,1,14,,0,0,8").split(u',');
+    const bool reproduction = Conversions::Val(affichage_[DestinationDefaut]) == 0;
+    Fenetre::controle<QRadioButton>(reproduction ? QStringLiteral("Option1(0)") : QStringLiteral("Option1(1)"))->setChecked(true);
+}
+
+// The breeds in file order; the label shows the default breed, empty when no breed has its code.
+void Parametres::litRaces() {
+    QListWidget* liste = Fenetre::controle<QListWidget>(QStringLiteral("List1"));
+    QLabel* label2 = Fenetre::controle<QLabel>(QStringLiteral("Label2"));
+    liste->clear();
+    label2->clear();
+    const double defaut = Conversions::Val(affichage_[RaceDefaut]);
+    for (const ElementListe& e : Listes::lit(FichierRaces)) {
+        auto* it = new QListWidgetItem(e.libelle, liste);
+        it->setData(Liste::RoleNumero, e.numero);
+        if (Conversions::Val(e.code) == defaut) label2->setText(e.libelle.trimmed());
+    }
+}
+
+void Parametres::litPlans() {
+    const auto lus = FichierLigne::lit(FichierPlans, 3);
+    for (int i = 0; i < 3; ++i)
+        Fenetre::controle<QCheckBox>(QStringLiteral("CheckPlan(%1)").arg(i))->setChecked(!lus || Conversions::Val(lus->at(i)) != 0);
+}
+
+// Writes the default breed and destination into the display settings, the other values as read,
+// and the three plan switches. With no breed chosen the stored breed stays.
+void Parametres::Command1_Click() {
+    QStringList affichage = affichage_;
+    const double race = Conversions::Val(Fenetre::controle<QLabel>(QStringLiteral("Label2"))->text());
+    if (race > 0) affichage[RaceDefaut] = Conversions::Nombre(race);
+    affichage[DestinationDefaut] = Fenetre::controle<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked() ? QStringLiteral("0")
+                                                                                                            : QStringLiteral("1");
+    if (FichierLigne::ecrit(FichierAffichage, valeurs(affichage))) affichage_ = affichage;
+    else Liste::signaleEchec(FichierAffichage);
+
+    std::vector<FichierLigne::Valeur> plans;
+    for (int i = 0; i < 3; ++i)
+        plans.push_back(FichierLigne::Valeur::N(Fenetre::controle<QCheckBox>(QStringLiteral("CheckPlan(%1)").arg(i))->isChecked() ? 1 : 0));
+    if (!FichierLigne::ecrit(FichierPlans, plans)) Liste::signaleEchec(FichierPlans);
+}
+
+void Parametres::Command2_Click() {
+    if (Fenetre* races = Fenetres::parNom(QStringLiteral("PropAnimRaces"))) races->afficher();
+    recharge_ = true;
+}
+
+DECLARE_FENETRE(Parametres)

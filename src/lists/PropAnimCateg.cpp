@@ -1,0 +1,71 @@
+#include "lists/PropAnimCateg.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/Messages.h"
+#include "store/Conversions.h"
+#include "store/Module1.h"
+
+namespace {
+// The items are the labels alone; the coefficient is the code, a decimal with a point. The delete
+// keys act on any selected category, after the two-line warning.
+const Liste::ModeleListe Modele{
+    .nom = PropAnimCateg::nom(),
+    .titre = QStringLiteral("Catégories porcines"),
+    .fichier = QStringLiteral("\\Propos\\Animaux\\Catégories.fic"),
+    .fenetre = {6060, 1035, 2910, 4290},
+    .legendeCode = QStringLiteral(" PPE-PTE"),
+    .etiquetteCode = {120, 3840, 855, 255},
+    .champCode = {1020, 3840, 495, 285},
+    .longueurCode = 4,
+    .prefixeCode = false,
+    .filtreCode = ConventionsSaisie::Filtre::Decimal,
+    .suppression = Liste::Suppression::Avertissement,
+    .reaffichees = {QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"),
+                    QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
+                    QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+};
+}  // namespace
+
+PropAnimCateg::PropAnimCateg() : FenetreListe(Modele) {}
+
+void PropAnimCateg::construire() {
+    FenetreListe::construire();
+    Text1()->setEnabled(false);
+}
+
+// Saves a changed coefficient; with no category being changed, closes the window when a "+" button
+// opened it. Any coefficient above 0 that the field holds (up to 9.99) is accepted.
+void PropAnimCateg::Command1_Click() {
+    EditeurListe& e = editeur();
+    QLineEdit* coefficient = Text2();
+    if (Conversions::Val(coefficient->text()) <= 0) {
+        Messages::bip();
+        Messages::boite(QStringLiteral("Veuillez renseigner le coefficient UGB"), Messages::BoutonOK | Messages::IconeCritique,
+                        QStringLiteral("Enregistrement"));
+        coefficient->setFocus();
+        return;
+    }
+    if (e.edition) {
+        Messages::bip();
+        const int reponse = Messages::boite(QStringLiteral("Confirmation de la modification"),
+                                            Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
+                                            QStringLiteral("Enregistrement - Modification"));
+        const int sel = e.selection();
+        if (reponse == Messages::Oui && sel >= 0) {
+            QListWidgetItem* it = List1()->item(sel);
+            it->setText(Text1()->text());
+            it->setData(Liste::RoleCode, coefficient->text());
+        }
+        Text1()->clear();
+        coefficient->clear();
+        e.edition = false;
+        e.deselectionne();
+        return;
+    }
+    if (Module1.ListeAppelee == nom())
+        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}
+
+DECLARE_FENETRE(PropAnimCateg)

@@ -1,0 +1,25 @@
+#include "lists/PropAnimEntrees.h"
+
+namespace {
+// One-letter codes; the official items can be neither modified nor deleted.
+const Liste::ModeleListe Modele{
+    .nom = PropAnimEntrees::nom(),
+    .titre = QStringLiteral("Entrées d'animaux"),
+    .fichier = QStringLiteral("\\Propos\\Animaux\\Entrées.fic"),
+    .fenetre = {1545, 4425, 2895, 4290},
+    .longueurCode = 1,
+    .separateur = QStringLiteral("  "),
+    .filtreCode = ConventionsSaisie::Filtre::CodeLettre,
+    .controleValeurCode = true,
+    .controleCode = {.nonNul = false, .minimum = 1, .maximum = 1, .message = QStringLiteral("Veuillez renseigner le Code")},
+    .suppression = Liste::Suppression::HorsOfficiels,
+    .bipAvantRefusOfficiel = false,
+    .etiquetteAjoutRapide = PropAnimEntrees::nom(),
+    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"),
+                    QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+};
+}  // namespace
+
+PropAnimEntrees::PropAnimEntrees() : FenetreListe(Modele) {}
+
+DECLARE_FENETRE(PropAnimEntrees)

@@ -1,0 +1,25 @@
+#include "lists/PropAnimEspeces.h"
+
+namespace {
+// One-letter codes; the official items can be neither modified nor deleted.
+const Liste::ModeleListe Modele{
+    .nom = PropAnimEspeces::nom(),
+    .titre = QStringLiteral("Espèces élevées"),
+    .fichier = QStringLiteral("\\Propos\\Animaux\\Espèces.fic"),
+    .fenetre = {45, 1035, 2880, 4290},
+    .longueurCode = 1,
+    .separateur = QStringLiteral("  "),
+    .filtreCode = ConventionsSaisie::Filtre::CodeLettre,
+    .controleValeurCode = false,
+    .controleCode = {.nonNul = false, .minimum = 1, .maximum = 1, .message = QStringLiteral("Veuillez renseigner le Code")},
+    .suppression = Liste::Suppression::HorsOfficiels,
+    .bipAvantRefusOfficiel = true,
+    .etiquetteAjoutRapide = PropAnimEspeces::nom(),
+    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"),
+                    QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+};
+}  // namespace
+
+PropAnimEspeces::PropAnimEspeces() : FenetreListe(Modele) {}
+
+DECLARE_FENETRE(PropAnimEspeces)

@@ -1,0 +1,20 @@
+#include "lists/PropAnimRaces.h"
+
+namespace {
+// The delete keys need a press on the list first (SupprimeElementCode).
+const Liste::ModeleListe Modele{
+    .nom = PropAnimRaces::nom(),
+    .titre = QStringLiteral("Races porcines"),
+    .fichier = QStringLiteral("\\Propos\\Animaux\\Races.fic"),
+    .fenetre = {3105, 1035, 2910, 4290},
+    .suppression = Liste::Suppression::Confirmation,
+    .etiquetteAjoutRapide = PropAnimRaces::nom(),
+    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
+                    QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
+                    QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+};
+}  // namespace
+
+PropAnimRaces::PropAnimRaces() : FenetreListe(Modele) {}
+
+DECLARE_FENETRE(PropAnimRaces)

@@ -1,0 +1,25 @@
+#include "lists/PropAnimSorties.h"
+
+namespace {
+// One-letter codes; the official items can be neither modified nor deleted.
+const Liste::ModeleListe Modele{
+    .nom = PropAnimSorties::nom(),
+    .titre = QStringLiteral("Sorties d'animaux"),
+    .fichier = QStringLiteral("\\Propos\\Animaux\\Sorties.fic"),
+    .fenetre = {1845, 5130, 2880, 4290},
+    .longueurCode = 1,
+    .separateur = QStringLiteral("  "),
+    .filtreCode = ConventionsSaisie::Filtre::CodeLettre,
+    .controleValeurCode = true,
+    .controleCode = {.nonNul = false, .minimum = 1, .maximum = 1, .message = QStringLiteral("Veuillez renseigner le Code")},
+    .suppression = Liste::Suppression::HorsOfficiels,
+    .bipAvantRefusOfficiel = false,
+    .etiquetteAjoutRapide = PropAnimSorties::nom(),
+    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"),
+                    QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimViande")},
+};
+}  // namespace
+
+PropAnimSorties::PropAnimSorties() : FenetreListe(Modele) {}
+
+DECLARE_FENETRE(PropAnimSorties)

@@ -1,0 +1,19 @@
+#include "lists/PropAnimTypes.h"
+
+namespace {
+const Liste::ModeleListe Modele{
+    .nom = PropAnimTypes::nom(),
+    .titre = QStringLiteral("Types d'animaux"),
+    .fichier = QStringLiteral("\\Propos\\Animaux\\Types.fic"),
+    .fenetre = {150, 2625, 2910, 4290},
+    .suppression = Liste::Suppression::Avertissement,
+    .etiquetteAjoutRapide = PropAnimTypes::nom(),
+    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
+                    QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
+                    QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+};
+}  // namespace
+
+PropAnimTypes::PropAnimTypes() : FenetreListe(Modele) {}
+
+DECLARE_FENETRE(PropAnimTypes)

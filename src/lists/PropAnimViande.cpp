@@ -1,0 +1,371 @@
+#include "lists/PropAnimViande.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/Messages.h"
+#include "platform/PremierPlan.h"
+#include "store/Conversions.h"
+#include "store/FichierLigne.h"
+#include "store/Module1.h"
+#include "ui/Twips.h"
+
+namespace {
+const QString FichierReproduction = QStringLiteral("\\Propos\\Animaux\\PropViande.fic");
+const QString FichierCourbe = QStringLiteral("\\Propos\\Animaux\\CroissViande.fic");
+
+const QColor Fond(255, 192, 128);
+const QColor Orange(255, 128, 0);
+const QColor Blanc(255, 255, 255);
+const QColor Marine(0, 0, 128);
+
+// Item data of List0: the typical weight (text) and daily gain at the item's age.
+constexpr int RolePoids = Qt::UserRole + 1;
+constexpr int RoleGmq = Qt::UserRole + 2;
+
+// The four reproduction values: box index, label, digits, first-run value.
+struct ValeurRepro {
+    int index;
+    const char16_t* libelle;
+    int chiffres;
+    const char16_t* defaut;
+};
+const ValeurRepro Reproduction[4] = {
+    {0, u" Durée gestation", 3, u"114"},
+    {1, u" I M B", 3, u"150"},
+    {2, u" Age repro (mois)", 2, u"12"},
+    {10, u" Retour chaleurs", 2, u"30"},
+};
+
+// The aptitudes: the label-only editor with the official-item test; the code is written blank.
+const Liste::ModeleListe ModeleAptitudes{
+    .nom = QStringLiteral("PropAnimViande"),
+    .titre = QStringLiteral("Tramivo - KESTRANE - Reproduction & Croissance"),
+    .fichier = QStringLiteral("\\Propos\\Animaux\\PerfViande.fic"),
+    .saveur = Liste::Saveur::LibelleSeul,
+    .fenetre = {10350, 2325, 4785, 7380},
+    .protegeOfficiels = true,
+    .suppression = Liste::Suppression::Confirmation,
+    .codeEcrit = Liste::CodeEcrit::Blancs,
+    .etiquetteAjoutRapide = QStringLiteral("PropAnimViande"),
+    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
+                    QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"),
+                    QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties")},
+};
+
+QFont police(double taille, bool gras, bool italique = false) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& texte, const Liste::Rect& r, const QColor& fond) {
+    auto* l = new QLabel(texte, parent);
+    l->setFont(police(8.25, true));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, Blanc);
+    l->setPalette(p);
+    Twips::place(l, r.gauche, r.haut, r.largeur, r.hauteur);
+    return l;
+}
+
+// Keys of List0: the delete keys.
+class FiltreCourbe : public QObject {
+public:
+    FiltreCourbe(QListWidget* liste, std::function<void()> suppression)
+        : QObject(liste), liste_(liste), suppression_(std::move(suppression)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != liste_ || e->type() != QEvent::KeyPress) return false;
+        if (!ConventionsSaisie::toucheEffacement(ConventionsSaisie::codeTouche(static_cast<QKeyEvent*>(e)))) return false;
+        suppression_();
+        return true;
+    }
+
+private:
+    QListWidget* liste_;
+    std::function<void()> suppression_;
+};
+}  // namespace
+
+PropAnimViande::PropAnimViande() : Fenetre(nom()), aptitudes_(this, ModeleAptitudes) {}
+
+QLineEdit* PropAnimViande::TextInteger(int i) {
+    return controle<QLineEdit>(QStringLiteral("TextInteger(%1)").arg(i));
+}
+
+QGroupBox* PropAnimViande::cadre(const QString& nom, const QString& titre, const Liste::Rect& r, const QColor& fond) {
+    auto* g = new QGroupBox(titre, surface());
+    g->setObjectName(nom);
+    g->setFont(police(9.75, true, true));
+    g->setAutoFillBackground(true);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, Marine);
+    g->setPalette(p);
+    Twips::place(g, r.gauche, r.haut, r.largeur, r.hauteur);
+    return g;
+}
+
+QLineEdit* PropAnimViande::champ(QWidget* parent, int index, int longueur, const Liste::Rect& r) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(QStringLiteral("TextInteger(%1)").arg(index));
+    t->setMaxLength(longueur);
+    t->setAlignment(Qt::AlignRight);
+    t->setFont(police(8.25, false));
+    Twips::place(t, r.gauche, r.haut, r.largeur, r.hauteur);
+    return t;
+}
+
+void PropAnimViande::construire() {
+    setCaption(ModeleAptitudes.titre);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QWidget* s = surface();
+    s->setAutoFillBackground(true);
+    QPalette fond = s->palette();
+    fond.setColor(QPalette::Window, Fond);
+    s->setPalette(fond);
+
+    QGroupBox* repro = cadre(QStringLiteral("PropReproFrame"), QStringLiteral("Reproduction"), {120, 60, 4455, 1695}, Fond);
+    for (int i = 0; i < 4; ++i) {
+        const ValeurRepro& v = Reproduction[i];
+        const int haut = 330 + 330 * i;
+        etiquette(repro, QString::fromUtf16(v.libelle), {120, haut, 2415, 255}, Orange);
+        champ(repro, v.index, v.chiffres, {2640, haut - 15, 615, 285});
+    }
+    etiquette(repro, QStringLiteral(" jours"), {3360, 330 + 330 * 3, 615, 255}, Orange);
+
+    QGroupBox* croiss = cadre(QStringLiteral("PropCroissFrame"), QStringLiteral("Croissance"), {120, 1845, 4455, 2535}, Fond);
+    etiquette(croiss, QStringLiteral(" Ages pesées (jours)"), {120, 300, 1815, 255}, Orange);
+    auto* list0 = new QListWidget(croiss);
+    list0->setObjectName(QStringLiteral("List0"));
+    Twips::place(list0, 120, 555, 1815, 1860);
+    etiquette(croiss, QStringLiteral(" Poids type à cet âge (kg)"), {2055, 555, 2280, 255}, Orange);
+    champ(croiss, 3, 4, {2055, 810, 855, 285})->setEnabled(false);
+    etiquette(croiss, QStringLiteral(" GMQ type à cet âge (gr)"), {2055, 1215, 2280, 255}, Orange);
+    champ(croiss, 4, 6, {2055, 1470, 855, 285})->setEnabled(false);
+    auto* command0 = new QPushButton(QStringLiteral("+"), croiss);
+    command0->setObjectName(QStringLiteral("Command0"));
+    command0->setFont(police(12, true));
+    Twips::place(command0, 2055, 1935, 375, 375);
+
+    QGroupBox* perf = cadre(QStringLiteral("PropPerfFrame"), QStringLiteral("Aptitudes et Performances"), {120, 4470, 4455, 2415}, Fond);
+    auto* list1 = new QListWidget(perf);
+    list1->setObjectName(QStringLiteral("List1"));
+    Twips::place(list1, 120, 300, 4215, 1275);
+    etiquette(perf, QStringLiteral(" Intitulé"), {120, 1665, 735, 255}, Orange);
+    auto* text1 = new QLineEdit(perf);
+    text1->setObjectName(QStringLiteral("Text1"));
+    text1->setMaxLength(30);
+    Twips::place(text1, 120, 1920, 2880, 285);
+    auto* command1 = new QPushButton(QStringLiteral("Enregistrer"), perf);
+    command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(command1, 3120, 1875, 1215, 375);
+
+    // The recording frame of a new age lies over the aptitudes when shown.
+    QGroupBox* enreg = cadre(QStringLiteral("PropCroissFrameEnreg"), QStringLiteral("Croissance (enregistrement)"),
+                             {120, 4470, 4455, 2415}, Orange);
+    etiquette(enreg, QStringLiteral(" Age pesée (jours)"), {120, 330, 2535, 255}, Fond);
+    champ(enreg, 5, 3, {2760, 315, 735, 285});
+    etiquette(enreg, QStringLiteral(" Poids type à cet âge (kg)"), {120, 750, 2535, 255}, Fond);
+    champ(enreg, 6, 3, {2760, 735, 735, 285});
+    etiquette(enreg, QStringLiteral(" GMQ type à cet âge (gr)"), {120, 1170, 2535, 255}, Fond);
+    champ(enreg, 7, 4, {2760, 1155, 735, 285});
+    auto* command2 = new QPushButton(QStringLiteral("Enregistrer"), enreg);
+    command2->setObjectName(QStringLiteral("Command2"));
+    Twips::place(command2, 120, 1800, 1215, 375);
+    auto* command3 = new QPushButton(QStringLiteral("X"), enreg);
+    command3->setObjectName(QStringLiteral("Command3"));
+    Twips::place(command3, 3960, 1800, 375, 375);
+    enreg->hide();
+    // The frames' caption font is theirs alone.
+    for (QWidget* w : std::initializer_list<QWidget*>{list0, list1, text1, command1, command2, command3}) w->setFont(police(8.25, false));
+
+    connect(list0, &QListWidget::itemSelectionChanged, this, &PropAnimViande::List0_Click);
+    list0->installEventFilter(new FiltreCourbe(list0, [this] { List0_Suppression(); }));
+    connect(command0, &QPushButton::clicked, this, &PropAnimViande::Command0_Click);
+    connect(command1, &QPushButton::clicked, this, [this] { aptitudes_.enregistre(); });
+    connect(command2, &QPushButton::clicked, this, &PropAnimViande::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &PropAnimViande::Command3_Click);
+    aptitudes_.attache({list1, text1, nullptr, command1});
+    installeConventions();
+
+    tailleClient(4785 - 90, 7380 - 405);
+    setFixedSize(size());
+    move(Twips::px(10350), Twips::px(2325));
+}
+
+void PropAnimViande::installeConventions() {
+    using namespace ConventionsSaisie;
+    auto* command1 = controle<QPushButton>(QStringLiteral("Command1"));
+    // The aptitude label: after an erasing key the next character passes as typed; Enter presses
+    // "Enregistrer" of the aptitudes.
+    installe(controle<QLineEdit>(QStringLiteral("Text1")), {.couleurs = Couleurs::TexteFocus,
+                                                             .toucheBas = ToucheBas::SignaleEffacementCode,
+                                                             .enregistrer = command1,
+                                                             .drapeauTouche = &aptitudes_.drapeauTouche,
+                                                             .lisDrapeau = true});
+    // The value boxes: digits only; an erasing key empties the box; Enter moves on and presses
+    // "Enregistrer" of the aptitudes, as every key of the window does.
+    for (int i : {0, 1, 2, 10, 5, 6, 7}) {
+        Regles r{.couleurs = Couleurs::ChampActif,
+                 .toucheBas = ToucheBas::EffacementVideChamp,
+                 .filtre = Filtre::CodeNumerique,
+                 .enregistrer = command1};
+        if (i == 5) r.sortie = [this] { formateAge(); };
+        if (i == 0 || i == 10) r.sortie = [this, i] { controleReproduction(i); };
+        installe(TextInteger(i), r);
+    }
+}
+
+void PropAnimViande::Form_Load() {
+    MetPremierPlan(this);
+    aptitudes_.charge();
+    litReproduction();
+    litCourbe();
+}
+
+void PropAnimViande::Form_Unload(bool& annule) {
+    // Every file is written; one that fails keeps the window open with what it holds.
+    const bool aptitudes = aptitudes_.sauve();
+    const bool reproduction = ecritReproduction();
+    const bool courbe = ecritCourbe();
+    if (!aptitudes || !reproduction || !courbe) {
+        annule = true;
+        return;
+    }
+    Liste::reafficheSiCoquille(ModeleAptitudes.reaffichees);
+}
+
+// ---- ParametresReproduction ----
+
+void PropAnimViande::litReproduction() {
+    const auto lues = FichierLigne::lit(FichierReproduction, 4);
+    for (int i = 0; i < 4; ++i) {
+        const ValeurRepro& v = Reproduction[i];
+        QString texte = lues ? lues->at(i) : QString::fromUtf16(v.defaut);
+        TextInteger(v.index)->setText(texte);
+        // A value that cannot stand (0) gives way to the first-run value.
+        if ((v.index == 0 || v.index == 10) && Conversions::Val(texte) == 0) texte = QString::fromUtf16(v.defaut);
+        valeursLues_[v.index] = texte;
+    }
+}
+
+void PropAnimViande::controleReproduction(int index) {
+    QLineEdit* t = TextInteger(index);
+    if (Conversions::Val(t->text()) != 0) return;
+    Messages::boite(QStringLiteral("Valeur incorrecte"), Messages::BoutonOK | Messages::IconeCritique);
+    t->setText(valeursLues_.value(index));
+}
+
+bool PropAnimViande::ecritReproduction() {
+    std::vector<FichierLigne::Valeur> valeurs;
+    for (const ValeurRepro& v : Reproduction) {
+        double n = Conversions::Val(TextInteger(v.index)->text());
+        if ((v.index == 0 || v.index == 10) && n == 0) n = Conversions::Val(valeursLues_.value(v.index));
+        valeurs.push_back(FichierLigne::Valeur::N(n));
+    }
+    if (FichierLigne::ecrit(FichierReproduction, valeurs)) return true;
+    Liste::signaleEchec(FichierReproduction);
+    return false;
+}
+
+// ---- CourbeCroissance ----
+
+namespace {
+// The place of an age in the list kept in text order, after the equal ones.
+int placeAge(QListWidget* l, const QString& age) {
+    const QString cle = age.trimmed();
+    for (int i = 0; i < l->count(); ++i)
+        if (QString::compare(l->item(i)->text().trimmed(), cle, Qt::CaseInsensitive) > 0) return i;
+    return l->count();
+}
+void ajouteAge(QListWidget* l, const QString& age, const QString& poids, int gmq) {
+    auto* it = new QListWidgetItem(age);
+    it->setData(RolePoids, poids);
+    it->setData(RoleGmq, gmq);
+    l->insertItem(placeAge(l, age), it);
+}
+}  // namespace
+
+void PropAnimViande::litCourbe() {
+    QListWidget* l = controle<QListWidget>(QStringLiteral("List0"));
+    l->clear();
+    for (const ElementListe& e : Listes::lit(FichierCourbe)) ajouteAge(l, e.libelle, e.code.trimmed(), e.entier);
+    if (l->count() > 0) l->setCurrentRow(0);
+}
+
+bool PropAnimViande::ecritCourbe() {
+    QListWidget* l = controle<QListWidget>(QStringLiteral("List0"));
+    QList<FicheProposition> fiches;
+    for (int i = 0; i < l->count(); ++i) {
+        const QListWidgetItem* it = l->item(i);
+        // NumAnimal 1 in every record, as the first-run content has it; no reader uses it.
+        fiches << Listes::fiche(it->text(), it->data(RolePoids).toString(), 1, it->data(RoleGmq).toInt());
+    }
+    return Liste::ecrit(FichierCourbe, fiches);
+}
+
+void PropAnimViande::List0_Click() {
+    const QList<QListWidgetItem*> choisi = controle<QListWidget>(QStringLiteral("List0"))->selectedItems();
+    if (choisi.isEmpty()) return;
+    const QListWidgetItem* it = choisi.first();
+    TextInteger(3)->setText(it->data(RolePoids).toString());
+    TextInteger(4)->setText(QString::number(it->data(RoleGmq).toInt()));
+}
+
+void PropAnimViande::List0_Suppression() {
+    Messages::bip();
+    const int reponse = Messages::boite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
+                                        Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
+                                        QStringLiteral("Suppression d'un élément de la liste"));
+    QListWidget* l = controle<QListWidget>(QStringLiteral("List0"));
+    const QList<QListWidgetItem*> sel = l->selectedItems();
+    if (reponse != Messages::Oui || sel.isEmpty()) return;
+    delete l->takeItem(l->row(sel.first()));
+    TextInteger(3)->clear();
+    TextInteger(4)->clear();
+}
+
+void PropAnimViande::Command0_Click() {
+    controle<QGroupBox>(QStringLiteral("PropCroissFrameEnreg"))->show();
+    controle<QGroupBox>(QStringLiteral("PropCroissFrameEnreg"))->raise();
+    TextInteger(5)->setFocus();
+}
+
+// The age on at least three digits: 5 becomes 005; an empty box stays empty.
+void PropAnimViande::formateAge() {
+    QLineEdit* age = TextInteger(5);
+    if (!age->text().isEmpty()) age->setText(Conversions::Format(Conversions::Val(age->text()), QStringLiteral("000")));
+}
+
+// Adds an age at its place in the curve. An empty or zero age, or a 52nd age, is refused.
+void PropAnimViande::Command2_Click() {
+    QListWidget* l = controle<QListWidget>(QStringLiteral("List0"));
+    QLineEdit* age = TextInteger(5);
+    auto refuse = [&](const QString& texte) {
+        Messages::bip();
+        Messages::boite(texte, Messages::BoutonOK | Messages::IconeCritique, QStringLiteral("Enregistrement"));
+        age->setFocus();
+    };
+    if (Conversions::Val(age->text()) < 1) return refuse(QStringLiteral("Veuillez renseigner l'âge"));
+    if (l->count() >= AgesMax) return refuse(QStringLiteral("Nombre maximum d'âges atteint"));
+    formateAge();
+    ajouteAge(l, age->text(), Conversions::Nombre(Conversions::Val(TextInteger(6)->text())),
+              static_cast<int>(Conversions::Val(TextInteger(7)->text())));
+    Command3_Click();
+}
+
+void PropAnimViande::Command3_Click() {
+    for (int i : {5, 6, 7}) TextInteger(i)->clear();
+    controle<QGroupBox>(QStringLiteral("PropCroissFrameEnreg"))->hide();
+}
+
+DECLARE_FENETRE(PropAnimViande)

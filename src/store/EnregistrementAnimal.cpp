@@ -1,0 +1,264 @@
+#include "store/EnregistrementAnimal.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <vector>
+
+#include "store/Chemins.h"
+#include "store/Conversions.h"
+#include "store/FicheAgenda.h"
+#include "store/FicheCourAnimal.h"
+#include "store/FicheProposition.h"
+#include "store/ListesEntree.h"
+#include "store/ReglesAnimaux.h"
+
+namespace EnregistrementAnimal {
+
+namespace {
+// Every byte a blank: the text members of a record that its writer assigns empty.
+template <class T>
+T blanc() {
+    T f;
+    std::memset(static_cast<void*>(&f), ' ', sizeof f);
+    return f;
+}
+
+FicheEtat etatDe(const FicheIdentite& id) {
+    FicheEtat e = blanc<FicheEtat>();
+    e.NumFiche = id.NumFiche;
+    e.NumIdentification = id.NumIdentification.texte();
+    e.Bande = id.Bande;
+    e.Nom = id.Nom.texte();
+    e.Destination = id.Destination;
+    e.DestinationBis = id.DestinationBis;
+    e.Lactation = e.Rang = e.Reserve1 = e.Reserve2 = 0;
+    return e;
+}
+
+FicheGenea geneaDe(const FicheIdentite& id) {
+    FicheGenea g = blanc<FicheGenea>();
+    g.NumFiche = id.NumFiche;
+    g.NumIdentification = id.NumIdentification.texte();
+    g.Bande = id.Bande;
+    g.Nom = id.Nom.texte();
+    g.Reserve1 = g.RangPortee = g.Inscription = g.Reserve2 = 0;
+    for (int k = 0; k < 14; ++k) Animaux::ancetre(g, k)->Inscription = 0;
+    return g;
+}
+
+FicheSortie sortieDe(const FicheIdentite& id) {
+    FicheSortie s = blanc<FicheSortie>();
+    s.NumFiche = id.NumFiche;
+    s.NumIdentification = id.NumIdentification.texte();
+    s.Bande = id.Bande;
+    s.Nom = id.Nom.texte();
+    s.Race = id.Race.texte();
+    s.Notification = s.Passeport = s.Reserve1 = s.Reserve2 = 0;
+    return s;
+}
+
+Resultat echec(const QString& fichier, bool complet = false) {
+    Resultat r;
+    r.ok = false;
+    r.fichier = fichier;
+    r.complet = complet;
+    return r;
+}
+
+Resultat depuis(const ResultatAjout& a) {
+    return echec(a.fichier, a.etat == ResultatAjout::Complet);
+}
+
+// The first file of the list that cannot be written, empty when all can.
+QString premierNonInscriptible(const QStringList& fichiers) {
+    for (const QString& f : fichiers)
+        if (!inscriptible(f)) return f;
+    return {};
+}
+
+// One reminder per item of a plan list, dated from the birth date by the item's code in days.
+void ajouteRappels(std::vector<FicheAgenda>& rappels, const QString& plan, const QString& domaine,
+                   const QString& naissance, const NouvelAnimal& a) {
+    for (const ElementListe& e : Listes::lit(plan)) {
+        FicheAgenda f{};
+        f.NumFiche = 0;
+        f.DateAgenda = datePlusJours(naissance, int(Conversions::Val(e.code)));
+        f.Domaine = domaine;
+        f.NumFicheSource = 0;
+        f.Objet = e.libelle;
+        f.Animal = a.animalAgenda;
+        f.LotAgenda = a.lotAgenda;
+        f.Note = a.noteAgenda;
+        rappels.push_back(f);
+    }
+}
+}  // namespace
+
+QString Resultat::message() const {
+    QString m = QStringLiteral("Erreur d'enregistrement : ") + fichier;
+    if (complet) m += QStringLiteral("\rLe fichier contient déjà %1 enregistrements").arg(MaxEnregistrements);
+    return m;
+}
+
+FicheIdentite identiteVierge() {
+    FicheIdentite f = blanc<FicheIdentite>();
+    f.NumFiche = f.Bande = f.Destination = f.DestinationBis = 0;
+    f.Notification = f.Passeport = f.Reserve1 = f.AideNaissance = 0;
+    f.Reserve2 = f.Reserve3 = f.Reserve4 = 0;
+    return f;
+}
+
+FicheAnimLot entreeLotVierge() {
+    FicheAnimLot f = blanc<FicheAnimLot>();
+    f.NumFiche = f.Reserve1 = 0;
+    return f;
+}
+
+FicheViande viandeVierge() {
+    FicheViande f = blanc<FicheViande>();
+    f.NumFiche = f.Bande = f.NiveauAptitude = f.AgeJours = f.NbAnimaux = 0;
+    f.Reserve1 = f.Reserve2 = 0;
+    return f;
+}
+
+bool inscriptible(const QString& relatif) {
+    const QFileInfo fichier(Chemins::chemin(relatif));
+    const QFileInfo dossier(fichier.path());
+    // A file replaced whole goes through a temporary file of its folder.
+    if (!dossier.isDir() || !dossier.isWritable()) return false;
+    if (!fichier.exists()) return true;
+    if (!fichier.isFile()) return false;
+    QFile f(fichier.filePath());
+    return f.open(QIODevice::ReadWrite);
+}
+
+QString datePlusJours(const QString& date, int jours) {
+    const auto d = LitDateStockee(date);
+    return d ? Conversions::TexteDate(d->addDays(jours)) : QString();
+}
+
+Resultat cree(NouvelAnimal& a) {
+    // The reminders are made first: they only read the plan lists.
+    std::vector<FicheAgenda> rappels;
+    const QString naissance = a.identite.DateNaissance.texte();
+    if (Conversions::Val(naissance) > 0 && LitDateStockee(naissance)) {
+        const ListesEntree::Plans plans = ListesEntree::litPlans();
+        if (a.planSanitaire && plans.sanitaire)
+            ajouteRappels(rappels, ListesEntree::PlanSanitaire, QStringLiteral("PSP"), naissance, a);
+        if (plans.production) ajouteRappels(rappels, ListesEntree::PlanProduction, QStringLiteral("Viande"), naissance, a);
+    }
+
+    QStringList fichiers = {FicheCourAnimal::Fichier, Animaux::Identites.fichier, Animaux::Identites.compteur,
+                            Etats::Fichier,           Animaux::Genea,             Animaux::Sorties,
+                            Lots::AnimLots.compteur,  Lots::AnimLots.fichier,     Viandes::Pesees.compteur,
+                            Viandes::Pesees.fichier};
+    if (!rappels.empty()) fichiers << Agendas::Rappels.fichier << Agendas::Rappels.compteur;
+    if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
+    const std::pair<const FichierCompte*, int> ajouts[] = {
+        {&Animaux::Identites, 1}, {&Lots::AnimLots, 1}, {&Viandes::Pesees, 1}, {&Agendas::Rappels, int(rappels.size())}};
+    for (const auto& [f, k] : ajouts)
+        if (Compteur::litOuZero(f->compteur) + k > MaxEnregistrements) return echec(f->fichier, true);
+
+    FicheEtat etat = etatDe(a.identite);
+    FicheGenea genea = geneaDe(a.identite);
+    FicheSortie sortie = sortieDe(a.identite);
+    if (const ResultatAjout r = Animaux::cree(a.identite, etat, genea, sortie); !r.ok()) return depuis(r);
+    Resultat resultat;
+    resultat.numero = a.identite.NumFiche;
+
+    if (const ResultatAjout r = FichierCompteOps::ajoute(Lots::AnimLots, a.entreeLot); !r.ok()) return depuis(r);
+    if (const ResultatAjout r = FichierCompteOps::ajoute(Viandes::Pesees, a.viande); !r.ok()) return depuis(r);
+    const FicheCourAnimal courant{QString::number(resultat.numero), a.identite.NumIdentification.trimmed(), a.ordre,
+                                  a.identite.Nom.trimmed(), QString()};
+    if (!courant.ecrit()) return echec(FicheCourAnimal::Fichier);
+    if (!rappels.empty())
+        if (const ResultatAjout r = FichierCompteOps::ajoute(Agendas::Rappels, rappels); !r.ok()) return depuis(r);
+    return resultat;
+}
+
+Resultat corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
+    FicheIdentite id{};
+    if (!Enregistrements::lit(Animaux::Identites.fichier, n, id)) return echec(Animaux::Identites.fichier);
+    const QString ancienneCle = Lots::CleAnimal(id);
+    const QString ancienneIdentification = id.NumIdentification.trimmed();
+    const int ancienRang = id.Bande;
+    // A group or a litter keeps its growth records: only an animal's first one is its entry record.
+    const bool individuel = ancienRang == 0;
+
+    QStringList fichiers = {Animaux::Identites.fichier, Lots::AnimLots.fichier, FicheCourAnimal::Fichier};
+    if (individuel) fichiers << Viandes::Pesees.fichier;
+    if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
+
+    carte(id);
+    id.NumFiche = static_cast<int16_t>(n);
+    if (!Enregistrements::ecrit(Animaux::Identites.fichier, n, id)) return echec(Animaux::Identites.fichier);
+
+    for (auto [numero, entree] : FichierCompteOps::litVivants(Lots::AnimLots, &FicheAnimLot::CleAnimal)) {
+        if (entree.CleAnimal.trimmed() != ancienneCle) continue;
+        entree.NumFiche = static_cast<int16_t>(numero);
+        entree.CleAnimal = Lots::CleAnimal(id);
+        entree.Lot = id.Lot.texte();
+        entree.DateMouvement = id.DateDebutLot.texte();
+        entree.Localisation = id.Localisation.texte();
+        entree.SiteBatiment = id.SiteBatiment.texte();
+        entree.Reserve1 = 0;
+        entree.ReserveDate = QString();
+        entree.ReserveTexte = QString();
+        if (!Enregistrements::ecrit(Lots::AnimLots.fichier, numero, entree)) return echec(Lots::AnimLots.fichier);
+        break;
+    }
+
+    if (individuel) {
+        for (auto [numero, v] : FichierCompteOps::litVivants(Viandes::Pesees, &FicheViande::NumIdentification)) {
+            if (v.NumIdentification.trimmed() != ancienneIdentification || v.Bande != ancienRang) continue;
+            v.NumFiche = static_cast<int16_t>(numero);
+            v.NumIdentification = id.NumIdentification.texte();
+            v.Bande = id.Bande;
+            v.Nom = id.Nom.texte();
+            v.Categorie = id.Categorie.texte();
+            v.Lot = id.Lot.texte();
+            v.DatePesee = id.DateNaissance.texte();
+            v.AgeJours = 1;
+            v.PoidsNaissance = id.PoidsNaissance.texte();
+            v.PoidsTotal = id.PoidsNaissance.texte();
+            v.Poids = id.PoidsNaissance.texte();
+            v.NbAnimaux = 1;
+            if (!Enregistrements::ecrit(Viandes::Pesees.fichier, numero, v)) return echec(Viandes::Pesees.fichier);
+            break;
+        }
+    }
+
+    const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), QString::number(id.Bande),
+                                  id.Nom.trimmed(), QString()};
+    if (!courant.ecrit()) return echec(FicheCourAnimal::Fichier);
+    Resultat r;
+    r.numero = n;
+    return r;
+}
+
+bool identificationPresente(const QString& numIdentification, int bande, int sauf) {
+    const QString cle = numIdentification.trimmed();
+    const AnimauxLus lus = AnimauxLus::lit(false, false);
+    for (int n = 1; n <= lus.nombre(); ++n) {
+        if (n == sauf || !lus.existe(n)) continue;
+        const FicheIdentite id = lus.identite(n);
+        if (id.Bande == bande && id.NumIdentification.trimmed() == cle && TestPresence(id, 0)) return true;
+    }
+    return false;
+}
+
+int prochainRang(const QString& identifiantGroupe) {
+    const QString cle = identifiantGroupe.trimmed();
+    const AnimauxLus lus = AnimauxLus::lit(false, false);
+    int plusGrand = 0;
+    for (int n = lus.nombre(); n >= 1; --n) {
+        if (!lus.existe(n)) continue;
+        const FicheIdentite id = lus.identite(n);
+        if (id.NumIdentification.supprime() || id.NumIdentification.trimmed() != cle) continue;
+        plusGrand = std::max<int>(plusGrand, id.Bande);
+    }
+    return plusGrand + 1;
+}
+
+}  // namespace EnregistrementAnimal

@@ -1,0 +1,73 @@
+#pragma once
+// The saves of the animal entry cards: creating an animal (a breeding animal or a fattening group)
+// in every parallel animal file with its lot entry, its first growth record, the hand-over file and
+// its plan reminders; and correcting an entered animal. Each save first makes sure that every file
+// it will write can be written, so that a refused save writes nothing.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "store/FicheIdentite.h"
+#include "store/FicheLot.h"
+#include "store/FicheViande.h"
+
+namespace EnregistrementAnimal {
+
+struct Resultat {
+    bool ok = true;
+    QString fichier;       // the file that could not be written
+    bool complet = false;  // that file already holds 32767 records
+    int numero = 0;        // the animal number created or corrected
+
+    // "Erreur d'enregistrement : " and the file (with a second line when it is full).
+    QString message() const;
+};
+
+// Records whose every text member is blank and every number 0: the start of each record a card
+// creates.
+FicheIdentite identiteVierge();
+FicheAnimLot entreeLotVierge();
+FicheViande viandeVierge();
+
+// Whether a data file can be written now: an existing file opens for writing, a missing one can be
+// created in its folder.
+bool inscriptible(const QString& relatif);
+
+// A new animal as its card fills it. The state, pedigree and exit records are made from the
+// identity record (its number, identification, rank and name; the exit record also the breed).
+struct NouvelAnimal {
+    FicheIdentite identite = identiteVierge();
+    FicheAnimLot entreeLot = entreeLotVierge();  // key, lot, movement, date and places
+    FicheViande viande = viandeVierge();         // the first growth record, its number aside
+    QString ordre;                               // the order-number text of the hand-over file
+    // Reminders, from the birth date when there is one: the production plan ("Viande") while its
+    // switch is on, and first, when asked, the general health plan ("PSP") while its switch is on.
+    bool planSanitaire = false;
+    QString animalAgenda;  // FicheAgenda.Animal
+    QString lotAgenda;     // FicheAgenda.LotAgenda
+    QString noteAgenda;    // FicheAgenda.Note
+};
+
+// Creates the animal at the identity counter + 1: identity record and counter, state, pedigree and
+// exit records at that number, the lot entry and the growth record appended through their counters,
+// the hand-over file, then the reminders. Nothing is written when a file cannot be written or is
+// full. Sets the records' numbers in `a`.
+Resultat cree(NouvelAnimal& a);
+
+// Corrects animal n: its identity record is read again and the card's members are put over it
+// (`carte`), every other member staying as read. Then the animal's first lot entry and, for an
+// individually identified animal, its first growth record (both found with the key stored before
+// the change) are rewritten with the new key and values, and the hand-over file is written.
+Resultat corrige(int n, const std::function<void(FicheIdentite&)>& carte);
+
+// Whether an animal listed as present, other than animal `sauf`, carries that identification
+// number and rank (identification numbers compared trimmed).
+bool identificationPresente(const QString& numIdentification, int bande, int sauf = 0);
+
+// The next order number of a group identifier: one more than the largest rank above 0 that a live
+// identity record of that identifier (trimmed) carries, 1 when none does.
+int prochainRang(const QString& identifiantGroupe);
+
+// The reminders' day: a birth date "dd/mm/yyyy" plus a number of days, as "dd/mm/yyyy".
+QString datePlusJours(const QString& date, int jours);
+}  // namespace EnregistrementAnimal

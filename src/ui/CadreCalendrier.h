@@ -1,0 +1,53 @@
+#pragma once
+// The pop-up calendar frame "FrameCalendrier" of a window that takes dates: the month calendar
+// "MonthView", the button "Date du Jour" ("MonthViewCommand") and the button "X" ("CommandCalend").
+// Hidden at rest; a calendar button shows it for the date box of its index (`IndexDateCalendrier`,
+// one value for the whole program); a day clicked, "Date du Jour" or "X" hides it again.
+#include <QGroupBox>
+#include <QHash>
+#include <QPointer>
+
+class QAbstractButton;
+class QCalendarWidget;
+class QDate;
+class QPushButton;
+class ChampDateMasque;
+
+class CadreCalendrier : public QGroupBox {
+    Q_OBJECT
+
+public:
+    // Size of the frame in twips.
+    static constexpr int Largeur = 4095;
+    static constexpr int Hauteur = 2775;
+
+    // A hidden frame on `parent`; the calendar shows the working date (today without one).
+    explicit CadreCalendrier(QWidget* parent);
+    // Places the frame at its designed left and top, in twips.
+    void place(double gauche, double haut);
+
+    // The date box the frame fills for that index, and the calendar button beside it, whose click
+    // opens the frame for it.
+    void associe(int index, ChampDateMasque* champ, QAbstractButton* bouton = nullptr);
+    ChampDateMasque* champ(int index) const;
+
+    QCalendarWidget* MonthView() const { return calendrier_; }
+
+    // `IndexDateCalendrier` := index; the frame is shown. The box is not read, the calendar keeps
+    // the day it shows.
+    void OuvreCalendrier(int index);
+    // The day clicked goes, as "dd/mm/yyyy", into the box `IndexDateCalendrier`; the frame hides.
+    void ChoisitDateCalendrier(const QDate& date);
+    // The working date goes into the box `IndexDateCalendrier` and the calendar moves to it; the
+    // frame hides.
+    void PoseDateDuJour();
+    // "X": the frame hides, nothing else.
+    void MasqueCadre();
+
+private:
+    QCalendarWidget* calendrier_;
+    QPushButton* dateDuJour_;
+    QPushButton* fermer_;
+    // Boxes by index (windows discard their controls when they unload).
+    QHash<int, QPointer<ChampDateMasque>> champs_;
+};

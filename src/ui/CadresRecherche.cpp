@@ -1,0 +1,487 @@
+#include "ui/CadresRecherche.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <cstring>
+
+#include "platform/Messages.h"
+#include "store/Conversions.h"
+#include "store/FicheLot.h"
+#include "store/FicheProposition.h"
+#include "store/Fichiers.h"
+#include "store/FichierLigne.h"
+#include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/Grille.h"
+#include "ui/GrilleTroupeau.h"
+#include "ui/Twips.h"
+
+namespace {
+const QColor FondCadre(213, 180, 159);
+const QColor FondOption(255, 192, 128);
+const QColor Blanc(255, 255, 255);
+
+// The frame of each search kind.
+int cadreDe(GenreRecherche g) {
+    switch (g) {
+    case GenreRecherche::Identification: return 1;
+    case GenreRecherche::Bande: return 2;
+    case GenreRecherche::Texte: return 3;
+    case GenreRecherche::Sexe: return 4;
+    case GenreRecherche::Liste: return 5;
+    case GenreRecherche::Destination: return 6;
+    case GenreRecherche::DestinationBis: return 7;
+    case GenreRecherche::Date: return 8;
+    case GenreRecherche::Age: return 9;
+    case GenreRecherche::Lot: return 10;
+    case GenreRecherche::Aucune: break;
+    }
+    return 0;
+}
+
+void couleurs(QWidget* w, const QColor& fond, const QColor& texte) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::ButtonText, texte);
+    w->setPalette(p);
+}
+
+// The key of a date as a frame's date box holds it: year, month and day digits (an empty box gives
+// eight "_", which come after every digit).
+QString cleBoite(const QString& texte) {
+    const QString t = texte.trimmed();
+    return t.right(4) + t.mid(3, 2) + t.left(2);
+}
+
+// The address record of the address lists: only its number and name are read here.
+#pragma pack(push, 1)
+struct EnteteTiers {
+    static constexpr int Longueur = 568;
+    int16_t NumFiche;
+    Texte<40> Libelle;  // "@@@" at its start marks a deleted address
+};
+#pragma pack(pop)
+static_assert(sizeof(EnteteTiers) == 42);
+
+// The national number box: the underscore, the point and digits pass, a comma becomes a point,
+// small letters become capitals; any other key (Backspace included) empties the box. Enter moves on.
+class FiltreNumeroNational : public QObject {
+public:
+    explicit FiltreNumeroNational(QLineEdit* champ) : QObject(champ), champ_(champ) {}
+
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (objet != champ_) return false;
+        switch (e->type()) {
+        case QEvent::FocusIn: ColoreTexteFocus(champ_, true); return false;
+        case QEvent::FocusOut: {
+            const auto raison = static_cast<QFocusEvent*>(e)->reason();
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) ColoreTexteFocus(champ_, false);
+            return false;
+        }
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (ConventionsSaisie::codeTouche(k) == ConventionsSaisie::ToucheEntree) {
+                ConventionsSaisie::EnvoieTabulation();
+                return true;
+            }
+            const int c = ConventionsSaisie::codeCaractere(k);
+            if (c < 0) return false;
+            if (c == '_' || c == '.' || (c >= '0' && c <= '9')) return false;
+            if (c == ',') {
+                champ_->insert(QStringLiteral("."));
+            } else if (c >= 'a' && c <= 'z') {
+                champ_->insert(QString(QChar(c - 32)));
+            } else {
+                champ_->clear();
+            }
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    QLineEdit* champ_;
+};
+}  // namespace
+
+CadresRecherche::CadresRecherche(QWidget* surface, GrilleTroupeau& troupeau) : QObject(surface), troupeau_(troupeau) {
+    colonnes_.fill(-1);
+    construit(surface);
+}
+
+QGroupBox* CadresRecherche::cadre(QWidget* surface, int k, const QString& legende, int gauche, int haut, int largeur,
+                                  int hauteur, int gaucheChercher, int hautChercher, int indexFermer) {
+    auto* f = new QGroupBox(legende, surface);
+    f->setObjectName(QStringLiteral("FrameRecherche(%1)").arg(k));
+    Twips::place(f, gauche, haut, largeur, hauteur);
+    couleurs(f, FondCadre, Blanc);
+    f->hide();
+    cadres_[size_t(k)] = f;
+
+    auto* chercher = new QPushButton(QStringLiteral("Chercher"), f);
+    chercher->setObjectName(QStringLiteral("CommandChercher(%1)").arg(k));
+    Twips::place(chercher, gaucheChercher, hautChercher, 1215, 375);
+    connect(chercher, &QPushButton::clicked, this, [this, k] { Chercher(k); });
+
+    auto* fermer = new QPushButton(QStringLiteral("X"), f);
+    fermer->setObjectName(QStringLiteral("CommandFermer(%1)").arg(indexFermer));
+    Twips::place(fermer, largeur - 315, 120, 255, 255);
+    connect(fermer, &QPushButton::clicked, this, &CadresRecherche::FermeRecherches);
+    return f;
+}
+
+void CadresRecherche::construit(QWidget* surface) {
+    using namespace ConventionsSaisie;
+    auto option = [](QWidget* parent, const QString& nom, const QString& texte, int g, int h, int l, int ht) {
+        auto* b = new QRadioButton(texte, parent);
+        b->setObjectName(nom);
+        Twips::place(b, g, h, l, ht);
+        couleurs(b, FondOption, Blanc);
+        return b;
+    };
+    auto etiquette = [](QWidget* parent, const QString& nom, const QString& texte, int g, int h) {
+        auto* l = new QLabel(texte, parent);
+        l->setObjectName(nom);
+        Twips::place(l, g, h, 360, 285);
+        couleurs(l, FondOption, Blanc);
+        return l;
+    };
+    auto boite = [](QWidget* parent, const QString& nom, int g, int h, int l, int ht, int longueurMax) {
+        auto* t = new QLineEdit(parent);
+        t->setObjectName(nom);
+        Twips::place(t, g, h, l, ht);
+        if (longueurMax > 0) t->setMaxLength(longueurMax);
+        return t;
+    };
+    const Regles nombre{Couleurs::TexteFocus, ToucheBas::EntreePasseChamp, Filtre::Decimal};
+
+    // 1: country code and national number.
+    QGroupBox* f = cadre(surface, 1, QStringLiteral("FrameRecherche 1"), 2280, 720, 3855, 975, 2520, 360, 1);
+    pays_ = boite(f, QStringLiteral("Text(1)"), 240, 360, 360, 285, 2);
+    pays_->setText(QStringLiteral("FR"));
+    {
+        Regles r{Couleurs::Aucune, ToucheBas::EntreePasseChamp};
+        QLineEdit* pays = pays_;
+        r.entree = [pays] { ColoreChampActif(pays); };
+        r.sortie = [pays] {
+            // The country code only warns: the search runs with whatever the box holds.
+            if (pays->text().size() != 2)
+                Messages::boite(QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect"), Messages::IconeCritique);
+            else
+                ColoreTexteFocus(pays, false);
+        };
+        installe(pays_, r);
+    }
+    numero_ = boite(f, QStringLiteral("TextNb(1)"), 720, 360, 1665, 285, 16);
+    numero_->installEventFilter(new FiltreNumeroNational(numero_));
+
+    // 2: rank.
+    f = cadre(surface, 2, QStringLiteral("FrameRecherche 2"), 2160, 1200, 3855, 975, 2280, 360, 2);
+    bande_ = boite(f, QStringLiteral("TextNb(2)"), 960, 360, 705, 285, 4);
+    installe(bande_, nombre);
+
+    // 3: a name.
+    f = cadre(surface, 3, QStringLiteral("FrameRecherche 3"), 3000, 1440, 4815, 975, 3360, 360, 3);
+    nom_ = boite(f, QStringLiteral("Text(3)"), 240, 360, 2880, 285, 0);
+    installe(nom_, Regles{Couleurs::TexteFocus, ToucheBas::EntreePasseChamp});
+
+    // 4: sex. The four buttons on the right lie beyond the frame's width, out of sight.
+    f = cadre(surface, 4, QStringLiteral("Sexe"), 3120, 2280, 1575, 2655, 120, 2160, 4);
+    const char16_t* sexes[8] = {u"M", u"F", u"MF", u"FF", u"MF", u"FM", u"AM", u"AF"};
+    sexes_.clear();
+    for (int i = 0; i < 8; ++i)
+        sexes_ << option(f, QStringLiteral("Option4(%1)").arg(i), QString::fromUtf16(sexes[i]), i < 4 ? 360 : 2160,
+                         360 + 600 * (i % 4), 735, 375);
+    sexes_[0]->setChecked(true);
+
+    // 5: choice list.
+    f = cadre(surface, 5, QStringLiteral("FrameRecherche 5"), 5760, 2280, 2895, 4215, 840, 3720, 5);
+    liste_ = new QListWidget(f);
+    liste_->setObjectName(QStringLiteral("ListeRecherches"));
+    Twips::place(liste_, 120, 360, 2640, 3210);
+    liste_->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    // 6 and 7: destination.
+    f = cadre(surface, 6, QStringLiteral("Destination"), 6600, 1320, 3735, 1455, 1320, 960, 6);
+    destinations_[0] = option(f, QStringLiteral("Option6(0)"), QStringLiteral("Reproduction"), 120, 360, 1695, 375);
+    destinations_[1] = option(f, QStringLiteral("Option6(1)"), QStringLiteral("Engraissement"), 2040, 360, 1575, 375);
+    destinations_[0]->setChecked(true);
+    f = cadre(surface, 7, QStringLiteral("Destination"), 7080, 2640, 3735, 1455, 1320, 960, 7);
+    destinationsBis_[0] = option(f, QStringLiteral("Option7(0)"), QStringLiteral("Reproduction"), 120, 360, 1695, 375);
+    destinationsBis_[1] = option(f, QStringLiteral("Option7(1)"), QStringLiteral("Engraissement"), 2040, 360, 1575, 375);
+    destinationsBis_[0]->setChecked(true);
+
+    // 8: date range, with the calendar frame.
+    f = cadre(surface, 8, QStringLiteral("FrameRecherche 8"), 5760, 3960, 4575, 1455, 1680, 960, 8);
+    etiquette(f, QStringLiteral("LotLabel1(6)"), QStringLiteral(" Du"), 120, 360);
+    etiquette(f, QStringLiteral("LotLabel1(7)"), QStringLiteral(" au"), 2520, 360);
+    calendrier_ = new CadreCalendrier(surface);
+    calendrier_->place(5760, 5520);
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new ChampDateMasque(f);
+        d->setObjectName(QStringLiteral("MaskEdBoxDate(%1)").arg(i));
+        Twips::place(d, i == 0 ? 480 : 2880, 360, 1095, 285);
+        // These boxes keep their rest colours while focused.
+        d->setCouleursFocus(false);
+        dates_[size_t(i)] = d;
+        auto* b = new QPushButton(f);
+        b->setObjectName(QStringLiteral("CommandDate8(%1)").arg(i));
+        b->setIcon(b->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        Twips::place(b, i == 0 ? 1560 : 3960, 360, 495, 375);
+        calendrier_->associe(i, d, b);
+    }
+
+    // 9: age range.
+    f = cadre(surface, 9, QStringLiteral("Age"), 9480, 1560, 3975, 2055, 1440, 1440, 0);
+    const char16_t* unites[3] = {u"Années", u"Mois", u"Jours"};
+    for (int i = 0; i < 3; ++i)
+        unites_[size_t(i)] = option(f, QStringLiteral("Option9(%1)").arg(i), QString::fromUtf16(unites[i]), 120 + 1320 * i, 360, 1095, 375);
+    unites_[2]->setChecked(true);
+    etiquette(f, QStringLiteral("Label9(0)"), QStringLiteral(" De"), 840, 960);
+    etiquette(f, QStringLiteral("Label9(1)"), QStringLiteral(" à"), 2160, 960);
+    ageDe_ = boite(f, QStringLiteral("TextNb(9)"), 1200, 960, 585, 285, 4);
+    ageA_ = boite(f, QStringLiteral("TextNb(10)"), 2520, 960, 585, 285, 4);
+    installe(ageDe_, nombre);
+    installe(ageA_, nombre);
+
+    // 10: lots.
+    f = cadre(surface, 10, QStringLiteral("Lots d'animaux et Situations"), 960, 4560, 11295, 3975, 5040, 3360, 9);
+    lots_ = new Grille(f);
+    lots_->setObjectName(QStringLiteral("Grid10"));
+    Twips::place(lots_, 120, 240, 10800, 3000);
+    lots_->setCols(8);
+    lots_->setRows(2);
+    lots_->setFixedRows(1);
+    lots_->setFixedCols(0);
+}
+
+void CadresRecherche::OuvreRecherche(int colonne) {
+    liste_->clear();
+    Grille* g = troupeau_.grille();
+    g->setRow(0);
+    g->setCol(colonne);
+    const auto& colonnes = troupeau_.config().colonnes;
+    if (colonne < 0 || colonne >= int(colonnes.size())) return;
+    const ColonneTroupeau& col = colonnes[size_t(colonne)];
+    const int k = cadreDe(col.recherche);
+    if (k == 0) return;
+    QGroupBox* f = cadres_[size_t(k)];
+    colonnes_[size_t(k)] = colonne;
+    f->show();
+    f->raise();
+    const QString entete = g->TextMatrix(0, colonne);
+    switch (k) {
+    case 1:
+        f->setTitle(entete);
+        pays_->setFocus();
+        break;
+    case 2:
+        f->setTitle(QStringLiteral("Bande"));
+        bande_->setFocus();
+        break;
+    case 3:
+        f->setTitle(entete);
+        nom_->setFocus();
+        break;
+    case 5:
+        f->setTitle(entete);
+        remplitListe(colonne);
+        break;
+    case 8:
+        f->setTitle(entete);
+        dates_[1]->setText(Module1.DateJour);
+        dates_[0]->setFocus();
+        break;
+    case 9: ageDe_->setFocus(); break;
+    case 10: remplitLots(); break;
+    default: break;
+    }
+}
+
+void CadresRecherche::FermeRecherches() {
+    for (int k = 1; k <= 10; ++k) cadres_[size_t(k)]->hide();
+}
+
+void CadresRecherche::remplitListe(int colonne) {
+    const SourceListe& source = troupeau_.config().colonnes[size_t(colonne)].liste;
+    if (source.compteur.isEmpty()) {
+        for (const ElementListe& e : Listes::lit(source.fichier)) {
+            auto* item = new QListWidgetItem(e.libelle, liste_);
+            item->setData(Qt::UserRole, e.numero);
+        }
+        return;
+    }
+    const int n = Compteur::litOuZero(source.compteur);
+    if (n <= 0) return;
+    const QByteArray contenu = Fichiers::litTout(source.fichier);
+    for (int i = 1; i <= n; ++i) {
+        const EnteteTiers t = Enregistrements::depuis<EnteteTiers>(contenu, i);
+        if (t.Libelle.supprime()) continue;
+        auto* item = new QListWidgetItem(t.Libelle.trimmed(), liste_);
+        item->setData(Qt::UserRole, int(t.NumFiche));
+    }
+}
+
+void CadresRecherche::remplitLots() {
+    Grille* g = lots_;
+    g->commenceRemplissage();
+    const char16_t* titres[8] = {u"", u"N°Lot", u"Nom Lot", u"Localisation 1", u"Site - Bâtiment", u"Du", u"Au", u"Observation"};
+    const int largeurs[8] = {0, 500, 2000, 0, 2600, 1000, 1000, 2000};
+    for (int c = 0; c < 8; ++c) {
+        g->setCellAlignment(0, c, Grille::CentreHaut);
+        g->setColWidth(c, largeurs[c]);
+        g->setTextMatrix(0, c, QString::fromUtf16(titres[c]));
+    }
+    const auto lots = FichierCompteOps::litVivants(Lots::Fichier, &FicheLot::NomLot);
+    // The rows only grow: rows beyond the lots listed now keep what they held.
+    if (int(lots.size()) + 1 > g->Rows()) g->setRows(int(lots.size()) + 1);
+    int ligne = 0;
+    for (const auto& [numero, lot] : lots) {
+        ++ligne;
+        g->setTextMatrix(ligne, 0, QString::number(numero));
+        g->setTextMatrix(ligne, 1, Conversions::Format(lot.NumLot, QStringLiteral("0000")));
+        g->setTextMatrix(ligne, 2, lot.NomLot.trimmed());
+        g->setTextMatrix(ligne, 3, lot.Localisation.trimmed());
+        g->setTextMatrix(ligne, 4, lot.SiteBatiment.trimmed());
+        g->setTextMatrix(ligne, 5, lot.DateDebut.texte());
+        g->setTextMatrix(ligne, 6, lot.DateFin.texte());
+        g->setTextMatrix(ligne, 7, lot.Observation.trimmed());
+    }
+    for (int l = 1; l < g->Rows(); l += 2)
+        for (int c = 0; c < g->Cols(); ++c) g->setCellBackColor(l, c, GrilleTroupeau::Teinte());
+    g->termineRemplissage();
+    g->setRow(1);
+    g->setCol(1);
+}
+
+void CadresRecherche::Chercher(int k) {
+    if (k < 1 || k > 10) return;
+    const int colonne = colonnes_[size_t(k)];
+    if (colonne < 0) return;
+    // Entry checks of the frame.
+    if (k == 1) {
+        QString t = numero_->text();
+        while (t.size() < 16) t += u'_';
+        numero_->setText(t);
+    } else if (k == 2) {
+        static const QRegularExpression chiffres(QStringLiteral("^[0-9]{1,4}$"));
+        if (!chiffres.match(bande_->text().trimmed()).hasMatch()) {
+            Messages::boite(QStringLiteral("ANNEE - Nombre incorrect"), Messages::IconeCritique);
+            bande_->clear();
+            bande_->setFocus();
+            return;
+        }
+    } else if (k == 8) {
+        if (cleBoite(dates_[0]->text()) > cleBoite(dates_[1]->text())) {
+            Messages::boite(QStringLiteral("Dates non concordantes"), Messages::IconeCritique,
+                            QStringLiteral("Consultations - Dates Début et Fin"));
+            dates_[0]->vide();
+            dates_[1]->setText(Module1.DateJour);
+            dates_[0]->setFocus();
+            return;
+        }
+    }
+    CritereRecherche c;
+    if (!critere(k, colonne, c)) return;
+    troupeau_.cherche(colonne, c);
+}
+
+bool CadresRecherche::critere(int k, int /*colonne*/, CritereRecherche& c) {
+    auto egal = [](const QString& cherche) {
+        return [cherche](const QStringList& v) { return !v.isEmpty() && v.first().trimmed() == cherche; };
+    };
+    switch (k) {
+    case 1:
+        c.valeur = (pays_->text() + numero_->text().trimmed()).trimmed();
+        c.accepte = egal(c.valeur);
+        return true;
+    case 2: {
+        c.valeur = bande_->text().trimmed();
+        const double rang = Conversions::Val(c.valeur);
+        c.accepte = [rang](const QStringList& v) { return !v.isEmpty() && Conversions::Val(v.first()) == rang; };
+        return true;
+    }
+    case 3:
+        c.valeur = nom_->text().trimmed();
+        c.accepte = egal(c.valeur);
+        return true;
+    case 4: {
+        for (QRadioButton* b : sexes_)
+            if (b->isChecked()) c.valeur = b->text();
+        const QString sexe = c.valeur;
+        c.accepte = [sexe](const QStringList& v) { return !v.isEmpty() && v.first().trimmed().left(sexe.size()) == sexe; };
+        return true;
+    }
+    case 5: {
+        // The items chosen; with none, the animals whose value is blank.
+        QStringList choisis;
+        for (int i = 0; i < liste_->count(); ++i)
+            if (liste_->item(i)->isSelected()) choisis << liste_->item(i)->text().trimmed();
+        if (choisis.isEmpty()) choisis << QString();
+        c.valeur = choisis.last();
+        c.accepte = [choisis](const QStringList& v) {
+            for (const QString& valeur : v)
+                if (choisis.contains(valeur.trimmed())) return true;
+            return false;
+        };
+        return true;
+    }
+    case 6:
+    case 7: {
+        const auto& options = k == 6 ? destinations_ : destinationsBis_;
+        c.valeur = options[0]->isChecked() ? QStringLiteral("Repro") : QStringLiteral("Engraissement");
+        const QString voulu = c.valeur;
+        c.accepte = [voulu](const QStringList& v) {
+            if (v.isEmpty()) return false;
+            return (Conversions::Val(v.first()) != 0 ? QStringLiteral("Engraissement") : QStringLiteral("Repro")) == voulu;
+        };
+        return true;
+    }
+    case 8: {
+        const QString debut = cleBoite(dates_[0]->text()), fin = cleBoite(dates_[1]->text());
+        c.accepte = [debut, fin](const QStringList& v) {
+            if (v.isEmpty()) return false;
+            const QString cle = CleDate(v.first());
+            return !cle.isEmpty() && debut <= cle && cle <= fin;
+        };
+        return true;
+    }
+    case 9: {
+        // The age the grid shows: whole units of 365 days, 30.5 days or days, the upper bound up to
+        // the end of its unit; no upper bound when " à" is empty.
+        const double unite = unites_[0]->isChecked() ? 365.0 : unites_[1]->isChecked() ? 30.5 : 1.0;
+        const double de = Conversions::Val(ageDe_->text()) * unite;
+        const bool borne = !ageA_->text().trimmed().isEmpty();
+        const double jusqua = (Conversions::Val(ageA_->text()) + 1) * unite;
+        const QString dateJour = Module1.DateJour.texte();
+        c.accepte = [de, borne, jusqua, dateJour](const QStringList& v) {
+            if (v.isEmpty()) return false;
+            const auto jours = JoursDAge(v.first(), dateJour);
+            return jours && *jours >= de && (!borne || *jours < jusqua);
+        };
+        return true;
+    }
+    case 10: {
+        const int l = lots_->Row();
+        c.valeur = (lots_->TextMatrix(l, 1) + u' ' + lots_->TextMatrix(l, 2)).trimmed();
+        c.accepte = egal(c.valeur);
+        return true;
+    }
+    default: return false;
+    }
+}

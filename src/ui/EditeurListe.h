@@ -1,0 +1,238 @@
+#pragma once
+// The reference-list editor. A list window reads its whole list file when it loads, every edit then
+// happens in its list box, and the file is written again, whole, when the window closes.
+//
+// Two flavours: label and code (the item's text is its code, a separator and its label; the code
+// travels with the item) and label only. Each list window is a table, `ModeleListe`, read by one
+// window class, `FenetreListe`, whose routines live in `EditeurListe`. A window that holds a list
+// among other controls (the aptitudes of the growth parameters) uses `EditeurListe` on its own
+// controls.
+//
+// Items of `List1` carry their number (`NumAnimal`) as Qt::UserRole and their code as RoleCode.
+// An item whose number is above 0 was read from the file: it is an official item. Items added
+// since the window opened have number 0.
+//
+// Quick add (`AjoutRapide`, the list side): a window of another module shows the list window and
+// puts the list's tag in `Module1.ListeAppelee`; after an addition that passes every test the list
+// window closes itself when the tag is its own, which writes the file. While the animal-lists
+// shell is open the tag is "PropAnim": the list windows then close only by hand, and when one
+// closes it shows a set of the shell's list windows again.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "store/FicheProposition.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/Fenetre.h"
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace Liste {
+// Item data of List1.
+inline constexpr int RoleNumero = Qt::UserRole;
+inline constexpr int RoleCode = Qt::UserRole + 1;
+
+// A rectangle of the design, in twips.
+struct Rect {
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+};
+
+enum class Saveur { LibelleCode, LibelleSeul };
+
+// The delete keys (Backspace, Delete, Cancel) of List1.
+enum class Suppression {
+    // ConfirmationSuppression: any selected item, after the two-line warning (critical icon).
+    Avertissement,
+    // SupprimeElementCode, SupprimeElementListe: after a mouse press on the list, "CONFIRMATION DE
+    // LA SUPPRESSION ?" (exclamation icon).
+    Confirmation,
+    // SupprimeCodeListe: as Confirmation, official items refused.
+    HorsOfficiels,
+};
+
+// The code test of "Enregistrer" (label-and-code flavour): the code, blanks removed, must hold
+// `minimum` to `maximum` characters and, when `nonNul`, a numeric value other than 0.
+struct ControleCode {
+    bool nonNul = true;
+    int minimum = 2;
+    int maximum = 2;
+    QString message = QStringLiteral("Veuillez renseigner le Code (2 chiffres)");
+};
+
+// What writing a label-only list puts into CodeAnimal.
+enum class CodeEcrit { Blancs, Zeros };
+
+// The name of the animal-lists shell, held by ListeAppelee while it is open.
+inline const QString Coquille = QStringLiteral("PropAnim");
+
+// True when a label would end the list at its next reading: its first character is below "0".
+bool finParCaractere(const QString& libelle);
+
+// The table of one list window.
+struct ModeleListe {
+    QString nom{};      // window name
+    QString titre{};    // caption
+    QString fichier{};  // list file, relative to the working folder
+    Saveur saveur = Saveur::LibelleCode;
+    Rect fenetre{};   // designed left, top, width, height of the window
+
+    // Controls; the design of the animal types by default.
+    Rect liste{120, 360, 2640, 2595};
+    QString legendeLibelle = QStringLiteral(" Intitulé");
+    Rect etiquetteLibelle{120, 3120, 735, 255};
+    Rect champLibelle{120, 3360, 2640, 285};
+    int longueurLibelle = 30;
+    QString legendeCode = QStringLiteral(" Code");
+    Rect etiquetteCode{120, 3840, 735, 255};
+    Rect champCode{840, 3840, 240, 285};
+    int longueurCode = 2;
+    // A weeks field `Text3` under the day count of the plan lists, kept in step with it
+    // (lieJoursSemaines).
+    bool semaines = false;
+    Rect etiquetteSemaines{120, 4200, 1335, 255};
+    Rect champSemaines{1560, 4200, 495, 285};
+    Rect bouton{1680, 3840, 1095, 375};
+
+    // Label-and-code flavour.
+    QString separateur = QStringLiteral(" ");  // between the code and the label in the item's text
+    bool prefixeCode = true;                   // false: the item's text is the label alone
+    ConventionsSaisie::Filtre filtreCode = ConventionsSaisie::Filtre::CodeNumerique;
+    bool controleValeurCode = false;
+    ControleCode controleCode{};
+
+    QString messageLibelleVide = QStringLiteral("Veuillez renseigner l'Intitulé");
+    bool protegeOfficiels = true;  // modification of an official item refused
+    Suppression suppression = Suppression::Avertissement;
+    bool bipAvantRefusOfficiel = false;  // HorsOfficiels: the beep also precedes the refusal
+    CodeEcrit codeEcrit = CodeEcrit::Zeros;
+    bool trie = false;  // items kept in ascending text order
+    // After an addition the window closes itself when ListeAppelee holds this tag (empty: never).
+    QString etiquetteAjoutRapide{};
+    // Shown again when the window closes while ListeAppelee holds "PropAnim".
+    QStringList reaffichees{};
+
+    // The reading rule and its end-of-list test (a label the editor refuses to store).
+    QList<ElementListe> (*lecture)(const QString& fichier) = &Listes::lit;
+    bool (*finDeListe)(const QString& libelle) = &finParCaractere;
+};
+
+// The age of a plan item in days (`jours`) and in weeks (`semaines`), kept in step: a change of
+// the days writes the whole weeks (JoursVersSemaines); a change of the weeks, while the weeks field
+// holds the focus, writes weeks x 7 days (SemainesVersJours). The weeks field takes the focus
+// colours (EntreeSemaines, SortieSemaines); in it Enter moves on and presses "Enregistrer", digits
+// pass, and any other character empties the days field.
+void lieJoursSemaines(QLineEdit* jours, QLineEdit* semaines, QAbstractButton* enregistrer);
+
+// Shows again, loading when needed, each window of the set that exists in the program.
+void reaffiche(const QStringList& noms);
+// When the shell is open (ListeAppelee holds "PropAnim"), shows the set again.
+void reafficheSiCoquille(const QStringList& noms);
+// Rewrites a list file whole; a failure is reported ("Enregistrement impossible : " and the file)
+// and gives false.
+bool ecrit(const QString& fichier, const QList<FicheProposition>& fiches);
+// Reports a file that could not be written.
+void signaleEchec(const QString& fichier);
+}  // namespace Liste
+
+// The routines of one list on its controls (List1, Text1, Text2 for the code, Command1).
+class EditeurListe {
+public:
+    struct Controles {
+        QListWidget* liste = nullptr;
+        QLineEdit* libelle = nullptr;
+        QLineEdit* code = nullptr;  // null in the label-only flavour
+        QPushButton* enregistrer = nullptr;
+    };
+
+    EditeurListe(Fenetre* fenetre, const Liste::ModeleListe& modele) : fenetre_(fenetre), m_(modele) {}
+
+    // Binds the routines to the controls of a fresh load: mouse press, double-click and delete keys
+    // of the list. The fields' key conventions are the window's.
+    void attache(const Controles& c);
+    const Controles& controles() const { return c_; }
+    const Liste::ModeleListe& modele() const { return m_; }
+
+    // ChargeListeCode / ChargeListe: flags false, List1 filled from the file.
+    void charge();
+    // SauveListeCode / SauveListe: the file written from List1, item i as record i + 1 numbered
+    // i + 1. False when it could not be written (reported).
+    bool sauve();
+    // The records that `sauve` writes.
+    QList<FicheProposition> fiches() const;
+
+    // EnregistreElementCode / EnregistreElementListe.
+    void enregistre();
+    // EditeElementCode / EditeElementListe.
+    void edite();
+    // SelectionneElementCode / SelectionneElement.
+    void selectionne();
+    // The delete routine of the table, for a key-down code.
+    void supprime(int codeTouche);
+
+    // The item selected in List1, -1 when none.
+    int selection() const;
+    void deselectionne();
+    // Adds an item at a position (-1: the end, or its sorted place in a sorted list).
+    void insere(int position, const QString& texte, int numero, const QString& code);
+
+    bool selectionFaite = false;  // the user pressed a mouse button on the list
+    bool edition = false;         // the fields hold an item double-clicked for modification
+    bool drapeauTouche = false;   // an erasing key went down in a code field
+
+private:
+    bool controleCode();
+    void videChamps();
+    int positionTriee(const QString& texte) const;
+    void fermeApresAjout();
+
+    Fenetre* fenetre_;
+    const Liste::ModeleListe& m_;
+    Controles c_;
+};
+
+// A list window built from its table: Frame1, List1, Label1, Text1, (Label2, Text2, (Label3,
+// Text3,)) Command1.
+class FenetreListe : public Fenetre {
+    Q_OBJECT
+
+public:
+    explicit FenetreListe(const Liste::ModeleListe& modele);
+
+    EditeurListe& editeur() { return editeur_; }
+    QListWidget* List1();
+    QLineEdit* Text1();
+    QLineEdit* Text2();
+    QLineEdit* Text3();
+    QPushButton* Command1();
+
+protected:
+    void construire() override;
+    // MetPremierPlan, then the list read.
+    void Form_Load() override;
+    // The list written (a failure keeps the window open), then the shell's windows shown again.
+    void Form_Unload(bool& annule) override;
+    // "Enregistrer".
+    virtual void Command1_Click();
+    // The key and focus conventions of the label field (EntreePasseChamp) and of the code field
+    // (SignaleEffacementCode and the code filter of the table).
+    virtual ConventionsSaisie::Regles reglesLibelle();
+    virtual ConventionsSaisie::Regles reglesCode();
+    // The background frame, parent of the controls.
+    QFrame* Frame1() const { return cadre_; }
+    // A label of the list windows' style: white bold on orange.
+    QLabel* etiquette(const QString& nom, const QString& texte, const Liste::Rect& r);
+    // Sizes the window around its controls, at its designed place.
+    void ajusteTaille();
+
+    const Liste::ModeleListe& modele_;
+    EditeurListe editeur_;
+
+private:
+    QFrame* cadre_ = nullptr;
+};

@@ -1,0 +1,223 @@
+#include "ui/GrilleTroupeau.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <algorithm>
+
+#include "platform/Messages.h"
+#include "store/Conversions.h"
+#include "store/FichierLigne.h"
+#include "store/Module1.h"
+#include "ui/Grille.h"
+
+namespace {
+// The hourglass over a reload.
+struct Sablier {
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+
+// A fill of the grid published to the view as one change.
+struct Remplissage {
+    explicit Remplissage(Grille* g) : g(g) { g->commenceRemplissage(); }
+    ~Remplissage() { g->termineRemplissage(); }
+    Grille* g;
+};
+
+bool passeFiltre(int optionTroupeau, int destination) {
+    // Option 1 lists destination 0 (breeding), option 2 destination 1 (fattening).
+    return optionTroupeau <= 0 || optionTroupeau == destination + 1;
+}
+}  // namespace
+
+const QColor& GrilleTroupeau::Teinte() {
+    static const QColor c(255, 255, 225);
+    return c;
+}
+const QColor& GrilleTroupeau::Vert() {
+    static const QColor c(0, 255, 0);
+    return c;
+}
+const QColor& GrilleTroupeau::Rouge() {
+    static const QColor c(255, 0, 0);
+    return c;
+}
+
+GrilleTroupeau::GrilleTroupeau(Grille* grille, QLabel* etiquette, const ConfigTroupeau& config)
+    : grille_(grille), indicateur_(etiquette), config_(config) {
+    grille_->setCols(int(config_.colonnes.size()));
+    grille_->setFixedRows(1);
+    grille_->setFixedCols(0);
+    if (indicateur_) indicateur_->setAutoFillBackground(true);
+    indicateur(false);
+}
+
+void GrilleTroupeau::indicateur(bool rouge) {
+    rouge_ = rouge;
+    if (!indicateur_) return;
+    QPalette p = indicateur_->palette();
+    p.setColor(QPalette::Window, rouge ? Rouge() : Vert());
+    indicateur_->setPalette(p);
+}
+
+std::vector<int> GrilleTroupeau::litReglages() const {
+    // A missing or short file shows every column.
+    std::vector<int> r(size_t(config_.nombreReglages), 1);
+    const QStringList lues = FichierLigne::litCeQuiExiste(config_.fichierReglages, config_.nombreReglages);
+    for (int i = 0; i < lues.size() && i < int(r.size()); ++i) r[size_t(i)] = int(Conversions::Arrondi(Conversions::Val(lues[i])));
+    return r;
+}
+
+void GrilleTroupeau::disposition(Largeurs largeurs, bool alignementCellules) {
+    const int n = int(config_.colonnes.size());
+    for (int c = 0; c < n; ++c) {
+        const ColonneTroupeau& col = config_.colonnes[size_t(c)];
+        grille_->setCellAlignment(0, c, Grille::CentreHaut);
+        if (alignementCellules) grille_->setColAlignment(c, Grille::GaucheCentre);
+        const int l = largeurs == Largeurs::Registre ? col.largeur
+                      : largeurs == Largeurs::Ensemble ? col.largeurEnsemble
+                                                       : col.largeurReglage;
+        grille_->setColWidth(c, l);
+    }
+}
+
+void GrilleTroupeau::enTetes(QString ColonneTroupeau::*titre) {
+    for (int c = 0; c < int(config_.colonnes.size()); ++c) grille_->setTextMatrix(0, c, config_.colonnes[size_t(c)].*titre);
+}
+
+void GrilleTroupeau::masqueColonnes(const std::vector<int>& reglages) {
+    for (int c = 1; c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c) {
+        if (reglages[size_t(c - 1)] != 0) continue;
+        grille_->setColWidth(c, 0);
+        indicateur(true);
+    }
+}
+
+// Every text and every cell colour goes; the heading row stays as the only row.
+void GrilleTroupeau::vide() {
+    grille_->Clear();
+    grille_->setRows(1);
+}
+
+void GrilleTroupeau::remplit(const TroupeauLu& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode) {
+    const int n = int(animaux.size());
+    grille_->setRows(std::max(2, n + 1));
+    for (int k = 0; k < n; ++k) lu.ecritLigne(*grille_, k + 1, animaux[size_t(dernierEnHaut ? n - 1 - k : k)], mode);
+}
+
+void GrilleTroupeau::teinte(int premiere, int pas) {
+    const int colonnes = grille_->Cols();
+    for (int l = premiere; l < grille_->Rows(); l += pas)
+        for (int c = 0; c < colonnes; ++c) grille_->setCellBackColor(l, c, Teinte());
+}
+
+void GrilleTroupeau::Recharge() {
+    Sablier sablier;
+    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    const int optionTroupeau = Module1.OptionTroupeau, optionSortis = Module1.OptionSortis;
+    std::vector<int> animaux;
+    animaux.reserve(size_t(std::max(0, lu->nombre())));
+    for (int n = 1; n <= lu->nombre(); ++n)
+        if (!lu->supprime(n) && lu->present(n, optionSortis) && passeFiltre(optionTroupeau, lu->destination(n))) animaux.push_back(n);
+
+    {
+        Remplissage r(grille_);
+        vide();
+        disposition(Largeurs::Registre, true);
+        enTetes(&ColonneTroupeau::titre);
+        masqueColonnes(litReglages());
+        remplit(*lu, animaux, true, ModeLigne::Filtre);
+        teinte(2, 2);
+    }
+    courante_ = std::move(animaux);
+    grille_->setRow(1);
+    grille_->setCol(1);
+}
+
+void GrilleTroupeau::Ensemble() {
+    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    std::vector<int> animaux;
+    animaux.reserve(size_t(std::max(0, lu->nombre())));
+    for (int n = 1; n <= lu->nombre(); ++n)
+        if (!lu->supprime(n)) animaux.push_back(n);
+
+    {
+        Remplissage r(grille_);
+        vide();
+        disposition(Largeurs::Ensemble, false);
+        enTetes(&ColonneTroupeau::titre);
+        masqueColonnes(litReglages());
+        remplit(*lu, animaux, true, ModeLigne::Ensemble);
+        teinte(1, 2);
+    }
+    courante_ = std::move(animaux);
+    grille_->setRow(1);
+    grille_->setCol(1);
+}
+
+int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
+    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    std::vector<int> trouves;
+    for (int n : courante_) {
+        if (lu->supprime(n)) continue;
+        if (!critere.accepte || critere.accepte(lu->valeurs(n, colonne))) trouves.push_back(n);
+    }
+    if (trouves.empty()) {
+        // The value searched; nothing when there was no animal to examine.
+        const QString valeur = courante_.empty() ? QString() : critere.valeur;
+        Messages::boite(valeur + u'\r' + QStringLiteral(" Rien en fichier"), Messages::IconeCritique);
+        return 0;
+    }
+    {
+        Remplissage r(grille_);
+        vide();
+        enTetes(&ColonneTroupeau::titreRecherche);
+        remplit(*lu, trouves, false, ModeLigne::Recherche);
+        teinte(1, 2);
+    }
+    // The next search examines the animals found, in the reverse order of the rows.
+    courante_.assign(trouves.rbegin(), trouves.rend());
+    grille_->setRow(1);
+    grille_->setCol(1);
+    return int(trouves.size());
+}
+
+void GrilleTroupeau::trie(int colonne, bool croissant) {
+    if (colonne < 0 || colonne >= int(config_.colonnes.size())) return;
+    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    std::vector<int> animaux;
+    for (int l = 1; l < grille_->Rows(); ++l) {
+        const int n = int(Conversions::Val(grille_->TextMatrix(l, 0)));
+        // A row without an animal, or an animal deleted since the listing, is passed over.
+        if (n > 0 && n <= lu->nombre() && !lu->supprime(n)) animaux.push_back(n);
+    }
+    const std::vector<int> ordre = Tris::ordonne(animaux, config_.colonnes[size_t(colonne)].cle,
+                                                 [&](int n) { return lu->cle(n, colonne); }, croissant);
+    {
+        Remplissage r(grille_);
+        vide();
+        enTetes(&ColonneTroupeau::titreTri);
+        remplit(*lu, ordre, false, ModeLigne::Ensemble);
+        if (!ordre.empty()) teinte(1, 2);
+    }
+    grille_->setRow(1);
+    grille_->setCol(1);
+}
+
+void GrilleTroupeau::Details() {
+    if (!rouge_) {
+        indicateur(true);
+        const std::vector<int> reglages = litReglages();
+        for (int c = 1; c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c)
+            if (reglages[size_t(c - 1)] == 0) grille_->setColWidth(c, 0);
+        return;
+    }
+    indicateur(false);
+    disposition(Largeurs::Registre, true);
+}
+
+void GrilleTroupeau::appliqueReglages(const std::vector<int>& valeurs) {
+    disposition(Largeurs::Reglage, false);
+    indicateur(false);
+    masqueColonnes(valeurs);
+}

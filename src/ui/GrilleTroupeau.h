@@ -1,0 +1,153 @@
+#pragma once
+// The herd grid (`GrilleTroupeau`): the grid of a register window, one row per animal, filled from
+// the register's animal files. A register gives it a table of its columns (headings, widths, the
+// search frame and the sort key of each) and a reader of its files; the grid does the rest, the same
+// for every register: the filtered reload (`Recharge`), the unfiltered listing "Ensemble du
+// Troupeau", the searches that narrow the current list, the sorts, the column settings and the
+// "Détails" layout switch with its indicator.
+//
+// Files are read once per operation; a fill is published to the view as one change.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/Tris.h"
+
+class Grille;
+class QLabel;
+
+// How a row is written (a register's row writer may differ between its listings).
+enum class ModeLigne {
+    Filtre,     // the filtered reload
+    Ensemble,   // the unfiltered listing and the sorts
+    Recherche,  // the rows a search finds
+};
+
+// The search frame a column opens, which decides its test.
+enum class GenreRecherche {
+    Aucune,          // no frame: the column has no search
+    Identification,  // country code and national number, equal
+    Bande,           // the rank, as a number
+    Texte,           // a text, equal
+    Sexe,            // the sex begins with the caption chosen
+    Liste,           // equal to one of the items chosen in a list
+    Destination,     // "Repro" / "Engraissement" of a destination value
+    DestinationBis,  // the same, on the second destination
+    Date,            // a date range
+    Age,             // an age range
+    Lot,             // the lot chosen in the grid of lots
+};
+
+// The choice list of a list search: a reference list (88-byte records, read up to its end mark), or
+// an address list when it has a counter (568-byte records 1 to the counter, deleted ones left out).
+struct SourceListe {
+    QString fichier;
+    QString compteur;
+};
+
+struct ColonneTroupeau {
+    QString titre;           // heading of the reloads
+    QString titreRecherche;  // heading written by a search
+    QString titreTri;        // heading written by a sort
+    int largeur = 0;           // twips, the reload and the full layout of "Détails"
+    int largeurEnsemble = 0;   // twips, "Ensemble du Troupeau"
+    int largeurReglage = 0;    // twips, laid by the column settings' "OK"
+    GenreRecherche recherche = GenreRecherche::Aucune;
+    SourceListe liste;  // for GenreRecherche::Liste
+    GenreCle cle = GenreCle::Aucune;
+};
+
+// A register's animal files, read once for one operation. Column 0 of every row holds the
+// animal's number.
+class TroupeauLu {
+public:
+    virtual ~TroupeauLu() = default;
+    // The last animal number (the counter); animals are numbered 1 to it.
+    virtual int nombre() const = 0;
+    // Deleted, or with no record.
+    virtual bool supprime(int n) const = 0;
+    // Listed by the filtered reload for that "Sortis" switch (deleted ones aside).
+    virtual bool present(int n, int optionSortis) const = 0;
+    // The destination the herd filter reads: 0 breeding, 1 fattening.
+    virtual int destination(int n) const = 0;
+    // Writes row `ligne` of the grid for animal n (no colour).
+    virtual void ecritLigne(Grille& grille, int ligne, int n, ModeLigne mode) const = 0;
+    // The values a search on a column compares (trimmed; several when the test takes either).
+    virtual QStringList valeurs(int n, int colonne) const = 0;
+    // The source text of the sort key of a column.
+    virtual QString cle(int n, int colonne) const = 0;
+};
+
+struct ConfigTroupeau {
+    std::vector<ColonneTroupeau> colonnes;  // column i of the grid is colonnes[i]
+    QString fichierReglages;  // one line of flags: flag i (from 1) governs column i
+    int nombreReglages = 0;   // flags the file holds
+    int colonnesReglees = 0;  // flags 1 to this govern columns
+    // Reads the files for one operation.
+    std::function<std::unique_ptr<TroupeauLu>()> lit;
+};
+
+// A search: the value it looks for, shown when nothing is found, and its test of an animal's values.
+struct CritereRecherche {
+    QString valeur;
+    std::function<bool(const QStringList& valeurs)> accepte;  // empty: every animal matches
+};
+
+class GrilleTroupeau {
+public:
+    static const QColor& Teinte();      // RGB(255,255,225), the tinted rows
+    static const QColor& Vert();        // the indicator: the full layout
+    static const QColor& Rouge();       // the indicator: columns hidden by the settings
+
+    GrilleTroupeau(Grille* grille, QLabel* indicateur, const ConfigTroupeau& config);
+
+    Grille* grille() const { return grille_; }
+    const ConfigTroupeau& config() const { return config_; }
+
+    // The filtered reload: the herd filter `OptionTroupeau` and the presence rule with
+    // `OptionSortis`, newest animal first, even rows tinted; the column settings applied. The
+    // animals listed become the current list of the searches.
+    void Recharge();
+    // "Ensemble du Troupeau": every animal that is not deleted, newest first, odd rows tinted; it
+    // also becomes the current list of the searches.
+    void Ensemble();
+    // Examines the animals of the current list with the test; those that pass replace the rows
+    // and become the current list. Nothing found: the message (the search value, a carriage
+    // return, " Rien en fichier") and the rows stay. The number of animals found.
+    int cherche(int colonne, const CritereRecherche& critere);
+    // Sorts the animals of the rows by a column, their records read again; deleted ones leave.
+    void trie(int colonne, bool croissant);
+
+    // "Détails": from the full layout to the settings' layout (indicator red) and back (green).
+    void Details();
+    // The column settings just saved: the settings' layout, the indicator green, then red for
+    // each column hidden.
+    void appliqueReglages(const std::vector<int>& valeurs);
+    // The indicator's colour.
+    bool indicateurRouge() const { return rouge_; }
+    void indicateur(bool rouge);
+
+    // The current list of the searches, in its order.
+    const std::vector<int>& listeCourante() const { return courante_; }
+
+    // The settings file's flags, 1 for those it lacks.
+    std::vector<int> litReglages() const;
+
+private:
+    enum class Largeurs { Registre, Ensemble, Reglage };
+    void disposition(Largeurs largeurs, bool alignementCellules);
+    void enTetes(QString ColonneTroupeau::*titre);
+    void masqueColonnes(const std::vector<int>& reglages);
+    void vide();
+    void remplit(const TroupeauLu& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);
+    void teinte(int premiere, int pas);
+
+    Grille* grille_;
+    QLabel* indicateur_;
+    const ConfigTroupeau& config_;
+    std::vector<int> courante_;
+    bool rouge_ = false;
+};

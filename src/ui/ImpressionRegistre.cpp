@@ -1,0 +1,127 @@
+#include "ui/ImpressionRegistre.h"
+
+#include "platform/Imprimante.h"
+#include "platform/Messages.h"
+#include "store/Conversions.h"
+#include "store/FichierLigne.h"
+#include "store/Module1.h"
+#include "ui/Grille.h"
+
+namespace {
+const QString FicheExploitation = QStringLiteral("\\ExplAdmin.fic");
+
+// Fills the print table: its titles in row 0, then one row per register row.
+void remplitTable(const Grille& registre, Grille& table, const ConfigImpression& config) {
+    const int colonnes = int(config.colonnes.size());
+    table.commenceRemplissage();
+    table.Clear();
+    table.setRows(1);
+    table.setFixedRows(1);
+    table.setFixedCols(0);
+    table.setCols(colonnes);
+    for (int j = 0; j < colonnes; ++j) {
+        table.setColWidth(j, config.colonnes[size_t(j)].largeur);
+        table.setTextMatrix(0, j, config.colonnes[size_t(j)].titre);
+    }
+    table.setRows(std::max(1, registre.Rows()));
+    for (int r = 1; r < registre.Rows(); ++r) {
+        for (int j = 0; j < colonnes; ++j) {
+            QString texte;
+            for (int source : config.colonnes[size_t(j)].sources) texte += registre.TextMatrix(r, source).trimmed();
+            table.setTextMatrix(r, j, texte);
+        }
+    }
+    table.termineRemplissage();
+}
+
+struct Page {
+    const Grille& table;
+    const ConfigImpression& config;
+    std::vector<double> x;  // the column boundaries, then the right edge
+    QString ligneExploitation, ligneTitre;
+    int numero = 1;
+
+    void entete() {
+        Imprimante& p = Printer();
+        p.CurrentY(200);
+        p.FontBold(true);
+        p.CurrentX(0);
+        p.Print({ligneExploitation});
+        p.Print({ligneTitre, Imprimante::Tab(100), "Page ", numero});
+        p.Print();
+        const double y = p.CurrentY();
+        p.Line(x.front(), y, config.finRegle, y);
+    }
+
+    // Prints a table row whose box starts at `haut` and its text at `y` (10 twips below the rule
+    // of the heading, the top of the box otherwise). Returns the row's bottom.
+    double ligne(int r, double haut, double y, bool gras) {
+        Imprimante& p = Printer();
+        p.FontBold(gras);
+        const int colonnes = int(config.colonnes.size());
+        double bas = haut;
+        for (int j = 0; j < colonnes; ++j) {
+            p.CurrentX(x[size_t(j)]);
+            p.CurrentY(y);
+            p.Print({QStringLiteral(" ") + table.TextMatrix(r, j)});
+            bas = p.CurrentY();
+        }
+        p.Line(x.front(), bas, config.finRegle, bas);
+        for (double xv : x) p.Line(xv, haut, xv, bas);
+        return bas;
+    }
+};
+}  // namespace
+
+QString LigneExploitation() {
+    QStringList v = FichierLigne::litCeQuiExiste(FicheExploitation, 19);
+    while (v.size() < 19) v << QString();
+    return v[0].trimmed() + QStringLiteral(" - N° exploitation : ") + v[1].trimmed() + QStringLiteral("  ") + v[3].trimmed() +
+           u' ' + v[4].trimmed() + u' ' + v[5].trimmed();
+}
+
+bool ImpressionRegistre(const Grille& registre, Grille& table, const ConfigImpression& config) {
+    remplitTable(registre, table, config);
+    Page page{table, config, {}, LigneExploitation(), config.titre + Module1.DateJour.texte()};
+
+    Imprimante& p = Printer();
+    const Imprimante::Choix choix = p.ShowPrinter();
+    if (choix == Imprimante::Choix::Annulee) return false;
+    if (choix != Imprimante::Choix::Choisie) {
+        Messages::boite(QStringLiteral("Erreur d'impression"), Messages::IconeCritique);
+        return false;
+    }
+    p.FontSize(8);
+    p.Orientation(Imprimante::Paysage);
+    p.DrawWidth(2);
+
+    // Each column takes its share of the page width less the margins, less 100 twips.
+    const double largeur = p.Width() - 400;
+    double x = 200;
+    page.x.push_back(x);
+    for (const ColonneImpression& c : config.colonnes) {
+        const double part = double(Conversions::Arrondi(c.largeur * 100.0 / config.largeurReference));
+        x = double(Conversions::Arrondi(x + largeur * part / 100 - 100));
+        page.x.push_back(x);
+    }
+    page.x.push_back(largeur + 200);
+
+    page.entete();
+    double regle = p.CurrentY();
+    double haut = page.ligne(0, regle, regle + 10, true);
+    for (int r = 1; r < table.Rows(); ++r) {
+        if (r % config.lignesParPage == 0) {
+            ++page.numero;
+            p.NewPage();
+            page.entete();
+            regle = p.CurrentY();
+            haut = page.ligne(0, regle, regle + 10, true);
+        }
+        haut = page.ligne(r, haut, haut, false);
+    }
+    if (!p.EndDoc()) {
+        Messages::boite(QStringLiteral("Erreur d'impression"), Messages::IconeCritique);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The column settings window of a register (`ReglageColonnes`): a window kept above the others
+// with one check box `Check(i)` per flag of the register's settings file (i from 1) and an "OK"
+// button `Command1`. Loading ticks the boxes from the file; "OK" writes the boxes back as one line,
+// lays the register's grid out again when the register is open, and closes the window.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "ui/Fenetre.h"
+
+class QCheckBox;
+
+struct ConfigReglageColonnes {
+    QString legende;       // caption
+    QString fichier;       // the settings file, one line of flags
+    QStringList libelles;  // caption of box i at index i - 1
+    int colonnesReglees = 0;  // flags 1 to this are columns: shown when the file lacks them
+    QString registre;      // the register window laid out again by "OK"
+};
+
+class ReglageColonnes : public Fenetre {
+    Q_OBJECT
+
+public:
+    QCheckBox* Check(int i);
+    // "OK".
+    void Command1_Click();
+
+protected:
+    ReglageColonnes(const QString& nom, const ConfigReglageColonnes& config);
+    void construire() override;
+    void Form_Load() override;
+
+private:
+    const ConfigReglageColonnes& config_;
+    std::vector<QCheckBox*> cases_;  // index i for box i (0 unused)
+};

@@ -1,0 +1,169 @@
+// Reproduction and growth parameters: the four reproduction values, the growth curve and the
+// aptitude labels, read at the opening and written at the closing.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "Enregistrements.h"
+#include "lists/PropAnimViande.h"
+
+namespace {
+const QString Reproduction = QStringLiteral("\\Propos\\Animaux\\PropViande.fic");
+const QString Courbe = QStringLiteral("\\Propos\\Animaux\\CroissViande.fic");
+const QString Aptitudes = QStringLiteral("\\Propos\\Animaux\\PerfViande.fic");
+
+class Parametrage : public ListesAnimaux {
+protected:
+    PropAnimViande& f() { return Fenetres::get<PropAnimViande>(); }
+    QListWidget* list0() { return f().controle<QListWidget>(QStringLiteral("List0")); }
+    QListWidget* list1() { return f().controle<QListWidget>(QStringLiteral("List1")); }
+    QLineEdit* text1() { return f().controle<QLineEdit>(QStringLiteral("Text1")); }
+    QPushButton* bouton(int i) { return f().controle<QPushButton>(QStringLiteral("Command%1").arg(i)); }
+    QGroupBox* cadreAge() { return f().controle<QGroupBox>(QStringLiteral("PropCroissFrameEnreg")); }
+
+    // The first-run curve: age, weight, daily gain, NumAnimal 1.
+    static QByteArray courbe(int jusqua = 15) {
+        const char* lignes[15][2] = {{"001", "1.5"}, {"005", "3.5"}, {"020", "5.2"}, {"035", "10.3"}, {"050", "15.8"},
+                                     {"065", "22.8"}, {"080", "31.3"}, {"095", "41.2"}, {"110", "52.2"}, {"125", "63.9"},
+                                     {"140", "76.2"}, {"155", "88.5"}, {"170", "100"}, {"185", "112"}, {"200", "124"}};
+        const int gmq[15] = {400, 400, 330, 340, 360, 340, 460, 340, 660, 780, 840, 820, 760, 800, 800};
+        QByteArray r;
+        for (int i = 0; i < jusqua; ++i) r += enregistrement(lignes[i][0], lignes[i][1], 1, gmq[i]);
+        return r;
+    }
+    void ajouteAge(const QString& age, const QString& poids, const QString& gmq) {
+        clique(bouton(0));
+        for (auto [i, t] : {std::pair{5, age}, {6, poids}, {7, gmq}}) {
+            f().TextInteger(i)->clear();
+            tape(f().TextInteger(i), t);
+        }
+        clique(bouton(2));
+    }
+};
+}  // namespace
+
+TEST_F(Parametrage, OuvertEtFermeSansChangement) {
+    f().afficher();
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Tramivo - KESTRANE - Reproduction & Croissance"));
+    for (auto [i, v] : {std::pair{0, "114"}, {1, "150"}, {2, "12"}, {10, "30"}}) EXPECT_EQ(f().TextInteger(i)->text(), v) << i;
+    ASSERT_EQ(list0()->count(), 15);
+    EXPECT_EQ(list0()->currentRow(), 0);
+    EXPECT_EQ(f().TextInteger(3)->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(f().TextInteger(4)->text(), QStringLiteral("400"));
+    EXPECT_EQ(list1()->count(), 6);
+    EXPECT_FALSE(cadreAge()->isVisible());
+
+    ASSERT_TRUE(f().decharger());
+    EXPECT_EQ(lit(Reproduction), QByteArray("114,150,12,30\r\n"));
+    EXPECT_EQ(lit(Courbe), courbe());
+    EXPECT_EQ(lit(Aptitudes), enregistrement("Naissance", "", 1) + enregistrement("Allaitement", "", 2) +
+                                  enregistrement("Qualit\xE9s maternelles", "", 3) + enregistrement("Muscle", "", 4) +
+                                  enregistrement("Squelette", "", 5) + enregistrement("Type race", "", 6));
+}
+
+TEST_F(Parametrage, ValeursDeReproduction) {
+    f().afficher();
+    // A letter empties a box; an empty box is written as 0.
+    tape(f().TextInteger(1), QStringLiteral("x"));
+    EXPECT_TRUE(f().TextInteger(1)->text().isEmpty());
+    f().TextInteger(2)->setFocus();
+    touche(f().TextInteger(2), Qt::Key_Backspace);  // empties the box
+    EXPECT_TRUE(f().TextInteger(2)->text().isEmpty());
+    tape(f().TextInteger(2), QStringLiteral("9"));
+    // A gestation length of 0 is refused when the box is left and the value read comes back.
+    f().TextInteger(0)->clear();
+    tape(f().TextInteger(0), QStringLiteral("0"));
+    repondOK();
+    f().TextInteger(10)->setFocus();
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Valeur incorrecte"));
+    EXPECT_EQ(f().TextInteger(0)->text(), QStringLiteral("114"));
+    // Enter in a value box with no aptitude label asks for the label.
+    repondOK();
+    touche(f().TextInteger(2), Qt::Key_Return);
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Veuillez renseigner l'Intitulé"));
+    // A return-to-heat delay emptied and never left: the value read is written.
+    f().TextInteger(10)->clear();
+    ASSERT_TRUE(f().decharger());
+    EXPECT_EQ(lit(Reproduction), QByteArray("114,0,9,30\r\n"));
+}
+
+TEST_F(Parametrage, CourbeDeCroissance) {
+    f().afficher();
+    // An age typed as 7 is stored as 007, at its text place.
+    ajouteAge(QStringLiteral("7"), QStringLiteral("4"), QStringLiteral("350"));
+    EXPECT_FALSE(cadreAge()->isVisible());
+    ASSERT_EQ(list0()->count(), 16);
+    EXPECT_EQ(list0()->item(2)->text(), QStringLiteral("007"));
+    list0()->setCurrentRow(2);
+    EXPECT_EQ(f().TextInteger(3)->text(), QStringLiteral("4"));
+    EXPECT_EQ(f().TextInteger(4)->text(), QStringLiteral("350"));
+
+    // An empty or zero age is refused.
+    for (const QString& age : {QString(), QStringLiteral("0")}) {
+        repondOK();
+        ajouteAge(age, QStringLiteral("5"), QString());
+        EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Veuillez renseigner l'âge"));
+        EXPECT_TRUE(cadreAge()->isVisible());
+        clique(bouton(3));
+    }
+    EXPECT_EQ(list0()->count(), 16);
+
+    // Deleting an age empties the two boxes.
+    list0()->setCurrentRow(0);
+    repondOui();
+    touche(list0(), Qt::Key_Delete);
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"));
+    EXPECT_EQ(repondeur.boites.last().style, Question);
+    EXPECT_EQ(list0()->item(0)->text().trimmed(), QStringLiteral("005"));
+    EXPECT_TRUE(f().TextInteger(3)->text().isEmpty());
+
+    ASSERT_TRUE(f().decharger());
+    QByteArray attendu = courbe().mid(88);
+    attendu.insert(88, enregistrement("007", "4", 1, 350));
+    EXPECT_EQ(lit(Courbe), attendu);
+}
+
+TEST_F(Parametrage, AuPlusCinquanteEtUnAges) {
+    f().afficher();
+    for (int age = 300; list0()->count() < PropAnimViande::AgesMax; ++age) ajouteAge(QString::number(age), QStringLiteral("1"), QStringLiteral("1"));
+    repondOK();
+    ajouteAge(QStringLiteral("999"), QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Nombre maximum d'âges atteint"));
+    EXPECT_EQ(list0()->count(), 51);
+    // Four digits cannot be typed: ages stay in numeric order.
+    f().TextInteger(5)->clear();
+    tape(f().TextInteger(5), QStringLiteral("1000"));
+    EXPECT_EQ(f().TextInteger(5)->text(), QStringLiteral("100"));
+}
+
+TEST_F(Parametrage, Aptitudes) {
+    f().afficher();
+    // The first-run labels carry number 0: they can be modified at the first opening.
+    doubleCliqueElement(list1(), 3);
+    EXPECT_EQ(text1()->text(), QStringLiteral("Muscle"));
+    text1()->clear();
+    tape(text1(), QStringLiteral("Musculature"));
+    repondOui();
+    touche(text1(), Qt::Key_Return);  // Enter presses "Enregistrer"
+    EXPECT_EQ(list1()->item(3)->text(), QStringLiteral("Musculature"));
+    ASSERT_TRUE(f().decharger());
+
+    // Once saved, every label is official: modification refused, deletion allowed.
+    f().afficher();
+    doubleCliqueElement(list1(), 3);
+    repondOK();
+    clique(bouton(1));
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("NOMENCLATURE OFFICIELLE - Modification impossible"));
+    presseElement(list1(), 0);
+    repondOui();
+    touche(list1(), Qt::Key_Delete);
+    tape(text1(), QStringLiteral("Croissance"));
+    clique(bouton(1));
+    ASSERT_TRUE(f().decharger());
+    EXPECT_EQ(lit(Aptitudes), enregistrement("Allaitement", "", 1) + enregistrement("Qualit\xE9s maternelles", "", 2) +
+                                  enregistrement("Musculature", "", 3) + enregistrement("Squelette", "", 4) +
+                                  enregistrement("Type race", "", 5) + enregistrement("Croissance", "", 6));
+}
