@@ -27,6 +27,7 @@
 #include "store/FicheAgenda.h"
 #include "store/FichierLigne.h"
 #include "store/Module1.h"
+#include "ui/BoutonGraphique.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Grille.h"
 #include "ui/Image.h"
@@ -309,7 +310,7 @@ void Agenda::construire() {
 
     // The "Rendez-vous" buttons in the top right corner.
     for (const RendezVous& r : BoutonsRendezVous) {
-        auto* b = new QPushButton(QString::fromUtf16(r.legende), s);
+        auto* b = new BoutonGraphique(QString::fromUtf16(r.legende), s);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(r.index));
         const int rang = r.index < 3 ? r.index : r.index - 1;
         Twips::place(b, 9620 + 1200 * rang, 0, 1200, 615);
