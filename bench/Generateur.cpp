@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <cstring>
 #include <vector>
 
 #include "app/Initialisation.h"
@@ -59,15 +60,32 @@ void Generateur::notes(int n, int annee) {
     }
 }
 
+namespace {
+// Record k (from 1) of a file held in memory, the content grown as needed.
+template <class T>
+void place(QByteArray& contenu, int k, const T& fiche) {
+    const qsizetype debut = qsizetype(k - 1) * T::Longueur;
+    if (contenu.size() < debut + T::Longueur) contenu.resize(debut + T::Longueur, '\0');
+    std::memcpy(contenu.data() + debut, &fiche, sizeof(T));
+}
+}  // namespace
+
 void Generateur::animaux(int n) {
     static const char16_t* const races[] = {u"11 Large White", u"33 Landrace Français", u"44 Piétrain", u"88 Duroc"};
     static const char16_t* const categories[] = {u"Truies", u"Verrats", u"Porcs à l'engrais", u"Porcelets <8 kg"};
     const QDate debut(2015, 1, 1);
+    // The four parallel files are built in memory and written once each, then the counter, as
+    // the cards would leave them one animal after the other.
+    const int premier = Compteur::litOuZero(Animaux::Identites.compteur) + 1;
+    QByteArray identites = Fichiers::litTout(Animaux::Identites.fichier), etats = Fichiers::litTout(Etats::Fichier),
+               geneas = Fichiers::litTout(Animaux::Genea), sorties = Fichiers::litTout(Animaux::Sorties);
     for (int i = 0; i < n; ++i) {
+        const int numero = premier + i;
         FicheIdentite id{};
         FicheEtat etat{};
         FicheGenea genea{};
         FicheSortie sortie{};
+        id.NumFiche = etat.NumFiche = genea.NumFiche = sortie.NumFiche = int16_t(numero);
         const int genre = i % 3;  // 0 breeding animal, 1 fattening group, 2 litter
         const QString ident = genre == 1 ? QStringLiteral("LOT%1").arg(i / 3, 5, 10, QChar(u'0'))
                                          : QStringLiteral("%1_%2_%3").arg(10000 + i % 90000).arg(2010 + i % 15).arg(i, 5, 10, QChar(u'0'));
@@ -88,6 +106,8 @@ void Generateur::animaux(int n) {
         id.Lot = QStringLiteral("%1 Lot %2").arg(1 + i % 20, 4, 10, QChar(u'0')).arg(1 + i % 20);
         id.SiteBatiment = QStringLiteral("Site %1 - Bât %2").arg(1 + i % 3).arg(1 + i % 7);
         id.ObservationEntree = QStringLiteral("Entrée %1").arg(i);
+        etat.NumIdentification = ident;
+        etat.Bande = int16_t(bande);
         genea.NumIdentification = ident;
         genea.Bande = int16_t(bande);
         genea.Mere.NumIdentification = QStringLiteral("FR%1").arg(i % 500);
@@ -102,6 +122,14 @@ void Generateur::animaux(int n) {
             sortie.DateSortie = Conversions::TexteDate(debut.addDays(i % 4000 + 200));
             sortie.DestinationSortie = QStringLiteral("Abattoir");
         }
-        Animaux::cree(id, etat, genea, sortie);
+        place(identites, numero, id);
+        place(etats, numero, etat);
+        place(geneas, numero, genea);
+        place(sorties, numero, sortie);
     }
+    Fichiers::remplace(Animaux::Identites.fichier, identites);
+    Fichiers::remplace(Etats::Fichier, etats);
+    Fichiers::remplace(Animaux::Genea, geneas);
+    Fichiers::remplace(Animaux::Sorties, sorties);
+    Compteur::ecrit(Animaux::Identites.compteur, premier + n - 1);
 }

@@ -10,6 +10,7 @@
 #include "store/Chemins.h"
 #include "store/FicheIdentite.h"
 #include "store/Module1.h"
+#include "ui/Grille.h"
 #include "ui/GrilleTroupeau.h"
 
 namespace {

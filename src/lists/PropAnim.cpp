@@ -88,8 +88,6 @@ void PropAnim::Form_Unload(bool& /*annule*/) {
                               QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimSorties")};
     for (const QString& n : fermees)
         if (Fenetre* f = Fenetres::trouve(n)) f->decharger();
-    // The menu bar goes whole (its own inner widgets with it); the next load builds a new one.
-    setMenuWidget(nullptr);
 }
 
 DECLARE_FENETRE(PropAnim)

@@ -263,10 +263,11 @@ void EditeurListe::enregistre() {
         return;
     }
 
+    // A change with no item selected has nothing to change: no question either.
+    if (sel < 0) return;
     Messages::bip();
     if (confirme(QStringLiteral("Confirmation de la modification"), QStringLiteral("Enregistrement - Modification"),
-                 Messages::IconeExclamation) &&
-        sel >= 0) {
+                 Messages::IconeExclamation)) {
         QListWidgetItem* it = c_.liste->item(sel);
         it->setText(texte);
         it->setData(Liste::RoleCode, code);
