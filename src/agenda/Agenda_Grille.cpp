@@ -58,7 +58,7 @@ Grille* Agenda_Grille::GridAgenda() {
 
 void Agenda_Grille::construire() {
     setCaption(Titre);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     QWidget* s = surface();
     s->setAutoFillBackground(true);
     QPalette fond = s->palette();

@@ -63,7 +63,7 @@ QLineEdit* BlocNotes::MaskEdBoxDate() { return controle<QLineEdit>(QStringLitera
 
 void BlocNotes::construire() {
     setCaption(QStringLiteral("Tramivo - KESTRANE - Bloc-Notes - Agenda"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     QWidget* s = surface();
     s->setAutoFillBackground(true);
     QPalette fond = s->palette();

@@ -74,7 +74,7 @@ QTextEdit* SaisieRappel::RichTextBox1() { return controle<QTextEdit>(QStringLite
 
 void SaisieRappel::construire() {
     setCaption(m_.titre);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     const int largeur = m_.largeur - 90;
     const int hauteur = m_.hauteur - 405;
 

@@ -164,7 +164,7 @@ void couleurs(QWidget* w, const QColor& fond, const QColor& texte) {
 
 void Calcul::construire() {
     setCaption(QStringLiteral("Tramivo - Calculatrice"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     tailleClient(2940, 5790);
 
     auto* frame1 = new QFrame(surface());

@@ -245,7 +245,7 @@ CadreCalendrier* CarteEntree::FrameCalendrier() { return controle<CadreCalendrie
 // --- Design ------------------------------------------------------------------------------------------
 
 void CarteEntree::construire() {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     setCaption(m_.legende);
     QWidget* s = surface();
     s->setAutoFillBackground(true);

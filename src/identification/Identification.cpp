@@ -1,10 +1,13 @@
 #include "identification/Identification.h"
 
+#include <cstring>
+
 #include "identification/LigneTroupeau.h"
 #include "identification/SuppressionAnimal.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
+#include "store/Fichiers.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 #include "ui/Grille.h"
@@ -70,14 +73,22 @@ std::vector<ColonneTroupeau> colonnes() {
     };
 }
 
-// The three animal files read whole once; the records of the last animal asked for are kept, since
-// the reload asks several questions of each.
+// The three animal files read whole once (as AnimauxLus reads them); a record is copied straight
+// from them into the one kept for the last animal asked for, since the reload asks several
+// questions of each.
 class TroupeauIdentification : public TroupeauLu {
 public:
-    TroupeauIdentification() : lus_(AnimauxLus::lit()) {}
+    TroupeauIdentification()
+        : nombre_(std::max(0, Compteur::litOuZero(Animaux::Identites.compteur))),
+          identites_(nombre_ ? Fichiers::litTout(Animaux::Identites.fichier) : QByteArray()),
+          geneas_(nombre_ ? Fichiers::litTout(Animaux::Genea) : QByteArray()),
+          sorties_(nombre_ ? Fichiers::litTout(Animaux::Sorties) : QByteArray()) {}
 
-    int nombre() const override { return lus_.nombre(); }
-    bool supprime(int n) const override { return !lus_.existe(n) || identite(n).NumIdentification.supprime(); }
+    int nombre() const override { return nombre_; }
+    bool supprime(int n) const override {
+        return n < 1 || n > nombre_ || qint64(n - 1) * FicheIdentite::Longueur >= identites_.size() ||
+               identite(n).NumIdentification.supprime();
+    }
     bool present(int n, int optionSortis) const override { return TestPresence(identite(n), optionSortis); }
     int destination(int n) const override { return identite(n).Destination; }
 
@@ -143,29 +154,39 @@ public:
     }
 
 private:
+    // Record n of a file read whole; past its end, zeros.
+    template <class T>
+    static void charge(const QByteArray& contenu, int n, T& fiche) {
+        const qint64 debut = qint64(n - 1) * T::Longueur;
+        const qint64 lus = debut < 0 || debut >= contenu.size() ? 0 : std::min<qint64>(sizeof(T), contenu.size() - debut);
+        char* o = reinterpret_cast<char*>(&fiche);
+        if (lus > 0) std::memcpy(o, contenu.constData() + debut, size_t(lus));
+        std::memset(o + lus, 0, sizeof(T) - size_t(lus));
+    }
     const FicheIdentite& identite(int n) const {
         if (n != numIdentite_) {
-            identite_ = lus_.identite(n);
+            charge(identites_, n, identite_);
             numIdentite_ = n;
         }
         return identite_;
     }
     const FicheGenea& genea(int n) const {
         if (n != numGenea_) {
-            genea_ = lus_.genea(n);
+            charge(geneas_, n, genea_);
             numGenea_ = n;
         }
         return genea_;
     }
     const FicheSortie& sortie(int n) const {
         if (n != numSortie_) {
-            sortie_ = lus_.sortie(n);
+            charge(sorties_, n, sortie_);
             numSortie_ = n;
         }
         return sortie_;
     }
 
-    AnimauxLus lus_;
+    int nombre_;
+    QByteArray identites_, geneas_, sorties_;
     mutable int numIdentite_ = 0, numGenea_ = 0, numSortie_ = 0;
     mutable FicheIdentite identite_{};
     mutable FicheGenea genea_{};

@@ -40,7 +40,7 @@ Parametres::Parametres() : Fenetre(nom()) {}
 
 void Parametres::construire() {
     setCaption(QStringLiteral("Tramivo - KESTRANE - Paramètres de configuration du logiciel"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     QWidget* s = surface();
     s->setAutoFillBackground(true);
     QPalette fond = s->palette();

@@ -33,7 +33,7 @@ const QStringList& PropAnim::listes() {
 
 void PropAnim::construire() {
     setCaption(QStringLiteral("Tramivo - KESTRANE - Propositions -  Animaux"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     setWindowState(Qt::WindowMaximized);
     QWidget* s = surface();
     s->setAutoFillBackground(true);

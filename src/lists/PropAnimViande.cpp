@@ -126,7 +126,7 @@ QLineEdit* PropAnimViande::champ(QWidget* parent, int index, int longueur, const
 
 void PropAnimViande::construire() {
     setCaption(ModeleAptitudes.titre);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     QWidget* s = surface();
     s->setAutoFillBackground(true);
     QPalette fond = s->palette();
@@ -146,6 +146,8 @@ void PropAnimViande::construire() {
     etiquette(croiss, QStringLiteral(" Ages pesées (jours)"), {120, 300, 1815, 255}, Orange);
     auto* list0 = new QListWidget(croiss);
     list0->setObjectName(QStringLiteral("List0"));
+    list0->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // list boxes scroll down only
+    list0->setTextElideMode(Qt::ElideNone);  // stored labels keep their trailing blanks
     Twips::place(list0, 120, 555, 1815, 1860);
     etiquette(croiss, QStringLiteral(" Poids type à cet âge (kg)"), {2055, 555, 2280, 255}, Orange);
     champ(croiss, 3, 4, {2055, 810, 855, 285})->setEnabled(false);
@@ -159,6 +161,8 @@ void PropAnimViande::construire() {
     QGroupBox* perf = cadre(QStringLiteral("PropPerfFrame"), QStringLiteral("Aptitudes et Performances"), {120, 4470, 4455, 2415}, Fond);
     auto* list1 = new QListWidget(perf);
     list1->setObjectName(QStringLiteral("List1"));
+    list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // list boxes scroll down only
+    list1->setTextElideMode(Qt::ElideNone);  // stored labels keep their trailing blanks
     Twips::place(list1, 120, 300, 4215, 1275);
     etiquette(perf, QStringLiteral(" Intitulé"), {120, 1665, 735, 255}, Orange);
     auto* text1 = new QLineEdit(perf);

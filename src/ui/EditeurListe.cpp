@@ -347,7 +347,7 @@ QLabel* FenetreListe::etiquette(const QString& nom, const QString& texte, const 
 
 void FenetreListe::construire() {
     setCaption(modele_.titre);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
 
     cadre_ = new QFrame(surface());
     cadre_->setObjectName(QStringLiteral("Frame1"));
@@ -391,6 +391,8 @@ void FenetreListe::construire() {
 
     auto* list1 = new QListWidget(cadre_);
     list1->setObjectName(QStringLiteral("List1"));
+    list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // list boxes scroll down only
+    list1->setTextElideMode(Qt::ElideNone);  // stored labels keep their trailing blanks
     Twips::place(list1, modele_.liste.gauche, modele_.liste.haut, modele_.liste.largeur, modele_.liste.hauteur);
 
     QWidget* precedent = text1;

@@ -42,6 +42,10 @@ public:
     QMenuBar* barreMenus();
     // Client size in twips.
     void tailleClient(int largeur, int hauteur);
+    // A fixed single border with a title and a close box, without minimise and maximise buttons.
+    void bordureFixe() {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
     // The caption as designed; windows append the farm identity to it when they load.
     void setCaption(const QString& texte) { setWindowTitle(texte); }
     QString Caption() const { return windowTitle(); }

@@ -56,7 +56,7 @@ QMenu* FenetreRegistre::MenuFlot() { return controle<QMenu>(QStringLiteral("Menu
 
 void FenetreRegistre::construire() {
     setCaption(config_.legende);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     QWidget* s = surface();
     couleurs(s, FondRegistre, Qt::white);
 
