@@ -1,5 +1,7 @@
 #include "identification/Identification.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "identification/LigneTroupeau.h"
@@ -73,9 +75,11 @@ std::vector<ColonneTroupeau> colonnes() {
     };
 }
 
-// The three animal files read whole once (as AnimauxLus reads them); a record is copied straight
-// from them into the one kept for the last animal asked for, since the reload asks several
-// questions of each.
+// The three animal files read whole once (as AnimauxLus reads them). A record is copied straight
+// from them into the one kept for the last animal asked for, and only as far as the register reads
+// it: the presence rule needs the identity record up to its number of animals, a row the identity
+// record up to its photo, the mother and father of the pedigree and the exit record up to its
+// remarks. The members beyond stay zero.
 class TroupeauIdentification : public TroupeauLu {
 public:
     TroupeauIdentification()
@@ -87,10 +91,10 @@ public:
     int nombre() const override { return nombre_; }
     bool supprime(int n) const override {
         return n < 1 || n > nombre_ || qint64(n - 1) * FicheIdentite::Longueur >= identites_.size() ||
-               identite(n).NumIdentification.supprime();
+               identite(n, PresenceIdentite).NumIdentification.supprime();
     }
-    bool present(int n, int optionSortis) const override { return TestPresence(identite(n), optionSortis); }
-    int destination(int n) const override { return identite(n).Destination; }
+    bool present(int n, int optionSortis) const override { return TestPresence(identite(n, PresenceIdentite), optionSortis); }
+    int destination(int n) const override { return identite(n, PresenceIdentite).Destination; }
 
     void ecritLigne(Grille& grille, int ligne, int n, ModeLigne mode) const override {
         OptionsLigneTroupeau options;
@@ -154,32 +158,38 @@ public:
     }
 
 private:
-    // Record n of a file read whole; past its end, zeros.
+    static constexpr size_t PresenceIdentite = offsetof(FicheIdentite, NbAnimaux) + sizeof(FicheIdentite::NbAnimaux);
+    static constexpr size_t LigneIdentite = offsetof(FicheIdentite, Photo) + sizeof(FicheIdentite::Photo);
+    static constexpr size_t LigneGenea = offsetof(FicheGenea, Pere) + sizeof(Ancetre);
+    static constexpr size_t LigneSortie = offsetof(FicheSortie, Observation) + sizeof(FicheSortie::Observation);
+
+    // The first `octets` bytes of record n of a file read whole; past its end, zeros.
     template <class T>
-    static void charge(const QByteArray& contenu, int n, T& fiche) {
+    static void charge(const QByteArray& contenu, int n, T& fiche, size_t octets) {
         const qint64 debut = qint64(n - 1) * T::Longueur;
-        const qint64 lus = debut < 0 || debut >= contenu.size() ? 0 : std::min<qint64>(sizeof(T), contenu.size() - debut);
+        const qint64 lus = debut < 0 || debut >= contenu.size() ? 0 : std::min<qint64>(qint64(octets), contenu.size() - debut);
         char* o = reinterpret_cast<char*>(&fiche);
         if (lus > 0) std::memcpy(o, contenu.constData() + debut, size_t(lus));
-        std::memset(o + lus, 0, sizeof(T) - size_t(lus));
+        std::memset(o + lus, 0, octets - size_t(lus));
     }
-    const FicheIdentite& identite(int n) const {
-        if (n != numIdentite_) {
-            charge(identites_, n, identite_);
+    const FicheIdentite& identite(int n, size_t octets = LigneIdentite) const {
+        if (n != numIdentite_ || octets > chargesIdentite_) {
+            charge(identites_, n, identite_, octets);
             numIdentite_ = n;
+            chargesIdentite_ = octets;
         }
         return identite_;
     }
     const FicheGenea& genea(int n) const {
         if (n != numGenea_) {
-            charge(geneas_, n, genea_);
+            charge(geneas_, n, genea_, LigneGenea);
             numGenea_ = n;
         }
         return genea_;
     }
     const FicheSortie& sortie(int n) const {
         if (n != numSortie_) {
-            charge(sorties_, n, sortie_);
+            charge(sorties_, n, sortie_, LigneSortie);
             numSortie_ = n;
         }
         return sortie_;
@@ -188,6 +198,7 @@ private:
     int nombre_;
     QByteArray identites_, geneas_, sorties_;
     mutable int numIdentite_ = 0, numGenea_ = 0, numSortie_ = 0;
+    mutable size_t chargesIdentite_ = 0;
     mutable FicheIdentite identite_{};
     mutable FicheGenea genea_{};
     mutable FicheSortie sortie_{};

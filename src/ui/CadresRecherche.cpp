@@ -397,11 +397,11 @@ void CadresRecherche::Chercher(int k) {
         }
     }
     CritereRecherche c;
-    if (!critere(k, colonne, c)) return;
+    if (!critere(k, c)) return;
     troupeau_.cherche(colonne, c);
 }
 
-bool CadresRecherche::critere(int k, int /*colonne*/, CritereRecherche& c) {
+bool CadresRecherche::critere(int k, CritereRecherche& c) {
     auto egal = [](const QString& cherche) {
         return [cherche](const QStringList& v) { return !v.isEmpty() && v.first().trimmed() == cherche; };
     };

@@ -46,7 +46,7 @@ private:
                      int gaucheChercher, int hautChercher, int indexFermer);
     void remplitListe(int colonne);
     void remplitLots();
-    bool critere(int k, int colonne, CritereRecherche& c);
+    bool critere(int k, CritereRecherche& c);
 
     GrilleTroupeau& troupeau_;
     std::array<QGroupBox*, 11> cadres_{};

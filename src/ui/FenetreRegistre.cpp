@@ -110,9 +110,7 @@ void FenetreRegistre::construire() {
 }
 
 void FenetreRegistre::construitMenus() {
-    // A new bar at each load: the unload empties the old one down to its own inner widgets.
-    auto* barre = new QMenuBar(this);
-    setMenuBar(barre);
+    QMenuBar* barre = barreMenus();
     ChangeModule::installe(this, barre);
     auto relie = [this](QAction* a, const ElementMenuRegistre& e) {
         a->setObjectName(QString::fromUtf16(e.nom));

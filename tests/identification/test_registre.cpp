@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include "app/Agenda.h"
 #include "identification/IdentParametres.h"
 #include "test_registre_troupeau.h"
 #include "ui/GrilleTroupeau.h"
+#include "ui/ModeleGrille.h"
 
 namespace {
 const QColor Teinte(255, 255, 225);
@@ -248,4 +251,97 @@ TEST_F(Registre, LegendeHorlogeEtMenuModules) {
     laisseFiler();
     EXPECT_FALSE(f.estChargee());
     EXPECT_EQ(Module1.NumFicheAnimal, 0);
+}
+
+namespace {
+// A window standing for one the register opens or closes by name.
+template <const char16_t* Nom>
+class Temoin : public Fenetre {
+public:
+    static QString nom() { return QString::fromUtf16(Nom); }
+    Temoin() : Fenetre(nom()) {}
+
+protected:
+    void construire() override {}
+};
+constexpr char16_t FicheCons[] = u"Ident_Entrées_Cons";
+constexpr char16_t FichePortee[] = u"Repro_Entrées_Cons";
+constexpr char16_t Carrieres[] = u"Carrières";
+constexpr char16_t CarrieresPortee[] = u"CarrièresPortée";
+constexpr char16_t Entrees[] = u"Ident_Entrées";
+constexpr char16_t AgendaIdent[] = u"Ident_Agenda";
+constexpr char16_t Calcul[] = u"Calcul";
+}  // namespace
+
+TEST_F(Registre, FichesCarrieresEtFenetresLiees) {
+    auto& fiche = Fenetres::get<Temoin<FicheCons>>();
+    auto& portee = Fenetres::get<Temoin<FichePortee>>();
+    auto& carriere = Fenetres::get<Temoin<Carrieres>>();
+    auto& carrierePortee = Fenetres::get<Temoin<CarrieresPortee>>();
+    auto& entree = Fenetres::get<Temoin<Entrees>>();
+    auto& agenda = Fenetres::get<Temoin<AgendaIdent>>();
+    auto& calcul = Fenetres::get<Temoin<Calcul>>();
+    Identification& f = ouvre();
+
+    // "Fiche" of the sow closes an open entry card, then shows its edit card; of the litter, the
+    // litter record.
+    entree.charger();
+    menu(f, ligneDe(f, 1), 1, u"MenuFlotConsEntrée"_qs);
+    EXPECT_FALSE(entree.estChargee());
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_EQ(Module1.NumFicheAnimal, 1);
+    f.activer();
+    menu(f, ligneDe(f, 4), 1, u"MenuFlotConsEntrée"_qs);
+    EXPECT_TRUE(portee.isVisible());
+    f.activer();
+    menu(f, ligneDe(f, 1), 1, u"MenuFlotConsCarrière"_qs);
+    EXPECT_TRUE(carriere.isVisible());
+    EXPECT_FALSE(carrierePortee.isVisible());
+    f.activer();
+    menu(f, ligneDe(f, 3), 1, u"MenuFlotConsCarrière"_qs);
+    EXPECT_TRUE(carrierePortee.isVisible());
+
+    // The register's closing unloads its cards and its agenda window, not the calculator.
+    agenda.afficher();
+    calcul.afficher();
+    ASSERT_TRUE(f.decharger());
+    EXPECT_FALSE(agenda.estChargee());
+    EXPECT_FALSE(fiche.estChargee());
+    EXPECT_FALSE(portee.estChargee());
+    EXPECT_TRUE(calcul.estChargee());
+    EXPECT_TRUE(carriere.estChargee());
+    EXPECT_EQ(Module1.NumFicheAnimal, 0);
+}
+
+TEST_F(Registre, DoubleClicALaSouris) {
+    Identification& f = ouvre();
+    Grille* g = f.Grid1();
+    const QRect r = g->visualRect(g->modele()->index(3, 5));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(f.ColonneChoisie(), 5);
+    EXPECT_EQ(Module1.NumFicheAnimal, 3);
+    EXPECT_EQ(Module1.BandeAnimal, 1);
+    ASSERT_TRUE(f.MenuFlot()->isVisible());
+    choisit(f, u"MenuTitresTriMoins"_qs);
+    EXPECT_FALSE(f.MenuFlot()->isVisible());
+    EXPECT_EQ(numeros(f), nums({2, 3, 1, 7, 4}));  // equal breeds keep their order
+}
+
+TEST_F(Registre, OuvertDepuisLaFenetrePrincipale) {
+    Agenda& a = Fenetres::get<Agenda>();
+    a.charger();
+    ASSERT_FALSE(a.demarrageEchoue());
+    a.afficher();
+    a.findChild<QAction*>(u"MenuIdentification"_qs)->trigger();
+    auto* f = static_cast<Identification*>(Fenetres::trouve(Identification::nom()));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Fenetres::active(), f);
+    // The working date of the main window's start; the herd listed.
+    EXPECT_EQ(numeros(*f), nums({7, 4, 3, 2, 1}));
+    // Closed, the main window is active again.
+    f->findChild<QAction*>(u"MenuFermer"_qs)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->estChargee(); }));
+    EXPECT_EQ(Fenetres::active(), &a);
 }
