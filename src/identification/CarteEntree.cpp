@@ -25,6 +25,7 @@
 #include "store/ReglesAnimaux.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/Couleurs.h"
 #include "ui/ChampHeureMasque.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Grille.h"
@@ -98,11 +99,7 @@ template <class T>
 T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
     auto* o = place(new T(texte, parent), nom, r);
     o->setFont(police(8.25, true));
-    o->setAutoFillBackground(true);
-    QPalette p = o->palette();
-    p.setColor(QPalette::Window, FondEtiquette);
-    p.setColor(QPalette::WindowText, Qt::white);
-    o->setPalette(p);
+    Colore(o, FondEtiquette, Qt::white);
     return o;
 }
 

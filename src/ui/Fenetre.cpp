@@ -35,6 +35,10 @@ void Fenetre::charger() {
     charge_ = true;
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("surface"));
+    // The forms' default font; a window or a control that is designed otherwise sets its own.
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(8.25);
+    surface_->setFont(police);
     setCentralWidget(surface_);
     construire();
     Form_Load();

@@ -1,6 +1,7 @@
 #include "ui/FenetreRegistre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include "store/Module1.h"
 #include "ui/CadresRecherche.h"
 #include "ui/ChangeModule.h"
+#include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/JourSemaine.h"
 #include "ui/Navigation.h"
@@ -24,15 +26,6 @@
 
 namespace {
 const QColor FondRegistre(5, 40, 80);
-
-void couleurs(QWidget* w, const QColor& fond, const QColor& texte) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::ButtonText, texte);
-    w->setPalette(p);
-}
 
 // The full name of a day, followed by one blank.
 QString nomComplet(const QString& jour) {
@@ -58,19 +51,19 @@ void FenetreRegistre::construire() {
     setCaption(config_.legende);
     bordureFixe();
     QWidget* s = surface();
-    couleurs(s, FondRegistre, Qt::white);
+    Colore(s, FondRegistre, Qt::white);
 
     auto* frame1 = new QFrame(s);
     frame1->setObjectName(QStringLiteral("Frame1"));
     Twips::place(frame1, 8280, 0, 5775, 375);
-    couleurs(frame1, FondRegistre, Qt::white);
+    Colore(frame1, FondRegistre, Qt::white);
     const char16_t* filtres[3] = {u"Ensemble", u"Reproducteurs", u"Engraissement"};
     const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf16(filtres[i]), frame1);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Twips::place(o, gauches[i], 0, largeurs[i], 375);
-        couleurs(o, FondRegistre, Qt::white);
+        Colore(o, FondRegistre, Qt::white);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         options_[i] = o;
     }
@@ -78,7 +71,7 @@ void FenetreRegistre::construire() {
     sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
     sortis_->setObjectName(QStringLiteral("Check1"));
     Twips::place(sortis_, 4920, 0, 855, 375);
-    couleurs(sortis_, FondRegistre, Qt::white);
+    Colore(sortis_, FondRegistre, Qt::white);
     connect(sortis_, &QCheckBox::clicked, this, &FenetreRegistre::Check1_Click);
 
     auto* label0 = new QLabel(s);
@@ -87,6 +80,10 @@ void FenetreRegistre::construire() {
     auto* details = new QPushButton(QStringLiteral("Détails"), s);
     details->setObjectName(QStringLiteral("CommandDétails"));
     Twips::place(details, 14400, 0, 975, 375);
+    // An ordinary button on the dark strip.
+    QPalette pd = details->palette();
+    pd.setColor(QPalette::ButtonText, Qt::black);
+    details->setPalette(pd);
     connect(details, &QPushButton::clicked, this, &FenetreRegistre::Details);
 
     auto* grille = new Grille(s);
