@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "support/Banc.h"
 #include "ui/Fenetre.h"
+#include "ui/JourSemaine.h"
 
 namespace {
 class Essai : public Fenetre {
@@ -145,4 +146,9 @@ TEST_F(CycleDeVie, ActivationVenantDUneAutreFenetreSeulement) {
     EXPECT_TRUE(b.decharger());
     EXPECT_EQ(Fenetres::active(), &a);
     EXPECT_EQ(a.activations, 3);
+}
+
+TEST(JourSemaine, NomsDesJours) {
+    const char* attendus[] = {"", "Dim", "Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", ""};
+    for (int j = 0; j <= 8; ++j) EXPECT_EQ(JourSemaine(j), QString::fromLatin1(attendus[j])) << j;
 }
