@@ -2,14 +2,20 @@
 
 #include "platform/Messages.h"
 #include "store/Fichiers.h"
+#include "ui/Echecs.h"
 
 namespace OperationsAgenda {
 
+namespace {
+const QString TitreEnregistrement = QStringLiteral("Enregistrement");
+
+// Every byte zero but the kind.
 FicheAgenda rappelSupprime() {
     FicheAgenda f{};
     f.Domaine = QStringLiteral("@@@");
     return f;
 }
+}  // namespace
 
 bool supprimeRappel(int n) {
     const QString& fichier = Agendas::Rappels.fichier;
@@ -35,16 +41,13 @@ Deplacement deplaceRappel(int n, const QString& jour) {
 }
 
 bool ajouteRappel(FicheAgenda& fiche) {
-    const ResultatAjout r = FichierCompteOps::ajoute(Agendas::Rappels, fiche);
-    if (r.ok()) return true;
-    signaleEchec(r.fichier, r.etat == ResultatAjout::Complet);
-    return false;
+    return SignaleAjout(FichierCompteOps::ajoute(Agendas::Rappels, fiche), QStringLiteral("Enregistrement impossible : "),
+                        TitreEnregistrement);
 }
 
-void signaleEchec(const QString& fichier, bool complet) {
-    QString texte = QStringLiteral("Enregistrement impossible : ") + fichier;
-    if (complet) texte += QStringLiteral("\rLe fichier est complet (32767 enregistrements)");
-    Messages::boite(texte, Messages::BoutonOK | Messages::IconeCritique, QStringLiteral("Enregistrement"));
+void signaleEchec(const QString& fichier) {
+    Messages::boite(QStringLiteral("Enregistrement impossible : ") + fichier, Messages::BoutonOK | Messages::IconeCritique,
+                    TitreEnregistrement);
 }
 
 bool refuseSuppressionRepro(const QString& domaine) {

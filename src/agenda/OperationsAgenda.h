@@ -6,11 +6,8 @@
 
 namespace OperationsAgenda {
 
-// The deleted reminder: every byte zero but the kind, "@@@" followed by 17 blanks.
-FicheAgenda rappelSupprime();
-
-// Writes the deleted reminder at record n. False, reported, when the record is not in the file or
-// the write failed.
+// Writes the deleted reminder (every byte zero but the kind, "@@@" and 17 blanks) at record n.
+// False, reported, when the record is not in the file or the write failed.
 bool supprimeRappel(int n);
 
 enum class Deplacement { Fait, Disparu, Echec };
@@ -18,11 +15,12 @@ enum class Deplacement { Fait, Disparu, Echec };
 // record is missing or was deleted meanwhile; Echec when the write failed (reported).
 Deplacement deplaceRappel(int n, const QString& jour);
 
-// Appends a reminder through the agenda counter; a full file or a failed write is reported.
+// Appends a reminder through the agenda counter; a full file or a failed write is reported
+// (SignaleAjout).
 bool ajouteRappel(FicheAgenda& fiche);
 
 // "Enregistrement impossible" with the file, as every agenda window reports a failed write.
-void signaleEchec(const QString& fichier, bool complet = false);
+void signaleEchec(const QString& fichier);
 
 // A "Repro" reminder is deleted from the reproduction register only: true (after the refusal
 // message) when the kind begins with "Repro".

@@ -746,6 +746,8 @@ void Agenda::construitMenus() {
 }
 
 void Agenda::ElementModule(const QString& fenetre) {
+    // A module whose window the program does not have yet does nothing, not even the closing.
+    if (!Fenetres::parNom(fenetre)) return;
     FermetureFenetresLiees(FenetresAgenda);
     OuvreFenetre(fenetre);
 }

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "ui/Couleurs.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -151,14 +152,13 @@ QFont police(double taille, bool gras, bool italique = false) {
     return f;
 }
 
-void couleurs(QWidget* w, const QColor& fond, const QColor& texte) {
+// A text box's colours: those of its editing area.
+void couleursTexte(QWidget* w, const QColor& fond, const QColor& texte) {
+    Colore(w, fond, texte);
     QPalette p = w->palette();
     p.setColor(QPalette::Base, fond);
-    p.setColor(QPalette::Window, fond);
     p.setColor(QPalette::Text, texte);
-    p.setColor(QPalette::WindowText, texte);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 }  // namespace
 
@@ -170,14 +170,18 @@ void Calcul::construire() {
     auto* frame1 = new QFrame(surface());
     frame1->setObjectName(QStringLiteral("Frame1"));
     Twips::place(frame1, 0, 0, 2940, 5790);
-    couleurs(frame1, Qt::black, Qt::white);
+    // Its back colour only: the keys on it keep their usual colours.
+    frame1->setAutoFillBackground(true);
+    QPalette noir = frame1->palette();
+    noir.setColor(QPalette::Window, Qt::black);
+    frame1->setPalette(noir);
 
     text1_ = new QLineEdit(frame1);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
     text1_->setAlignment(Qt::AlignRight);
     text1_->setFont(police(18, false));
-    couleurs(text1_, QColor(128, 255, 128), Qt::black);
+    couleursTexte(text1_, QColor(128, 255, 128), Qt::black);
     Twips::place(text1_, 120, 120, 2700, 615);
     connect(text1_, &QLineEdit::textChanged, this, &Calcul::Text1_Change);
 
@@ -186,7 +190,7 @@ void Calcul::construire() {
     text2_->setReadOnly(true);
     text2_->setAlignment(Qt::AlignRight);
     text2_->setFont(police(13.5, false, true));
-    couleurs(text2_, QColor(94, 117, 140), QColor(128, 255, 128));
+    couleursTexte(text2_, QColor(94, 117, 140), QColor(128, 255, 128));
     Twips::place(text2_, 120, 795, 2700, 375);
 
     option1_ = new QRadioButton(QStringLiteral("Francs"), frame1);
@@ -195,7 +199,7 @@ void Calcul::construire() {
     option2_->setObjectName(QStringLiteral("Option2"));
     for (QRadioButton* o : {option1_, option2_}) {
         o->setFont(police(8.25, true));
-        couleurs(o, Qt::black, Qt::white);
+        Colore(o, Qt::black, Qt::white);
     }
     Twips::place(option1_, 120, 1260, 1300, 300);
     Twips::place(option2_, 1520, 1260, 1300, 300);
@@ -207,7 +211,7 @@ void Calcul::construire() {
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(police(8.25, true));
     label1_->setAlignment(Qt::AlignCenter);
-    couleurs(label1_, Qt::black, Qt::white);
+    Colore(label1_, Qt::black, Qt::white);
     Twips::place(label1_, 120, HautClavier, 600, 600);
     label1_->hide();
 
@@ -267,9 +271,9 @@ void Calcul::Chiffre(int chiffre) {
     text1_->setText(text1_->text() + QString::number(chiffre));
 }
 
-// A point begins "0." in a new number and is refused in a number that has one.
+// A point begins "0." when a new number is due, and is refused in a number that has one.
 void Calcul::Point() {
-    if (NouveauNombre || text1_->text().isEmpty()) {
+    if (NouveauNombre) {
         NouveauNombre = false;
         text1_->setText(QStringLiteral("0."));
         return;

@@ -13,8 +13,7 @@
 
 void CalendMonthView::construire() {
     setCaption(QStringLiteral("Tramivo - Calendrier"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    bordureFixe();
     tailleClient(2970, 2325);
     setFixedSize(size());
     QPalette fond = palette();

@@ -106,10 +106,10 @@ void ResolutionEcran::Command1_Click(int index) {
 }
 
 void ResolutionEcran::ChangeResolution(int largeur, int hauteur) {
-    // The modes are read until the last: the record then holds valid values for the screen in use.
-    constexpr int NumeroMax = 100000;
-    for (int numero = 0; numero < NumeroMax && ModesAffichage::lit(numero, mode_); ++numero) {
-    }
+    // The modes are read again at each change; the record keeps the last one, which holds valid
+    // values for the screen in use.
+    const QList<ModesAffichage::Mode> modes = ModesAffichage::liste();
+    if (!modes.isEmpty()) mode_ = modes.last();
     mode_.champs = ModesAffichage::ChampLargeur | ModesAffichage::ChampHauteur;
     mode_.largeur = largeur;
     mode_.hauteur = hauteur;

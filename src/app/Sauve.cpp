@@ -12,6 +12,7 @@
 #include "store/Chemins.h"
 #include "store/CodePage.h"
 #include "store/Fichiers.h"
+#include "ui/Couleurs.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
@@ -42,10 +43,8 @@ void Sauve::construire() {
     setCaption(QStringLiteral("Sauvegardes"));
     tailleClient(3960, 4035);
     QWidget* s = surface();
-    s->setAutoFillBackground(true);
-    QPalette fond = s->palette();
-    fond.setColor(QPalette::Window, QColor(255, 192, 128));
-    s->setPalette(fond);
+    const QColor fond(255, 192, 128);
+    Colore(s, fond, Qt::black);
 
     Twips::place(etiquette(s, QStringLiteral("Label1"), QStringLiteral("Lecteur de sauvegarde")), 120, 120, 3615, 255);
 
@@ -66,14 +65,14 @@ void Sauve::construire() {
     QFont f2 = label2->font();
     f2.setBold(true);
     label2->setFont(f2);
-    label2->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Colore(label2, fond, QColor(255, 0, 0));
     Twips::place(label2, 120, 1560, 3615, 735);
 
     label4_ = etiquette(s, QStringLiteral("Label4"), QString());
     QFont f4 = label4_->font();
     f4.setBold(true);
     label4_->setFont(f4);
-    label4_->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 0);"));
+    Colore(label4_, QColor(255, 128, 0), Qt::black);
     Twips::place(label4_, 120, 2400, 3615, 375);
 
     auto* command1 = new QPushButton(QStringLiteral("Lancer la sauvegarde"), s);

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrane"));
     Polices::installeSubstitutions();
+    // One style on every desktop, which paints the designed colours as they are set.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     // The working folder is the current folder, captured once.
     Chemins::fixeDossierTravail(QDir::currentPath());
 

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "identification/LigneTroupeau.h"
@@ -397,7 +399,9 @@ void CarteEntree::construitLot(QWidget* f) {
     site->hide();
     etiquette(lot, QStringLiteral("LabelBatiment"),
               consultation ? QStringLiteral(" Site - Bâtiment") : QStringLiteral("Site - Bâtiment - Place"), {120, 2400, 1935, 255});
-    grise(place(new QLineEdit(lot), indexe(QStringLiteral("Text"), 5), {360, 2640, 3015, 285}));
+    QLineEdit* batiment = place(new QLineEdit(lot), indexe(QStringLiteral("Text"), 5), {360, 2640, 3015, 285});
+    batiment->setFrame(false);
+    grise(batiment);
     etiquette(lot, QStringLiteral("LabelDu"), QStringLiteral(" Du"), {120, 3120, 375, 255});
     place(new ChampDateMasque(lot), indexe(QStringLiteral("MaskEdBoxDate"), 4), {480, 3120, 1095, 285});
     boutonCalendrier(lot, 4, {1560, 3120, 495, 375});
@@ -1029,11 +1033,12 @@ void CarteEntree::enregistreNouveau() {
         id.ObservationLot = texteBrut(RichTextBox(2));
         id.Effectifs = effectifs;
 
-        // The age in days at the working date, either way round.
-        int age = 0;
+        // The age in days at the working date, either way round; a birth more than 32767 days
+        // away (a mistyped year) is held at the largest value the record can store.
+        qint64 age = 0;
         const auto naissance = LitDateStockee(id.DateNaissance.texte());
         const auto jour = LitDateStockee(Module1.DateJour.texte());
-        if (naissance && jour) age = int(std::abs(naissance->daysTo(*jour)));
+        if (naissance && jour) age = std::min<qint64>(std::abs(naissance->daysTo(*jour)), INT16_MAX);
         v.DatePesee = MaskEdBoxDate(0)->text();
         v.AgeJours = static_cast<int16_t>(age);
         v.PoidsNaissance = TextNb(11)->text();

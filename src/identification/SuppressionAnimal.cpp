@@ -51,12 +51,6 @@ void marqueActes(int n, const FicheIdentite& identite) {
 }
 }  // namespace
 
-QString SuppressionAnimal::cle(int n) {
-    FicheIdentite identite;
-    if (!lit(n, identite)) return {};
-    return Lots::CleAnimal(identite);
-}
-
 QString SuppressionAnimal::supprime(int n) {
     FicheIdentite identite;
     if (!lit(n, identite)) return {};

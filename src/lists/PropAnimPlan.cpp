@@ -16,7 +16,7 @@ const Liste::ModeleListe Modele{
     .longueurCode = 4,
     .semaines = true,
     .bouton = {1665, 4620, 1095, 375},
-    .controleCode = {.nonNul = true, .minimum = 1, .maximum = 4, .message = QStringLiteral("Veuillez renseigner l'Age (jours)")},
+    .controleCode = {.nonNul = true, .minimum = 1, .maximum = 4},
     .suppression = Liste::Suppression::Confirmation,
     .trie = true,
     .etiquetteAjoutRapide = PropAnimPlan::nom(),

@@ -216,8 +216,9 @@ void PropAnimViande::installeConventions() {
                                                              .enregistrer = command1,
                                                              .drapeauTouche = &aptitudes_.drapeauTouche,
                                                              .lisDrapeau = true});
-    // The value boxes: digits only; an erasing key empties the box; Enter moves on and presses
-    // "Enregistrer" of the aptitudes, as every key of the window does.
+    // The value boxes: digits only, also just after an erasing key in the aptitude label (its key
+    // flag opens no value box to other characters); an erasing key empties the box; Enter moves on
+    // and presses "Enregistrer" of the aptitudes.
     for (int i : {0, 1, 2, 10, 5, 6, 7}) {
         Regles r{.couleurs = Couleurs::ChampActif,
                  .toucheBas = ToucheBas::EffacementVideChamp,
@@ -284,18 +285,12 @@ bool PropAnimViande::ecritReproduction() {
 // ---- CourbeCroissance ----
 
 namespace {
-// The place of an age in the list kept in text order, after the equal ones.
-int placeAge(QListWidget* l, const QString& age) {
-    const QString cle = age.trimmed();
-    for (int i = 0; i < l->count(); ++i)
-        if (QString::compare(l->item(i)->text().trimmed(), cle, Qt::CaseInsensitive) > 0) return i;
-    return l->count();
-}
+// An age at its place in the list kept in text order.
 void ajouteAge(QListWidget* l, const QString& age, const QString& poids, int gmq) {
     auto* it = new QListWidgetItem(age);
     it->setData(RolePoids, poids);
     it->setData(RoleGmq, gmq);
-    l->insertItem(placeAge(l, age), it);
+    l->insertItem(Liste::placeTriee(l, age), it);
 }
 }  // namespace
 

@@ -64,12 +64,9 @@ ModesAffichage::Ecran ModesAffichage::ecranXrandr(const QString& texte) {
     return ecran;
 }
 
-bool ModesAffichage::lit(int numero, Mode& mode) {
-    if (installes()) return installes()->lit(numero, mode);
-    const Ecran ecran = ecranXrandr(xrandr({QStringLiteral("--query")}));
-    if (numero < 0 || numero >= ecran.modes.size()) return false;
-    mode = ecran.modes[numero];
-    return true;
+QList<ModesAffichage::Mode> ModesAffichage::liste() {
+    if (installes()) return installes()->liste();
+    return ecranXrandr(xrandr({QStringLiteral("--query")})).modes;
 }
 
 void ModesAffichage::change(const Mode& mode) {

@@ -21,9 +21,9 @@ struct Mode {
     double frequence = 0; // hertz
 };
 
-// Mode number `numero` (from 0) of the screen in use into `mode`; false past the last mode, and
-// then `mode` keeps what it held.
-bool lit(int numero, Mode& mode);
+// The modes of the screen in use, in the system's order; none where there is no xrandr. One
+// reading of the display gives them all.
+QList<Mode> liste();
 // Switches the screen in use at once to the fields of `mode` that `champs` marks; the others keep
 // the screen's current values. The outcome is not reported.
 void change(const Mode& mode);
@@ -40,7 +40,7 @@ Ecran ecranXrandr(const QString& texte);
 // Tests replace the display (nullptr puts the real one back).
 struct Services {
     virtual ~Services() = default;
-    virtual bool lit(int numero, Mode& mode) = 0;
+    virtual QList<Mode> liste() = 0;
     virtual void change(const Mode& mode) = 0;
 };
 void installe(Services* services);

@@ -96,9 +96,9 @@ void ajouteRappels(std::vector<FicheAgenda>& rappels, const QString& plan, const
 }  // namespace
 
 QString Resultat::message() const {
-    QString m = QStringLiteral("Erreur d'enregistrement : ") + fichier;
-    if (complet) m += QStringLiteral("\rLe fichier contient déjà %1 enregistrements").arg(MaxEnregistrements);
-    return m;
+    // A full file says so in the words every window uses.
+    if (complet) return QStringLiteral("Fichier complet : enregistrement impossible");
+    return QStringLiteral("Erreur d'enregistrement : ") + fichier;
 }
 
 FicheIdentite identiteVierge() {
@@ -196,6 +196,8 @@ Resultat corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
 
     for (auto [numero, entree] : FichierCompteOps::litVivants(Lots::AnimLots, &FicheAnimLot::CleAnimal)) {
         if (entree.CleAnimal.trimmed() != ancienneCle) continue;
+        // The movement is kept as read: the record found is the animal's entry ("E"), or the
+        // birth ("N") of an animal born on the farm, which a correction must not turn into an entry.
         entree.NumFiche = static_cast<int16_t>(numero);
         entree.CleAnimal = Lots::CleAnimal(id);
         entree.Lot = id.Lot.texte();

@@ -14,7 +14,7 @@ QString Lots::CleAnimal(const QString& numIdentification, int bande) {
 }
 
 QString Lots::CleAnimal(const FicheIdentite& identite) {
-    return CleAnimal(identite.NumIdentification.texte(), identite.Bande);
+    return CleAnimal(identite.NumIdentification.trimmed(), identite.Bande);
 }
 
 std::vector<Lots::ElementLot> Lots::liste() {

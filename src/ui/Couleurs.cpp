@@ -1,15 +1,16 @@
 #include "ui/Couleurs.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
+#include <QPushButton>
+#include <QWidget>
 
 void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
+    // Buttons fill with their Button role: an option button or check box has the back colour of
+    // the window around its box instead.
+    if (!qobject_cast<QPushButton*>(w)) w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, fond);
     p.setColor(QPalette::WindowText, texte);
     p.setColor(QPalette::ButtonText, texte);
     w->setPalette(p);
-    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
-        w->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(texte.name(), fond.name()));
 }

@@ -4,6 +4,5 @@
 
 class QWidget;
 
-// Sets both through the palette; option buttons and check boxes also get them through a style
-// sheet, since some desktop styles paint their own background over the palette's.
+// Sets both through the palette (the program runs with the Fusion style, which honours it).
 void Colore(QWidget* w, const QColor& fond, const QColor& texte);

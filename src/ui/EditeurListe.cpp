@@ -101,6 +101,13 @@ bool Liste::finParCaractere(const QString& libelle) {
     return libelle.isEmpty() || libelle.at(0).unicode() < u'0';
 }
 
+int Liste::placeTriee(const QListWidget* liste, const QString& texte) {
+    const QString cle = texte.trimmed();
+    for (int i = 0; i < liste->count(); ++i)
+        if (QString::compare(liste->item(i)->text().trimmed(), cle, Qt::CaseInsensitive) > 0) return i;
+    return liste->count();
+}
+
 void Liste::reaffiche(const QStringList& noms) {
     for (const QString& nom : noms)
         if (Fenetre* f = Fenetres::parNom(nom)) f->afficher();
@@ -163,15 +170,8 @@ void EditeurListe::deselectionne() {
     c_.liste->setCurrentItem(nullptr);
 }
 
-int EditeurListe::positionTriee(const QString& texte) const {
-    const QString cle = texte.trimmed();
-    for (int i = 0; i < c_.liste->count(); ++i)
-        if (QString::compare(c_.liste->item(i)->text().trimmed(), cle, Qt::CaseInsensitive) > 0) return i;
-    return c_.liste->count();
-}
-
 void EditeurListe::insere(int position, const QString& texte, int numero, const QString& code) {
-    if (position < 0) position = m_.trie ? positionTriee(texte) : c_.liste->count();
+    if (position < 0) position = m_.trie ? Liste::placeTriee(c_.liste, texte) : c_.liste->count();
     auto* it = new QListWidgetItem(texte);
     it->setData(Liste::RoleNumero, numero);
     it->setData(Liste::RoleCode, code);

@@ -129,6 +129,9 @@ struct ModeleListe {
 // pass, and any other character empties the days field.
 void lieJoursSemaines(QLineEdit* jours, QLineEdit* semaines, QAbstractButton* enregistrer);
 
+// The place of a text in a list box kept in ascending text order, after the equal ones.
+int placeTriee(const QListWidget* liste, const QString& texte);
+
 // Shows again, loading when needed, each window of the set that exists in the program.
 void reaffiche(const QStringList& noms);
 // When the shell is open (ListeAppelee holds "PropAnim"), shows the set again.
@@ -188,7 +191,6 @@ public:
 private:
     bool controleCode();
     void videChamps();
-    int positionTriee(const QString& texte) const;
     void fermeApresAjout();
 
     Fenetre* fenetre_;

@@ -158,13 +158,16 @@ void GrilleTroupeau::Ensemble() {
 int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
     const std::unique_ptr<TroupeauLu> lu = config_.lit();
     std::vector<int> trouves;
+    bool examine = false;
     for (int n : courante_) {
-        if (lu->supprime(n)) continue;
+        // An animal deleted since the listing is not examined.
+        if (n > lu->nombre() || lu->supprime(n)) continue;
+        examine = true;
         if (!critere.accepte || critere.accepte(lu->valeurs(n, colonne))) trouves.push_back(n);
     }
     if (trouves.empty()) {
         // The value searched; nothing when there was no animal to examine.
-        const QString valeur = courante_.empty() ? QString() : critere.valeur;
+        const QString valeur = examine ? critere.valeur : QString();
         Messages::boite(valeur + u'\r' + QStringLiteral(" Rien en fichier"), Messages::IconeCritique);
         return 0;
     }

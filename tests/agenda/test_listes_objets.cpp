@@ -125,7 +125,7 @@ TEST_F(ListesObjets, FermeturesQuiEcriventLaListe) {
     ListePropAgenda& mvts = liste(QStringLiteral("PropAgendaMvts"));
     ajoute(mvts, QStringLiteral("Transfert"));
     a.activer();
-    a.findChild<QAction*>(QStringLiteral("MenuMouvements"))->trigger();
+    a.findChild<QAction*>(QStringLiteral("MenuParamètres"))->trigger();
     EXPECT_FALSE(mvts.estChargee());
     EXPECT_EQ(lit(QStringLiteral("\\Propos\\Agendas\\Mvts.fic")),
               objet("B\xE2" "timent", 1) + objet("Divers", 2) + objet("Transfert", 3));

@@ -177,10 +177,20 @@ TEST_F(SaisieRappels, DateVideRefuseeEtEcritureImpossible) {
     EXPECT_EQ(w.RichTextBox1()->toPlainText(), QStringLiteral("Garder"));
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("0\r\n"));
 
+    // A reminder file that holds its 32,767 records takes no more.
+    ecrit(QStringLiteral("\\Agendas\\CourAgenda.fic"), "32767\r\n");
+    repondOK();
+    clique(w.controle<QPushButton>(QStringLiteral("Command1")));
+    laisseFiler();
+    ASSERT_EQ(repondeur.boites.size(), 3);
+    EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Fichier complet : enregistrement impossible"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("32767\r\n"));
+
     // The close box writes nothing.
     w.close();
     EXPECT_FALSE(w.estChargee());
-    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("0\r\n"));
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("32767\r\n"));
 }
 
 TEST_F(SaisieRappels, BoutonPlusEtFenetreDejaOuverte) {
@@ -202,9 +212,17 @@ TEST_F(SaisieRappels, BoutonPlusEtFenetreDejaOuverte) {
     EXPECT_TRUE(liste->isVisible());
     EXPECT_EQ(Module1.ListeAppelee, QString());
 
-    // A module item of the planner closes the entry windows and the lists, writing nothing here.
+    // "Sauvegardes" leaves them open; a module item of the planner closes the entry windows and the
+    // lists, writing nothing here, then shows its window.
     a.activer();
-    a.findChild<QAction*>(QStringLiteral("MenuRepro"))->trigger();
+    a.findChild<QAction*>(QStringLiteral("MenuSauve"))->trigger();
+    ASSERT_NE(Fenetres::trouve(QStringLiteral("Sauve")), nullptr);
+    EXPECT_TRUE(Fenetres::trouve(QStringLiteral("Sauve"))->isVisible());
+    EXPECT_TRUE(w.estChargee());
+    EXPECT_TRUE(liste->estChargee());
+    a.activer();
+    a.findChild<QAction*>(QStringLiteral("MenuParamètres"))->trigger();
+    EXPECT_TRUE(Fenetres::trouve(QStringLiteral("Paramètres"))->isVisible());
     EXPECT_FALSE(w.estChargee());
     EXPECT_FALSE(liste->estChargee());
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("0\r\n"));

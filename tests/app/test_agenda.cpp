@@ -236,10 +236,14 @@ TEST_F(Planning, MenusBoutonsEtSortie) {
     EXPECT_EQ(a.controle<QPushButton>(QStringLiteral("Command1(3)")), nullptr);
     EXPECT_EQ(a.controle<QPushButton>(QStringLiteral("Command1(4)"))->text(), QStringLiteral("Rendez-vous Production"));
 
-    // An item whose window the program does not have does nothing; the manual opens from the
-    // working folder.
+    // An item whose window the program does not have does nothing, not even close the reminder
+    // entry windows; the manual opens from the working folder.
+    Fenetre* saisie = OuvreFenetre(QStringLiteral("Divers_Agenda"));
+    ASSERT_NE(saisie, nullptr);
+    a.activer();
     a.findChild<QAction*>(QStringLiteral("MenuRepro"))->trigger();
     EXPECT_EQ(Fenetres::active(), &a);
+    EXPECT_TRUE(saisie->estChargee());
     a.findChild<QAction*>(QStringLiteral("MenuManuel"))->trigger();
     ASSERT_EQ(programme.documents.size(), 1);
     EXPECT_TRUE(programme.documents[0].endsWith(QStringLiteral("/Aide_générale.pdf")));
@@ -294,5 +298,23 @@ TEST_F(Planning, QuitterFermeChaqueFenetreParSaFermeture) {
     EXPECT_FALSE(liste->estChargee());
     EXPECT_TRUE(lit(QStringLiteral("\\Agendas\\20260314.rtf")).contains("Vermifuger"));
     EXPECT_EQ(lit(QStringLiteral("\\Propos\\Agendas\\Ident.fic")).mid(3 * 88, 6), QByteArray("Vaccin"));
+    Programme::installe(nullptr);
+}
+
+TEST_F(Planning, FermerLaFenetrePrincipaleFermeLesAutres) {
+    premierDemarrage();
+    ProgrammeEssai programme;
+    Programme::installe(&programme);
+    Agenda& a = demarre();
+    Fenetre* liste = OuvreFenetre(QStringLiteral("PropAgendaDivers"));
+    ASSERT_NE(liste, nullptr);
+    liste->controle<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("Veto"));
+    clique(liste->controle<QPushButton>(QStringLiteral("Command1")));
+    a.activer();
+    // The close of the main window goes the way of "QUITTER ": the list writes its file first.
+    a.close();
+    EXPECT_EQ(programme.fin, 0);
+    EXPECT_FALSE(liste->estChargee());
+    EXPECT_EQ(lit(QStringLiteral("\\Propos\\Agendas\\Divers.fic")).mid(3 * 88, 4), QByteArray("Veto"));
     Programme::installe(nullptr);
 }

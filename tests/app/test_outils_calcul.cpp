@@ -56,7 +56,8 @@ TEST_F(Calculatrice, SuitesDeTouches) {
         {"7 + 5 = .", "12.00"},         // and a second point is refused
         {"1 . 2 . 3", "1.23"},
         {"7 + . 5 =", "7.50"},          // a point after an operation key begins "0."
-        {". 5", "0.5"},
+        {". 5", ".5"},                  // on an empty display the point is only appended
+        {"5 M+ . 3", "0.3"},            // after "M +" too a point begins a new number
         {"5 CE 3 + 1 =", "4.00"},
         {"5 + 3 C 2 =", "2"},           // "C" ended the addition
         {"5 / 0 =", "Erreur"},

@@ -11,16 +11,14 @@ using ModesAffichage::Mode;
 
 class EcranFactice : public ModesAffichage::Services {
 public:
-    bool lit(int numero, Mode& mode) override {
-        lectures << numero;
-        if (numero >= modes.size()) return false;
-        mode = modes[numero];
-        return true;
+    QList<Mode> liste() override {
+        ++lectures;
+        return modes;
     }
     void change(const Mode& mode) override { changements << mode; }
 
     QList<Mode> modes = {{0, 1920, 1080, 60}, {0, 1280, 1024, 60}, {0, 1024, 768, 75}};
-    QList<int> lectures;
+    int lectures = 0;
     QList<Mode> changements;
 };
 
@@ -55,11 +53,11 @@ TEST_F(Resolution, BoutonsDeTaille) {
     EXPECT_EQ(m.largeur, 1280);
     EXPECT_EQ(m.hauteur, 720);
     EXPECT_EQ(m.frequence, 75);
-    EXPECT_EQ(ecran_.lectures, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(ecran_.lectures, 1);
 
     // Each click reads the modes again before its change.
     clique(r.controle<QPushButton>("Command1(0)"));
-    EXPECT_EQ(ecran_.lectures, (QList<int>{0, 1, 2, 3, 0, 1, 2, 3}));
+    EXPECT_EQ(ecran_.lectures, 2);
     ASSERT_EQ(ecran_.changements.size(), 2);
     EXPECT_EQ(ecran_.changements[1].largeur, 800);
     EXPECT_EQ(ecran_.changements[1].hauteur, 600);
@@ -114,9 +112,7 @@ TEST(ModesXrandr, SortiePrincipaleEtModeActuel) {
 TEST(ModesXrandr, SansXrandrRienNeSePasse) {
     const QByteArray chemin = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
-    Mode m{0, 1, 2, 3};
-    EXPECT_FALSE(ModesAffichage::lit(0, m));
-    EXPECT_EQ(m.largeur, 1);
+    EXPECT_TRUE(ModesAffichage::liste().isEmpty());
     ModesAffichage::change(Mode{ModesAffichage::ChampLargeur | ModesAffichage::ChampHauteur, 800, 600, 0});
     qputenv("PATH", chemin);
 }

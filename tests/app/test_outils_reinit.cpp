@@ -2,7 +2,10 @@
 // windows closed first, the working state and the planner after them.
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
+#include <array>
 
 #include "app/Agenda.h"
 #include "store/FicheAgenda.h"
@@ -45,6 +48,9 @@ protected:
     // The working folder of a farm that has been in use: records, a day note, a changed list.
     void exploitation() {
         premierDemarrage();
+        utilisation();
+    }
+    void utilisation() {
         ecrit("\\ExplAdmin.fic", "\"GAEC du Moulin\",,,,\"29000\",\"Quimper\",,,,,,\"29123456\",,,,,,,\r\n");
         ecrit("\\Agendas\\20260320.rtf", "{\\rtf1 Vaccins}");
         ecrit("\\Identite\\CourIdentites.fic", "12\r\n");
@@ -80,6 +86,18 @@ protected:
     }
     static QByteArray fiche(const char* libelle, int numero) {
         return fiche(QString::fromUtf8(libelle).toLatin1(), numero);
+    }
+    // Every file and folder of the working folder by relative path; folders map to a null array.
+    QMap<QString, QByteArray> arbre() const {
+        QMap<QString, QByteArray> r;
+        QDirIterator it(dossier(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            QFile f(chemin);
+            r.insert(QDir(dossier()).relativeFilePath(chemin),
+                     it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly) ? QByteArray() : f.readAll());
+        }
+        return r;
     }
     // "20/03/2026" in the March grid: row 19, the "Divers" column 13.
     static QColor caseDivers(Agenda& a) { return a.Grid1(2)->CellBackColor(19, 13); }
@@ -236,4 +254,26 @@ TEST_F(Reinitialisation, PropositionsIncompletes) {
     ASSERT_EQ(repondeur.boites.size(), 2);
     verifieBoite(1, QStringLiteral("Réinitialisation incomplète : \\Propos\\Agendas"),
                  Messages::BoutonOK | Messages::IconeCritique, QString());
+}
+
+TEST_F(Reinitialisation, LesDeuxReinitialisationsRendentLArbreDuPremierDemarrage) {
+    for (const bool fichiersDAbord : {true, false}) {
+        Fenetres::detruireTout();
+        ASSERT_TRUE(QDir(dossier()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dossier()));
+        premierDemarrage();
+        const auto premier = arbre();
+        utilisation();
+        Agenda& a = demarre();
+        repondeur.boites.clear();
+        for (const char* commande : fichiersDAbord ? std::array{"MenuInitFic", "MenuInitProp"}
+                                                    : std::array{"MenuInitProp", "MenuInitFic"}) {
+            if (QByteArray(commande) == "MenuInitFic") repondOui();
+            repondOui();
+            repondOK();
+            menu(a, commande);
+        }
+        EXPECT_EQ(repondeur.boites.size(), 5);
+        EXPECT_EQ(arbre(), premier) << (fichiersDAbord ? "MenuInitFic first" : "MenuInitProp first");
+    }
 }

@@ -23,15 +23,10 @@ TEST_F(RouteDUneDemande, TruieAcheteeDuRegistreAuPlanning) {
 
     // Identification, then its menu "Entrée Reproducteur".
     Fenetre* registre = Fenetres::parNom(QStringLiteral("Identification"));
-    if (registre) {
-        agenda.findChild<QAction*>(QStringLiteral("MenuIdentification"))->trigger();
-        ASSERT_TRUE(registre->isVisible());
-        registre->findChild<QAction*>(QStringLiteral("MenuEntrée"))->trigger();
-    } else {
-        // Without the register the card opens as its menu item opens it.
-        Module1.NumFicheAnimal = 0;
-        Fenetres::get<Ident_Entrees>().afficher();
-    }
+    ASSERT_NE(registre, nullptr);
+    agenda.findChild<QAction*>(QStringLiteral("MenuIdentification"))->trigger();
+    ASSERT_TRUE(registre->isVisible());
+    registre->findChild<QAction*>(QStringLiteral("MenuEntrée"))->trigger();
     Ident_Entrees& carte = Fenetres::get<Ident_Entrees>();
     ASSERT_TRUE(carte.isVisible());
     EXPECT_EQ(carte.windowTitle(), QStringLiteral("Tramivo - KESTRANE - ") + Module1.SuffixeTitre);
@@ -178,18 +173,25 @@ TEST_F(RouteDUneDemande, TruieAcheteeDuRegistreAuPlanning) {
         EXPECT_EQ(fiche(Agenda_, k + 1, 274, 274), rappel.b) << k;
     }
 
-    // The register shows the new animal, then closes; the planner shows the reminders.
-    if (registre) {
-        auto* grille = registre->findChild<Grille*>(QStringLiteral("Grid1"));
-        ASSERT_NE(grille, nullptr);
-        const int r = grille->Rows() - 1;
-        EXPECT_EQ(grille->TextMatrix(r, 0), QStringLiteral("1"));
-        EXPECT_EQ(grille->TextMatrix(r, 1).trimmed().right(18), Truie);
-        EXPECT_EQ(grille->TextMatrix(r, 6), QStringLiteral("Truies"));
-        registre->findChild<QAction*>(QStringLiteral("MenuFermer"))->trigger();
-        laisseFiler();
-        EXPECT_FALSE(registre->estChargee());
-    }
+    // The register shows the new animal in its first row, then closes; the planner shows the
+    // reminders.
+    auto* grille = registre->findChild<Grille*>(QStringLiteral("Grid1"));
+    ASSERT_NE(grille, nullptr);
+    ASSERT_EQ(grille->Rows(), 2);
+    EXPECT_EQ(grille->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(grille->TextMatrix(1, 1).trimmed().right(18), Truie);
+    EXPECT_EQ(grille->TextMatrix(1, 4), QStringLiteral("F"));
+    EXPECT_EQ(grille->TextMatrix(1, 5), Race);
+    EXPECT_EQ(grille->TextMatrix(1, 6), QStringLiteral("Truies"));
+    EXPECT_EQ(grille->TextMatrix(1, 13), QStringLiteral("Repro"));
+    EXPECT_EQ(grille->TextMatrix(1, 16), Lot);
+    EXPECT_EQ(grille->TextMatrix(1, 23), QStringLiteral("01/01/2026"));
+    EXPECT_EQ(grille->TextMatrix(1, 27), QStringLiteral("72 jours"));
+    EXPECT_EQ(grille->Row(), 1);
+    EXPECT_EQ(grille->Col(), 1);
+    registre->findChild<QAction*>(QStringLiteral("MenuFermer"))->trigger();
+    laisseFiler();
+    EXPECT_FALSE(registre->estChargee());
     ASSERT_EQ(Fenetres::active(), &agenda);
     const QColor rouge(255, 0, 0);
     EXPECT_EQ(agenda.Grid1(2)->CellBackColor(1, 12), rouge);   // 2 March
@@ -202,12 +204,9 @@ TEST_F(RouteDUneDemande, GroupeEngraisseEntreEtCorrige) {
     ferme();
     Agenda& agenda = demarre();
     Fenetre* registre = Fenetres::parNom(QStringLiteral("Identification"));
-    if (registre) {
-        agenda.findChild<QAction*>(QStringLiteral("MenuIdentification"))->trigger();
-        registre->findChild<QAction*>(QStringLiteral("MenuEntréeEngr"))->trigger();
-    } else {
-        Fenetres::get<Ident_Entrees_Engr>().afficher();
-    }
+    ASSERT_NE(registre, nullptr);
+    agenda.findChild<QAction*>(QStringLiteral("MenuIdentification"))->trigger();
+    registre->findChild<QAction*>(QStringLiteral("MenuEntréeEngr"))->trigger();
     Ident_Entrees_Engr& carte = Fenetres::get<Ident_Entrees_Engr>();
     ASSERT_TRUE(carte.isVisible());
     EXPECT_TRUE(carte.Option1(1)->isChecked());  // a fattening group, whatever the default destination
@@ -310,7 +309,7 @@ TEST_F(RouteDUneDemande, GroupeEngraisseEntreEtCorrige) {
     EXPECT_EQ(fiche(Agenda_, 1, 274, 274), premier.b);
     EXPECT_EQ(fiche(Agenda_, 6, 274, 34), Octets(34).entier(0, 6).texte(2, QStringLiteral("11/03/2026"), 10)
                                               .texte(12, QStringLiteral("Viande"), 20).entier(32, 0).b);
-    if (registre) registre->decharger();
+    registre->decharger();
     EXPECT_EQ(agenda.Grid1(2)->CellBackColor(10, 12), QColor(255, 0, 0));       // 11 March, production plan
     EXPECT_EQ(agenda.Grid1(0)->CellBackColor(10, 11), QColor(255, 255, 150));  // 11 January, health plan
 

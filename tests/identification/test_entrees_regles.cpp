@@ -1,6 +1,7 @@
 // The rules of the entry cards: what the identification, dates, times and numbers accept, the
 // checks and failures of the saves, the plan switches, the quick add of list items, and the
 // corrections of the edit card.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -132,6 +133,64 @@ TEST_F(ReglesEntrees, IdentificationDejaPresente) {
     clique(carteRemplie().Command1(1));
     EXPECT_EQ(repondeur.boites.size(), 2);
     EXPECT_EQ(animaux(), 3);
+}
+
+TEST_F(ReglesEntrees, ControlesDeLEnregistrementDansLOrdre) {
+    ferme();
+    // Without birth date, type or category: the question first, then the type, then the category;
+    // each refusal writes nothing and puts the focus on the list to fill.
+    Ident_Entrees& c = carteRemplie();
+    c.MaskEdBoxDate(3)->vide();
+    c.Combo1(2)->setEditText(QStringLiteral("  "));
+    c.Combo1(6)->setCurrentIndex(-1);
+    repondOui();
+    repondOK();
+    clique(c.Command1(1));
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[0].texte, CarteEntree::SansNaissance);
+    EXPECT_EQ(repondeur.boites[1].texte, CarteEntree::TypeVide);
+    EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(repondeur.boites[1].titre, QString());
+    EXPECT_EQ(QApplication::focusWidget(), c.Combo1(2));
+
+    choisit(c.Combo1(2), 3);
+    repondOui();
+    repondOK();
+    clique(c.Command1(1));
+    ASSERT_EQ(repondeur.boites.size(), 4);
+    EXPECT_EQ(repondeur.boites[3].texte, CarteEntree::CategorieVide);
+    EXPECT_EQ(QApplication::focusWidget(), c.Combo1(6));
+
+    // Answering No to the question stops before the other checks.
+    repondNon();
+    clique(c.Command1(1));
+    EXPECT_EQ(repondeur.boites.size(), 5);
+    EXPECT_TRUE(c.estChargee());
+    EXPECT_EQ(animaux(), 0);
+    EXPECT_FALSE(existe(Identites));
+}
+
+TEST_F(ReglesEntrees, SuiteGenealogieGardeLaFicheOuverte) {
+    ferme();
+    clique(carteRemplie().Command1(1));
+    ASSERT_EQ(animaux(), 1);
+    Module1.NumFicheAnimal = 1;
+    Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
+    cons.afficher();
+    cons.TextNb(2)->setText(QStringLiteral("Rosa"));
+    // "Suite (Généalogie)": the records written, the card still open on the same animal.
+    clique(cons.Command1(0));
+    EXPECT_TRUE(cons.estChargee());
+    EXPECT_EQ(Module1.NumFicheAnimal, 1);
+    EXPECT_EQ(lit(CourAnimal), QByteArray("\"1\",\"FR12ABC_1234_12345\",\"0\",\"Rosa\",\r\n"));
+    FicheIdentite id{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, id));
+    EXPECT_EQ(id.Nom.trimmed(), QStringLiteral("Rosa"));
+    // Saving again runs every step once more, then "Enregistrement" closes the card.
+    clique(cons.Command1(1));
+    EXPECT_FALSE(cons.estChargee());
+    EXPECT_EQ(Module1.NumFicheAnimal, 0);
+    EXPECT_EQ(animaux(), 1);
 }
 
 TEST_F(ReglesEntrees, EchecDEnregistrementLaisseLaCarteOuverte) {
@@ -365,7 +424,7 @@ TEST_F(ReglesEntrees, AjoutRapideDUneRace) {
     Ident_Entrees& c = Fenetres::get<Ident_Entrees>();
     c.afficher();
     Fenetre* races = Fenetres::parNom(QStringLiteral("PropAnimRaces"));
-    if (!races) GTEST_SKIP() << "no breed list window";
+    ASSERT_NE(races, nullptr);
     choisit(c.Combo1(2), 3);
     clique(c.CommandPlus(1));
     EXPECT_TRUE(races->isVisible());
@@ -444,7 +503,7 @@ TEST_F(ReglesEntrees, AjoutRapideGardeLeChoix) {
 TEST_F(ReglesEntrees, LigneDuRegistreOuvert) {
     ferme();
     Fenetre* registre = Fenetres::parNom(QStringLiteral("Identification"));
-    if (!registre) GTEST_SKIP() << "no register window";
+    ASSERT_NE(registre, nullptr);
     // Not open: nothing is written into it, and it is not loaded for that.
     clique(carteRemplie().Command1(1));
     EXPECT_FALSE(registre->estChargee());

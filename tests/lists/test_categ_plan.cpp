@@ -108,7 +108,7 @@ TEST_F(CategoriesEtPlan, CategoriesSupprimeesEtAjoutRapide) {
     ouvre<PropAnimCateg>();
     EXPECT_EQ(f.List1()->count(), 0);
     tape(f.Text2(), QStringLiteral("1"));
-    clique(f.Command1());
+    touche(f.Text2(), Qt::Key_Return);  // Enter presses "Enregistrer"
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.estChargee(); }));
 }
 
@@ -129,9 +129,10 @@ TEST_F(CategoriesEtPlan, PlanEnJoursEtSemaines) {
     tape(f.Text3(), QStringLiteral("15"));
     EXPECT_EQ(f.Text2()->text(), QStringLiteral("105"));
 
-    // 105 days is accepted; the new item takes its text place.
+    // 105 days is accepted (Enter in the weeks presses "Enregistrer"); the new item takes its
+    // text place.
     tape(f.Text1(), QStringLiteral("Finition lente"));
-    clique(f.Command1());
+    touche(f.Text3(), Qt::Key_Return);
     EXPECT_TRUE(repondeur.boites.isEmpty());
     EXPECT_EQ(f.List1()->item(0)->text(), QStringLiteral("105 Finition lente"));
     EXPECT_TRUE(f.Text2()->text().isEmpty());
@@ -146,7 +147,7 @@ TEST_F(CategoriesEtPlan, PlanEnJoursEtSemaines) {
     // A day count of 0 is refused.
     repondOK();
     ajoute(f, QStringLiteral("Rien"), QStringLiteral("0"));
-    derniereBoite(QStringLiteral("Veuillez renseigner l'Age (jours)"), Refus, Enregistrement);
+    derniereBoite(QStringLiteral("Veuillez renseigner le Code (2 chiffres)"), Refus, Enregistrement);
 
     // A double-click shows the label without its day count, the days and the weeks.
     doubleCliqueElement(f.List1(), 4);

@@ -132,6 +132,18 @@ TEST_F(GrilleRegistre, ListagesRecherchesEtTrisSousLeTesteurDeModele) {
     EXPECT_EQ(repondeur.boites.last().texte, u"rien\r Rien en fichier"_qs);
     EXPECT_EQ(colonne(0), nums({1, 5}));
 
+    // Animals deleted since the listing are never found; with none left to examine, the message
+    // carries no value.
+    c.accepte = {};
+    betes[0].supprime = true;
+    EXPECT_EQ(troupeau->cherche(1, c), 1);
+    EXPECT_EQ(colonne(0), nums({5}));
+    betes[4].supprime = true;
+    repondOK();
+    EXPECT_EQ(troupeau->cherche(1, c), 0);
+    EXPECT_EQ(repondeur.boites.last().texte, u"\r Rien en fichier"_qs);
+    betes[0].supprime = betes[4].supprime = false;
+
     // "Ensemble": every animal not deleted; odd rows tinted; its widths.
     troupeau->Ensemble();
     EXPECT_EQ(colonne(0), nums({5, 4, 2, 1}));
