@@ -280,6 +280,10 @@ int Grille::colonneVoisine(int depart, int pas) const {
 // ---- looks ----
 
 QColor Grille::CellBackColor(int ligne, int colonne) const { return d->modele->fond(ligne, colonne); }
+void Grille::setRowBackColor(int ligne, const QColor& c) {
+    d->modele->setFondLigne(ligne, c);
+}
+
 void Grille::setCellBackColor(int ligne, int colonne, const QColor& c) { d->modele->setFond(ligne, colonne, c); }
 QColor Grille::CellForeColor(int ligne, int colonne) const { return d->modele->encre(ligne, colonne); }
 void Grille::setCellForeColor(int ligne, int colonne, const QColor& c) { d->modele->setEncre(ligne, colonne, c); }

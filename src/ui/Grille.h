@@ -70,6 +70,8 @@ public:
     // the cell is painted with.
     QColor CellBackColor(int ligne, int colonne) const;
     void setCellBackColor(int ligne, int colonne, const QColor& c);
+    // The background of a whole row, under its cells' own colours.
+    void setRowBackColor(int ligne, const QColor& c);
     QColor CellForeColor(int ligne, int colonne) const;
     void setCellForeColor(int ligne, int colonne, const QColor& c);
     void setCellFontBold(int ligne, int colonne, bool gras);

@@ -106,9 +106,7 @@ void GrilleTroupeau::remplit(const TroupeauLu& lu, const std::vector<int>& anima
 }
 
 void GrilleTroupeau::teinte(int premiere, int pas) {
-    const int colonnes = grille_->Cols();
-    for (int l = premiere; l < grille_->Rows(); l += pas)
-        for (int c = 0; c < colonnes; ++c) grille_->setCellBackColor(l, c, Teinte());
+    for (int l = premiere; l < grille_->Rows(); l += pas) grille_->setRowBackColor(l, Teinte());
 }
 
 void GrilleTroupeau::Recharge() {

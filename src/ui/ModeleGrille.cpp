@@ -103,6 +103,7 @@ void ModeleGrille::setLignes(int n) {
         if (!lot_) beginInsertRows({}, lignes_, n - 1);
         cellules_.resize(size_t(n) * largeurLigne);
         hauteurs_.resize(size_t(n), HauteurDefaut);
+        fondsLignes_.resize(size_t(n), 0);
         lignes_ = n;
         if (!lot_) {
             lignesPubliees_ = n;
@@ -115,6 +116,7 @@ void ModeleGrille::setLignes(int n) {
     for (size_t i = size_t(n) * largeurLigne; i < cellules_.size(); ++i) oublie(cellules_[i]);
     cellules_.resize(size_t(n) * largeurLigne);
     hauteurs_.resize(size_t(n));
+    fondsLignes_.resize(size_t(n));
     decaleStyles(lignes_, n - lignes_);
     lignes_ = n;
     if (!lot_) {
@@ -270,6 +272,7 @@ bool ModeleGrille::ajouteLigne(QByteArrayView octets, int index) {
     if (index == lignes_) cellules_.resize(cellules_.size() + colonnes_);
     else cellules_.insert(cellules_.begin() + qsizetype(debutLigne), size_t(colonnes_), Cellule{});
     hauteurs_.insert(hauteurs_.begin() + index, HauteurDefaut);
+    fondsLignes_.insert(fondsLignes_.begin() + index, 0);
     if (index < lignes_) decaleStyles(index, 1);
     ++lignes_;
 
@@ -299,6 +302,7 @@ bool ModeleGrille::retireLigne(int ligne) {
     for (auto it = debut; it != debut + colonnes_; ++it) oublie(*it);
     cellules_.erase(debut, debut + colonnes_);
     hauteurs_.erase(hauteurs_.begin() + ligne);
+    fondsLignes_.erase(fondsLignes_.begin() + ligne);
     decaleStyles(ligne + 1, -1);
     --lignes_;
     if (!lot_) {
@@ -360,6 +364,8 @@ void ModeleGrille::decaleStyles(int depuis, int decalage) {
 
 QColor ModeleGrille::fond(int ligne, int colonne) const {
     if (const Style* s = style(ligne, colonne); s && s->fond.isValid()) return s->fond;
+    if (ligne >= 0 && size_t(ligne) < fondsLignes_.size() && fondsLignes_[size_t(ligne)] != 0)
+        return QColor::fromRgba(fondsLignes_[size_t(ligne)]);
     return estFixe(ligne, colonne) ? fondFixe_ : fond_;
 }
 
@@ -380,6 +386,13 @@ int ModeleGrille::alignementCellule(int ligne, int colonne) const {
 
 void ModeleGrille::setFond(int ligne, int colonne, const QColor& c) {
     changeStyle(ligne, colonne, [&](Style& s) { s.fond = c; });
+}
+
+void ModeleGrille::setFondLigne(int ligne, const QColor& c) {
+    if (ligne < 0 || ligne >= lignes_) return;
+    fondsLignes_[size_t(ligne)] = c.isValid() ? c.rgba() : 0;
+    if (!lot_ && colonnes_ > 0) emit dataChanged(index(ligne, 0), index(ligne, colonnes_ - 1), {Qt::BackgroundRole});
+    else if (lot_ && ligne < lignesAvantLot_) anciennesChangees_ = true;
 }
 
 void ModeleGrille::setEncre(int ligne, int colonne, const QColor& c) {

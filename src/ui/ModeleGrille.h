@@ -58,6 +58,8 @@ public:
     // Cell looks; an invalid colour, bold off or alignment -1 gives the cell back the default.
     QColor fond(int ligne, int colonne) const;
     void setFond(int ligne, int colonne, const QColor& c);
+    // The background of a whole row, under the colours of its cells (an invalid colour removes it).
+    void setFondLigne(int ligne, const QColor& c);
     QColor encre(int ligne, int colonne) const;
     void setEncre(int ligne, int colonne, const QColor& c);
     bool gras(int ligne, int colonne) const;
@@ -124,6 +126,7 @@ private:
     std::vector<Cellule> cellules_;  // lignes_ × colonnes_, row by row
     QHash<quint64, Style> styles_;
     std::vector<int> hauteurs_;
+    std::vector<QRgb> fondsLignes_;  // per row; 0 when the row has no background of its own
     std::vector<int> largeurs_;
     std::vector<qint8> alignements_;
 

@@ -396,3 +396,23 @@ TEST(Grille, LesLignesFixesRestentEnPlaceAuDefilement) {
     EXPECT_EQ(g.Row(), 99);
     EXPECT_EQ(g.TopRow(), 99);
 }
+
+TEST(Grille, FondDeLigneSousLesCouleursDesCellules) {
+    Grille g;
+    g.setFixedCols(0);
+    g.setRows(4);
+    g.setCols(3);
+    g.setRowBackColor(2, QColor(255, 255, 225));
+    g.setCellBackColor(2, 1, QColor(255, 0, 0));
+    EXPECT_EQ(g.CellBackColor(2, 0), QColor(255, 255, 225));
+    EXPECT_EQ(g.CellBackColor(2, 1), QColor(255, 0, 0));
+    EXPECT_EQ(g.CellBackColor(3, 0), QColor(255, 255, 255));
+    // The row's background moves with the row and goes with it.
+    g.AddItem(QStringLiteral("a\tb\tc"), 1);
+    EXPECT_EQ(g.CellBackColor(3, 0), QColor(255, 255, 225));
+    EXPECT_EQ(g.CellBackColor(2, 0), QColor(255, 255, 255));
+    g.RemoveItem(3);
+    for (int l = 1; l < g.Rows(); ++l) EXPECT_EQ(g.CellBackColor(l, 0), QColor(255, 255, 255)) << l;
+    g.setRowBackColor(1, QColor());
+    EXPECT_EQ(g.CellBackColor(1, 0), QColor(255, 255, 255));
+}
