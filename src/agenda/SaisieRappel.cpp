@@ -75,8 +75,10 @@ QTextEdit* SaisieRappel::RichTextBox1() { return controle<QTextEdit>(QStringLite
 void SaisieRappel::construire() {
     setCaption(m_.titre);
     bordureFixe();
-    const int largeur = m_.largeur - 90;
-    const int hauteur = m_.hauteur - 405;
+    // The designed size is the inside of the window: the "Enregistrer" button reaches down to
+    // 3615 twips.
+    const int largeur = m_.largeur;
+    const int hauteur = m_.hauteur;
 
     auto* cadre = new QFrame(surface());
     cadre->setObjectName(QStringLiteral("Frame1"));
