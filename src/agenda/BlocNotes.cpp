@@ -180,7 +180,7 @@ void BlocNotes::ChargeJour() {
     grid_->setRow(1);
 
     // The note; a missing or unreadable file leaves the box empty.
-    Rtf::litDocumentFichier(Chemins::chemin(OperationsAgenda::fichierNote(jour)), *texte_->document());
+    Rtf::litDocumentFichier(Chemins::chemin(Agendas::fichierNote(jour)), *texte_->document());
     texte_->document()->setModified(false);
     eteintFormats();
 }
@@ -202,7 +202,7 @@ bool BlocNotes::FinProgramme() {
 }
 
 bool BlocNotes::sauveNote() {
-    const QString fichier = OperationsAgenda::fichierNote(date_->text());
+    const QString fichier = Agendas::fichierNote(date_->text());
     if (!Rtf::ecritDocumentFichier(Chemins::chemin(fichier), *texte_->document())) {
         OperationsAgenda::signaleEchec(fichier);
         return false;

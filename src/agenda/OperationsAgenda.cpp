@@ -58,10 +58,6 @@ bool refuseSuppressionRepro(const QString& domaine) {
     return true;
 }
 
-QString fichierNote(const QString& jour) {
-    return QStringLiteral("\\Agendas\\") + jour.mid(6, 4) + jour.mid(3, 2) + jour.left(2) + QStringLiteral(".rtf");
-}
-
 QString texteEnregistre(const QString& texteBrut) {
     QString t = texteBrut;
     t.replace(QChar::ParagraphSeparator, u'\n');

@@ -26,9 +26,6 @@ void signaleEchec(const QString& fichier);
 // message) when the kind begins with "Repro".
 bool refuseSuppressionRepro(const QString& domaine);
 
-// The day's note file, "\Agendas\" and the year, month and day of a "dd/mm/yyyy" text, ".rtf".
-QString fichierNote(const QString& jour);
-
 // The plain text of a rich-text box as records keep it: lines joined by carriage return + line feed.
 QString texteEnregistre(const QString& texteBrut);
 

@@ -350,7 +350,7 @@ void Agenda::Form_Load() {
     annee_ = dateJour.right(4).toInt();
     Affichage(annee_);
 
-    nomJour_ = JourSemaine(Conversions::JourDeSemaine(Horloge::aujourdhui()));
+    nomJour_ = NomJourComplet(JourSemaine(Conversions::JourDeSemaine(Horloge::aujourdhui())));
     Timer1_Timer();
     timer1_->start();
 
@@ -562,7 +562,7 @@ void Agenda::Recharge() {
             n->setTextMatrix(r, 0, QString());
             if (cle.size() >= 10) {
                 lignesDuJour[date].append({i, r});
-                const QString nomNote = cle.mid(6, 4) + cle.mid(3, 2) + cle.left(2) + QStringLiteral(".rtf");
+                const QString nomNote = Agendas::fichierNote(date).section(u'\\', -1);
                 if (notes.contains(nomNote)) {
                     if (auto texte = Rtf::texteBrutFichier(dossierNotes.filePath(nomNote)))
                         n->setTextMatrix(r, 0, texte->left(15));
@@ -695,15 +695,10 @@ bool Agenda::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void Agenda::Timer1_Timer() {
-    static const QHash<QString, QString> complets = {
-        {QStringLiteral("Lun"), QStringLiteral("Lundi ")},    {QStringLiteral("Mar"), QStringLiteral("Mardi ")},
-        {QStringLiteral("Mer"), QStringLiteral("Mercredi ")}, {QStringLiteral("Jeu"), QStringLiteral("Jeudi ")},
-        {QStringLiteral("Ven"), QStringLiteral("Vendredi ")}, {QStringLiteral("Sam"), QStringLiteral("Samedi ")},
-        {QStringLiteral("Dim"), QStringLiteral("Dimanche ")}};
-    nomJour_ = complets.value(nomJour_, nomJour_);
     label2_->setText(nomJour_ + u' ' + Module1.DateJour.texte() + QStringLiteral("    ") +
                      Horloge::heureLongue(Horloge::maintenant().time()));
 }
+
 void Agenda::construitMenus() {
     QMenuBar* barre = barreMenus();
     QMenu* courant = nullptr;

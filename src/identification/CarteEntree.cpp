@@ -935,6 +935,25 @@ QString CarteEntree::libelleFournisseur(int index) {
     return c->currentText();
 }
 
+// The purchase fields, the same on every card.
+void CarteEntree::posteAchat(FicheIdentite& id) {
+    id.OrigineAchat = libelleFournisseur(4);
+    id.Transporteur = libelleFournisseur(5);
+    id.Vehicule = Text(2)->text();
+    id.Facture = Text(3)->text();
+}
+
+// The entry observation, category and lot fields, the same on every card.
+void CarteEntree::posteLot(FicheIdentite& id) {
+    id.ObservationEntree = texteBrut(RichTextBox(1));
+    id.Categorie = Combo1(6)->currentText();
+    id.Lot = Combo1(7)->currentText();
+    id.Localisation = Text(4)->text();
+    id.SiteBatiment = Text(5)->text();
+    id.DateDebutLot = MaskEdBoxDate(4)->text();
+    id.ObservationLot = texteBrut(RichTextBox(2));
+}
+
 void CarteEntree::posteCarte(FicheIdentite& id) {
     auto entier = [](const QString& t) { return static_cast<int16_t>(Conversions::Arrondi(Conversions::Val(t))); };
     id.CodePays = Text(0)->text();
@@ -960,22 +979,13 @@ void CarteEntree::posteCarte(FicheIdentite& id) {
         if (Option2(i)->isChecked()) id.Sexe = Option2(i)->text();
     for (int i = 0; i < 5; ++i)
         if (Option3(i)->isChecked()) id.AideNaissance = static_cast<int16_t>(i);
-    id.OrigineAchat = libelleFournisseur(4);
-    id.Transporteur = libelleFournisseur(5);
-    id.Vehicule = Text(2)->text();
-    id.Facture = Text(3)->text();
+    posteAchat(id);
     id.NbAnimaux = TextNb(4)->text();
     id.Poids = TextNb(5)->text();
     id.PoidsUnitaire = TextNb(6)->text();
     id.Prix = TextNb(7)->text();
     id.PrixUnitaire = TextNb(8)->text();
-    id.ObservationEntree = texteBrut(RichTextBox(1));
-    id.Categorie = Combo1(6)->currentText();
-    id.Lot = Combo1(7)->currentText();
-    id.Localisation = Text(4)->text();
-    id.SiteBatiment = Text(5)->text();
-    id.DateDebutLot = MaskEdBoxDate(4)->text();
-    id.ObservationLot = texteBrut(RichTextBox(2));
+    posteLot(id);
 }
 
 void CarteEntree::enregistreNouveau() {
@@ -1015,22 +1025,13 @@ void CarteEntree::enregistreNouveau() {
         id.HeureNaissance = MaskEdBoxHeure(1)->text();
         id.PoidsNaissance = TextNb(11)->text();
         id.Sexe.efface();
-        id.OrigineAchat = libelleFournisseur(4);
-        id.Transporteur = libelleFournisseur(5);
-        id.Vehicule = Text(2)->text();
-        id.Facture = Text(3)->text();
+        posteAchat(id);
         id.NbAnimaux = TextNb(14)->text();
         id.Poids = TextNb(6)->text();
         id.PoidsUnitaire = TextNb(7)->text();
         id.Prix = TextNb(8)->text();
         id.PrixUnitaire = TextNb(9)->text();
-        id.ObservationEntree = texteBrut(RichTextBox(1));
-        id.Categorie = Combo1(6)->currentText();
-        id.Lot = Combo1(7)->currentText();
-        id.Localisation = Text(4)->text();
-        id.SiteBatiment = Text(5)->text();
-        id.DateDebutLot = MaskEdBoxDate(4)->text();
-        id.ObservationLot = texteBrut(RichTextBox(2));
+        posteLot(id);
         id.Effectifs = effectifs;
 
         // The age in days at the working date, either way round; a birth more than 32767 days

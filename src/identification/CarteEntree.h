@@ -139,6 +139,8 @@ private:
     void enregistreNouveau();
     void enregistreCorrection(int index);
     // The card's members over an identity record (all the card shows or carries).
+    void posteAchat(FicheIdentite& id);
+    void posteLot(FicheIdentite& id);
     void posteCarte(FicheIdentite& id);
     // The supplier label of a supplier combo: the label of the chosen item, else the text.
     QString libelleFournisseur(int index);

@@ -6,3 +6,7 @@ QString Agendas::fichierNote(int annee, int mois, int jour) {
         .arg(mois, 2, 10, QChar(u'0'))
         .arg(jour, 2, 10, QChar(u'0'));
 }
+
+QString Agendas::fichierNote(const QString& jour) {
+    return QStringLiteral("\\Agendas\\") + jour.mid(6, 4) + jour.mid(3, 2) + jour.left(2) + QStringLiteral(".rtf");
+}

@@ -38,4 +38,6 @@ inline std::vector<FichierCompteOps::Numerote<FicheAgenda>> litRappels() {
 
 // The relative path of a day's note: "\Agendas\" and the eight digits year, month, day, ".rtf".
 QString fichierNote(int annee, int mois, int jour);
+// The same from the day written "dd/mm/yyyy".
+QString fichierNote(const QString& jour);
 }  // namespace Agendas

@@ -27,15 +27,6 @@
 namespace {
 const QColor FondRegistre(5, 40, 80);
 
-// The full name of a day, followed by one blank.
-QString nomComplet(const QString& jour) {
-    static const QHash<QString, QString> noms = {
-        {QStringLiteral("Lun"), QStringLiteral("Lundi ")},    {QStringLiteral("Mar"), QStringLiteral("Mardi ")},
-        {QStringLiteral("Mer"), QStringLiteral("Mercredi ")}, {QStringLiteral("Jeu"), QStringLiteral("Jeudi ")},
-        {QStringLiteral("Ven"), QStringLiteral("Vendredi ")}, {QStringLiteral("Sam"), QStringLiteral("Samedi ")},
-        {QStringLiteral("Dim"), QStringLiteral("Dimanche ")}};
-    return noms.value(jour);
-}
 }  // namespace
 
 FenetreRegistre::FenetreRegistre(const QString& nom, const ConfigRegistre& config) : Fenetre(nom), config_(config) {}
@@ -133,7 +124,7 @@ void FenetreRegistre::Form_Load() {
     Module1.NumFicheAnimal = 0;
     const QDate jour = Conversions::LitDate(Module1.DateJour);
     numJour_ = jour.isValid() ? Conversions::JourDeSemaine(jour) : 0;
-    nomJour_ = nomComplet(JourSemaine());
+    nomJour_ = NomJourComplet(JourSemaine());
     for (int i = 0; i < 3; ++i)
         if (Module1.OptionTroupeau == i) options_[i]->setChecked(true);
     sortis_->setChecked(Module1.OptionSortis != 0);

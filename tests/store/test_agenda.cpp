@@ -88,6 +88,7 @@ TEST(FicheAgendaDate, SansZerosNeCorrespondPasAuJour) {
 TEST(FicheAgendaNote, NomDuFichier) {
     EXPECT_EQ(Agendas::fichierNote(2005, 3, 1), u"\\Agendas\\20050301.rtf"_qs);
     EXPECT_EQ(Agendas::fichierNote(2026, 12, 31), u"\\Agendas\\20261231.rtf"_qs);
+    EXPECT_EQ(Agendas::fichierNote(u"01/03/2005"_qs), u"\\Agendas\\20050301.rtf"_qs);
 }
 
 }  // namespace
