@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <cstring>
+#include <functional>
 
 #include "platform/Messages.h"
 #include "store/Conversions.h"
@@ -24,6 +25,7 @@
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/GrilleTroupeau.h"
 #include "ui/Twips.h"
@@ -32,33 +34,6 @@ namespace {
 const QColor FondCadre(213, 180, 159);
 const QColor FondOption(255, 192, 128);
 const QColor Blanc(255, 255, 255);
-
-// The frame of each search kind.
-int cadreDe(GenreRecherche g) {
-    switch (g) {
-    case GenreRecherche::Identification: return 1;
-    case GenreRecherche::Bande: return 2;
-    case GenreRecherche::Texte: return 3;
-    case GenreRecherche::Sexe: return 4;
-    case GenreRecherche::Liste: return 5;
-    case GenreRecherche::Destination: return 6;
-    case GenreRecherche::DestinationBis: return 7;
-    case GenreRecherche::Date: return 8;
-    case GenreRecherche::Age: return 9;
-    case GenreRecherche::Lot: return 10;
-    case GenreRecherche::Aucune: break;
-    }
-    return 0;
-}
-
-void couleurs(QWidget* w, const QColor& fond, const QColor& texte) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::ButtonText, texte);
-    w->setPalette(p);
-}
 
 // The key of a date as a frame's date box holds it: year, month and day digits (an empty box gives
 // eight "_", which come after every digit).
@@ -117,120 +92,199 @@ public:
 private:
     QLineEdit* champ_;
 };
-}  // namespace
 
-CadresRecherche::CadresRecherche(QWidget* surface, GrilleTroupeau& troupeau) : QObject(surface), troupeau_(troupeau) {
-    colonnes_.fill(-1);
-    construit(surface);
+// A push button of a frame keeps black text on its own face: the frame's white text is for its
+// caption and its option buttons.
+void boutonLisible(QPushButton* b) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, Qt::black);
+    b->setPalette(p);
 }
 
-QGroupBox* CadresRecherche::cadre(QWidget* surface, int k, const QString& legende, int gauche, int haut, int largeur,
-                                  int hauteur, int gaucheChercher, int hautChercher, int indexFermer) {
-    auto* f = new QGroupBox(legende, surface);
+QRadioButton* option(QWidget* parent, const QString& nom, const QString& texte, int g, int h, int l, int ht) {
+    auto* b = new QRadioButton(texte, parent);
+    b->setObjectName(nom);
+    Twips::place(b, g, h, l, ht);
+    Colore(b, FondOption, Blanc);
+    return b;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, int g, int h) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    Twips::place(l, g, h, 360, 285);
+    Colore(l, FondOption, Blanc);
+    return l;
+}
+
+QLineEdit* boite(QWidget* parent, const QString& nom, int g, int h, int l, int ht, int longueurMax) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(nom);
+    Twips::place(t, g, h, l, ht);
+    if (longueurMax > 0) t->setMaxLength(longueurMax);
+    return t;
+}
+
+const ConventionsSaisie::Regles ReglesNombre{ConventionsSaisie::Couleurs::TexteFocus, ConventionsSaisie::ToucheBas::EntreePasseChamp,
+                                             ConventionsSaisie::Filtre::Decimal};
+
+// A test that takes the first value equal to the one searched.
+std::function<bool(const QStringList&)> egal(const QString& cherche) {
+    return [cherche](const QStringList& v) { return !v.isEmpty() && v.first().trimmed() == cherche; };
+}
+}  // namespace
+
+// The table of frames: one row per kind of search.
+struct CadresRecherche::Genre {
+    GenreRecherche genre;
+    int k;  // FrameRecherche(k), CommandChercher(k)
+    const char16_t* legende;
+    int gauche, haut, largeur, hauteur;
+    int gaucheChercher, hautChercher;
+    int indexFermer;  // CommandFermer(i)
+    void (CadresRecherche::*construit)(QGroupBox*);
+    void (CadresRecherche::*ouvre)(QGroupBox*, const QString&, const Ouverture&);  // null: nothing more than shown
+    bool (CadresRecherche::*controle)();  // null: no entry check
+    bool (CadresRecherche::*critere)(CritereRecherche&);
+};
+
+const std::vector<CadresRecherche::Genre>& CadresRecherche::genres() {
+    using C = CadresRecherche;
+    using G = GenreRecherche;
+    static const std::vector<Genre> table = {
+        {G::Identification, 1, u"FrameRecherche 1", 2280, 720, 3855, 975, 2520, 360, 1, &C::construitIdentification, &C::ouvreIdentification,
+         &C::controleIdentification, &C::critereIdentification},
+        {G::Bande, 2, u"FrameRecherche 2", 2160, 1200, 3855, 975, 2280, 360, 2, &C::construitBande, &C::ouvreBande, &C::controleBande,
+         &C::critereBande},
+        {G::Texte, 3, u"FrameRecherche 3", 3000, 1440, 4815, 975, 3360, 360, 3, &C::construitTexte, &C::ouvreTexte, nullptr,
+         &C::critereTexte},
+        {G::Sexe, 4, u"Sexe", 3120, 2280, 1575, 2655, 120, 2160, 4, &C::construitSexe, nullptr, nullptr, &C::critereSexe},
+        {G::Liste, 5, u"FrameRecherche 5", 5760, 2280, 2895, 4215, 840, 3720, 5, &C::construitListe, &C::ouvreListe, nullptr,
+         &C::critereListe},
+        {G::Destination, 6, u"Destination", 6600, 1320, 3735, 1455, 1320, 960, 6, &C::construitDestination, nullptr, nullptr,
+         &C::critereDestination},
+        {G::DestinationBis, 7, u"Destination", 7080, 2640, 3735, 1455, 1320, 960, 7, &C::construitDestinationBis, nullptr, nullptr,
+         &C::critereDestinationBis},
+        {G::Date, 8, u"FrameRecherche 8", 5760, 3960, 4575, 1455, 1680, 960, 8, &C::construitDate, &C::ouvreDate, &C::controleDate,
+         &C::critereDate},
+        {G::Age, 9, u"Age", 9480, 1560, 3975, 2055, 1440, 1440, 0, &C::construitAge, &C::ouvreAge, nullptr, &C::critereAge},
+        {G::Lot, 10, u"Lots d'animaux et Situations", 960, 4560, 11295, 3975, 5040, 3360, 9, &C::construitLot, &C::ouvreLot, nullptr,
+         &C::critereLot},
+    };
+    return table;
+}
+
+const CadresRecherche::Genre* CadresRecherche::genreDe(GenreRecherche g) {
+    for (const Genre& r : genres())
+        if (r.genre == g) return &r;
+    return nullptr;
+}
+
+CadresRecherche::CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles)
+    : QObject(surface), grilles_(grilles), surface_(surface) {
+    for (const Genre& g : genres()) {
+        bool nomme = false;
+        for (const GrilleTroupeau* t : grilles_)
+            for (const ColonneTroupeau& c : t->config().colonnes) nomme = nomme || c.recherche == g.genre;
+        if (!nomme) continue;
+        QGroupBox* f = cadre(surface, g);
+        (this->*g.construit)(f);
+    }
+}
+
+QGroupBox* CadresRecherche::cadre(QWidget* surface, const Genre& g) {
+    const int k = g.k;
+    auto* f = new QGroupBox(QString::fromUtf16(g.legende), surface);
     f->setObjectName(QStringLiteral("FrameRecherche(%1)").arg(k));
-    Twips::place(f, gauche, haut, largeur, hauteur);
-    couleurs(f, FondCadre, Blanc);
+    Twips::place(f, g.gauche, g.haut, g.largeur, g.hauteur);
+    Colore(f, FondCadre, Blanc);
     f->hide();
     cadres_[size_t(k)] = f;
+    genres_[size_t(k)] = &g;
 
     auto* chercher = new QPushButton(QStringLiteral("Chercher"), f);
     chercher->setObjectName(QStringLiteral("CommandChercher(%1)").arg(k));
-    Twips::place(chercher, gaucheChercher, hautChercher, 1215, 375);
+    Twips::place(chercher, g.gaucheChercher, g.hautChercher, 1215, 375);
+    boutonLisible(chercher);
     connect(chercher, &QPushButton::clicked, this, [this, k] { Chercher(k); });
 
     auto* fermer = new QPushButton(QStringLiteral("X"), f);
-    fermer->setObjectName(QStringLiteral("CommandFermer(%1)").arg(indexFermer));
-    Twips::place(fermer, largeur - 315, 120, 255, 255);
+    fermer->setObjectName(QStringLiteral("CommandFermer(%1)").arg(g.indexFermer));
+    Twips::place(fermer, g.largeur - 315, 120, 255, 255);
+    boutonLisible(fermer);
     connect(fermer, &QPushButton::clicked, this, &CadresRecherche::FermeRecherches);
     return f;
 }
 
-void CadresRecherche::construit(QWidget* surface) {
+// 1: country code and national number.
+void CadresRecherche::construitIdentification(QGroupBox* f) {
     using namespace ConventionsSaisie;
-    auto option = [](QWidget* parent, const QString& nom, const QString& texte, int g, int h, int l, int ht) {
-        auto* b = new QRadioButton(texte, parent);
-        b->setObjectName(nom);
-        Twips::place(b, g, h, l, ht);
-        couleurs(b, FondOption, Blanc);
-        return b;
-    };
-    auto etiquette = [](QWidget* parent, const QString& nom, const QString& texte, int g, int h) {
-        auto* l = new QLabel(texte, parent);
-        l->setObjectName(nom);
-        Twips::place(l, g, h, 360, 285);
-        couleurs(l, FondOption, Blanc);
-        return l;
-    };
-    auto boite = [](QWidget* parent, const QString& nom, int g, int h, int l, int ht, int longueurMax) {
-        auto* t = new QLineEdit(parent);
-        t->setObjectName(nom);
-        Twips::place(t, g, h, l, ht);
-        if (longueurMax > 0) t->setMaxLength(longueurMax);
-        return t;
-    };
-    const Regles nombre{Couleurs::TexteFocus, ToucheBas::EntreePasseChamp, Filtre::Decimal};
-
-    // 1: country code and national number.
-    QGroupBox* f = cadre(surface, 1, QStringLiteral("FrameRecherche 1"), 2280, 720, 3855, 975, 2520, 360, 1);
     pays_ = boite(f, QStringLiteral("Text(1)"), 240, 360, 360, 285, 2);
     pays_->setText(QStringLiteral("FR"));
-    {
-        Regles r{Couleurs::Aucune, ToucheBas::EntreePasseChamp};
-        QLineEdit* pays = pays_;
-        r.entree = [pays] { ColoreChampActif(pays); };
-        r.sortie = [pays] {
-            // The country code only warns: the search runs with whatever the box holds.
-            if (pays->text().size() != 2)
-                Messages::boite(QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect"), Messages::IconeCritique);
-            else
-                ColoreTexteFocus(pays, false);
-        };
-        installe(pays_, r);
-    }
+    Regles r{Couleurs::Aucune, ToucheBas::EntreePasseChamp};
+    QLineEdit* pays = pays_;
+    r.entree = [pays] { ColoreChampActif(pays); };
+    r.sortie = [pays] {
+        // The country code only warns: the search runs with whatever the box holds.
+        if (pays->text().size() != 2)
+            Messages::boite(QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect"), Messages::IconeCritique);
+        else
+            ColoreTexteFocus(pays, false);
+    };
+    installe(pays_, r);
     numero_ = boite(f, QStringLiteral("TextNb(1)"), 720, 360, 1665, 285, 16);
     numero_->installEventFilter(new FiltreNumeroNational(numero_));
+}
 
-    // 2: rank.
-    f = cadre(surface, 2, QStringLiteral("FrameRecherche 2"), 2160, 1200, 3855, 975, 2280, 360, 2);
+// 2: rank.
+void CadresRecherche::construitBande(QGroupBox* f) {
     bande_ = boite(f, QStringLiteral("TextNb(2)"), 960, 360, 705, 285, 4);
-    installe(bande_, nombre);
+    ConventionsSaisie::installe(bande_, ReglesNombre);
+}
 
-    // 3: a name.
-    f = cadre(surface, 3, QStringLiteral("FrameRecherche 3"), 3000, 1440, 4815, 975, 3360, 360, 3);
+// 3: a name.
+void CadresRecherche::construitTexte(QGroupBox* f) {
+    using namespace ConventionsSaisie;
     nom_ = boite(f, QStringLiteral("Text(3)"), 240, 360, 2880, 285, 0);
     installe(nom_, Regles{Couleurs::TexteFocus, ToucheBas::EntreePasseChamp});
+}
 
-    // 4: sex. The four buttons on the right lie beyond the frame's width, out of sight.
-    f = cadre(surface, 4, QStringLiteral("Sexe"), 3120, 2280, 1575, 2655, 120, 2160, 4);
+// 4: sex. The four buttons on the right lie beyond the frame's width, out of sight.
+void CadresRecherche::construitSexe(QGroupBox* f) {
     const char16_t* sexes[8] = {u"M", u"F", u"MF", u"FF", u"MF", u"FM", u"AM", u"AF"};
     sexes_.clear();
     for (int i = 0; i < 8; ++i)
-        sexes_ << option(f, QStringLiteral("Option4(%1)").arg(i), QString::fromUtf16(sexes[i]), i < 4 ? 360 : 2160,
-                         360 + 600 * (i % 4), 735, 375);
+        sexes_ << option(f, QStringLiteral("Option4(%1)").arg(i), QString::fromUtf16(sexes[i]), i < 4 ? 360 : 2160, 360 + 600 * (i % 4),
+                         735, 375);
     sexes_[0]->setChecked(true);
+}
 
-    // 5: choice list.
-    f = cadre(surface, 5, QStringLiteral("FrameRecherche 5"), 5760, 2280, 2895, 4215, 840, 3720, 5);
+// 5: choice list.
+void CadresRecherche::construitListe(QGroupBox* f) {
     liste_ = new QListWidget(f);
     liste_->setObjectName(QStringLiteral("ListeRecherches"));
     Twips::place(liste_, 120, 360, 2640, 3210);
     liste_->setSelectionMode(QAbstractItemView::MultiSelection);
+}
 
-    // 6 and 7: destination.
-    f = cadre(surface, 6, QStringLiteral("Destination"), 6600, 1320, 3735, 1455, 1320, 960, 6);
+// 6 and 7: destination.
+void CadresRecherche::construitDestination(QGroupBox* f) {
     destinations_[0] = option(f, QStringLiteral("Option6(0)"), QStringLiteral("Reproduction"), 120, 360, 1695, 375);
     destinations_[1] = option(f, QStringLiteral("Option6(1)"), QStringLiteral("Engraissement"), 2040, 360, 1575, 375);
     destinations_[0]->setChecked(true);
-    f = cadre(surface, 7, QStringLiteral("Destination"), 7080, 2640, 3735, 1455, 1320, 960, 7);
+}
+
+void CadresRecherche::construitDestinationBis(QGroupBox* f) {
     destinationsBis_[0] = option(f, QStringLiteral("Option7(0)"), QStringLiteral("Reproduction"), 120, 360, 1695, 375);
     destinationsBis_[1] = option(f, QStringLiteral("Option7(1)"), QStringLiteral("Engraissement"), 2040, 360, 1575, 375);
     destinationsBis_[0]->setChecked(true);
+}
 
-    // 8: date range, with the calendar frame.
-    f = cadre(surface, 8, QStringLiteral("FrameRecherche 8"), 5760, 3960, 4575, 1455, 1680, 960, 8);
+// 8: date range, with the calendar frame.
+void CadresRecherche::construitDate(QGroupBox* f) {
     etiquette(f, QStringLiteral("LotLabel1(6)"), QStringLiteral(" Du"), 120, 360);
     etiquette(f, QStringLiteral("LotLabel1(7)"), QStringLiteral(" au"), 2520, 360);
-    calendrier_ = new CadreCalendrier(surface);
+    calendrier_ = new CadreCalendrier(surface_);
     calendrier_->place(5760, 5520);
     for (int i = 0; i < 2; ++i) {
         auto* d = new ChampDateMasque(f);
@@ -245,9 +299,10 @@ void CadresRecherche::construit(QWidget* surface) {
         Twips::place(b, i == 0 ? 1560 : 3960, 360, 495, 375);
         calendrier_->associe(i, d, b);
     }
+}
 
-    // 9: age range.
-    f = cadre(surface, 9, QStringLiteral("Age"), 9480, 1560, 3975, 2055, 1440, 1440, 0);
+// 9: age range.
+void CadresRecherche::construitAge(QGroupBox* f) {
     const char16_t* unites[3] = {u"Années", u"Mois", u"Jours"};
     for (int i = 0; i < 3; ++i)
         unites_[size_t(i)] = option(f, QStringLiteral("Option9(%1)").arg(i), QString::fromUtf16(unites[i]), 120 + 1320 * i, 360, 1095, 375);
@@ -256,11 +311,12 @@ void CadresRecherche::construit(QWidget* surface) {
     etiquette(f, QStringLiteral("Label9(1)"), QStringLiteral(" à"), 2160, 960);
     ageDe_ = boite(f, QStringLiteral("TextNb(9)"), 1200, 960, 585, 285, 4);
     ageA_ = boite(f, QStringLiteral("TextNb(10)"), 2520, 960, 585, 285, 4);
-    installe(ageDe_, nombre);
-    installe(ageA_, nombre);
+    ConventionsSaisie::installe(ageDe_, ReglesNombre);
+    ConventionsSaisie::installe(ageA_, ReglesNombre);
+}
 
-    // 10: lots.
-    f = cadre(surface, 10, QStringLiteral("Lots d'animaux et Situations"), 960, 4560, 11295, 3975, 5040, 3360, 9);
+// 10: lots.
+void CadresRecherche::construitLot(QGroupBox* f) {
     lots_ = new Grille(f);
     lots_->setObjectName(QStringLiteral("Grid10"));
     Twips::place(lots_, 120, 240, 10800, 3000);
@@ -271,54 +327,67 @@ void CadresRecherche::construit(QWidget* surface) {
 }
 
 void CadresRecherche::OuvreRecherche(int colonne) {
-    liste_->clear();
-    Grille* g = troupeau_.grille();
+    if (!grilles_.empty()) OuvreRecherche(*grilles_.front(), colonne);
+}
+
+void CadresRecherche::OuvreRecherche(GrilleTroupeau& grille, int colonne) {
+    if (liste_) liste_->clear();
+    Grille* g = grille.grille();
     g->setRow(0);
     g->setCol(colonne);
-    const auto& colonnes = troupeau_.config().colonnes;
+    const auto& colonnes = grille.config().colonnes;
     if (colonne < 0 || colonne >= int(colonnes.size())) return;
-    const ColonneTroupeau& col = colonnes[size_t(colonne)];
-    const int k = cadreDe(col.recherche);
-    if (k == 0) return;
-    QGroupBox* f = cadres_[size_t(k)];
-    colonnes_[size_t(k)] = colonne;
+    const Genre* genre = genreDe(colonnes[size_t(colonne)].recherche);
+    if (!genre || !cadres_[size_t(genre->k)]) return;
+    QGroupBox* f = cadres_[size_t(genre->k)];
+    Ouverture& o = ouvertures_[size_t(genre->k)];
+    o = {&grille, colonne};
     f->show();
     f->raise();
-    const QString entete = g->TextMatrix(0, colonne);
-    switch (k) {
-    case 1:
-        f->setTitle(entete);
-        pays_->setFocus();
-        break;
-    case 2:
-        f->setTitle(QStringLiteral("Bande"));
-        bande_->setFocus();
-        break;
-    case 3:
-        f->setTitle(entete);
-        nom_->setFocus();
-        break;
-    case 5:
-        f->setTitle(entete);
-        remplitListe(colonne);
-        break;
-    case 8:
-        f->setTitle(entete);
-        dates_[1]->setText(Module1.DateJour);
-        dates_[0]->setFocus();
-        break;
-    case 9: ageDe_->setFocus(); break;
-    case 10: remplitLots(); break;
-    default: break;
-    }
+    if (genre->ouvre) (this->*genre->ouvre)(f, g->TextMatrix(0, colonne), o);
+}
+
+void CadresRecherche::ouvreIdentification(QGroupBox* f, const QString& entete, const Ouverture&) {
+    f->setTitle(entete);
+    pays_->setFocus();
+}
+
+void CadresRecherche::ouvreBande(QGroupBox* f, const QString&, const Ouverture&) {
+    f->setTitle(QStringLiteral("Bande"));
+    bande_->setFocus();
+}
+
+void CadresRecherche::ouvreTexte(QGroupBox* f, const QString& entete, const Ouverture&) {
+    f->setTitle(entete);
+    nom_->setFocus();
+}
+
+void CadresRecherche::ouvreListe(QGroupBox* f, const QString& entete, const Ouverture& o) {
+    f->setTitle(entete);
+    remplitListe(o);
+}
+
+void CadresRecherche::ouvreDate(QGroupBox* f, const QString& entete, const Ouverture&) {
+    f->setTitle(entete);
+    dates_[1]->setText(Module1.DateJour);
+    dates_[0]->setFocus();
+}
+
+void CadresRecherche::ouvreAge(QGroupBox*, const QString&, const Ouverture&) {
+    ageDe_->setFocus();
+}
+
+void CadresRecherche::ouvreLot(QGroupBox*, const QString&, const Ouverture&) {
+    remplitLots();
 }
 
 void CadresRecherche::FermeRecherches() {
-    for (int k = 1; k <= 10; ++k) cadres_[size_t(k)]->hide();
+    for (QGroupBox* f : cadres_)
+        if (f) f->hide();
 }
 
-void CadresRecherche::remplitListe(int colonne) {
-    const SourceListe& source = troupeau_.config().colonnes[size_t(colonne)].liste;
+void CadresRecherche::remplitListe(const Ouverture& o) {
+    const SourceListe& source = o.grille->config().colonnes[size_t(o.colonne)].liste;
     if (source.compteur.isEmpty()) {
         for (const ElementListe& e : Listes::lit(source.fichier)) {
             auto* item = new QListWidgetItem(e.libelle, liste_);
@@ -370,118 +439,135 @@ void CadresRecherche::remplitLots() {
 }
 
 void CadresRecherche::Chercher(int k) {
-    if (k < 1 || k > 10) return;
-    const int colonne = colonnes_[size_t(k)];
-    if (colonne < 0) return;
-    // Entry checks of the frame.
-    if (k == 1) {
-        QString t = numero_->text();
-        while (t.size() < 16) t += u'_';
-        numero_->setText(t);
-    } else if (k == 2) {
-        static const QRegularExpression chiffres(QStringLiteral("^[0-9]{1,4}$"));
-        if (!chiffres.match(bande_->text().trimmed()).hasMatch()) {
-            Messages::boite(QStringLiteral("ANNEE - Nombre incorrect"), Messages::IconeCritique);
-            bande_->clear();
-            bande_->setFocus();
-            return;
-        }
-    } else if (k == 8) {
-        if (cleBoite(dates_[0]->text()) > cleBoite(dates_[1]->text())) {
-            Messages::boite(QStringLiteral("Dates non concordantes"), Messages::IconeCritique,
-                            QStringLiteral("Consultations - Dates Début et Fin"));
-            dates_[0]->vide();
-            dates_[1]->setText(Module1.DateJour);
-            dates_[0]->setFocus();
-            return;
-        }
-    }
+    if (k < 1 || k > 10 || !genres_[size_t(k)]) return;
+    const Ouverture o = ouvertures_[size_t(k)];
+    if (!o.grille) return;
+    const Genre& g = *genres_[size_t(k)];
+    if (g.controle && !(this->*g.controle)()) return;
     CritereRecherche c;
-    if (!critere(k, c)) return;
-    troupeau_.cherche(colonne, c);
+    if (!(this->*g.critere)(c)) return;
+    o.grille->cherche(o.colonne, c);
 }
 
-bool CadresRecherche::critere(int k, CritereRecherche& c) {
-    auto egal = [](const QString& cherche) {
-        return [cherche](const QStringList& v) { return !v.isEmpty() && v.first().trimmed() == cherche; };
+// Entry checks of the frames.
+bool CadresRecherche::controleIdentification() {
+    QString t = numero_->text();
+    while (t.size() < 16) t += u'_';
+    numero_->setText(t);
+    return true;
+}
+
+bool CadresRecherche::controleBande() {
+    static const QRegularExpression chiffres(QStringLiteral("^[0-9]{1,4}$"));
+    if (chiffres.match(bande_->text().trimmed()).hasMatch()) return true;
+    Messages::boite(QStringLiteral("ANNEE - Nombre incorrect"), Messages::IconeCritique);
+    bande_->clear();
+    bande_->setFocus();
+    return false;
+}
+
+bool CadresRecherche::controleDate() {
+    if (cleBoite(dates_[0]->text()) <= cleBoite(dates_[1]->text())) return true;
+    Messages::boite(QStringLiteral("Dates non concordantes"), Messages::IconeCritique, QStringLiteral("Consultations - Dates Début et Fin"));
+    dates_[0]->vide();
+    dates_[1]->setText(Module1.DateJour);
+    dates_[0]->setFocus();
+    return false;
+}
+
+// The tests of each kind.
+bool CadresRecherche::critereIdentification(CritereRecherche& c) {
+    c.valeur = (pays_->text() + numero_->text().trimmed()).trimmed();
+    c.accepte = egal(c.valeur);
+    return true;
+}
+
+bool CadresRecherche::critereBande(CritereRecherche& c) {
+    c.valeur = bande_->text().trimmed();
+    const double rang = Conversions::Val(c.valeur);
+    c.accepte = [rang](const QStringList& v) { return !v.isEmpty() && Conversions::Val(v.first()) == rang; };
+    return true;
+}
+
+bool CadresRecherche::critereTexte(CritereRecherche& c) {
+    c.valeur = nom_->text().trimmed();
+    c.accepte = egal(c.valeur);
+    return true;
+}
+
+bool CadresRecherche::critereSexe(CritereRecherche& c) {
+    for (QRadioButton* b : sexes_)
+        if (b->isChecked()) c.valeur = b->text();
+    const QString sexe = c.valeur;
+    c.accepte = [sexe](const QStringList& v) { return !v.isEmpty() && v.first().trimmed().left(sexe.size()) == sexe; };
+    return true;
+}
+
+bool CadresRecherche::critereListe(CritereRecherche& c) {
+    // The items chosen; with none, the rows whose value is blank.
+    QStringList choisis;
+    for (int i = 0; i < liste_->count(); ++i)
+        if (liste_->item(i)->isSelected()) choisis << liste_->item(i)->text().trimmed();
+    if (choisis.isEmpty()) choisis << QString();
+    c.valeur = choisis.last();
+    c.accepte = [choisis](const QStringList& v) {
+        for (const QString& valeur : v)
+            if (choisis.contains(valeur.trimmed())) return true;
+        return false;
     };
-    switch (k) {
-    case 1:
-        c.valeur = (pays_->text() + numero_->text().trimmed()).trimmed();
-        c.accepte = egal(c.valeur);
-        return true;
-    case 2: {
-        c.valeur = bande_->text().trimmed();
-        const double rang = Conversions::Val(c.valeur);
-        c.accepte = [rang](const QStringList& v) { return !v.isEmpty() && Conversions::Val(v.first()) == rang; };
-        return true;
-    }
-    case 3:
-        c.valeur = nom_->text().trimmed();
-        c.accepte = egal(c.valeur);
-        return true;
-    case 4: {
-        for (QRadioButton* b : sexes_)
-            if (b->isChecked()) c.valeur = b->text();
-        const QString sexe = c.valeur;
-        c.accepte = [sexe](const QStringList& v) { return !v.isEmpty() && v.first().trimmed().left(sexe.size()) == sexe; };
-        return true;
-    }
-    case 5: {
-        // The items chosen; with none, the animals whose value is blank.
-        QStringList choisis;
-        for (int i = 0; i < liste_->count(); ++i)
-            if (liste_->item(i)->isSelected()) choisis << liste_->item(i)->text().trimmed();
-        if (choisis.isEmpty()) choisis << QString();
-        c.valeur = choisis.last();
-        c.accepte = [choisis](const QStringList& v) {
-            for (const QString& valeur : v)
-                if (choisis.contains(valeur.trimmed())) return true;
-            return false;
-        };
-        return true;
-    }
-    case 6:
-    case 7: {
-        const auto& options = k == 6 ? destinations_ : destinationsBis_;
-        c.valeur = options[0]->isChecked() ? QStringLiteral("Repro") : QStringLiteral("Engraissement");
-        const QString voulu = c.valeur;
-        c.accepte = [voulu](const QStringList& v) {
-            if (v.isEmpty()) return false;
-            return (Conversions::Val(v.first()) != 0 ? QStringLiteral("Engraissement") : QStringLiteral("Repro")) == voulu;
-        };
-        return true;
-    }
-    case 8: {
-        const QString debut = cleBoite(dates_[0]->text()), fin = cleBoite(dates_[1]->text());
-        c.accepte = [debut, fin](const QStringList& v) {
-            if (v.isEmpty()) return false;
-            const QString cle = CleDate(v.first());
-            return !cle.isEmpty() && debut <= cle && cle <= fin;
-        };
-        return true;
-    }
-    case 9: {
-        // The age the grid shows: whole units of 365 days, 30.5 days or days, the upper bound up to
-        // the end of its unit; no upper bound when " à" is empty.
-        const double unite = unites_[0]->isChecked() ? 365.0 : unites_[1]->isChecked() ? 30.5 : 1.0;
-        const double de = Conversions::Val(ageDe_->text()) * unite;
-        const bool borne = !ageA_->text().trimmed().isEmpty();
-        const double jusqua = (Conversions::Val(ageA_->text()) + 1) * unite;
-        const QString dateJour = Module1.DateJour.texte();
-        c.accepte = [de, borne, jusqua, dateJour](const QStringList& v) {
-            if (v.isEmpty()) return false;
-            const auto jours = JoursDAge(v.first(), dateJour);
-            return jours && *jours >= de && (!borne || *jours < jusqua);
-        };
-        return true;
-    }
-    case 10: {
-        const int l = lots_->Row();
-        c.valeur = (lots_->TextMatrix(l, 1) + u' ' + lots_->TextMatrix(l, 2)).trimmed();
-        c.accepte = egal(c.valeur);
-        return true;
-    }
-    default: return false;
-    }
+    return true;
+}
+
+namespace {
+void critereDestinations(const std::array<QRadioButton*, 2>& options, CritereRecherche& c) {
+    c.valeur = options[0]->isChecked() ? QStringLiteral("Repro") : QStringLiteral("Engraissement");
+    const QString voulu = c.valeur;
+    c.accepte = [voulu](const QStringList& v) {
+        if (v.isEmpty()) return false;
+        return (Conversions::Val(v.first()) != 0 ? QStringLiteral("Engraissement") : QStringLiteral("Repro")) == voulu;
+    };
+}
+}  // namespace
+
+bool CadresRecherche::critereDestination(CritereRecherche& c) {
+    critereDestinations(destinations_, c);
+    return true;
+}
+
+bool CadresRecherche::critereDestinationBis(CritereRecherche& c) {
+    critereDestinations(destinationsBis_, c);
+    return true;
+}
+
+bool CadresRecherche::critereDate(CritereRecherche& c) {
+    const QString debut = cleBoite(dates_[0]->text()), fin = cleBoite(dates_[1]->text());
+    c.accepte = [debut, fin](const QStringList& v) {
+        if (v.isEmpty()) return false;
+        const QString cle = CleDate(v.first());
+        return !cle.isEmpty() && debut <= cle && cle <= fin;
+    };
+    return true;
+}
+
+bool CadresRecherche::critereAge(CritereRecherche& c) {
+    // The age the grid shows: whole units of 365 days, 30.5 days or days, the upper bound up to the
+    // end of its unit; no upper bound when " à" is empty.
+    const double unite = unites_[0]->isChecked() ? 365.0 : unites_[1]->isChecked() ? 30.5 : 1.0;
+    const double de = Conversions::Val(ageDe_->text()) * unite;
+    const bool borne = !ageA_->text().trimmed().isEmpty();
+    const double jusqua = (Conversions::Val(ageA_->text()) + 1) * unite;
+    const QString dateJour = Module1.DateJour.texte();
+    c.accepte = [de, borne, jusqua, dateJour](const QStringList& v) {
+        if (v.isEmpty()) return false;
+        const auto jours = JoursDAge(v.first(), dateJour);
+        return jours && *jours >= de && (!borne || *jours < jusqua);
+    };
+    return true;
+}
+
+bool CadresRecherche::critereLot(CritereRecherche& c) {
+    const int l = lots_->Row();
+    c.valeur = (lots_->TextMatrix(l, 1) + u' ' + lots_->TextMatrix(l, 2)).trimmed();
+    c.accepte = egal(c.valeur);
+    return true;
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The search frames of a herd grid, `FrameRecherche(1)` to `FrameRecherche(10)`, and their
-// searches. "Recherche" on a column shows the frame of the column's search kind (its column table
-// says which), with its caption and its choice list or grid of lots; the frame remembers that
-// column, and its "Chercher" runs that column's test on the current list of the herd grid. Every
-// "X" hides all the frames. The date frame carries the calendar frame of its two date boxes.
+// The search frames of a register, `FrameRecherche(1)` to `FrameRecherche(10)`, and their searches.
+// The frames come from one table, one row per kind of search (its number, caption, place, inputs,
+// entry check and test); a register builds only the frames its grids' columns name. "Recherche" on
+// a column shows the frame of the column's search kind, with its caption and its choice list or
+// grid of lots; the frame remembers that grid and column, and its "Chercher" runs the kind's test
+// on the current list of that grid. Every "X" hides all the frames. The date frame carries the
+// calendar frame of its two date boxes.
 #include <QObject>
 #include <QVector>
 #include <array>
+#include <vector>
 
 class CadreCalendrier;
 class ChampDateMasque;
@@ -19,38 +22,82 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 struct CritereRecherche;
+enum class GenreRecherche;
 
 class CadresRecherche : public QObject {
     Q_OBJECT
 
 public:
-    // Builds the hidden frames on the window's surface.
-    CadresRecherche(QWidget* surface, GrilleTroupeau& troupeau);
+    // Builds, hidden on the window's surface, the frames that the columns of the grids name.
+    CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles);
 
-    // "Recherche" on a column: shows its frame (an open frame of another column stays open).
+    // "Recherche" on a column of a grid: shows its frame (an open frame of another column stays
+    // open). Without a grid, the first one.
+    void OuvreRecherche(GrilleTroupeau& grille, int colonne);
     void OuvreRecherche(int colonne);
     // Any "X": hides every frame.
     void FermeRecherches();
     // "Chercher" of frame k: the entry check of the frame, then the test of the column the frame
-    // was opened for.
+    // was opened for, on the grid it was opened for.
     void Chercher(int k);
 
+    // Frame k, null when the register's columns name no search of its kind.
     QGroupBox* FrameRecherche(int k) const { return k >= 1 && k <= 10 ? cadres_[size_t(k)] : nullptr; }
     // The column frame k was last opened for (-1 before).
-    int colonneDuCadre(int k) const { return k >= 1 && k <= 10 ? colonnes_[size_t(k)] : -1; }
+    int colonneDuCadre(int k) const { return k >= 1 && k <= 10 ? ouvertures_[size_t(k)].colonne : -1; }
     CadreCalendrier* calendrier() const { return calendrier_; }
 
 private:
-    void construit(QWidget* surface);
-    QGroupBox* cadre(QWidget* surface, int k, const QString& legende, int gauche, int haut, int largeur, int hauteur,
-                     int gaucheChercher, int hautChercher, int indexFermer);
-    void remplitListe(int colonne);
-    void remplitLots();
-    bool critere(int k, CritereRecherche& c);
+    struct Ouverture {
+        GrilleTroupeau* grille = nullptr;
+        int colonne = -1;
+    };
+    // One row of the table of frames (defined with the table).
+    struct Genre;
+    static const std::vector<Genre>& genres();
+    static const Genre* genreDe(GenreRecherche g);
+    QGroupBox* cadre(QWidget* surface, const Genre& g);
 
-    GrilleTroupeau& troupeau_;
+    // The inputs of each kind of frame, its opening, its entry check and its test.
+    void construitIdentification(QGroupBox* f);
+    void construitBande(QGroupBox* f);
+    void construitTexte(QGroupBox* f);
+    void construitSexe(QGroupBox* f);
+    void construitListe(QGroupBox* f);
+    void construitDestination(QGroupBox* f);
+    void construitDestinationBis(QGroupBox* f);
+    void construitDate(QGroupBox* f);
+    void construitAge(QGroupBox* f);
+    void construitLot(QGroupBox* f);
+    void ouvreIdentification(QGroupBox* f, const QString& entete, const Ouverture& o);
+    void ouvreBande(QGroupBox* f, const QString& entete, const Ouverture& o);
+    void ouvreTexte(QGroupBox* f, const QString& entete, const Ouverture& o);
+    void ouvreListe(QGroupBox* f, const QString& entete, const Ouverture& o);
+    void ouvreDate(QGroupBox* f, const QString& entete, const Ouverture& o);
+    void ouvreAge(QGroupBox* f, const QString& entete, const Ouverture& o);
+    void ouvreLot(QGroupBox* f, const QString& entete, const Ouverture& o);
+    bool controleIdentification();
+    bool controleBande();
+    bool controleDate();
+    bool critereIdentification(CritereRecherche& c);
+    bool critereBande(CritereRecherche& c);
+    bool critereTexte(CritereRecherche& c);
+    bool critereSexe(CritereRecherche& c);
+    bool critereListe(CritereRecherche& c);
+    bool critereDestination(CritereRecherche& c);
+    bool critereDestinationBis(CritereRecherche& c);
+    bool critereDate(CritereRecherche& c);
+    bool critereAge(CritereRecherche& c);
+    bool critereLot(CritereRecherche& c);
+
+    void remplitListe(const Ouverture& o);
+    void remplitLots();
+
+    std::vector<GrilleTroupeau*> grilles_;
+    QWidget* surface_;
     std::array<QGroupBox*, 11> cadres_{};
-    std::array<int, 11> colonnes_;
+    std::array<const Genre*, 11> genres_{};
+    std::array<Ouverture, 11> ouvertures_{};
     QLineEdit* pays_ = nullptr;       // Text(1)
     QLineEdit* numero_ = nullptr;     // TextNb(1)
     QLineEdit* bande_ = nullptr;      // TextNb(2)

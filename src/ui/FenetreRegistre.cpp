@@ -86,7 +86,7 @@ void FenetreRegistre::construire() {
     table->hide();
 
     troupeau_ = std::make_unique<GrilleTroupeau>(grille, label0, config_.troupeau);
-    cadres_ = new CadresRecherche(s, *troupeau_);
+    cadres_ = new CadresRecherche(s, {troupeau_.get()});
 
     timer1_ = new QTimer(s);
     timer1_->setObjectName(QStringLiteral("Timer1"));

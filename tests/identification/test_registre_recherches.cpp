@@ -2,6 +2,7 @@
 // search that finds nothing.
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -321,4 +322,26 @@ TEST_F(Recherches, ToucheDesCadres) {
     EXPECT_EQ(f.Grid1()->Row(), 0);
     EXPECT_EQ(f.Grid1()->Col(), 15);
     EXPECT_EQ(ctl<QListWidget>(f, u"ListeRecherches"_qs)->count(), 0);
+}
+
+TEST_F(Recherches, CouleursLisibles) {
+    Identification& f = ouvre();
+    ouvreRecherche(f, 1, 4);
+    // Option buttons: white text on orange, their whole face painted so.
+    for (const QString& nom : {u"Option4(0)"_qs, u"Option4(1)"_qs}) {
+        auto* o = ctl<QRadioButton>(f, nom);
+        const QImage image = o->grab().toImage();
+        EXPECT_EQ(QColor(image.pixel(image.width() - 2, image.height() / 2)), QColor(255, 192, 128)) << nom.toStdString();
+        EXPECT_EQ(o->palette().color(o->foregroundRole()), QColor(Qt::white)) << nom.toStdString();
+    }
+    // "Chercher" and "X": dark text on a light face.
+    for (const QString& nom : {u"CommandChercher(4)"_qs, u"CommandFermer(4)"_qs}) {
+        auto* b = ctl<QPushButton>(f, nom);
+        const QPalette p = b->palette();
+        EXPECT_GT(p.color(QPalette::Button).lightness() - p.color(QPalette::ButtonText).lightness(), 128) << nom.toStdString();
+    }
+    // The frame's caption stays white on its own colour.
+    QGroupBox* c = cadre(f, 4);
+    EXPECT_EQ(c->palette().color(QPalette::Window), QColor(213, 180, 159));
+    EXPECT_EQ(c->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
