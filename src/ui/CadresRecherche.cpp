@@ -18,6 +18,7 @@
 #include "store/Conversions.h"
 #include "store/FicheLot.h"
 #include "store/FicheProposition.h"
+#include "store/FicheTiers.h"
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
 #include "store/Module1.h"
@@ -41,16 +42,6 @@ QString cleBoite(const QString& texte) {
     const QString t = texte.trimmed();
     return t.right(4) + t.mid(3, 2) + t.left(2);
 }
-
-// The address record of the address lists: only its number and name are read here.
-#pragma pack(push, 1)
-struct EnteteTiers {
-    static constexpr int Longueur = 568;
-    int16_t NumFiche;
-    Texte<40> Libelle;  // "@@@" at its start marks a deleted address
-};
-#pragma pack(pop)
-static_assert(sizeof(EnteteTiers) == 42);
 
 // The national number box: the underscore, the point and digits pass, a comma becomes a point,
 // small letters become capitals; any other key (Backspace included) empties the box. Enter moves on.
@@ -399,7 +390,7 @@ void CadresRecherche::remplitListe(const Ouverture& o) {
     if (n <= 0) return;
     const QByteArray contenu = Fichiers::litTout(source.fichier);
     for (int i = 1; i <= n; ++i) {
-        const EnteteTiers t = Enregistrements::depuis<EnteteTiers>(contenu, i);
+        const FicheTiers t = Enregistrements::depuis<FicheTiers>(contenu, i);
         if (t.Libelle.supprime()) continue;
         auto* item = new QListWidgetItem(t.Libelle.trimmed(), liste_);
         item->setData(Qt::UserRole, int(t.NumFiche));

@@ -1,8 +1,6 @@
 #include "ui/ChampMasque.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -13,6 +11,7 @@
 #include <functional>
 
 #include "platform/Messages.h"
+#include "platform/PressePapiers.h"
 #include "ui/ConventionsSaisie.h"
 
 ChampMasque::ChampMasque(QWidget* parent) : QLineEdit(parent) {
@@ -197,7 +196,7 @@ void ChampMasque::coupe() {
 
 void ChampMasque::colle() {
     if (cases_.empty()) return paste();
-    const QString texte = QApplication::clipboard()->text();
+    const QString texte = PressePapiers::texte();
     for (const QChar c : texte)
         if (!tape(c)) break;
 }
@@ -254,7 +253,7 @@ QMenu* ChampMasque::menuContextuel() {
     const bool selection = hasSelectedText();
     ajoute(QStringLiteral("edit-cut"), QStringLiteral("Couper"), selection, [this] { coupe(); });
     ajoute(QStringLiteral("edit-copy"), QStringLiteral("Copier"), selection, [this] { copy(); });
-    ajoute(QStringLiteral("edit-paste"), QStringLiteral("Coller"), !QApplication::clipboard()->text().isEmpty(),
+    ajoute(QStringLiteral("edit-paste"), QStringLiteral("Coller"), !PressePapiers::texte().isEmpty(),
            [this] { colle(); });
     ajoute(QStringLiteral("edit-delete"), QStringLiteral("Supprimer"), selection, [this] { effaceSelection(); });
     menu->addSeparator();
