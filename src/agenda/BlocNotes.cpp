@@ -17,6 +17,7 @@
 #include "store/FicheAgenda.h"
 #include "store/Module1.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/Echecs.h"
 #include "ui/Grille.h"
 #include "ui/Image.h"
 #include "ui/Twips.h"
@@ -204,7 +205,7 @@ bool BlocNotes::FinProgramme() {
 bool BlocNotes::sauveNote() {
     const QString fichier = Agendas::fichierNote(date_->text());
     if (!Rtf::ecritDocumentFichier(Chemins::chemin(fichier), *texte_->document())) {
-        OperationsAgenda::signaleEchec(fichier);
+        SignaleEchec(fichier);
         return false;
     }
     texte_->document()->setModified(false);

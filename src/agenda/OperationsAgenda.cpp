@@ -7,7 +7,6 @@
 namespace OperationsAgenda {
 
 namespace {
-const QString TitreEnregistrement = QStringLiteral("Enregistrement");
 
 // Every byte zero but the kind.
 FicheAgenda rappelSupprime() {
@@ -22,7 +21,7 @@ bool supprimeRappel(int n) {
     FicheAgenda ancien{};
     // A number that names no record of the file writes nothing (it would extend the file).
     if (n < 1 || !Enregistrements::lit(fichier, n, ancien) || !Enregistrements::ecrit(fichier, n, rappelSupprime())) {
-        signaleEchec(fichier);
+        SignaleEchec(fichier);
         return false;
     }
     return true;
@@ -34,20 +33,14 @@ Deplacement deplaceRappel(int n, const QString& jour) {
     if (n < 1 || !Enregistrements::lit(fichier, n, f) || f.Domaine.supprime()) return Deplacement::Disparu;
     f.DateAgenda = jour;
     if (!Enregistrements::ecrit(fichier, n, f)) {
-        signaleEchec(fichier);
+        SignaleEchec(fichier);
         return Deplacement::Echec;
     }
     return Deplacement::Fait;
 }
 
 bool ajouteRappel(FicheAgenda& fiche) {
-    return SignaleAjout(FichierCompteOps::ajoute(Agendas::Rappels, fiche), QStringLiteral("Enregistrement impossible : "),
-                        TitreEnregistrement);
-}
-
-void signaleEchec(const QString& fichier) {
-    Messages::boite(QStringLiteral("Enregistrement impossible : ") + fichier, Messages::BoutonOK | Messages::IconeCritique,
-                    TitreEnregistrement);
+    return SignaleAjout(FichierCompteOps::ajoute(Agendas::Rappels, fiche));
 }
 
 bool refuseSuppressionRepro(const QString& domaine) {

@@ -19,9 +19,6 @@ Deplacement deplaceRappel(int n, const QString& jour);
 // (SignaleAjout).
 bool ajouteRappel(FicheAgenda& fiche);
 
-// "Enregistrement impossible" with the file, as every agenda window reports a failed write.
-void signaleEchec(const QString& fichier);
-
 // A "Repro" reminder is deleted from the reproduction register only: true (after the refusal
 // message) when the kind begins with "Repro".
 bool refuseSuppressionRepro(const QString& domaine);

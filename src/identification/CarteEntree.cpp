@@ -22,12 +22,16 @@
 #include "store/Conversions.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/FicheProposition.h"
-#include "store/ListesEntree.h"
+#include "store/FicheReproducteur.h"
+#include "store/FicheTiers.h"
+#include "store/FichiersListes.h"
 #include "store/Module1.h"
+#include "store/ParametresLogiciel.h"
 #include "store/ReglesAnimaux.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Couleurs.h"
+#include "ui/Echecs.h"
 #include "ui/ChampHeureMasque.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Grille.h"
@@ -555,28 +559,28 @@ void CarteEntree::ChargeFicheEntree() {
         if (consultation || i == 0 || i == 4) MaskEdBoxDate(i)->fixeTexte(Module1.DateJour.texte());
     setCaption(m_.legende + Module1.SuffixeTitre);
 
-    const ListesEntree::Affichage affichage = ListesEntree::litAffichage();
+    const ParametresAffichage affichage = ParametresAffichage::lit();
     // A fattening group is always stored with the fattening destination.
-    const bool engraissement = m_.genre == Genre::Groupe || affichage.destinationDefaut != 0;
+    const bool engraissement = m_.genre == Genre::Groupe || affichage.DestinationDefaut() != 0;
     Option1(engraissement ? 1 : 0)->setChecked(true);
 
     if (consultation) {
-        remplitListe(Combo1(0), ListesEntree::Entrees, false, true);
+        remplitListe(Combo1(0), FichiersListes::Entrees, false, true);
         if (Combo1(0)->count() > 0) Combo1(0)->setCurrentIndex(0);
     }
     remplitRaces(false);
-    remplitListe(Combo1(2), ListesEntree::Types, false);
+    remplitListe(Combo1(2), FichiersListes::Types, false);
     if (m_.genre != Genre::Reproducteur) {
         // The type list is preselected on the default breed's code as well.
         for (int i = 0; i < Combo1(2)->count(); ++i)
-            if (Conversions::Val(Combo1(2)->itemData(i, RoleCode).toString()) == affichage.raceDefaut)
+            if (Conversions::Val(Combo1(2)->itemData(i, RoleCode).toString()) == affichage.RaceDefaut())
                 Combo1(2)->setCurrentIndex(i);
     }
     Combo1(3)->clear();
     if (consultation) remplitFournisseurs(Combo1(3), true);
     remplitFournisseurs(Combo1(4), true);
     remplitTransporteurs(Combo1(5));
-    remplitListe(Combo1(6), ListesEntree::Categories, true);
+    remplitListe(Combo1(6), FichiersListes::Categories, true);
     remplitLots();
 }
 
@@ -650,8 +654,8 @@ void CarteEntree::remplitListe(QComboBox* c, const QString& fichier, bool commeS
 // The breeds, the default breed chosen (the last one carrying its code).
 void CarteEntree::remplitRaces(bool commeStockes) {
     QComboBox* c = Combo1(1);
-    remplitListe(c, ListesEntree::Races, commeStockes);
-    const double defaut = ListesEntree::litAffichage().raceDefaut;
+    remplitListe(c, FichiersListes::Races, commeStockes);
+    const double defaut = ParametresAffichage::lit().RaceDefaut();
     int choisi = -1;
     for (int i = 0; i < c->count(); ++i)
         if (Conversions::Val(c->itemData(i, RoleCode).toString()) == defaut) choisi = i;
@@ -660,7 +664,7 @@ void CarteEntree::remplitRaces(bool commeStockes) {
 
 void CarteEntree::remplitFournisseurs(QComboBox* c, bool avecReference) {
     c->clear();
-    for (const ListesEntree::Tiers& t : ListesEntree::tiers(ListesEntree::FournisseursAnimaux)) {
+    for (const Tiers::Adresse& t : Tiers::liste(Tiers::FournisseursAnimaux)) {
         c->addItem(avecReference ? t.reference + u' ' + t.libelle : t.libelle, t.numero);
         const int i = c->count() - 1;
         c->setItemData(i, t.libelle, RoleLibelle);
@@ -671,7 +675,7 @@ void CarteEntree::remplitFournisseurs(QComboBox* c, bool avecReference) {
 
 void CarteEntree::remplitTransporteurs(QComboBox* c) {
     c->clear();
-    for (const ListesEntree::Tiers& t : ListesEntree::tiers(ListesEntree::FournisseursDivers)) {
+    for (const Tiers::Adresse& t : Tiers::liste(Tiers::FournisseursDivers)) {
         c->addItem(t.libelle, t.numero);
         const int i = c->count() - 1;
         c->setItemData(i, t.libelle, RoleLibelle);
@@ -694,11 +698,11 @@ void CarteEntree::RechargeApresAjout() {
     const QString tag = Module1.ListeAppelee;
     const bool consultation = m_.genre == Genre::Consultation;
     if (tag == u"PropAnimEntrées" && consultation) {
-        rechargeEnGardant(Combo1(0), [this] { remplitListe(Combo1(0), ListesEntree::Entrees, true, true); });
+        rechargeEnGardant(Combo1(0), [this] { remplitListe(Combo1(0), FichiersListes::Entrees, true, true); });
     } else if (tag == u"PropAnimRaces") {
         rechargeEnGardant(Combo1(1), [this] { remplitRaces(true); });
     } else if (tag == u"PropAnimTypes") {
-        rechargeEnGardant(Combo1(2), [this] { remplitListe(Combo1(2), ListesEntree::Types, true); });
+        rechargeEnGardant(Combo1(2), [this] { remplitListe(Combo1(2), FichiersListes::Types, true); });
     } else if (tag == u"PropTiersFournAnim") {
         if (consultation) rechargeEnGardant(Combo1(3), [this] { remplitFournisseurs(Combo1(3), false); });
         else Combo1(3)->clear();
@@ -706,7 +710,7 @@ void CarteEntree::RechargeApresAjout() {
     } else if (tag == u"PropTiersFournDiv") {
         rechargeEnGardant(Combo1(5), [this] { remplitTransporteurs(Combo1(5)); });
     } else if (tag == u"PropAnimCateg") {
-        rechargeEnGardant(Combo1(6), [this] { remplitListe(Combo1(6), ListesEntree::Categories, true); });
+        rechargeEnGardant(Combo1(6), [this] { remplitListe(Combo1(6), FichiersListes::Categories, true); });
     } else if (tag == u"PropAnimLots") {
         rechargeEnGardant(Combo1(7), [this] { remplitLots(); });
         // The lot boxes show the lot chosen, none when no lot is chosen.
@@ -726,7 +730,7 @@ void CarteEntree::AfficheLotEntree(int index) {
     if (index != 7) return;
     QComboBox* c = Combo1(7);
     if (c->currentIndex() < 0 || c->currentText() != c->itemText(c->currentIndex())) return;
-    const auto lot = ListesEntree::lot(c->currentData(RoleNumero).toInt());
+    const auto lot = Lots::lit(c->currentData(RoleNumero).toInt());
     if (!lot) return;
     Text(4)->setText(lot->Localisation.trimmed());
     Text(5)->setText(lot->SiteBatiment.trimmed());
@@ -1075,14 +1079,11 @@ void CarteEntree::enregistreNouveau() {
     a.entreeLot.Localisation = Text(4)->text();
     a.entreeLot.SiteBatiment = Text(5)->text();
 
-    const EnregistrementAnimal::Resultat r = EnregistrementAnimal::cree(a);
-    if (!r.ok) {
-        signaleEchec(r.message());
-        return;
-    }
-    Module1.NumFicheAnimal = static_cast<int16_t>(r.numero);
+    const ResultatAjout r = EnregistrementAnimal::cree(a);
+    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString())) return;
+    Module1.NumFicheAnimal = static_cast<int16_t>(r.premier);
     if (!groupe) ouvreFicheVerrat(id);
-    ecritLigneRegistre(r.numero, true);
+    ecritLigneRegistre(r.premier, true);
     Module1.NumFicheAnimal = 0;
     decharger();
 }
@@ -1090,11 +1091,8 @@ void CarteEntree::enregistreNouveau() {
 void CarteEntree::enregistreCorrection(int index) {
     if (!controleSaisie()) return;
     const int n = numFiche_;
-    const EnregistrementAnimal::Resultat r = EnregistrementAnimal::corrige(n, [this](FicheIdentite& id) { posteCarte(id); });
-    if (!r.ok) {
-        signaleEchec(r.message());
-        return;
-    }
+    const ResultatAjout r = EnregistrementAnimal::corrige(n, [this](FicheIdentite& id) { posteCarte(id); });
+    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString())) return;
     FicheIdentite id{};
     if (Enregistrements::lit(Animaux::Identites.fichier, n, id)) ouvreFicheVerrat(id);
     if (index == 0) {
@@ -1105,10 +1103,6 @@ void CarteEntree::enregistreCorrection(int index) {
     ecritLigneRegistre(n, false);
     Module1.NumFicheAnimal = 0;
     decharger();
-}
-
-void CarteEntree::signaleEchec(const QString& message) {
-    Messages::boite(message, Messages::BoutonOK | Messages::IconeCritique);
 }
 
 void CarteEntree::ecritLigneRegistre(int n, bool nouvelle) {
@@ -1143,7 +1137,7 @@ void CarteEntree::ecritLigneRegistre(int n, bool nouvelle) {
 
 void CarteEntree::ouvreFicheVerrat(const FicheIdentite& id) {
     if (id.Categorie.trimmed() != u"Verrats") return;
-    if (ListesEntree::verratAFiche(id.NumIdentification.trimmed())) return;
+    if (Reproducteurs::aFiche(Reproducteurs::Verrats, id.NumIdentification.trimmed())) return;
     Fenetre* verrats = OuvreFenetre(QStringLiteral("PropAnimReproMâles"));
     if (!verrats) return;
     if (auto* ident = verrats->controle<QWidget>(QStringLiteral("MaskEdBoxIdent")))

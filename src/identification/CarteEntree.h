@@ -148,7 +148,6 @@ private:
     void ecritLigneRegistre(int n, bool nouvelle);
     // The boars' list, prefilled, for a boar that has no card there yet.
     void ouvreFicheVerrat(const FicheIdentite& id);
-    void signaleEchec(const QString& message);
 
     const ModeleCarte& m_;
     int numFiche_ = 0;  // edit card: the record it loaded, where its save writes

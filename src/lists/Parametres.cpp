@@ -9,18 +9,12 @@
 
 #include "store/Conversions.h"
 #include "store/FicheProposition.h"
-#include "store/FichierLigne.h"
+#include "store/FichiersListes.h"
+#include "ui/Echecs.h"
 #include "ui/EditeurListe.h"
 #include "ui/Twips.h"
 
 namespace {
-const QString FichierAffichage = QStringLiteral("\\Propos\\Paramètres\\Affichages.fic");
-const QString FichierPlans = QStringLiteral("\\Propos\\Sanitaire\\Plans.fic");
-const QString FichierRaces = QStringLiteral("\\Propos\\Animaux\\Races.fic");
-// Items of the display settings that this window changes (from 0).
-constexpr int RaceDefaut = 4;
-constexpr int DestinationDefaut = 6;
-
 QFont police(double taille, bool gras) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(taille);
@@ -28,12 +22,6 @@ QFont police(double taille, bool gras) {
     return f;
 }
 
-std::vector<FichierLigne::Valeur> valeurs(const QStringList& textes) {
-    std::vector<FichierLigne::Valeur> v;
-    for (const QString& t : textes)
-        v.push_back(t.trimmed().isEmpty() ? FichierLigne::Valeur::V() : FichierLigne::Valeur::N(Conversions::Val(t)));
-    return v;
-}
 }  // namespace
 
 Parametres::Parametres() : Fenetre(nom()) {}
@@ -118,9 +106,8 @@ void Parametres::Form_Activate() {
 }
 
 void Parametres::litAffichage() {
-    const auto lus = FichierLigne::lit(FichierAffichage, 9);
-    affichage_ = lus ? *lus : QStringLiteral("1,10,1,1,14,,0,0,8").split(u',');
-    const bool reproduction = Conversions::Val(affichage_[DestinationDefaut]) == 0;
+    affichage_ = ParametresAffichage::lit();
+    const bool reproduction = affichage_.DestinationDefaut() == 0;
     Fenetre::controle<QRadioButton>(reproduction ? QStringLiteral("Option1(0)") : QStringLiteral("Option1(1)"))->setChecked(true);
 }
 
@@ -130,8 +117,8 @@ void Parametres::litRaces() {
     QLabel* label2 = Fenetre::controle<QLabel>(QStringLiteral("Label2"));
     liste->clear();
     label2->clear();
-    const double defaut = Conversions::Val(affichage_[RaceDefaut]);
-    for (const ElementListe& e : Listes::lit(FichierRaces)) {
+    const double defaut = affichage_.RaceDefaut();
+    for (const ElementListe& e : Listes::lit(FichiersListes::Races)) {
         auto* it = new QListWidgetItem(e.libelle, liste);
         it->setData(Liste::RoleNumero, e.numero);
         if (Conversions::Val(e.code) == defaut) label2->setText(e.libelle.trimmed());
@@ -139,26 +126,26 @@ void Parametres::litRaces() {
 }
 
 void Parametres::litPlans() {
-    const auto lus = FichierLigne::lit(FichierPlans, 3);
-    for (int i = 0; i < 3; ++i)
-        Fenetre::controle<QCheckBox>(QStringLiteral("CheckPlan(%1)").arg(i))->setChecked(!lus || Conversions::Val(lus->at(i)) != 0);
+    // Any value other than 0 is on.
+    const ParametresPlans plans = ParametresPlans::lit();
+    const double switches[3] = {plans.PlanGestationActif, plans.PlanSanitaireActif, plans.PlanProductionActif};
+    for (int i = 0; i < 3; ++i) Fenetre::controle<QCheckBox>(QStringLiteral("CheckPlan(%1)").arg(i))->setChecked(switches[i] != 0);
 }
 
 // Writes the default breed and destination into the display settings, the other values as read,
 // and the three plan switches. With no breed chosen the stored breed stays.
 void Parametres::Command1_Click() {
-    QStringList affichage = affichage_;
+    ParametresAffichage affichage = affichage_;
     const double race = Conversions::Val(Fenetre::controle<QLabel>(QStringLiteral("Label2"))->text());
-    if (race > 0) affichage[RaceDefaut] = Conversions::Nombre(race);
-    affichage[DestinationDefaut] = Fenetre::controle<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked() ? QStringLiteral("0")
-                                                                                                            : QStringLiteral("1");
-    if (FichierLigne::ecrit(FichierAffichage, valeurs(affichage))) affichage_ = affichage;
-    else Liste::signaleEchec(FichierAffichage);
+    if (race > 0) affichage.fixe(ParametresAffichage::ItemRaceDefaut, race);
+    affichage.fixe(ParametresAffichage::ItemDestinationDefaut,
+                   Fenetre::controle<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked() ? 0 : 1);
+    if (affichage.ecrit()) affichage_ = affichage;
+    else SignaleEchec(ParametresAffichage::Fichier);
 
-    std::vector<FichierLigne::Valeur> plans;
-    for (int i = 0; i < 3; ++i)
-        plans.push_back(FichierLigne::Valeur::N(Fenetre::controle<QCheckBox>(QStringLiteral("CheckPlan(%1)").arg(i))->isChecked() ? 1 : 0));
-    if (!FichierLigne::ecrit(FichierPlans, plans)) Liste::signaleEchec(FichierPlans);
+    auto coche = [this](int i) { return Fenetre::controle<QCheckBox>(QStringLiteral("CheckPlan(%1)").arg(i))->isChecked() ? 1 : 0; };
+    const ParametresPlans plans{double(coche(0)), double(coche(1)), double(coche(2))};
+    if (!plans.ecrit()) SignaleEchec(ParametresPlans::Fichier);
 }
 
 void Parametres::Command2_Click() {

@@ -2,8 +2,7 @@
 // The software settings: the default breed and destination of a new animal (`ParametresAffichage`,
 // "\Propos\Paramètres\Affichages.fic") and the three plan switches (`ParametresPlans`,
 // "\Propos\Sanitaire\Plans.fic"). Only "Enregistrer" writes them.
-#include <QStringList>
-
+#include "store/ParametresLogiciel.h"
 #include "ui/Fenetre.h"
 
 class Parametres : public Fenetre {
@@ -25,6 +24,6 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    QStringList affichage_;  // the nine display settings as read
+    ParametresAffichage affichage_;  // the display settings as read
     bool recharge_ = false;  // the breed list was opened by "+"
 };

@@ -9,10 +9,10 @@
 #include "store/Conversions.h"
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
+#include "store/FichiersListes.h"
+#include "store/ParametresLogiciel.h"
 
 namespace {
-const QString Affichages = QStringLiteral("\\Propos\\Paramètres\\Affichages.fic");
-
 // This list ends at the first label whose numeric value is below 1 (a blank label, zeros, a label
 // that does not begin with a digit); a number that would end it is refused.
 bool finParValeur(const QString& libelle) {
@@ -37,7 +37,7 @@ QList<ElementListe> litStock(const QString& fichier) {
 const Liste::ModeleListe Modele{
     .nom = PropAnimBoucles::nom(),
     .titre = QStringLiteral("Boucles d'identification"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Boucles.fic"),
+    .fichier = FichiersListes::Boucles,
     .saveur = Liste::Saveur::LibelleSeul,
     .fenetre = {3000, 3000, 2910, 4290},
     .legendeLibelle = QStringLiteral(" Numéro national"),
@@ -107,8 +107,7 @@ void PropAnimBoucles::verifieLongueur() {
 
 void PropAnimBoucles::Form_Load() {
     // The national-number length, 10 when the settings cannot be read.
-    const auto affichage = FichierLigne::lit(Affichages, 2);
-    longueurNumNational_ = affichage ? static_cast<int16_t>(Conversions::Val(affichage->at(1))) : 10;
+    longueurNumNational_ = static_cast<int16_t>(ParametresAffichage::lit().LongueurNumNational());
     FenetreListe::Form_Load();
     QListWidget* stock = List1();
     if (stock->count() > 0) {

@@ -5,6 +5,7 @@
 
 #include "platform/Messages.h"
 #include "store/Conversions.h"
+#include "store/FichiersListes.h"
 #include "store/Module1.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 const Liste::ModeleListe Modele{
     .nom = PropAnimCateg::nom(),
     .titre = QStringLiteral("Catégories porcines"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Catégories.fic"),
+    .fichier = FichiersListes::Categories,
     .fenetre = {6060, 1035, 2910, 4290},
     .legendeCode = QStringLiteral(" PPE-PTE"),
     .etiquetteCode = {120, 3840, 855, 255},

@@ -1,11 +1,13 @@
 #include "lists/PropAnimEntrees.h"
 
+#include "store/FichiersListes.h"
+
 namespace {
 // One-letter codes; the official items can be neither modified nor deleted.
 const Liste::ModeleListe Modele{
     .nom = PropAnimEntrees::nom(),
     .titre = QStringLiteral("Entrées d'animaux"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Entrées.fic"),
+    .fichier = FichiersListes::Entrees,
     .fenetre = {1545, 4425, 2895, 4290},
     .longueurCode = 1,
     .separateur = QStringLiteral("  "),

@@ -1,11 +1,13 @@
 #include "lists/PropAnimEspeces.h"
 
+#include "store/FichiersListes.h"
+
 namespace {
 // One-letter codes; the official items can be neither modified nor deleted.
 const Liste::ModeleListe Modele{
     .nom = PropAnimEspeces::nom(),
     .titre = QStringLiteral("Espèces élevées"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Espèces.fic"),
+    .fichier = FichiersListes::Especes,
     .fenetre = {45, 1035, 2880, 4290},
     .longueurCode = 1,
     .separateur = QStringLiteral("  "),

@@ -1,11 +1,13 @@
 #include "lists/PropAnimPlan.h"
 
+#include "store/FichiersListes.h"
+
 namespace {
 // The day count is the code: 1 to 4 digits. Closing never shows the shell's other windows again.
 const Liste::ModeleListe Modele{
     .nom = PropAnimPlan::nom(),
     .titre = QStringLiteral("Plan de Production"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Plan.fic"),
+    .fichier = FichiersListes::PlanProduction,
     .fenetre = {9015, 1035, 2910, 5460},
     .legendeLibelle = QStringLiteral(" Intervention"),
     .etiquetteLibelle = {120, 3120, 1095, 255},

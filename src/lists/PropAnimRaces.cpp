@@ -1,11 +1,13 @@
 #include "lists/PropAnimRaces.h"
 
+#include "store/FichiersListes.h"
+
 namespace {
 // The delete keys need a press on the list first (SupprimeElementCode).
 const Liste::ModeleListe Modele{
     .nom = PropAnimRaces::nom(),
     .titre = QStringLiteral("Races porcines"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Races.fic"),
+    .fichier = FichiersListes::Races,
     .fenetre = {3105, 1035, 2910, 4290},
     .suppression = Liste::Suppression::Confirmation,
     .etiquetteAjoutRapide = PropAnimRaces::nom(),

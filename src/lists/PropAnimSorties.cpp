@@ -1,11 +1,13 @@
 #include "lists/PropAnimSorties.h"
 
+#include "store/FichiersListes.h"
+
 namespace {
 // One-letter codes; the official items can be neither modified nor deleted.
 const Liste::ModeleListe Modele{
     .nom = PropAnimSorties::nom(),
     .titre = QStringLiteral("Sorties d'animaux"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Sorties.fic"),
+    .fichier = FichiersListes::Sorties,
     .fenetre = {1845, 5130, 2880, 4290},
     .longueurCode = 1,
     .separateur = QStringLiteral("  "),

@@ -1,10 +1,12 @@
 #include "lists/PropAnimTypes.h"
 
+#include "store/FichiersListes.h"
+
 namespace {
 const Liste::ModeleListe Modele{
     .nom = PropAnimTypes::nom(),
     .titre = QStringLiteral("Types d'animaux"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\Types.fic"),
+    .fichier = FichiersListes::Types,
     .fenetre = {150, 2625, 2910, 4290},
     .suppression = Liste::Suppression::Avertissement,
     .etiquetteAjoutRapide = PropAnimTypes::nom(),

@@ -11,12 +11,14 @@
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/FichierLigne.h"
+#include "store/FichiersListes.h"
 #include "store/Module1.h"
+#include "ui/Echecs.h"
 #include "ui/Twips.h"
 
 namespace {
 const QString FichierReproduction = QStringLiteral("\\Propos\\Animaux\\PropViande.fic");
-const QString FichierCourbe = QStringLiteral("\\Propos\\Animaux\\CroissViande.fic");
+const QString FichierCourbe = FichiersListes::CroissViande;
 
 const QColor Fond(255, 192, 128);
 const QColor Orange(255, 128, 0);
@@ -45,7 +47,7 @@ const ValeurRepro Reproduction[4] = {
 const Liste::ModeleListe ModeleAptitudes{
     .nom = QStringLiteral("PropAnimViande"),
     .titre = QStringLiteral("Tramivo - KESTRANE - Reproduction & Croissance"),
-    .fichier = QStringLiteral("\\Propos\\Animaux\\PerfViande.fic"),
+    .fichier = FichiersListes::PerfViande,
     .saveur = Liste::Saveur::LibelleSeul,
     .fenetre = {10350, 2325, 4785, 7380},
     .protegeOfficiels = true,
@@ -278,7 +280,7 @@ bool PropAnimViande::ecritReproduction() {
         valeurs.push_back(FichierLigne::Valeur::N(n));
     }
     if (FichierLigne::ecrit(FichierReproduction, valeurs)) return true;
-    Liste::signaleEchec(FichierReproduction);
+    SignaleEchec(FichierReproduction);
     return false;
 }
 

@@ -10,7 +10,8 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheCourAnimal.h"
 #include "store/FicheProposition.h"
-#include "store/ListesEntree.h"
+#include "store/FichiersListes.h"
+#include "store/ParametresLogiciel.h"
 #include "store/ReglesAnimaux.h"
 
 namespace EnregistrementAnimal {
@@ -58,16 +59,18 @@ FicheSortie sortieDe(const FicheIdentite& id) {
     return s;
 }
 
-Resultat echec(const QString& fichier, bool complet = false) {
-    Resultat r;
-    r.ok = false;
+ResultatAjout echec(const QString& fichier, bool complet = false) {
+    ResultatAjout r;
+    r.etat = complet ? ResultatAjout::Complet : ResultatAjout::Erreur;
     r.fichier = fichier;
-    r.complet = complet;
     return r;
 }
 
-Resultat depuis(const ResultatAjout& a) {
-    return echec(a.fichier, a.etat == ResultatAjout::Complet);
+// The one record an operation created or corrected.
+ResultatAjout fait(int numero) {
+    ResultatAjout r;
+    r.premier = r.dernier = numero;
+    return r;
 }
 
 // The first file of the list that cannot be written, empty when all can.
@@ -94,12 +97,6 @@ void ajouteRappels(std::vector<FicheAgenda>& rappels, const QString& plan, const
     }
 }
 }  // namespace
-
-QString Resultat::message() const {
-    // A full file says so in the words every window uses.
-    if (complet) return QStringLiteral("Fichier complet : enregistrement impossible");
-    return QStringLiteral("Erreur d'enregistrement : ") + fichier;
-}
 
 FicheIdentite identiteVierge() {
     FicheIdentite f = blanc<FicheIdentite>();
@@ -138,15 +135,17 @@ QString datePlusJours(const QString& date, int jours) {
     return d ? Conversions::TexteDate(d->addDays(jours)) : QString();
 }
 
-Resultat cree(NouvelAnimal& a) {
+ResultatAjout cree(NouvelAnimal& a) {
     // The reminders are made first: they only read the plan lists.
     std::vector<FicheAgenda> rappels;
     const QString naissance = a.identite.DateNaissance.texte();
     if (Conversions::Val(naissance) > 0 && LitDateStockee(naissance)) {
-        const ListesEntree::Plans plans = ListesEntree::litPlans();
-        if (a.planSanitaire && plans.sanitaire)
-            ajouteRappels(rappels, ListesEntree::PlanSanitaire, QStringLiteral("PSP"), naissance, a);
-        if (plans.production) ajouteRappels(rappels, ListesEntree::PlanProduction, QStringLiteral("Viande"), naissance, a);
+        // A plan's reminders are made only while its switch is 1.
+        const ParametresPlans plans = ParametresPlans::lit();
+        if (a.planSanitaire && plans.PlanSanitaireActif == 1)
+            ajouteRappels(rappels, FichiersListes::PlanSanitaire, QStringLiteral("PSP"), naissance, a);
+        if (plans.PlanProductionActif == 1)
+            ajouteRappels(rappels, FichiersListes::PlanProduction, QStringLiteral("Viande"), naissance, a);
     }
 
     QStringList fichiers = {FicheCourAnimal::Fichier, Animaux::Identites.fichier, Animaux::Identites.compteur,
@@ -163,21 +162,20 @@ Resultat cree(NouvelAnimal& a) {
     FicheEtat etat = etatDe(a.identite);
     FicheGenea genea = geneaDe(a.identite);
     FicheSortie sortie = sortieDe(a.identite);
-    if (const ResultatAjout r = Animaux::cree(a.identite, etat, genea, sortie); !r.ok()) return depuis(r);
-    Resultat resultat;
-    resultat.numero = a.identite.NumFiche;
+    if (const ResultatAjout r = Animaux::cree(a.identite, etat, genea, sortie); !r.ok()) return r;
+    const ResultatAjout resultat = fait(a.identite.NumFiche);
 
-    if (const ResultatAjout r = FichierCompteOps::ajoute(Lots::AnimLots, a.entreeLot); !r.ok()) return depuis(r);
-    if (const ResultatAjout r = FichierCompteOps::ajoute(Viandes::Pesees, a.viande); !r.ok()) return depuis(r);
-    const FicheCourAnimal courant{QString::number(resultat.numero), a.identite.NumIdentification.trimmed(), a.ordre,
+    if (const ResultatAjout r = FichierCompteOps::ajoute(Lots::AnimLots, a.entreeLot); !r.ok()) return r;
+    if (const ResultatAjout r = FichierCompteOps::ajoute(Viandes::Pesees, a.viande); !r.ok()) return r;
+    const FicheCourAnimal courant{QString::number(resultat.premier), a.identite.NumIdentification.trimmed(), a.ordre,
                                   a.identite.Nom.trimmed(), QString()};
     if (!courant.ecrit()) return echec(FicheCourAnimal::Fichier);
     if (!rappels.empty())
-        if (const ResultatAjout r = FichierCompteOps::ajoute(Agendas::Rappels, rappels); !r.ok()) return depuis(r);
+        if (const ResultatAjout r = FichierCompteOps::ajoute(Agendas::Rappels, rappels); !r.ok()) return r;
     return resultat;
 }
 
-Resultat corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
+ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
     FicheIdentite id{};
     if (!Enregistrements::lit(Animaux::Identites.fichier, n, id)) return echec(Animaux::Identites.fichier);
     const QString ancienneCle = Lots::CleAnimal(id);
@@ -234,9 +232,7 @@ Resultat corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), QString::number(id.Bande),
                                   id.Nom.trimmed(), QString()};
     if (!courant.ecrit()) return echec(FicheCourAnimal::Fichier);
-    Resultat r;
-    r.numero = n;
-    return r;
+    return fait(n);
 }
 
 bool identificationPresente(const QString& numIdentification, int bande, int sauf) {

@@ -10,18 +10,9 @@
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/FicheViande.h"
+#include "store/FichierCompte.h"
 
 namespace EnregistrementAnimal {
-
-struct Resultat {
-    bool ok = true;
-    QString fichier;       // the file that could not be written
-    bool complet = false;  // that file already holds 32767 records
-    int numero = 0;        // the animal number created or corrected
-
-    // "Erreur d'enregistrement : " and the file (with a second line when it is full).
-    QString message() const;
-};
 
 // Records whose every text member is blank and every number 0: the start of each record a card
 // creates.
@@ -51,14 +42,14 @@ struct NouvelAnimal {
 // Creates the animal at the identity counter + 1: identity record and counter, state, pedigree and
 // exit records at that number, the lot entry and the growth record appended through their counters,
 // the hand-over file, then the reminders. Nothing is written when a file cannot be written or is
-// full. Sets the records' numbers in `a`.
-Resultat cree(NouvelAnimal& a);
+// full. Sets the records' numbers in `a`; the animal's number is the result's `premier`.
+ResultatAjout cree(NouvelAnimal& a);
 
 // Corrects animal n: its identity record is read again and the card's members are put over it
 // (`carte`), every other member staying as read. Then the animal's first lot entry and, for an
 // individually identified animal, its first growth record (both found with the key stored before
 // the change) are rewritten with the new key and values, and the hand-over file is written.
-Resultat corrige(int n, const std::function<void(FicheIdentite&)>& carte);
+ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte);
 
 // Whether an animal listed as present, other than animal `sauf`, carries that identification
 // number and rank (identification numbers compared trimmed).

@@ -41,3 +41,9 @@ int Lots::marqueEntreesSupprimees(const QString& cle) {
     }
     return marques;
 }
+
+std::optional<FicheLot> Lots::lit(int numLot) {
+    FicheLot f{};
+    if (!Enregistrements::lit(Fichier.fichier, numLot, f)) return std::nullopt;
+    return f;
+}

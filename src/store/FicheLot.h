@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "store/FichierCompte.h"
@@ -85,6 +86,9 @@ QString LibelleLot(int numLot, const QString& nom);
 // group or litter rank in three digits when that rank is above 0.
 QString CleAnimal(const QString& numIdentification, int bande);
 QString CleAnimal(const FicheIdentite& identite);
+
+// The lot of that number, when its record can be read.
+std::optional<FicheLot> lit(int numLot);
 
 struct ElementLot {
     QString libelle;

@@ -2,10 +2,15 @@
 
 #include "platform/Messages.h"
 
+void SignaleEchec(const QString& fichier, const QString& debut, const QString& titre) {
+    Messages::boite(debut + fichier, Messages::BoutonOK | Messages::IconeCritique, titre);
+}
+
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QString& titre) {
     if (resultat.ok()) return true;
-    const QString texte = resultat.etat == ResultatAjout::Complet ? QStringLiteral("Fichier complet : enregistrement impossible")
-                                                                   : debut + resultat.fichier;
-    Messages::boite(texte, Messages::BoutonOK | Messages::IconeCritique, titre);
+    if (resultat.etat == ResultatAjout::Complet)
+        Messages::boite(QStringLiteral("Fichier complet : enregistrement impossible"), Messages::BoutonOK | Messages::IconeCritique, titre);
+    else
+        SignaleEchec(resultat.fichier, debut, titre);
     return false;
 }

@@ -1,11 +1,20 @@
 #pragma once
-// What the user is told when a write could not be done.
+// What the user is told when a write could not be done: one report for every window, critical icon
+// and OK. A failed write names its file; an append refused because the file already holds its
+// 32,767 records says "Fichier complet : enregistrement impossible" and nothing is written.
 #include <QString>
 
 #include "store/FichierCompte.h"
 
-// "Fichier complet : enregistrement impossible" when the file already holds its 32,767 records,
-// otherwise `debut` followed by the file that failed; critical icon, OK. Nothing when it went well.
-// Returns whether it went well.
-bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = QStringLiteral("Enregistrement impossible : "),
-                  const QString& titre = {});
+namespace Echecs {
+// The words most windows use before the file's name, and the title they give the box.
+inline const QString Impossible = QStringLiteral("Enregistrement impossible : ");
+inline const QString Titre = QStringLiteral("Enregistrement");
+}  // namespace Echecs
+
+// `debut` followed by the file that could not be written.
+void SignaleEchec(const QString& fichier, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
+
+// Reports an append or a creation that did not go through (a full file, or a failed write as
+// above). Nothing when it went well. Returns whether it went well.
+bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);

@@ -12,6 +12,7 @@
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/Module1.h"
+#include "ui/Echecs.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -117,14 +118,9 @@ void Liste::reafficheSiCoquille(const QStringList& noms) {
     if (Module1.ListeAppelee == Coquille) reaffiche(noms);
 }
 
-void Liste::signaleEchec(const QString& fichier) {
-    Messages::boite(QStringLiteral("Enregistrement impossible : ") + fichier, Messages::BoutonOK | Messages::IconeCritique,
-                    TitreEnregistrement);
-}
-
 bool Liste::ecrit(const QString& fichier, const QList<FicheProposition>& fiches) {
     if (Listes::ecrit(fichier, fiches)) return true;
-    signaleEchec(fichier);
+    SignaleEchec(fichier);
     return false;
 }
 

@@ -136,11 +136,8 @@ int placeTriee(const QListWidget* liste, const QString& texte);
 void reaffiche(const QStringList& noms);
 // When the shell is open (ListeAppelee holds "PropAnim"), shows the set again.
 void reafficheSiCoquille(const QStringList& noms);
-// Rewrites a list file whole; a failure is reported ("Enregistrement impossible : " and the file)
-// and gives false.
+// Rewrites a list file whole; a failure is reported (SignaleEchec) and gives false.
 bool ecrit(const QString& fichier, const QList<FicheProposition>& fiches);
-// Reports a file that could not be written.
-void signaleEchec(const QString& fichier);
 }  // namespace Liste
 
 // The routines of one list on its controls (List1, Text1, Text2 for the code, Command1).

@@ -11,8 +11,8 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
+#include "store/FicheReproducteur.h"
 #include "store/FicheViande.h"
-#include "store/ListesEntree.h"
 #include "test_entrees_banc.h"
 #include "ui/Grille.h"
 
@@ -615,14 +615,14 @@ TEST_F(ReglesEntrees, VerratDejaDansLaListeDesVerrats) {
     ferme();
     const QString verrats = QStringLiteral("\\Propos\\Animaux\\PropReproMâles.fic");
     const QString compteurVerrats = QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic");
-    EXPECT_FALSE(ListesEntree::verratAFiche(Truie));
+    EXPECT_FALSE(Reproducteurs::aFiche(Reproducteurs::Verrats, Truie));
     ecrit(verrats, Octets(2067, '\0').entier(0, 1).texte(2, QStringLiteral("@@@"), 40).b +
                        Octets(2067, '\0').entier(0, 2).texte(2, Truie, 40).b);
     ecrit(compteurVerrats, "1\r\n");
-    EXPECT_FALSE(ListesEntree::verratAFiche(Truie));  // the counter bounds the list; record 1 is deleted
+    EXPECT_FALSE(Reproducteurs::aFiche(Reproducteurs::Verrats, Truie));  // the counter bounds the list; record 1 is deleted
     ecrit(compteurVerrats, "2\r\n");
-    EXPECT_TRUE(ListesEntree::verratAFiche(QStringLiteral(" FR12ABC_1234_12345 ")));
-    EXPECT_FALSE(ListesEntree::verratAFiche(QStringLiteral("FR12ABC_1234_99999")));
+    EXPECT_TRUE(Reproducteurs::aFiche(Reproducteurs::Verrats, QStringLiteral(" FR12ABC_1234_12345 ")));
+    EXPECT_FALSE(Reproducteurs::aFiche(Reproducteurs::Verrats, QStringLiteral("FR12ABC_1234_99999")));
 
     // A boar that already has its card: the save does not open the boars' list.
     Ident_Entrees& c = carteRemplie();

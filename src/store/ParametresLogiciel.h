@@ -1,0 +1,42 @@
+#pragma once
+// The software settings lines: the display settings (`ParametresAffichage`) and the plan switches
+// (`ParametresPlans`). One rule for both: an item the file holds is taken as it stands (an empty
+// item reads as 0); an item the file lacks (a missing or short file) takes its first-run value.
+#include <QString>
+#include <QStringList>
+
+// "\Propos\Paramètres\Affichages.fic": nine items, numbers or empty.
+struct ParametresAffichage {
+    static const QString Fichier;
+    static constexpr int NombreValeurs = 9;
+    // Items 2, 5 and 7, counted from 0.
+    static constexpr int ItemLongueurNumNational = 1;
+    static constexpr int ItemRaceDefaut = 4;
+    static constexpr int ItemDestinationDefaut = 6;
+
+    QStringList valeurs;  // the nine items as texts
+
+    static ParametresAffichage lit();
+    // Rewrites the line whole: each item as a number, an empty item as nothing.
+    bool ecrit() const;
+
+    double valeur(int item) const;
+    void fixe(int item, double v);
+    // Required length of a national identification number.
+    int LongueurNumNational() const { return int(valeur(ItemLongueurNumNational)); }
+    // Code of the default breed, compared by value with a breed's code.
+    double RaceDefaut() const { return valeur(ItemRaceDefaut); }
+    // Default destination of a new animal: 0 breeding, any other value fattening.
+    int DestinationDefaut() const { return int(valeur(ItemDestinationDefaut)); }
+};
+
+// "\Propos\Sanitaire\Plans.fic": three switches, 1 on and 0 off, the shipped value 1.
+struct ParametresPlans {
+    static const QString Fichier;
+    double PlanGestationActif = 1;
+    double PlanSanitaireActif = 1;   // the general health plan, "PSP" reminders
+    double PlanProductionActif = 1;  // the production plan, "Viande" reminders
+
+    static ParametresPlans lit();
+    bool ecrit() const;
+};
