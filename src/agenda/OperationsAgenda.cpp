@@ -51,13 +51,4 @@ bool refuseSuppressionRepro(const QString& domaine) {
     return true;
 }
 
-QString texteEnregistre(const QString& texteBrut) {
-    QString t = texteBrut;
-    t.replace(QChar::ParagraphSeparator, u'\n');
-    t.replace(QChar::LineSeparator, u'\n');
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\n', QStringLiteral("\r\n"));
-    return t;
-}
-
 }  // namespace OperationsAgenda

@@ -22,8 +22,4 @@ bool ajouteRappel(FicheAgenda& fiche);
 // A "Repro" reminder is deleted from the reproduction register only: true (after the refusal
 // message) when the kind begins with "Repro".
 bool refuseSuppressionRepro(const QString& domaine);
-
-// The plain text of a rich-text box as records keep it: lines joined by carriage return + line feed.
-QString texteEnregistre(const QString& texteBrut);
-
 }  // namespace OperationsAgenda

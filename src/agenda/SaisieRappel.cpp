@@ -20,6 +20,7 @@
 #include "store/Module1.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
@@ -204,7 +205,7 @@ void SaisieRappel::EnregistreRappel() {
     f.Objet = combos_[0]->currentText();
     f.Animal = combos_[1]->currentText();
     f.LotAgenda = combos_[2]->currentText();
-    f.Note = OperationsAgenda::texteEnregistre(note_->toPlainText());
+    f.Note = ListesChoix::texteEnregistre(note_);
     if (!OperationsAgenda::ajouteRappel(f)) return;
     // Closed once the click has returned: the button goes with the window.
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -21,36 +20,35 @@
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/EnregistrementAnimal.h"
-#include "store/FicheProposition.h"
 #include "store/FicheReproducteur.h"
 #include "store/FicheTiers.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
 #include "store/ParametresLogiciel.h"
 #include "store/ReglesAnimaux.h"
+#include "ui/AjoutRapide.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
-#include "ui/Couleurs.h"
-#include "ui/Echecs.h"
 #include "ui/ChampHeureMasque.h"
+#include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/Echecs.h"
 #include "ui/Grille.h"
+#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
 namespace {
 using Rect = CarteEntree::Rect;
+using Controles::grise;
+using Controles::indexe;
+using Controles::nombre;
+using Controles::place;
+using Controles::police;
+using namespace ListesChoix;
 
 const QColor Fond(5, 40, 80);
 const QColor FondEtiquette(0, 130, 190);
-const QColor Gris(224, 224, 224);
-
-// Item data of the choice lists: the record number of an address or a lot, the supplier's label,
-// and the key by which a reload finds the user's choice again.
-constexpr int RoleNumero = Qt::UserRole;
-constexpr int RoleLibelle = Qt::UserRole + 1;
-constexpr int RoleCle = Qt::UserRole + 2;
-constexpr int RoleCode = Qt::UserRole + 3;  // the code of a reference-list item
 
 // The list window that each "+" opens, by index; its name is also the quick-add tag.
 const QString ListesPlus[8] = {
@@ -59,119 +57,32 @@ const QString ListesPlus[8] = {
     QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimLots"),
 };
 
-QString indexe(const QString& nom, int i) {
-    return QStringLiteral("%1(%2)").arg(nom).arg(i);
+// The cards' look: frames in bold italic white on dark blue, labels and options in bold white on blue.
+Controles::Apparence apparenceCadre() {
+    return {police(9.75, true, true), Fond, Qt::white};
+}
+Controles::Apparence apparenceEtiquette() {
+    return {police(8.25, true), FondEtiquette, Qt::white};
 }
 
-QFont police(double taille, bool gras, bool italique = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
+QGroupBox* cadreCarte(QWidget* parent, const QString& nom, const QString& titre, const Rect& r) {
+    return Controles::cadre(parent, nom, titre, r, apparenceCadre());
 }
-
+QLabel* etiquetteCarte(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
+    return Controles::etiquette(parent, nom, texte, r, apparenceEtiquette());
+}
 template <class T>
-T* place(T* w, const QString& nom, const Rect& r) {
-    w->setObjectName(nom);
-    Twips::place(w, r.gauche, r.haut, r.largeur, r.hauteur);
-    return w;
+T* optionCarte(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
+    return Controles::option<T>(parent, nom, texte, r, apparenceEtiquette());
 }
-
-QGroupBox* cadre(QWidget* parent, const QString& nom, const QString& titre, const Rect& r) {
-    auto* g = place(new QGroupBox(titre, parent), nom, r);
-    g->setFont(police(9.75, true, true));
-    g->setAutoFillBackground(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::Window, Fond);
-    p.setColor(QPalette::WindowText, Qt::white);
-    g->setPalette(p);
-    return g;
-}
-
-QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
-    auto* l = place(new QLabel(texte, parent), nom, r);
-    l->setFont(police(8.25, true));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, FondEtiquette);
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
-}
-
-// A radio button or check box of the cards' look.
-template <class T>
-T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
-    auto* o = place(new T(texte, parent), nom, r);
-    o->setFont(police(8.25, true));
-    Colore(o, FondEtiquette, Qt::white);
-    return o;
-}
-
-// A grey box the user cannot type in.
-void grise(QLineEdit* t) {
-    QPalette p = t->palette();
-    p.setColor(QPalette::Base, Gris);
-    t->setPalette(p);
-    t->setEnabled(false);
-}
-
-QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0) {
-    auto* t = place(new QLineEdit(parent), nom, r);
-    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (longueur > 0) t->setMaxLength(longueur);
-    return t;
-}
-
 QPushButton* plus(QWidget* parent, int i, const Rect& r) {
-    auto* b = place(new QPushButton(QStringLiteral("+"), parent), indexe(QStringLiteral("CommandPlus"), i), r);
-    b->setFont(police(12, true));
-    return b;
+    return Controles::plus(parent, indexe(QStringLiteral("CommandPlus"), i), r);
 }
-
-QPushButton* boutonCalendrier(QWidget* parent, int i, const Rect& r) {
-    auto* b = place(new QPushButton(QStringLiteral("..."), parent), indexe(QStringLiteral("CommandDate"), i), r);
-    b->setToolTip(QStringLiteral("Calendrier"));
-    return b;
-}
-
 QComboBox* liste(QWidget* parent, int i, const Rect& r, bool saisissable) {
-    auto* c = place(new QComboBox(parent), indexe(QStringLiteral("Combo1"), i), r);
-    c->setEditable(saisissable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
+    return Controles::liste(parent, indexe(QStringLiteral("Combo1"), i), r, saisissable);
 }
-
 QTextEdit* boiteTexte(QWidget* parent, int i, const Rect& r) {
-    auto* t = place(new QTextEdit(parent), indexe(QStringLiteral("RichTextBox"), i), r);
-    t->setAcceptRichText(false);
-    t->setTabChangesFocus(true);
-    return t;
-}
-
-// Plain text of a text box as records hold it: lines joined by carriage return and line feed.
-QString texteBrut(const QTextEdit* t) {
-    return t->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-}
-void fixeTexteBrut(QTextEdit* t, const QString& texte) {
-    QString s = texte;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t->setPlainText(s);
-}
-
-// A combo takes a stored text as its text: typed into an editable combo, chosen in a list.
-void fixeTexteCombo(QComboBox* c, const QString& texte) {
-    if (!c) return;
-    if (c->isEditable()) {
-        c->setCurrentIndex(-1);
-        c->setEditText(texte);
-        return;
-    }
-    int i = c->findText(texte);
-    for (int k = 0; i < 0 && k < c->count(); ++k)
-        if (c->itemText(k).trimmed() == texte.trimmed()) i = k;
-    c->setCurrentIndex(i);
+    return Controles::boiteTexte(parent, indexe(QStringLiteral("RichTextBox"), i), r);
 }
 
 // A stored date or time into a masked box; a blank or unfitting one leaves the box empty.
@@ -187,39 +98,6 @@ void decoche(const QList<QRadioButton*>& options) {
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-}
-
-// The key of a list item that a reload finds again.
-QString cle(const QComboBox* c, int i) {
-    return c->itemData(i, RoleCle).toString();
-}
-
-// Refills a choice list, then chooses the item just added when there is one, otherwise what the
-// user had chosen (or typed into an editable list).
-void rechargeEnGardant(QComboBox* c, const std::function<void()>& remplis) {
-    QSet<QString> avant;
-    for (int i = 0; i < c->count(); ++i) avant.insert(cle(c, i));
-    const int choisi = c->currentIndex();
-    const bool itemChoisi = choisi >= 0 && (!c->isEditable() || c->currentText() == c->itemText(choisi));
-    const QString cleChoisie = itemChoisi ? cle(c, choisi) : QString();
-    const QString texteSaisi = c->currentText();
-    remplis();
-    int nouveau = -1;
-    for (int i = 0; i < c->count(); ++i)
-        if (!avant.contains(cle(c, i))) nouveau = i;
-    if (nouveau >= 0) {
-        c->setCurrentIndex(nouveau);
-        return;
-    }
-    if (itemChoisi) {
-        for (int i = 0; i < c->count(); ++i)
-            if (cle(c, i) == cleChoisie) {
-                c->setCurrentIndex(i);
-                return;
-            }
-    }
-    c->setCurrentIndex(-1);
-    if (c->isEditable() && !itemChoisi) c->setEditText(texteSaisi);
 }
 }  // namespace
 
@@ -251,12 +129,9 @@ void CarteEntree::construire() {
     bordureFixe();
     setCaption(m_.legende);
     QWidget* s = surface();
-    s->setAutoFillBackground(true);
-    QPalette fond = s->palette();
-    fond.setColor(QPalette::Window, Fond);
-    s->setPalette(fond);
+    Controles::fond(s, Fond);
 
-    QGroupBox* identFrame = cadre(s, QStringLiteral("IdentFrame1"), m_.titreCadre, m_.cadre);
+    QGroupBox* identFrame = cadreCarte(s, QStringLiteral("IdentFrame1"), m_.titreCadre, m_.cadre);
     construitHaut(identFrame);
     construitAchat(identFrame);
     construitLot(identFrame);
@@ -271,59 +146,57 @@ void CarteEntree::construire() {
 
 void CarteEntree::construitHaut(QWidget* f) {
     const bool groupe = m_.genre == Genre::Groupe;
-    etiquette(f, QStringLiteral("LabelIdent"), groupe ? QStringLiteral(" Numéro") : QStringLiteral(" N° individuel"),
+    etiquetteCarte(f, QStringLiteral("LabelIdent"), groupe ? QStringLiteral(" Numéro") : QStringLiteral(" N° individuel"),
               {120, 360, 1215, 255});
     auto* ident = place(new ChampMasque(MasqueIdentifiant, f), QStringLiteral("MaskEdBoxIdent"), {1320, 360, 2535, 300});
     ident->setFont(police(9.75, true));
 
     if (groupe) {
-        etiquette(f, QStringLiteral("LabelBande"), QStringLiteral(" Bande"), {3960, 360, 945, 255});
+        etiquetteCarte(f, QStringLiteral("LabelBande"), QStringLiteral(" Bande"), {3960, 360, 945, 255});
         nombre(f, indexe(QStringLiteral("TextNb"), 0), {4920, 360, 450, 285}, 3);
-        etiquette(f, QStringLiteral("LabelMales"), QStringLiteral(" Mâles"), {5400, 360, 780, 255});
+        etiquetteCarte(f, QStringLiteral("LabelMales"), QStringLiteral(" Mâles"), {5400, 360, 780, 255});
         nombre(f, indexe(QStringLiteral("TextNb"), 2), {6195, 360, 450, 285}, 3);
-        etiquette(f, QStringLiteral("LabelFemelles"), QStringLiteral(" Femelles"), {6720, 360, 1035, 255});
+        etiquetteCarte(f, QStringLiteral("LabelFemelles"), QStringLiteral(" Femelles"), {6720, 360, 1035, 255});
         nombre(f, indexe(QStringLiteral("TextNb"), 3), {7770, 360, 450, 285}, 3);
-        etiquette(f, QStringLiteral("LabelTotal"), QStringLiteral("Total"), {8280, 360, 705, 255});
+        etiquetteCarte(f, QStringLiteral("LabelTotal"), QStringLiteral("Total"), {8280, 360, 705, 255});
         QLineEdit* total = nombre(f, indexe(QStringLiteral("TextNb"), 1), {9000, 360, 500, 285});
         total->setText(QStringLiteral("1"));
         grise(total);
     } else {
         auto* frame4 = place(new QWidget(f), QStringLiteral("Frame4"), {6360, 240, 2775, 615});
-        option<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 0), QStringLiteral("M"), {240, 240, 615, 255});
-        option<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 1), QStringLiteral("F"), {1080, 240, 615, 255});
-        option<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 2), QStringLiteral("MF"), {1920, 240, 615, 255})->hide();
+        optionCarte<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 0), QStringLiteral("M"), {240, 240, 615, 255});
+        optionCarte<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 1), QStringLiteral("F"), {1080, 240, 615, 255});
+        optionCarte<QRadioButton>(frame4, indexe(QStringLiteral("Option2"), 2), QStringLiteral("MF"), {1920, 240, 615, 255})->hide();
     }
 
-    etiquette(f, QStringLiteral("LabelDateEntree"), QStringLiteral(" Date Entrée"), {120, 840, 1200, 255});
-    place(new ChampDateMasque(f), indexe(QStringLiteral("MaskEdBoxDate"), 0), {1320, 840, 1095, 285});
-    boutonCalendrier(f, 0, {2400, 840, 495, 375});
-    etiquette(f, QStringLiteral("LabelHeure"), QStringLiteral(" Heure"), {3120, 840, 735, 255});
+    etiquetteCarte(f, QStringLiteral("LabelDateEntree"), QStringLiteral(" Date Entrée"), {120, 840, 1200, 255});
+    Controles::champDate(f, 0, {1320, 840, 1095, 285}, {2400, 840, 495, 375});
+    etiquetteCarte(f, QStringLiteral("LabelHeure"), QStringLiteral(" Heure"), {3120, 840, 735, 255});
     place(new ChampHeureMasque(f), indexe(QStringLiteral("MaskEdBoxHeure"), 0), {3840, 840, 615, 285});
 
     // The destination is chosen at load; the user never sees it.
     auto* frame5 = place(new QWidget(f), QStringLiteral("Frame5"), {5280, 840, 3975, 615});
-    option<QRadioButton>(frame5, indexe(QStringLiteral("Option1"), 0), QStringLiteral("Reproduction"), {0, 0, 1815, 255})
+    optionCarte<QRadioButton>(frame5, indexe(QStringLiteral("Option1"), 0), QStringLiteral("Reproduction"), {0, 0, 1815, 255})
         ->setChecked(true);
-    option<QRadioButton>(frame5, indexe(QStringLiteral("Option1"), 1), QStringLiteral(" Engraissement"), {1920, 0, 1815, 255})
+    optionCarte<QRadioButton>(frame5, indexe(QStringLiteral("Option1"), 1), QStringLiteral(" Engraissement"), {1920, 0, 1815, 255})
         ->setEnabled(false);
     frame5->hide();
 
-    etiquette(f, QStringLiteral("LabelNaissance"), QStringLiteral(" Naissance"), {120, 1320, 1200, 255});
-    place(new ChampDateMasque(f), indexe(QStringLiteral("MaskEdBoxDate"), 3), {1320, 1320, 1095, 285});
-    boutonCalendrier(f, 3, {2400, 1320, 495, 375});
+    etiquetteCarte(f, QStringLiteral("LabelNaissance"), QStringLiteral(" Naissance"), {120, 1320, 1200, 255});
+    Controles::champDate(f, 3, {1320, 1320, 1095, 285}, {2400, 1320, 495, 375});
     if (groupe) {
-        etiquette(f, QStringLiteral("LabelPoidsTotNaissance"), QStringLiteral(" Poids tot. naissance"), {3360, 1320, 1755, 255});
+        etiquetteCarte(f, QStringLiteral("LabelPoidsTotNaissance"), QStringLiteral(" Poids tot. naissance"), {3360, 1320, 1755, 255});
         nombre(f, indexe(QStringLiteral("TextNb"), 10), {5160, 1320, 855, 285});
-        etiquette(f, QStringLiteral("LabelPoidsIndivNaissance"), QStringLiteral(" Poids indiv. naissance"),
+        etiquetteCarte(f, QStringLiteral("LabelPoidsIndivNaissance"), QStringLiteral(" Poids indiv. naissance"),
                   {6120, 1320, 2115, 255});
         nombre(f, indexe(QStringLiteral("TextNb"), 11), {8280, 1320, 855, 285});
     }
 
     const bool saisissable = m_.genre == Genre::Consultation;
-    etiquette(f, QStringLiteral("LabelRace"), QStringLiteral(" Race"), {120, 1800, 1095, 255});
+    etiquetteCarte(f, QStringLiteral("LabelRace"), QStringLiteral(" Race"), {120, 1800, 1095, 255});
     liste(f, 1, {1200, 1800, 3015, 315}, saisissable);
     plus(f, 1, {4320, 1800, 255, 300});
-    etiquette(f, QStringLiteral("LabelType"), QStringLiteral(" Type"), {4680, 1800, 975, 255});
+    etiquetteCarte(f, QStringLiteral("LabelType"), QStringLiteral(" Type"), {4680, 1800, 975, 255});
     liste(f, 2, {5640, 1800, 3015, 315}, true);
     plus(f, 2, {8880, 1800, 255, 255});
 
@@ -335,50 +208,50 @@ void CarteEntree::construitHaut(QWidget* f) {
 void CarteEntree::construitAchat(QWidget* f) {
     const bool groupe = m_.genre == Genre::Groupe;
     auto* mvt = place(new QWidget(f), QStringLiteral("MvtFrame1"), {120, 2160, 4815, 3555});
-    etiquette(mvt, QStringLiteral("LabelOrigineAchat"), QStringLiteral(" Origine achat"), {120, 240, 1215, 255});
+    etiquetteCarte(mvt, QStringLiteral("LabelOrigineAchat"), QStringLiteral(" Origine achat"), {120, 240, 1215, 255});
     liste(mvt, 4, {1320, 240, 3015, 315}, true);
     plus(mvt, 4, {4440, 240, 255, 285});
-    etiquette(mvt, QStringLiteral("LabelTransporteur"), QStringLiteral(" Transporteur"), {120, 720, 1215, 255});
+    etiquetteCarte(mvt, QStringLiteral("LabelTransporteur"), QStringLiteral(" Transporteur"), {120, 720, 1215, 255});
     liste(mvt, 5, {1320, 720, 3015, 315}, true);
     plus(mvt, 5, {4440, 720, 255, 285});
-    etiquette(mvt, QStringLiteral("LabelVehicule"), QStringLiteral(" Véhicule"), {120, 1080, 1215, 255});
+    etiquetteCarte(mvt, QStringLiteral("LabelVehicule"), QStringLiteral(" Véhicule"), {120, 1080, 1215, 255});
     place(new QLineEdit(mvt), indexe(QStringLiteral("Text"), 2), {1320, 1080, 1095, 285});
-    etiquette(mvt, QStringLiteral("LabelFacture"), QStringLiteral(" Facture"), {120, 1560, 1215, 255});
+    etiquetteCarte(mvt, QStringLiteral("LabelFacture"), QStringLiteral(" Facture"), {120, 1560, 1215, 255});
     place(new QLineEdit(mvt), indexe(QStringLiteral("Text"), 3), {1320, 1560, 855, 285});
 
-    QLabel* nbAnimaux = etiquette(mvt, QStringLiteral("LabelNbAnimaux"), QStringLiteral(" Nb animaux"), {2520, 1560, 1215, 255});
+    QLabel* nbAnimaux = etiquetteCarte(mvt, QStringLiteral("LabelNbAnimaux"), QStringLiteral(" Nb animaux"), {2520, 1560, 1215, 255});
     nbAnimaux->hide();
     if (groupe) {
         QLineEdit* nb = nombre(mvt, indexe(QStringLiteral("TextNb"), 14), {3720, 1560, 495, 285});
         nb->setText(QStringLiteral("1"));
         nb->hide();
-        etiquette(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids tot."), {120, 1920, 1215, 255});
+        etiquetteCarte(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids tot."), {120, 1920, 1215, 255});
         nombre(mvt, indexe(QStringLiteral("TextNb"), 6), {1320, 1920, 855, 285});
-        etiquette(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255});
+        etiquetteCarte(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255});
         grise(nombre(mvt, indexe(QStringLiteral("TextNb"), 7), {3720, 1920, 855, 285}));
-        etiquette(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix tot."), {120, 2280, 1215, 255});
+        etiquetteCarte(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix tot."), {120, 2280, 1215, 255});
         nombre(mvt, indexe(QStringLiteral("TextNb"), 8), {1320, 2280, 855, 285});
-        etiquette(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255});
+        etiquetteCarte(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255});
         grise(nombre(mvt, indexe(QStringLiteral("TextNb"), 9), {3720, 2280, 855, 285}));
     } else {
         QLineEdit* nb = nombre(mvt, indexe(QStringLiteral("TextNb"), 4), {3720, 1560, 375, 285});
         nb->setText(QStringLiteral("01"));
         grise(nb);
         nb->hide();
-        etiquette(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids"), {120, 1920, 1215, 255});
+        etiquetteCarte(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids"), {120, 1920, 1215, 255});
         nombre(mvt, indexe(QStringLiteral("TextNb"), 5), {1320, 1920, 855, 285});
-        etiquette(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255})->hide();
+        etiquetteCarte(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255})->hide();
         QLineEdit* poidsUnit = nombre(mvt, indexe(QStringLiteral("TextNb"), 6), {3720, 1920, 855, 285});
         grise(poidsUnit);
         poidsUnit->hide();
-        etiquette(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix"), {120, 2280, 1215, 255});
+        etiquetteCarte(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix"), {120, 2280, 1215, 255});
         nombre(mvt, indexe(QStringLiteral("TextNb"), 7), {1320, 2280, 855, 285});
-        etiquette(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255})->hide();
+        etiquetteCarte(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255})->hide();
         QLineEdit* prixUnit = nombre(mvt, indexe(QStringLiteral("TextNb"), 8), {3720, 2280, 855, 285});
         grise(prixUnit);
         prixUnit->hide();
     }
-    etiquette(mvt, QStringLiteral("LabelObservationAchat"), QStringLiteral(" Observation"), {120, 2640, 1215, 255});
+    etiquetteCarte(mvt, QStringLiteral("LabelObservationAchat"), QStringLiteral(" Observation"), {120, 2640, 1215, 255});
     boiteTexte(mvt, 1, {1320, 2640, 3255, 735});
 
     auto* calendrier = new CadreCalendrier(mvt);
@@ -388,35 +261,34 @@ void CarteEntree::construitAchat(QWidget* f) {
 void CarteEntree::construitLot(QWidget* f) {
     const bool consultation = m_.genre == Genre::Consultation;
     auto* lot = place(new QWidget(f), QStringLiteral("LotFrame1"), m_.cadreLot);
-    etiquette(lot, QStringLiteral("LabelCategorie"), QStringLiteral(" Catégorie"), {120, 240, 1935, 255});
+    etiquetteCarte(lot, QStringLiteral("LabelCategorie"), QStringLiteral(" Catégorie"), {120, 240, 1935, 255});
     liste(lot, 6, {360, 480, 3015, 315}, consultation);
     plus(lot, 6, {3480, 480, 255, 255});
-    etiquette(lot, QStringLiteral("LabelLot"), QStringLiteral(" Lot d'appartenance"), {120, 960, 1935, 255});
+    etiquetteCarte(lot, QStringLiteral("LabelLot"), QStringLiteral(" Lot d'appartenance"), {120, 960, 1935, 255});
     liste(lot, 7, {360, 1200, 3015, 315}, consultation);
     plus(lot, 7, {3480, 1200, 255, 255});
-    etiquette(lot, QStringLiteral("LabelSite"), consultation ? QStringLiteral(" Localisation   1") : QStringLiteral("Site"),
+    etiquetteCarte(lot, QStringLiteral("LabelSite"), consultation ? QStringLiteral(" Localisation   1") : QStringLiteral("Site"),
               {120, 1680, 1935, 255})
         ->hide();
     QLineEdit* site = place(new QLineEdit(lot), indexe(QStringLiteral("Text"), 4),
                             {360, 1920, m_.genre == Genre::Groupe ? 1695 : 3015, 285});
     grise(site);
     site->hide();
-    etiquette(lot, QStringLiteral("LabelBatiment"),
+    etiquetteCarte(lot, QStringLiteral("LabelBatiment"),
               consultation ? QStringLiteral(" Site - Bâtiment") : QStringLiteral("Site - Bâtiment - Place"), {120, 2400, 1935, 255});
     QLineEdit* batiment = place(new QLineEdit(lot), indexe(QStringLiteral("Text"), 5), {360, 2640, 3015, 285});
     batiment->setFrame(false);
     grise(batiment);
-    etiquette(lot, QStringLiteral("LabelDu"), QStringLiteral(" Du"), {120, 3120, 375, 255});
-    place(new ChampDateMasque(lot), indexe(QStringLiteral("MaskEdBoxDate"), 4), {480, 3120, 1095, 285});
-    boutonCalendrier(lot, 4, {1560, 3120, 495, 375});
-    etiquette(lot, QStringLiteral("LabelObservationLot"), QStringLiteral(" Observation"), {120, 3600, 1215, 255});
+    etiquetteCarte(lot, QStringLiteral("LabelDu"), QStringLiteral(" Du"), {120, 3120, 375, 255});
+    Controles::champDate(lot, 4, {480, 3120, 1095, 285}, {1560, 3120, 495, 375});
+    etiquetteCarte(lot, QStringLiteral("LabelObservationLot"), QStringLiteral(" Observation"), {120, 3600, 1215, 255});
     boiteTexte(lot, 2, {1320, 3600, 2895, 495});
 }
 
 void CarteEntree::construitCaches(QWidget* s) {
     const bool groupe = m_.genre == Genre::Groupe;
     // The birth frame, out of the user's sight.
-    QGroupBox* naissance = cadre(s, QStringLiteral("NaissanceFrame1"), QStringLiteral("Naissance"), {120, 6720, 9360, 3015});
+    QGroupBox* naissance = cadreCarte(s, QStringLiteral("NaissanceFrame1"), QStringLiteral("Naissance"), {120, 6720, 9360, 3015});
     naissance->hide();
     liste(naissance, 0, {120, 240, 3015, 315}, true);
     plus(naissance, 0, {3240, 240, 255, 255});
@@ -426,32 +298,30 @@ void CarteEntree::construitCaches(QWidget* s) {
         nombre(naissance, indexe(QStringLiteral("TextNb"), 0), {3600, 240, 855, 285});
         nombre(naissance, indexe(QStringLiteral("TextNb"), 3), {3600, 600, 855, 285});
     }
-    option<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 0), QStringLiteral(" Notification"), {120, 960, 1455, 255});
-    place(new ChampDateMasque(naissance), indexe(QStringLiteral("MaskEdBoxDate"), 1), {1680, 960, 1095, 285});
-    boutonCalendrier(naissance, 1, {2880, 960, 495, 375});
-    option<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 1), QStringLiteral(" Passeport"), {120, 1440, 1455, 255});
-    place(new ChampDateMasque(naissance), indexe(QStringLiteral("MaskEdBoxDate"), 2), {1680, 1440, 1095, 285});
-    boutonCalendrier(naissance, 2, {2880, 1440, 495, 375});
+    optionCarte<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 0), QStringLiteral(" Notification"), {120, 960, 1455, 255});
+    Controles::champDate(naissance, 1, {1680, 960, 1095, 285}, {2880, 960, 495, 375});
+    optionCarte<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 1), QStringLiteral(" Passeport"), {120, 1440, 1455, 255});
+    Controles::champDate(naissance, 2, {1680, 1440, 1095, 285}, {2880, 1440, 495, 375});
     place(new ChampHeureMasque(naissance), indexe(QStringLiteral("MaskEdBoxHeure"), 1), {3600, 960, 615, 285});
     boiteTexte(naissance, 0, {4560, 240, 3255, 735});
     auto* frame1 = place(new QWidget(naissance), QStringLiteral("Frame1"), {4560, 1080, 4695, 1455});
     const QString aides[5] = {QStringLiteral("1- Sans aide"), QStringLiteral("2- Aide facile"), QStringLiteral("3- Aide difficile"),
                               QStringLiteral("4- Césarienne"), QStringLiteral("5- Embryotomie")};
     for (int i = 0; i < 5; ++i)
-        option<QRadioButton>(frame1, indexe(QStringLiteral("Option3"), i), aides[i], {0, 280 * i, 2295, 255});
+        optionCarte<QRadioButton>(frame1, indexe(QStringLiteral("Option3"), i), aides[i], {0, 280 * i, 2295, 255});
     Option3(0)->setChecked(true);
-    option<QRadioButton>(naissance, indexe(QStringLiteral("Option0"), 0), QStringLiteral("Laitier"), {120, 1920, 1095, 255})->hide();
-    option<QRadioButton>(naissance, indexe(QStringLiteral("Option0"), 1), QStringLiteral("Allaitant"), {1320, 1920, 1095, 255})->hide();
-    QGroupBox* sexe = cadre(naissance, QStringLiteral("Frame2"), QStringLiteral("Sexe"), {120, 2280, 4335, 615});
+    optionCarte<QRadioButton>(naissance, indexe(QStringLiteral("Option0"), 0), QStringLiteral("Laitier"), {120, 1920, 1095, 255})->hide();
+    optionCarte<QRadioButton>(naissance, indexe(QStringLiteral("Option0"), 1), QStringLiteral("Allaitant"), {1320, 1920, 1095, 255})->hide();
+    QGroupBox* sexe = cadreCarte(naissance, QStringLiteral("Frame2"), QStringLiteral("Sexe"), {120, 2280, 4335, 615});
     const QString sexes[5] = {QStringLiteral("FF"), QStringLiteral("MF"), QStringLiteral("FM"), QStringLiteral("MA"), QStringLiteral("FA")};
     for (int i = 0; i < 5; ++i)
-        option<QRadioButton>(sexe, indexe(QStringLiteral("Option2"), i + 3), sexes[i], {120 + 840 * i, 240, 735, 255});
+        optionCarte<QRadioButton>(sexe, indexe(QStringLiteral("Option2"), i + 3), sexes[i], {120 + 840 * i, 240, 735, 255});
     place(new QPushButton(QStringLiteral("Suite (Généalogie)"), naissance), indexe(QStringLiteral("Command1"), 0),
           {4560, 2520, 1695, 375});
     place(new QPushButton(QStringLiteral("Photo"), naissance), QStringLiteral("CommandPhoto"), {6360, 2520, 1095, 375});
 
     // The hidden frame of the country code, the order number and the name.
-    QGroupBox* frame6 = cadre(s, QStringLiteral("Frame6"), QStringLiteral("Frame6"), {1920, 1440, 6495, 1095});
+    QGroupBox* frame6 = cadreCarte(s, QStringLiteral("Frame6"), QStringLiteral("Frame6"), {1920, 1440, 6495, 1095});
     frame6->hide();
     QLineEdit* pays = place(new QLineEdit(frame6), indexe(QStringLiteral("Text"), 0), {120, 240, 375, 285});
     pays->setAlignment(Qt::AlignCenter);
@@ -463,9 +333,9 @@ void CarteEntree::construitCaches(QWidget* s) {
         nombre(frame6, indexe(QStringLiteral("TextNb"), 5), {1920, 240, 450, 285}, 3);
         // The group's twelve head counts ("Etat au"), kept by the count rules and stored by the save.
         QGroupBox* genealogie =
-            cadre(s, QStringLiteral("GénéalogieFrame1"), QStringLiteral("Généalogie"), {10000, 120, 9495, 3015});
+            cadreCarte(s, QStringLiteral("GénéalogieFrame1"), QStringLiteral("Généalogie"), {10000, 120, 9495, 3015});
         genealogie->hide();
-        QGroupBox* etat = cadre(genealogie, QStringLiteral("XFrame3"), QStringLiteral("Etat au"), {120, 240, 9255, 1095});
+        QGroupBox* etat = cadreCarte(genealogie, QStringLiteral("XFrame3"), QStringLiteral("Etat au"), {120, 240, 9255, 1095});
         for (int i = 0; i < 12; ++i) {
             QLineEdit* t = nombre(etat, indexe(QStringLiteral("TextNbGr"), i), {120 + 760 * i, 480, 615, 285}, 3);
             grise(t);
@@ -565,11 +435,11 @@ void CarteEntree::ChargeFicheEntree() {
     Option1(engraissement ? 1 : 0)->setChecked(true);
 
     if (consultation) {
-        remplitListe(Combo1(0), FichiersListes::Entrees, false, true);
+        remplitReference(Combo1(0), FichiersListes::Entrees, false, true);
         if (Combo1(0)->count() > 0) Combo1(0)->setCurrentIndex(0);
     }
     remplitRaces(false);
-    remplitListe(Combo1(2), FichiersListes::Types, false);
+    remplitReference(Combo1(2), FichiersListes::Types, false);
     if (m_.genre != Genre::Reproducteur) {
         // The type list is preselected on the default breed's code as well.
         for (int i = 0; i < Combo1(2)->count(); ++i)
@@ -577,11 +447,11 @@ void CarteEntree::ChargeFicheEntree() {
                 Combo1(2)->setCurrentIndex(i);
     }
     Combo1(3)->clear();
-    if (consultation) remplitFournisseurs(Combo1(3), true);
-    remplitFournisseurs(Combo1(4), true);
-    remplitTransporteurs(Combo1(5));
-    remplitListe(Combo1(6), FichiersListes::Categories, true);
-    remplitLots();
+    if (consultation) remplitTiers(Combo1(3), Tiers::FournisseursAnimaux, true);
+    remplitTiers(Combo1(4), Tiers::FournisseursAnimaux, true);
+    remplitTiers(Combo1(5), Tiers::FournisseursDivers);
+    remplitReference(Combo1(6), FichiersListes::Categories, true);
+    remplitLots(Combo1(7));
 }
 
 void CarteEntree::chargeAnimal() {
@@ -599,9 +469,9 @@ void CarteEntree::chargeAnimal() {
     }
     TextNb(1)->setText(QString::number(id.Bande));
     TextNb(2)->setText(id.Nom.trimmed());
-    fixeTexteCombo(Combo1(1), id.Race.trimmed());
+    fixeTexte(Combo1(1), id.Race.trimmed());
     Option1(id.Destination != 0 ? 1 : 0)->setChecked(true);
-    fixeTexteCombo(Combo1(2), id.TypeEntree.trimmed());
+    fixeTexte(Combo1(2), id.TypeEntree.trimmed());
     chargeMasque(MaskEdBoxDate(0), id.DateEntree.texte());
     chargeMasque(MaskEdBoxHeure(0), id.HeureEntree.texte());
     TextNb(0)->setText(id.PoidsTotal.trimmed());
@@ -612,15 +482,15 @@ void CarteEntree::chargeAnimal() {
     chargeMasque(MaskEdBoxDate(3), id.DateNaissance.texte());
     chargeMasque(MaskEdBoxHeure(1), id.HeureNaissance.texte());
     TextNb(3)->setText(id.PoidsNaissance.trimmed());
-    fixeTexteBrut(RichTextBox(0), id.ObservationNaissance.trimmed());
-    fixeTexteCombo(Combo1(3), id.Origine.trimmed());
+    fixeTexteEnregistre(RichTextBox(0), id.ObservationNaissance.trimmed());
+    fixeTexte(Combo1(3), id.Origine.trimmed());
     decoche({Option2(0), Option2(1), Option2(2)});
     const QString sexe = id.Sexe.trimmed();
     for (int i = 0; i < 3; ++i)
         if (Option2(i)->text().trimmed() == sexe) Option2(i)->setChecked(true);
     if (id.AideNaissance >= 0 && id.AideNaissance <= 4) Option3(id.AideNaissance)->setChecked(true);
-    fixeTexteCombo(Combo1(4), id.OrigineAchat.trimmed());
-    fixeTexteCombo(Combo1(5), id.Transporteur.trimmed());
+    fixeTexte(Combo1(4), id.OrigineAchat.trimmed());
+    fixeTexte(Combo1(5), id.Transporteur.trimmed());
     Text(2)->setText(id.Vehicule.trimmed());
     Text(3)->setText(id.Facture.trimmed());
     TextNb(4)->setText(id.NbAnimaux.trimmed());
@@ -628,33 +498,21 @@ void CarteEntree::chargeAnimal() {
     TextNb(6)->setText(id.PoidsUnitaire.trimmed());
     TextNb(7)->setText(id.Prix.trimmed());
     TextNb(8)->setText(id.PrixUnitaire.trimmed());
-    fixeTexteBrut(RichTextBox(1), id.ObservationEntree.trimmed());
-    fixeTexteCombo(Combo1(6), id.Categorie.trimmed());
-    fixeTexteCombo(Combo1(7), id.Lot.trimmed());
+    fixeTexteEnregistre(RichTextBox(1), id.ObservationEntree.trimmed());
+    fixeTexte(Combo1(6), id.Categorie.trimmed());
+    fixeTexte(Combo1(7), id.Lot.trimmed());
     Text(4)->setText(id.Localisation.trimmed());
     Text(5)->setText(id.SiteBatiment.trimmed());
     chargeMasque(MaskEdBoxDate(4), id.DateDebutLot.texte());
-    fixeTexteBrut(RichTextBox(2), id.ObservationLot.trimmed());
+    fixeTexteEnregistre(RichTextBox(2), id.ObservationLot.trimmed());
 }
 
 // --- Choice lists ------------------------------------------------------------------------------------
 
-void CarteEntree::remplitListe(QComboBox* c, const QString& fichier, bool commeStockes, bool avecNumero) {
-    c->clear();
-    for (const ElementListe& e : Listes::lit(fichier)) {
-        c->addItem(commeStockes ? e.libelle : e.libelle.trimmed());
-        const int i = c->count() - 1;
-        if (avecNumero) c->setItemData(i, e.numero, RoleNumero);
-        c->setItemData(i, e.code, RoleCode);
-        c->setItemData(i, e.libelle.trimmed(), RoleCle);
-    }
-    c->setCurrentIndex(-1);
-}
-
 // The breeds, the default breed chosen (the last one carrying its code).
 void CarteEntree::remplitRaces(bool commeStockes) {
     QComboBox* c = Combo1(1);
-    remplitListe(c, FichiersListes::Races, commeStockes);
+    remplitReference(c, FichiersListes::Races, commeStockes);
     const double defaut = ParametresAffichage::lit().RaceDefaut();
     int choisi = -1;
     for (int i = 0; i < c->count(); ++i)
@@ -662,68 +520,33 @@ void CarteEntree::remplitRaces(bool commeStockes) {
     c->setCurrentIndex(choisi);
 }
 
-void CarteEntree::remplitFournisseurs(QComboBox* c, bool avecReference) {
-    c->clear();
-    for (const Tiers::Adresse& t : Tiers::liste(Tiers::FournisseursAnimaux)) {
-        c->addItem(avecReference ? t.reference + u' ' + t.libelle : t.libelle, t.numero);
-        const int i = c->count() - 1;
-        c->setItemData(i, t.libelle, RoleLibelle);
-        c->setItemData(i, QStringLiteral("#%1").arg(t.numero), RoleCle);
-    }
-    c->setCurrentIndex(-1);
-}
-
-void CarteEntree::remplitTransporteurs(QComboBox* c) {
-    c->clear();
-    for (const Tiers::Adresse& t : Tiers::liste(Tiers::FournisseursDivers)) {
-        c->addItem(t.libelle, t.numero);
-        const int i = c->count() - 1;
-        c->setItemData(i, t.libelle, RoleLibelle);
-        c->setItemData(i, QStringLiteral("#%1").arg(t.numero), RoleCle);
-    }
-    c->setCurrentIndex(-1);
-}
-
-void CarteEntree::remplitLots() {
-    QComboBox* c = Combo1(7);
-    c->clear();
-    for (const Lots::ElementLot& l : Lots::liste()) {
-        c->addItem(l.libelle, l.numLot);
-        c->setItemData(c->count() - 1, QStringLiteral("#%1").arg(l.numLot), RoleCle);
-    }
-    c->setCurrentIndex(-1);
-}
-
+// The quick adds of the card: each tag reloads its combos. The list of entries is only reloaded
+// by the edit card, which shows it; the supplier list of the edit card's purchase is reloaded, the
+// others' emptied; a lot chosen again shows its boxes.
 void CarteEntree::RechargeApresAjout() {
-    const QString tag = Module1.ListeAppelee;
     const bool consultation = m_.genre == Genre::Consultation;
-    if (tag == u"PropAnimEntrées" && consultation) {
-        rechargeEnGardant(Combo1(0), [this] { remplitListe(Combo1(0), FichiersListes::Entrees, true, true); });
-    } else if (tag == u"PropAnimRaces") {
-        rechargeEnGardant(Combo1(1), [this] { remplitRaces(true); });
-    } else if (tag == u"PropAnimTypes") {
-        rechargeEnGardant(Combo1(2), [this] { remplitListe(Combo1(2), FichiersListes::Types, true); });
-    } else if (tag == u"PropTiersFournAnim") {
-        if (consultation) rechargeEnGardant(Combo1(3), [this] { remplitFournisseurs(Combo1(3), false); });
-        else Combo1(3)->clear();
-        rechargeEnGardant(Combo1(4), [this] { remplitFournisseurs(Combo1(4), false); });
-    } else if (tag == u"PropTiersFournDiv") {
-        rechargeEnGardant(Combo1(5), [this] { remplitTransporteurs(Combo1(5)); });
-    } else if (tag == u"PropAnimCateg") {
-        rechargeEnGardant(Combo1(6), [this] { remplitListe(Combo1(6), FichiersListes::Categories, true); });
-    } else if (tag == u"PropAnimLots") {
-        rechargeEnGardant(Combo1(7), [this] { remplitLots(); });
-        // The lot boxes show the lot chosen, none when no lot is chosen.
-        if (Combo1(7)->currentIndex() >= 0) AfficheLotEntree(7);
-    } else {
-        return;
-    }
-    Module1.ListeAppelee.clear();
+    std::vector<AjoutRapide::Entree> table;
+    if (consultation)
+        table.push_back({ListesPlus[0], [this] { return Combo1(0); },
+                         [this] { remplitReference(Combo1(0), FichiersListes::Entrees, true, true); }});
+    table.push_back({ListesPlus[1], [this] { return Combo1(1); }, [this] { remplitRaces(true); }});
+    table.push_back({ListesPlus[2], [this] { return Combo1(2); }, [this] { remplitReference(Combo1(2), FichiersListes::Types, true); }});
+    table.push_back({ListesPlus[3], [this] { return Combo1(3); },
+                     consultation ? std::function<void()>([this] { remplitTiers(Combo1(3), Tiers::FournisseursAnimaux); }) : nullptr});
+    table.push_back({ListesPlus[4], [this] { return Combo1(4); }, [this] { remplitTiers(Combo1(4), Tiers::FournisseursAnimaux); }});
+    table.push_back({ListesPlus[5], [this] { return Combo1(5); }, [this] { remplitTiers(Combo1(5), Tiers::FournisseursDivers); }});
+    table.push_back({ListesPlus[6], [this] { return Combo1(6); },
+                     [this] { remplitReference(Combo1(6), FichiersListes::Categories, true); }});
+    table.push_back({ListesPlus[7], [this] { return Combo1(7); }, [this] { remplitLots(Combo1(7)); }, [this] {
+                         // The lot boxes show the lot chosen, none when no lot is chosen.
+                         if (Combo1(7)->currentIndex() >= 0) AfficheLotEntree(7);
+                     }});
+    AjoutRapide::rechargeApresAjout(table);
 }
 
 void CarteEntree::OuvreListeEntree(int index) {
     if (index < 0 || index > 7) return;
-    if (OuvreFenetre(ListesPlus[index])) Module1.ListeAppelee = ListesPlus[index];
+    AjoutRapide::ouvre(ListesPlus[index]);
 }
 
 void CarteEntree::AfficheLotEntree(int index) {
@@ -735,7 +558,7 @@ void CarteEntree::AfficheLotEntree(int index) {
     Text(4)->setText(lot->Localisation.trimmed());
     Text(5)->setText(lot->SiteBatiment.trimmed());
     chargeMasque(MaskEdBoxDate(4), lot->DateDebut.texte());
-    fixeTexteBrut(RichTextBox(2), lot->Observation.trimmed());
+    fixeTexteEnregistre(RichTextBox(2), lot->Observation.trimmed());
 }
 
 // --- Field rules -------------------------------------------------------------------------------------
@@ -949,13 +772,13 @@ void CarteEntree::posteAchat(FicheIdentite& id) {
 
 // The entry observation, category and lot fields, the same on every card.
 void CarteEntree::posteLot(FicheIdentite& id) {
-    id.ObservationEntree = texteBrut(RichTextBox(1));
+    id.ObservationEntree = texteEnregistre(RichTextBox(1));
     id.Categorie = Combo1(6)->currentText();
     id.Lot = Combo1(7)->currentText();
     id.Localisation = Text(4)->text();
     id.SiteBatiment = Text(5)->text();
     id.DateDebutLot = MaskEdBoxDate(4)->text();
-    id.ObservationLot = texteBrut(RichTextBox(2));
+    id.ObservationLot = texteEnregistre(RichTextBox(2));
 }
 
 void CarteEntree::posteCarte(FicheIdentite& id) {
@@ -977,7 +800,7 @@ void CarteEntree::posteCarte(FicheIdentite& id) {
     id.DateNaissance = MaskEdBoxDate(3)->text();
     id.HeureNaissance = MaskEdBoxHeure(1)->text();
     id.PoidsNaissance = TextNb(3)->text();
-    id.ObservationNaissance = texteBrut(RichTextBox(0));
+    id.ObservationNaissance = texteEnregistre(RichTextBox(0));
     id.Origine = libelleFournisseur(3);
     for (int i = 0; i < 3; ++i)
         if (Option2(i)->isChecked()) id.Sexe = Option2(i)->text();
@@ -1065,7 +888,7 @@ void CarteEntree::enregistreNouveau() {
         v.Poids = TextNb(3)->text();
         v.NbAnimaux = 1;
         a.animalAgenda = MaskEdBoxIdent()->text();
-        a.noteAgenda = texteBrut(RichTextBox(0));
+        a.noteAgenda = texteEnregistre(RichTextBox(0));
     }
     v.NumIdentification = id.NumIdentification.texte();
     v.Bande = id.Bande;
@@ -1142,6 +965,6 @@ void CarteEntree::ouvreFicheVerrat(const FicheIdentite& id) {
     if (!verrats) return;
     if (auto* ident = verrats->controle<QWidget>(QStringLiteral("MaskEdBoxIdent")))
         ident->setProperty("text", id.NumIdentification.trimmed());
-    fixeTexteCombo(verrats->controle<QComboBox>(QStringLiteral("Combo1")), id.Race.trimmed());
-    fixeTexteCombo(verrats->controle<QComboBox>(QStringLiteral("Combo2")), id.OrigineAchat.trimmed());
+    fixeTexte(verrats->controle<QComboBox>(QStringLiteral("Combo1")), id.Race.trimmed());
+    fixeTexte(verrats->controle<QComboBox>(QStringLiteral("Combo2")), id.OrigineAchat.trimmed());
 }

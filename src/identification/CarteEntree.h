@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "store/FicheIdentite.h"
+#include "ui/Controles.h"
 #include "ui/Fenetre.h"
 
 class CadreCalendrier;
@@ -34,9 +35,7 @@ public:
         Consultation,  // "Ident_Entrées_Cons": the edit card of the animal NumFicheAnimal
     };
 
-    struct Rect {
-        int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-    };
+    using Rect = Controles::Rect;
 
     // The table of one card.
     struct ModeleCarte {
@@ -113,10 +112,6 @@ private:
     void chargeAnimal();
     // The choice lists.
     void remplitRaces(bool commeStockes);
-    void remplitListe(QComboBox* c, const QString& fichier, bool commeStockes, bool avecNumero = false);
-    void remplitFournisseurs(QComboBox* c, bool avecReference);
-    void remplitTransporteurs(QComboBox* c);
-    void remplitLots();
     // RechargeApresAjout: the list named by ListeAppelee is read again, keeping the user's choice or
     // choosing the item just added.
     void RechargeApresAjout();

@@ -22,8 +22,10 @@
 #include <QStringList>
 
 #include "store/FicheProposition.h"
+#include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Fenetre.h"
+#include "ui/ListesChoix.h"
 
 class QAbstractButton;
 class QFrame;
@@ -34,14 +36,12 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace Liste {
-// Item data of List1.
-inline constexpr int RoleNumero = Qt::UserRole;
-inline constexpr int RoleCode = Qt::UserRole + 1;
+// Item data of List1: the roles of every choice list.
+using ListesChoix::RoleCode;
+using ListesChoix::RoleNumero;
 
 // A rectangle of the design, in twips.
-struct Rect {
-    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-};
+using Rect = Controles::Rect;
 
 enum class Saveur { LibelleCode, LibelleSeul };
 

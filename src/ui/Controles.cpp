@@ -1,0 +1,115 @@
+#include "ui/Controles.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/Couleurs.h"
+
+namespace Controles {
+
+QFont police(double taille, bool gras, bool italique, const QString& famille, bool souligne) {
+    QFont f(famille);
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    f.setItalic(italique);
+    f.setUnderline(souligne);
+    return f;
+}
+
+QString indexe(const QString& nom, int i) {
+    return QStringLiteral("%1(%2)").arg(nom).arg(i);
+}
+
+void applique(QWidget* w, const Apparence& a) {
+    w->setFont(a.police);
+    if (a.fond.isValid() && a.texte.isValid()) {
+        Colore(w, a.fond, a.texte);
+    } else if (a.fond.isValid()) {
+        fond(w, a.fond);
+    } else if (a.texte.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, a.texte);
+        p.setColor(QPalette::ButtonText, a.texte);
+        w->setPalette(p);
+    }
+}
+
+void fond(QWidget* w, const QColor& couleur) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, couleur);
+    w->setPalette(p);
+}
+
+void faceBouton(QPushButton* b, const QColor& couleur) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, couleur);
+    b->setPalette(p);
+}
+
+QGroupBox* cadre(QWidget* parent, const QString& nom, const QString& titre, const Rect& r, const Apparence& a) {
+    auto* g = place(new QGroupBox(titre, parent), nom, r);
+    applique(g, a);
+    return g;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const Rect& r, const Apparence& a) {
+    auto* l = place(new QLabel(texte, parent), nom, r);
+    applique(l, a);
+    return l;
+}
+
+QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable) {
+    auto* c = place(new QComboBox(parent), nom, r);
+    c->setEditable(saisissable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
+    return place(new QPushButton(texte, parent), nom, r);
+}
+
+QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur) {
+    auto* t = place(new QLineEdit(parent), nom, r);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (longueur > 0) t->setMaxLength(longueur);
+    return t;
+}
+
+QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r) {
+    auto* b = bouton(parent, nom, QStringLiteral("+"), r);
+    b->setFont(police(12, true));
+    return b;
+}
+
+QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r) {
+    auto* t = place(new QTextEdit(parent), nom, r);
+    t->setAcceptRichText(false);
+    t->setTabChangesFocus(true);
+    return t;
+}
+
+QLineEdit* grise(QLineEdit* t) {
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, QColor(224, 224, 224));
+    t->setPalette(p);
+    t->setEnabled(false);
+    return t;
+}
+
+ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier) {
+    ChampDate d;
+    d.champ = place(new ChampDateMasque(parent), indexe(QStringLiteral("MaskEdBoxDate"), i), champ);
+    d.bouton = Controles::bouton(parent, indexe(QStringLiteral("CommandDate"), i), QStringLiteral("..."), bouton);
+    d.bouton->setToolTip(QStringLiteral("Calendrier"));
+    if (calendrier) calendrier->associe(i, d.champ, d.bouton);
+    return d;
+}
+}  // namespace Controles

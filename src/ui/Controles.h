@@ -1,0 +1,84 @@
+#pragma once
+// The kit that builds a window from its designed geometry: fonts, twips rectangles, indexed design
+// names and the usual controls of the entry cards and settings windows. Every builder names the
+// control with its design name, places it at its designed rectangle and returns it; colours go
+// through Colore.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "ui/Twips.h"
+
+class CadreCalendrier;
+class ChampDateMasque;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace Controles {
+// A designed rectangle in twips: left, top, width, height.
+struct Rect {
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+};
+
+// The forms' font: "MS Sans Serif" (Liberation Sans on Debian) unless another family is named.
+QFont police(double taille, bool gras = false, bool italique = false, const QString& famille = QStringLiteral("MS Sans Serif"),
+             bool souligne = false);
+
+// The design name of a control array's element: "Combo1(2)".
+QString indexe(const QString& nom, int i);
+
+// Names a control and places it at its designed rectangle.
+template <class T>
+T* place(T* w, const QString& nom, const Rect& r) {
+    w->setObjectName(nom);
+    Twips::place(w, r.gauche, r.haut, r.largeur, r.hauteur);
+    return w;
+}
+
+// Font and colours of a family of controls. An invalid colour leaves the palette's own.
+struct Apparence {
+    QFont police = Controles::police(8.25);
+    QColor fond{};
+    QColor texte{};
+};
+// Applies an appearance: its font, then its colours (a background alone fills only the background).
+void applique(QWidget* w, const Apparence& a);
+// The background of a surface or frame, its text colours left alone.
+void fond(QWidget* w, const QColor& couleur);
+// The face of a push button.
+void faceBouton(QPushButton* b, const QColor& couleur);
+
+QGroupBox* cadre(QWidget* parent, const QString& nom, const QString& titre, const Rect& r, const Apparence& a = {});
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const Rect& r, const Apparence& a = {});
+// An option button or check box (T is QRadioButton or QCheckBox).
+template <class T>
+T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect& r, const Apparence& a = {}) {
+    T* o = place(new T(texte, parent), nom, r);
+    applique(o, a);
+    return o;
+}
+// A choice list: editable (the user may type a text of his own) or fixed; typing never inserts an item.
+QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable);
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const Rect& r);
+// A number box: right-aligned, at most `longueur` characters when given.
+QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
+// The "+" button that opens a list for a quick add: 12-point bold.
+QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r);
+// A plain-text box whose Tab moves to the next field.
+QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r);
+// A box the user cannot type in, greyed.
+QLineEdit* grise(QLineEdit* t);
+
+// A date box and its calendar button ("...", tool tip "Calendrier"), named MaskEdBoxDate(i) and
+// CommandDate(i), tied to the window's calendar frame for index i when one is given.
+struct ChampDate {
+    ChampDateMasque* champ = nullptr;
+    QPushButton* bouton = nullptr;
+};
+ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier = nullptr);
+}  // namespace Controles

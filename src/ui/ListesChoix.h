@@ -1,0 +1,47 @@
+#pragma once
+// The choice lists of the entry cards and list windows: one set of item roles, the fillers of a
+// reference list, an address list and the lots, setting a combo's text, the reload that keeps the
+// user's choice, and the text pair of the plain-text boxes whose records keep CR LF between lines.
+#include <QString>
+#include <functional>
+
+#include "store/FichierCompte.h"
+
+class QComboBox;
+class QTextEdit;
+
+namespace ListesChoix {
+// Item data of every choice list and list box.
+enum Role : int {
+    RoleNumero = Qt::UserRole,       // record number: NumAnimal of a reference item, NumFiche of an address, lot number
+    RoleCode = Qt::UserRole + 1,     // the code of a reference item, as stored
+    RoleLibelle = Qt::UserRole + 2,  // an address's trimmed label
+    RoleCle = Qt::UserRole + 3,      // the key by which a reload finds the item again
+};
+
+// A reference list in record order: labels as stored (40 characters) or trimmed, the item's code,
+// its number when asked; no item chosen.
+void remplitReference(QComboBox* c, const QString& fichier, bool commeStockes, bool avecNumero = false);
+// The live addresses of an address list: trimmed labels, preceded by the reference and a blank when
+// asked; the record number as item data; no item chosen.
+void remplitTiers(QComboBox* c, const FichierCompte& liste, bool avecReference = false);
+// The live lots: their label, their number as item data; no item chosen.
+void remplitLots(QComboBox* c);
+
+// A stored text becomes a combo's text: typed into an editable combo, chosen in a fixed list (the
+// item of that text, trimmed texts compared when none is equal; none chosen when none matches).
+void fixeTexte(QComboBox* c, const QString& texte);
+
+// Refills a choice list with `remplis`, then chooses the item just added when there is one (an item
+// whose key was not there before), otherwise what the user had chosen, or the text typed into an
+// editable list.
+void rechargeEnGardant(QComboBox* c, const std::function<void()>& remplis);
+
+// Text as records keep it: every line break (LF, CR LF, paragraph or line separators) as CR LF.
+QString texteEnregistre(const QString& texte);
+// Text as a box shows it: CR LF as one line break.
+QString texteAffiche(const QString& enregistre);
+// The same pair over a plain-text box.
+QString texteEnregistre(const QTextEdit* t);
+void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre);
+}  // namespace ListesChoix

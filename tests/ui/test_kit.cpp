@@ -1,0 +1,114 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "store/FicheProposition.h"
+#include "store/Module1.h"
+#include "support/Banc.h"
+#include "ui/AjoutRapide.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/Controles.h"
+#include "ui/ListesChoix.h"
+
+namespace {
+using namespace ListesChoix;
+
+class Kit : public Banc {};
+
+// Items "A", "B" keyed by their labels; `plus` adds "C" before them.
+void remplis(QComboBox* c, bool plus) {
+    c->clear();
+    QStringList l = {QStringLiteral("A"), QStringLiteral("B")};
+    if (plus) l.prepend(QStringLiteral("C"));
+    for (const QString& t : l) {
+        c->addItem(t);
+        c->setItemData(c->count() - 1, t, RoleCle);
+    }
+}
+
+TEST_F(Kit, RechargeChoisitLeNouveauSinonGardeLeChoix) {
+    QComboBox c;
+    remplis(&c, false);
+    c.setCurrentIndex(1);
+    rechargeEnGardant(&c, [&] { remplis(&c, false); });
+    EXPECT_EQ(c.currentText(), QStringLiteral("B"));
+    rechargeEnGardant(&c, [&] { remplis(&c, true); });
+    EXPECT_EQ(c.currentText(), QStringLiteral("C"));  // the item just added
+
+    // An editable list keeps a text the user typed that is no item.
+    QComboBox e;
+    e.setEditable(true);
+    remplis(&e, false);
+    e.setCurrentIndex(-1);
+    e.setEditText(QStringLiteral("saisi"));
+    rechargeEnGardant(&e, [&] { remplis(&e, false); });
+    EXPECT_EQ(e.currentIndex(), -1);
+    EXPECT_EQ(e.currentText(), QStringLiteral("saisi"));
+}
+
+TEST_F(Kit, TexteDeComboEtPaireCrLf) {
+    QComboBox c;
+    c.addItem(QStringLiteral("Large White                             "));
+    fixeTexte(&c, QStringLiteral("Large White"));
+    EXPECT_EQ(c.currentIndex(), 0);
+    fixeTexte(&c, QStringLiteral("Piétrain"));
+    EXPECT_EQ(c.currentIndex(), -1);
+
+    EXPECT_EQ(texteEnregistre(QStringLiteral("a\nb\r\nc")), QStringLiteral("a\r\nb\r\nc"));
+    QTextEdit t;
+    fixeTexteEnregistre(&t, QStringLiteral("ligne 1\r\nligne 2"));
+    EXPECT_EQ(t.toPlainText(), QStringLiteral("ligne 1\nligne 2"));
+    EXPECT_EQ(texteEnregistre(&t), QStringLiteral("ligne 1\r\nligne 2"));
+}
+
+TEST_F(Kit, ListeDeReferenceAvecCodesEtNumeros) {
+    premierDemarrage();
+    QComboBox c;
+    remplitReference(&c, QStringLiteral("\\Propos\\Animaux\\Entrées.fic"), false, true);
+    ASSERT_GT(c.count(), 0);
+    EXPECT_EQ(c.currentIndex(), -1);
+    const QList<ElementListe> l = Listes::lit(QStringLiteral("\\Propos\\Animaux\\Entrées.fic"));
+    EXPECT_EQ(c.itemText(0), l[0].libelle.trimmed());
+    EXPECT_EQ(c.itemData(0, RoleNumero).toInt(), l[0].numero);
+    EXPECT_EQ(c.itemData(0, RoleCode).toString(), l[0].code);
+}
+
+TEST_F(Kit, AjoutRapideRechargeSeulementSonEtiquette) {
+    QComboBox c;
+    remplis(&c, false);
+    int recharges = 0;
+    const std::vector<AjoutRapide::Entree> table = {
+        {QStringLiteral("PropAnimRaces"), [&] { return &c; }, [&] { ++recharges; remplis(&c, true); }}};
+
+    Module1.ListeAppelee = QStringLiteral("PropAnimTypes");
+    EXPECT_FALSE(AjoutRapide::rechargeApresAjout(table));
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropAnimTypes"));  // another tag is left alone
+    Module1.ListeAppelee.clear();
+    EXPECT_FALSE(AjoutRapide::rechargeApresAjout(table));
+    EXPECT_EQ(recharges, 0);
+
+    Module1.ListeAppelee = QStringLiteral("PropAnimRaces");
+    EXPECT_TRUE(AjoutRapide::rechargeApresAjout(table));
+    EXPECT_EQ(recharges, 1);
+    EXPECT_EQ(c.currentText(), QStringLiteral("C"));
+    EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
+}
+
+TEST_F(Kit, ChampDateEtSonBoutonOuvrentLeCalendrier) {
+    QWidget w;
+    auto* calendrier = new CadreCalendrier(&w);
+    const Controles::ChampDate d = Controles::champDate(&w, 3, {1320, 840, 1095, 285}, {2400, 840, 495, 375}, calendrier);
+    EXPECT_EQ(d.champ->objectName(), QStringLiteral("MaskEdBoxDate(3)"));
+    EXPECT_EQ(d.bouton->objectName(), QStringLiteral("CommandDate(3)"));
+    EXPECT_EQ(d.bouton->text(), QStringLiteral("..."));
+    EXPECT_EQ(d.champ->geometry(), QRect(88, 56, 73, 19));  // twips / 15
+    EXPECT_EQ(calendrier->champ(3), d.champ);
+    w.show();
+    clique(d.bouton);
+    EXPECT_TRUE(calendrier->isVisible());
+    EXPECT_EQ(Module1.IndexDateCalendrier, 3);
+    EXPECT_EQ(Controles::indexe(QStringLiteral("Combo1"), 2), QStringLiteral("Combo1(2)"));
+}
+}  // namespace
