@@ -16,6 +16,7 @@
 #include "ui/CadreCalendrier.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Grille.h"
+#include "ui/ImpressionRegistre.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
@@ -24,30 +25,27 @@ const QString Titre = QStringLiteral("Tramivo - KESTRANE - Agenda");
 const QString Entetes[7] = {QString(),           QStringLiteral("Date"), QStringLiteral("Acte"),       QStringLiteral("Objet"),
                             QStringLiteral("Animal"), QStringLiteral("Lot"),  QStringLiteral("Observation")};
 
-// The print: nominal width of each column (twips) and its share of the page width (per cent),
-// that is 100 × the width / 14835 rounded.
+// The print: nominal width of each column (twips); a column keeps the whole part of 1.2 × its
+// width / 100 characters, each line break shown as a blank.
 constexpr int LargeursImpression[7] = {0, 1700, 2000, 2000, 2000, 2000, 5100};
-constexpr int Parts[7] = {0, 11, 13, 13, 13, 13, 34};
-constexpr int LargeurCopie = 14835;
-constexpr int LignesParPage = 50;
-const QString TitreImpression = QStringLiteral("Agenda - Liste des rendez-vous");
 
-// The characters a printed column keeps: the whole part of 1.2 × its width / 100.
-int limite(int colonne) {
-    return LargeursImpression[colonne] * 12 / 1000;
+const ConfigImpression& impression() {
+    static const ConfigImpression c = [] {
+        ConfigImpression i;
+        for (int j = 0; j < 7; ++j)
+            i.colonnes.push_back({Entetes[j], LargeursImpression[j], j == 0 ? std::vector<int>{} : std::vector<int>{j},
+                                  LargeursImpression[j] * 12 / 1000});
+        i.titre = QStringLiteral("Agenda - Liste des rendez-vous     - ");
+        i.finRegle = 15400;
+        i.largeurReference = 14835;
+        i.rogne = false;
+        i.sautsEnBlancs = true;
+        i.largeurEchelle = true;
+        return i;
+    }();
+    return c;
 }
 
-// A printed cell stands on one line: each line break becomes a blank.
-QString surUneLigne(QString t) {
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(u'\r', u' ');
-    t.replace(u'\n', u' ');
-    return t;
-}
-
-void erreurImpression() {
-    Messages::boite(QStringLiteral("Erreur d'impression"), Messages::BoutonOK | Messages::IconeCritique);
-}
 }  // namespace
 
 Agenda_Grille::Agenda_Grille() : Fenetre(nom()) {}
@@ -201,94 +199,11 @@ void Agenda_Grille::fermeApres() {
 }
 
 void Agenda_Grille::MenuImpression_Click() {
-    // The working copy: headings, widths, and each reminder's texts cut to their column.
-    const int lignes = [this] {
-        int n = grid_->Rows();
-        while (n > 1 && numeroLigne(n - 1) == 0) --n;
-        return n;
-    }();
-    gridBis_->Clear();
-    gridBis_->setCols(7);
-    gridBis_->setRows(lignes);
-    for (int c = 0; c < 7; ++c) {
-        gridBis_->setColWidth(c, LargeursImpression[c]);
-        gridBis_->setTextMatrix(0, c, Entetes[c]);
-    }
-    for (int r = 1; r < lignes; ++r)
-        for (int c = 1; c < 7; ++c) gridBis_->setTextMatrix(r, c, surUneLigne(grid_->TextMatrix(r, c)).left(limite(c)));
-
-    // The farm line; a missing or short farm sheet prints empty values.
-    QStringList ferme = FichierLigne::litCeQuiExiste(QStringLiteral("\\ExplAdmin.fic"), 19);
-    while (ferme.size() < 19) ferme << QString();
-    const QString ligneFerme = ferme[0].trimmed() + QStringLiteral(" - N° exploitation : ") + ferme[1].trimmed() +
-                               QStringLiteral("  ") + ferme[3].trimmed() + u' ' + ferme[4].trimmed() + u' ' +
-                               ferme[5].trimmed();
-    const QString titre = TitreImpression + QStringLiteral("     - ") + Module1.DateJour.texte();
-
-    Imprimante& p = Printer();
-    switch (p.ShowPrinter()) {
-        case Imprimante::Choix::Choisie:
-            break;
-        case Imprimante::Choix::Annulee:
-            return;
-        case Imprimante::Choix::Echec:
-            erreurImpression();
-            return;
-    }
-    p.FontSize(8);
-    p.Orientation(Imprimante::Paysage);
-    p.DrawWidth(2);
-
-    // Column boundaries: x[j] where column j's text starts, x[8] the table's right border.
-    const double largeur = p.ScaleWidth() - 400;
-    long long x[9];
-    x[0] = 200;
-    for (int j = 0; j < 7; ++j) x[j + 1] = Conversions::Arrondi(largeur * Parts[j] / 100.0 + x[j] - 100);
-    x[8] = Conversions::Arrondi(largeur + 200);
-
-    int page = 1;
-    // The page header; returns the height it reaches, under which the heading row stands.
-    auto entete = [&] {
-        p.CurrentX(0);
-        p.CurrentY(200);
-        p.FontBold(true);
-        p.Print({ligneFerme});
-        p.Print({titre, Imprimante::Tab(100), "Page ", page});
-        p.Print();
-        const double y0 = p.CurrentY();
-        p.Line(200, y0, 15400, y0);
-        return y0;
-    };
-    // One row of the working copy from its top, its text at `texte`; returns its bottom.
-    auto ligne = [&](int r, double haut, double texte) {
-        double bas = texte;
-        for (int c = 0; c < 7; ++c) {
-            p.CurrentX(double(x[c]));
-            p.CurrentY(texte);
-            p.Print({QStringLiteral(" ") + gridBis_->TextMatrix(r, c)});
-            bas = p.CurrentY();
-        }
-        p.Line(200, bas, 15400, bas);
-        for (long long bord : x) p.Line(double(bord), haut, double(bord), bas);
-        return bas;
-    };
-    auto titres = [&] {
-        const double y0 = entete();
-        const double bas = ligne(0, y0, y0 + 10);
-        p.FontBold(false);
-        return bas;
-    };
-
-    double bas = titres();
-    for (int r = 1; r < lignes; ++r) {
-        if (r % LignesParPage == 0) {
-            p.NewPage();
-            ++page;
-            bas = titres();
-        }
-        bas = ligne(r, bas, bas);
-    }
-    if (!p.EndDoc()) erreurImpression();
+    // The reminders' rows, the empty rows at the end left out.
+    int lignes = grid_->Rows();
+    while (lignes > 1 && numeroLigne(lignes - 1) == 0) --lignes;
+    RemplitTableImpression(*grid_, *gridBis_, impression(), lignes);
+    ImprimeTable(*gridBis_, impression());
 }
 
 DECLARE_FENETRE(Agenda_Grille)

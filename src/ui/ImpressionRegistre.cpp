@@ -10,28 +10,12 @@
 namespace {
 const QString FicheExploitation = QStringLiteral("\\ExplAdmin.fic");
 
-// Fills the print table: its titles in row 0, then one row per register row.
-void remplitTable(const Grille& registre, Grille& table, const ConfigImpression& config) {
-    const int colonnes = int(config.colonnes.size());
-    table.commenceRemplissage();
-    table.Clear();
-    table.setRows(1);
-    table.setFixedRows(1);
-    table.setFixedCols(0);
-    table.setCols(colonnes);
-    for (int j = 0; j < colonnes; ++j) {
-        table.setColWidth(j, config.colonnes[size_t(j)].largeur);
-        table.setTextMatrix(0, j, config.colonnes[size_t(j)].titre);
-    }
-    table.setRows(std::max(1, registre.Rows()));
-    for (int r = 1; r < registre.Rows(); ++r) {
-        for (int j = 0; j < colonnes; ++j) {
-            QString texte;
-            for (int source : config.colonnes[size_t(j)].sources) texte += registre.TextMatrix(r, source).trimmed();
-            table.setTextMatrix(r, j, texte);
-        }
-    }
-    table.termineRemplissage();
+// A printed cell stands on one line: each line break becomes a blank.
+QString surUneLigne(QString t) {
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(u'\r', u' ');
+    t.replace(u'\n', u' ');
+    return t;
 }
 
 struct Page {
@@ -80,8 +64,39 @@ QString LigneExploitation() {
            u' ' + v[4].trimmed() + u' ' + v[5].trimmed();
 }
 
+void RemplitTableImpression(const Grille& source, Grille& table, const ConfigImpression& config, int lignes) {
+    if (lignes < 0) lignes = source.Rows();
+    const int colonnes = int(config.colonnes.size());
+    table.commenceRemplissage();
+    table.Clear();
+    table.setRows(1);
+    table.setFixedRows(1);
+    table.setFixedCols(0);
+    table.setCols(colonnes);
+    for (int j = 0; j < colonnes; ++j) {
+        table.setColWidth(j, config.colonnes[size_t(j)].largeur);
+        table.setTextMatrix(0, j, config.colonnes[size_t(j)].titre);
+    }
+    table.setRows(std::max(1, lignes));
+    for (int r = 1; r < lignes; ++r) {
+        for (int j = 0; j < colonnes; ++j) {
+            const ColonneImpression& c = config.colonnes[size_t(j)];
+            QString texte;
+            for (int s : c.sources) texte += config.rogne ? source.TextMatrix(r, s).trimmed() : source.TextMatrix(r, s);
+            if (config.sautsEnBlancs) texte = surUneLigne(texte);
+            if (c.coupe > 0) texte.truncate(c.coupe);
+            table.setTextMatrix(r, j, texte);
+        }
+    }
+    table.termineRemplissage();
+}
+
 bool ImpressionRegistre(const Grille& registre, Grille& table, const ConfigImpression& config) {
-    remplitTable(registre, table, config);
+    RemplitTableImpression(registre, table, config);
+    return ImprimeTable(table, config);
+}
+
+bool ImprimeTable(const Grille& table, const ConfigImpression& config) {
     Page page{table, config, {}, LigneExploitation(), config.titre + Module1.DateJour.texte()};
 
     Imprimante& p = Printer();
@@ -96,7 +111,7 @@ bool ImpressionRegistre(const Grille& registre, Grille& table, const ConfigImpre
     p.DrawWidth(2);
 
     // Each column takes its share of the page width less the margins, less 100 twips.
-    const double largeur = p.Width() - 400;
+    const double largeur = (config.largeurEchelle ? p.ScaleWidth() : p.Width()) - 400;
     double x = 200;
     page.x.push_back(x);
     for (const ColonneImpression& c : config.colonnes) {
