@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "identification/LigneTroupeau.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
@@ -33,6 +32,7 @@
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Echecs.h"
+#include "ui/FenetreRegistre.h"
 #include "ui/Grille.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
@@ -929,33 +929,8 @@ void CarteEntree::enregistreCorrection(int index) {
 }
 
 void CarteEntree::ecritLigneRegistre(int n, bool nouvelle) {
-    Fenetre* registre = Fenetres::trouve(QStringLiteral("Identification"));
-    if (!registre || !registre->estChargee()) return;
-    auto* g = registre->controle<Grille>(QStringLiteral("Grid1"));
-    if (!g) return;
-    int ligne = -1;
-    if (nouvelle) {
-        ligne = g->Rows() - 1;
-        if (ligne < g->FixedRows() || !g->TextMatrix(ligne, 1).trimmed().isEmpty()) {
-            g->setRows(g->Rows() + 1);
-            ligne = g->Rows() - 1;
-        }
-    } else {
-        for (int r = g->FixedRows(); r < g->Rows() && ligne < 0; ++r)
-            if (g->TextMatrix(r, 0).trimmed() == QString::number(n)) ligne = r;
-        if (ligne < 0) return;
-    }
-    FicheIdentite id{};
-    FicheGenea genea{};
-    FicheSortie sortie{};
-    Enregistrements::lit(Animaux::Identites.fichier, n, id);
-    Enregistrements::lit(Animaux::Genea, n, genea);
-    Enregistrements::lit(Animaux::Sorties, n, sortie);
-    LigneTroupeau(g, ligne, id, genea, sortie);
-    if (g->Rows() > 1) {
-        g->setRow(1);
-        g->setCol(1);
-    }
+    if (auto* registre = qobject_cast<FenetreRegistre*>(Fenetres::trouve(QStringLiteral("Identification"))))
+        registre->ecritLigne(n, nouvelle);
 }
 
 void CarteEntree::ouvreFicheVerrat(const FicheIdentite& id) {

@@ -1,7 +1,7 @@
 #pragma once
 // The column settings of the identification register ("Paramètres d'affichage"): one box a column
 // of the herd grid, and the box "Voir les animaux sortis" that only the file keeps.
-#include "ui/ParametresColonnes.h"
+#include "ui/ReglageColonnes.h"
 
 class IdentParametres : public ReglageColonnes {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "identification/LigneTroupeau.h"
+#include "troupeau/LigneTroupeau.h"
 
 #include <QByteArrayView>
 #include <cstdio>

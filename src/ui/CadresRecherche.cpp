@@ -171,8 +171,8 @@ const CadresRecherche::Genre* CadresRecherche::genreDe(GenreRecherche g) {
     return nullptr;
 }
 
-CadresRecherche::CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles)
-    : QObject(surface), grilles_(grilles), surface_(surface) {
+CadresRecherche::CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles, CadreCalendrier* calendrier)
+    : QObject(surface), grilles_(grilles), surface_(surface), calendrier_(calendrier) {
     for (const Genre& g : genres()) {
         bool nomme = false;
         for (const GrilleTroupeau* t : grilles_)
@@ -275,8 +275,10 @@ void CadresRecherche::construitDestinationBis(QGroupBox* f) {
 void CadresRecherche::construitDate(QGroupBox* f) {
     etiquette(f, QStringLiteral("LotLabel1(6)"), QStringLiteral(" Du"), 120, 360);
     etiquette(f, QStringLiteral("LotLabel1(7)"), QStringLiteral(" au"), 2520, 360);
-    calendrier_ = new CadreCalendrier(surface_);
-    calendrier_->place(5760, 5520);
+    if (!calendrier_) {
+        calendrier_ = new CadreCalendrier(surface_);
+        calendrier_->place(5760, 5520);
+    }
     for (int i = 0; i < 2; ++i) {
         auto* d = new ChampDateMasque(f);
         d->setObjectName(QStringLiteral("MaskEdBoxDate(%1)").arg(i));

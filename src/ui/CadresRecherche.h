@@ -28,8 +28,10 @@ class CadresRecherche : public QObject {
     Q_OBJECT
 
 public:
-    // Builds, hidden on the window's surface, the frames that the columns of the grids name.
-    CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles);
+    // Builds, hidden on the window's surface, the frames that the columns of the grids name. The
+    // date frame's boxes take indexes 0 and 1 of the window's calendar frame (one of its own when
+    // none is given).
+    CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles, CadreCalendrier* calendrier = nullptr);
 
     // "Recherche" on a column of a grid: shows its frame (an open frame of another column stays
     // open). Without a grid, the first one.

@@ -11,12 +11,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/Horloge.h"
+#include "platform/Messages.h"
 #include "store/Conversions.h"
 #include "store/Module1.h"
+#include "ui/CadreCalendrier.h"
 #include "ui/CadresRecherche.h"
+#include "ui/ChampDateMasque.h"
 #include "ui/ChangeModule.h"
 #include "ui/Couleurs.h"
 #include "ui/Grille.h"
@@ -25,68 +29,79 @@
 #include "ui/Twips.h"
 
 namespace {
-const QColor FondRegistre(5, 40, 80);
-
+// The key of a date box: year, month and day digits ("________" for an empty box, after every date).
+QString cleDate(const QString& texte) {
+    const QString t = texte.trimmed();
+    return t.right(4) + t.mid(3, 2) + t.left(2);
+}
 }  // namespace
 
 FenetreRegistre::FenetreRegistre(const QString& nom, const ConfigRegistre& config) : Fenetre(nom), config_(config) {}
 
 FenetreRegistre::~FenetreRegistre() = default;
 
-Grille* FenetreRegistre::Grid1() { return controle<Grille>(QStringLiteral("Grid1")); }
-Grille* FenetreRegistre::Grid1bis() { return controle<Grille>(QStringLiteral("Grid1bis")); }
+Grille* FenetreRegistre::grille(int i) {
+    GrilleTroupeau* t = troupeau(i);
+    return t ? t->grille() : nullptr;
+}
+GrilleTroupeau* FenetreRegistre::troupeau(int i) {
+    charger();
+    return i >= 0 && i < int(troupeaux_.size()) ? troupeaux_[size_t(i)].get() : nullptr;
+}
+QMenu* FenetreRegistre::menuFlot(int i) {
+    charger();
+    return i >= 0 && i < int(menus_.size()) ? menus_[size_t(i)] : nullptr;
+}
+Grille* FenetreRegistre::Grid1bis() { return controle<Grille>(config_.grilles.front().nom + QStringLiteral("bis")); }
 QLabel* FenetreRegistre::Label0() { return controle<QLabel>(QStringLiteral("Label0")); }
-QMenu* FenetreRegistre::MenuFlot() { return controle<QMenu>(QStringLiteral("MenuFlot")); }
 
 void FenetreRegistre::construire() {
     setCaption(config_.legende);
     bordureFixe();
     QWidget* s = surface();
-    Colore(s, FondRegistre, Qt::white);
+    Colore(s, config_.fond, Qt::white);
+    if (config_.filtreTroupeau) construitFiltre(s);
 
-    auto* frame1 = new QFrame(s);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    Twips::place(frame1, 8280, 0, 5775, 375);
-    Colore(frame1, FondRegistre, Qt::white);
-    const char16_t* filtres[3] = {u"Ensemble", u"Reproducteurs", u"Engraissement"};
-    const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf16(filtres[i]), frame1);
-        o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        Twips::place(o, gauches[i], 0, largeurs[i], 375);
-        Colore(o, FondRegistre, Qt::white);
-        connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-        options_[i] = o;
+    QLabel* label0 = nullptr;
+    if (config_.details) {
+        label0 = new QLabel(s);
+        label0->setObjectName(QStringLiteral("Label0"));
+        Twips::place(label0, config_.gaucheDetails, config_.hautDetails, 210, 330);
+        auto* details = new QPushButton(QStringLiteral("Détails"), s);
+        details->setObjectName(QStringLiteral("CommandDétails"));
+        Twips::place(details, config_.gaucheDetails + 240, config_.hautDetails, 975, 375);
+        // An ordinary button on the dark strip.
+        QPalette pd = details->palette();
+        pd.setColor(QPalette::ButtonText, Qt::black);
+        details->setPalette(pd);
+        connect(details, &QPushButton::clicked, this, &FenetreRegistre::Details);
     }
-    options_[0]->setChecked(true);
-    sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
-    sortis_->setObjectName(QStringLiteral("Check1"));
-    Twips::place(sortis_, 4920, 0, 855, 375);
-    Colore(sortis_, FondRegistre, Qt::white);
-    connect(sortis_, &QCheckBox::clicked, this, &FenetreRegistre::Check1_Click);
 
-    auto* label0 = new QLabel(s);
-    label0->setObjectName(QStringLiteral("Label0"));
-    Twips::place(label0, 14160, 0, 210, 330);
-    auto* details = new QPushButton(QStringLiteral("Détails"), s);
-    details->setObjectName(QStringLiteral("CommandDétails"));
-    Twips::place(details, 14400, 0, 975, 375);
-    // An ordinary button on the dark strip.
-    QPalette pd = details->palette();
-    pd.setColor(QPalette::ButtonText, Qt::black);
-    details->setPalette(pd);
-    connect(details, &QPushButton::clicked, this, &FenetreRegistre::Details);
-
-    auto* grille = new Grille(s);
-    grille->setObjectName(QStringLiteral("Grid1"));
-    Twips::place(grille, 0, 360, 15400, 10485);
-    connect(grille, &Grille::DblClick, this, &FenetreRegistre::Grid1_DblClick);
+    troupeaux_.clear();
+    std::vector<GrilleTroupeau*> grilles;
+    bool dates = config_.periode.presente;
+    for (size_t i = 0; i < config_.grilles.size(); ++i) {
+        const ConfigGrille& c = config_.grilles[i];
+        auto* g = new Grille(s);
+        g->setObjectName(c.nom);
+        Twips::place(g, c.gauche, c.haut, c.largeur, c.hauteur);
+        connect(g, &Grille::DblClick, this, [this, i] { DblClick(int(i)); });
+        troupeaux_.push_back(std::make_unique<GrilleTroupeau>(g, i == 0 ? label0 : nullptr, c.troupeau));
+        grilles.push_back(troupeaux_.back().get());
+        for (const ColonneTroupeau& col : c.troupeau.colonnes) dates = dates || col.recherche == GenreRecherche::Date;
+    }
     auto* table = new Grille(s);
-    table->setObjectName(QStringLiteral("Grid1bis"));
+    table->setObjectName(config_.grilles.front().nom + QStringLiteral("bis"));
     table->hide();
 
-    troupeau_ = std::make_unique<GrilleTroupeau>(grille, label0, config_.troupeau);
-    cadres_ = new CadresRecherche(s, {troupeau_.get()});
+    // One calendar frame serves the date range and the date search.
+    calendrier_ = nullptr;
+    if (dates) {
+        calendrier_ = new CadreCalendrier(s);
+        calendrier_->place(config_.gaucheCalendrier, config_.hautCalendrier);
+    }
+    if (config_.periode.presente) construitPeriode(s);
+    cadres_ = new CadresRecherche(s, grilles, calendrier_);
 
     timer1_ = new QTimer(s);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -94,7 +109,62 @@ void FenetreRegistre::construire() {
     connect(timer1_, &QTimer::timeout, this, &FenetreRegistre::HorlogeTitre);
 
     construitMenus();
-    tailleClient(15405, 10860);
+    tailleClient(config_.largeurClient, config_.hauteurClient);
+}
+
+void FenetreRegistre::construitFiltre(QWidget* s) {
+    auto* frame1 = new QFrame(s);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    Twips::place(frame1, config_.gaucheFiltre, config_.hautFiltre, 5775, 375);
+    Colore(frame1, config_.fond, Qt::white);
+    const char16_t* filtres[3] = {u"Ensemble", u"Reproducteurs", u"Engraissement"};
+    const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf16(filtres[i]), frame1);
+        o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        Twips::place(o, gauches[i], 0, largeurs[i], 375);
+        Colore(o, config_.fond, Qt::white);
+        connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        options_[i] = o;
+    }
+    options_[0]->setChecked(true);
+    sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
+    sortis_->setObjectName(QStringLiteral("Check1"));
+    Twips::place(sortis_, 4920, 0, 855, 375);
+    Colore(sortis_, config_.fond, Qt::white);
+    connect(sortis_, &QCheckBox::clicked, this, &FenetreRegistre::Check1_Click);
+}
+
+void FenetreRegistre::construitPeriode(QWidget* s) {
+    const int g = config_.periode.gauche, h = config_.periode.haut;
+    auto* bande = new QFrame(s);
+    bande->setObjectName(QStringLiteral("FramePériode"));
+    Twips::place(bande, g, h, 5655, 375);
+    Colore(bande, config_.fond, Qt::white);
+    const char16_t* legendes[2] = {u" Du", u" au"};
+    for (int i = 0; i < 2; ++i) {
+        const int x = i * 2400;
+        auto* l = new QLabel(QString::fromUtf16(legendes[i]), bande);
+        l->setObjectName(QStringLiteral("LabelPériode(%1)").arg(i));
+        Twips::place(l, x, 45, 360, 285);
+        Colore(l, config_.fond, Qt::white);
+        auto* d = new ChampDateMasque(bande);
+        d->setObjectName(QStringLiteral("MaskEdBoxDate(%1)").arg(i + 2));
+        Twips::place(d, x + 360, 45, 1095, 285);
+        auto* b = new QPushButton(bande);
+        b->setObjectName(QStringLiteral("CommandDate(%1)").arg(i + 2));
+        b->setIcon(b->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        Twips::place(b, x + 1455, 0, 495, 375);
+        calendrier_->associe(i + 2, d, b);
+        (i == 0 ? debut_ : fin_) = d;
+    }
+    auto* consulter = new QPushButton(QStringLiteral("Consulter"), bande);
+    consulter->setObjectName(QStringLiteral("CommandConsulter"));
+    Twips::place(consulter, 4800, 0, 855, 375);
+    QPalette pc = consulter->palette();
+    pc.setColor(QPalette::ButtonText, Qt::black);
+    consulter->setPalette(pc);
+    connect(consulter, &QPushButton::clicked, this, &FenetreRegistre::Consulter);
 }
 
 void FenetreRegistre::construitMenus() {
@@ -104,17 +174,21 @@ void FenetreRegistre::construitMenus() {
         a->setObjectName(QString::fromUtf16(e.nom));
         const auto action = e.action;
         connect(a, &QAction::triggered, this, [this, action] {
-            if (menuFlot_) menuFlot_->hide();
+            for (QMenu* m : menus_) m->hide();
             if (action) action(*this);
         });
     };
     for (const ElementMenuRegistre& e : config_.menus) relie(barre->addAction(QString::fromUtf16(e.texte)), e);
 
-    menuFlot_ = new QMenu(QStringLiteral("Menu Flottant"), surface());
-    menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-    for (const ElementMenuRegistre& e : config_.menuFlot) {
-        if (QString::fromUtf16(e.texte) == u"-") menuFlot_->addSeparator()->setObjectName(QString::fromUtf16(e.nom));
-        else relie(menuFlot_->addAction(QString::fromUtf16(e.texte)), e);
+    menus_.clear();
+    for (const ConfigGrille& g : config_.grilles) {
+        auto* m = new QMenu(QStringLiteral("Menu Flottant"), surface());
+        m->setObjectName(g.nomMenu);
+        for (const ElementMenuRegistre& e : g.menuFlot) {
+            if (QString::fromUtf16(e.texte) == u"-") m->addSeparator()->setObjectName(QString::fromUtf16(e.nom));
+            else relie(m->addAction(QString::fromUtf16(e.texte)), e);
+        }
+        menus_.push_back(m);
     }
 }
 
@@ -125,9 +199,15 @@ void FenetreRegistre::Form_Load() {
     const QDate jour = Conversions::LitDate(Module1.DateJour);
     numJour_ = jour.isValid() ? Conversions::JourDeSemaine(jour) : 0;
     nomJour_ = NomJourComplet(JourSemaine());
-    for (int i = 0; i < 3; ++i)
-        if (Module1.OptionTroupeau == i) options_[i]->setChecked(true);
-    sortis_->setChecked(Module1.OptionSortis != 0);
+    if (config_.filtreTroupeau) {
+        for (int i = 0; i < 3; ++i)
+            if (Module1.OptionTroupeau == i) options_[i]->setChecked(true);
+        sortis_->setChecked(Module1.OptionSortis != 0);
+    }
+    if (config_.periode.presente && jour.isValid()) {
+        debut_->setText(Conversions::TexteDate(jour.addDays(-config_.periode.joursAvant)));
+        fin_->setText(Conversions::TexteDate(jour));
+    }
     timer1_->start();
     setWindowState(Qt::WindowMaximized);
 }
@@ -143,7 +223,37 @@ void FenetreRegistre::Form_Unload(bool& /*annule*/) {
 
 void FenetreRegistre::Recharge() {
     charger();
-    troupeau_->Recharge();
+    appliquePeriode();
+    for (const auto& t : troupeaux_) t->Recharge();
+}
+
+void FenetreRegistre::appliquePeriode() {
+    const QString debut = debutPeriode(), fin = finPeriode();
+    for (const auto& t : troupeaux_) t->periode(debut, fin);
+}
+
+QString FenetreRegistre::debutPeriode() {
+    charger();
+    return debut_ ? debut_->text() : QString();
+}
+
+QString FenetreRegistre::finPeriode() {
+    charger();
+    return fin_ ? fin_->text() : QString();
+}
+
+void FenetreRegistre::Consulter() {
+    if (!debut_) return;
+    if (cleDate(debut_->text()) > cleDate(fin_->text())) {
+        Messages::boite(QStringLiteral("Dates non concordantes"), Messages::IconeCritique, QStringLiteral("Consultations - Dates Début et Fin"));
+        return;
+    }
+    Recharge();
+}
+
+void FenetreRegistre::ecritLigne(int n, bool nouvelle) {
+    if (!estChargee()) return;
+    troupeau()->ecritLigne(n, nouvelle);
 }
 
 QString FenetreRegistre::JourSemaine() const {
@@ -166,35 +276,40 @@ void FenetreRegistre::Check1_Click() {
     Recharge();
 }
 
-void FenetreRegistre::Grid1_DblClick() {
-    Grille* g = Grid1();
-    Module1.BandeAnimal = 0;
+void FenetreRegistre::DblClick(int i) {
+    const ConfigGrille& c = config_.grilles[size_t(i)];
+    Grille* g = grille(i);
+    grilleChoisie_ = i;
+    const bool animal = c.colonneIdentification >= 0;
+    if (animal) Module1.BandeAnimal = 0;
     colonneChoisie_ = g->ColSel();
     const int ligne = g->RowSel();
     g->setRow(ligne);
     g->setCol(0);
-    Module1.NumFicheAnimal = int16_t(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, 0))));
-    if (Module1.NumFicheAnimal == 0) return;
-    Module1.NumIdentCourant = g->TextMatrix(ligne, 1).trimmed();
-    Module1.BandeAnimal = int16_t(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, 2))));
-    g->setCol(config_.colonneMenu);
-    menuFlot_->popup(QCursor::pos());
+    const int numero = c.colonneNumero >= 0 ? int(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneNumero)))) : 0;
+    if (animal) Module1.NumFicheAnimal = int16_t(numero);
+    if (numero == 0) return;
+    if (animal) Module1.NumIdentCourant = g->TextMatrix(ligne, c.colonneIdentification).trimmed();
+    if (c.colonneBande >= 0) Module1.BandeAnimal = int16_t(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneBande))));
+    g->setCol(c.colonneMenu);
+    menus_[size_t(i)]->popup(QCursor::pos());
 }
 
 void FenetreRegistre::TrieCroissant() {
-    troupeau()->trie(colonneChoisie_, true);
+    troupeau(grilleChoisie_)->trie(colonneChoisie_, true);
 }
 
 void FenetreRegistre::TrieDecroissant() {
-    troupeau()->trie(colonneChoisie_, false);
+    troupeau(grilleChoisie_)->trie(colonneChoisie_, false);
 }
 
 void FenetreRegistre::OuvreRecherche() {
-    cadres()->OuvreRecherche(colonneChoisie_);
+    cadres()->OuvreRecherche(*troupeau(grilleChoisie_), colonneChoisie_);
 }
 
 void FenetreRegistre::EnsembleTroupeau() {
-    troupeau()->Ensemble();
+    appliquePeriode();
+    troupeau(grilleChoisie_)->Ensemble();
 }
 
 void FenetreRegistre::Impression() {
@@ -205,6 +320,8 @@ void FenetreRegistre::Details() {
     troupeau()->Details();
 }
 
-void FenetreRegistre::appliqueReglages(const std::vector<int>& valeurs) {
-    troupeau()->appliqueReglages(valeurs);
+void FenetreRegistre::appliqueReglages(const QString& fichier, const std::vector<int>& valeurs) {
+    if (!estChargee()) return;
+    for (const auto& t : troupeaux_)
+        if (t->config().fichierReglages == fichier) t->appliqueReglages(valeurs);
 }

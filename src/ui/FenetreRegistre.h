@@ -1,13 +1,14 @@
 #pragma once
-// The register window (`FenetreRegistre`): the pattern of every register. Around its herd grid
-// `Grid1` it carries the module menu ("MENU GENERAL") and the register's own menu items, the herd
-// filter strip (`Option1(0..2)` "Ensemble", "Reproducteurs", "Engraissement" and `Check1`
-// "Sortis"), the layout indicator `Label0` with its "Détails" switch, the search frames, a caption
-// that shows the day and the time (`HorlogeTitre`), and the grid's pop-up menu `MenuFlot`, opened
-// by a double-click on an animal's row. It reloads its grid each time it becomes active.
-//
-// A register derives from it and gives its table: captions, the grid's columns and files, its
-// menu items and pop-up items, its print and the windows its closing unloads.
+// The register window (`FenetreRegistre`): the pattern of every register. A register is a
+// configuration of it: its captions and background, its grids (each a `GrilleTroupeau` with its
+// column table, its reader of numbered records and its pop-up menu), the herd filter strip
+// (`Option1(0..2)` "Ensemble", "Reproducteurs", "Engraissement" and `Check1` "Sortis") and the layout
+// indicator `Label0` with its "Détails" switch where it has them, an optional date range (two date
+// boxes with their calendar buttons and "Consulter"), the search frames its columns name, a caption
+// that shows the day and the time (`HorlogeTitre`), its menu bar and its print. A double-click on a
+// row of a grid opens that grid's pop-up menu. The window reloads its grids each time it becomes
+// active.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,8 +17,11 @@
 #include "ui/Fenetre.h"
 #include "ui/GrilleTroupeau.h"
 #include "ui/ImpressionRegistre.h"
+#include "ui/ReglageColonnes.h"
 
+class CadreCalendrier;
 class CadresRecherche;
+class ChampDateMasque;
 class Grille;
 class QCheckBox;
 class QLabel;
@@ -27,30 +31,66 @@ class QRadioButton;
 class QTimer;
 class FenetreRegistre;
 
-// An item of the menu bar or of the pop-up menu: "-" as its caption makes a separator.
+// An item of the menu bar or of a pop-up menu: "-" as its caption makes a separator.
 struct ElementMenuRegistre {
     const char16_t* nom;
     const char16_t* texte;
     void (*action)(FenetreRegistre&) = nullptr;
 };
 
+// A grid of the register.
+struct ConfigGrille {
+    QString nom;  // objectName, "Grid1"
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;  // twips
+    ConfigTroupeau troupeau;
+    // Its pop-up menu, opened by a double-click on a row that holds a record.
+    QString nomMenu = QStringLiteral("MenuFlot");
+    std::vector<ElementMenuRegistre> menuFlot;
+    // The column that becomes current when the pop-up menu opens.
+    int colonneMenu = 0;
+    // The columns a double-click reads: the record number (a row whose number is 0 opens nothing)
+    // and, for rows that are animals, the identification and rank that become the current animal
+    // (`NumIdentCourant`, `BandeAnimal`); -1 reads nothing. The number becomes `NumFicheAnimal`
+    // when the identification is read.
+    int colonneNumero = 0;
+    int colonneIdentification = 1;
+    int colonneBande = 2;
+};
+
+// The date range strip: " Du" `MaskEdBoxDate(2)` and " au" `MaskEdBoxDate(3)` with their calendar
+// buttons `CommandDate(2)` and `CommandDate(3)`, and "Consulter" (`CommandConsulter`), which
+// reloads the grids over the range when it is in order.
+struct ConfigPeriode {
+    bool presente = false;
+    int gauche = 0, haut = 0;  // twips
+    int joursAvant = 364;      // the range at load: the working date less this, to the working date
+};
+
 struct ConfigRegistre {
     QString legende;         // designed caption (the farm identity is appended at load)
     QString legendeHorloge;  // the caption the clock writes before the day name
-    ConfigTroupeau troupeau;
-    ConfigImpression impression;
-    std::vector<ElementMenuRegistre> menus;     // the menu bar after "MENU GENERAL"
-    std::vector<ElementMenuRegistre> menuFlot;  // the grid's pop-up menu
+    QColor fond = QColor(5, 40, 80);
+    int largeurClient = 15405, hauteurClient = 10860;  // twips
+    // The herd filter strip, where the register has one.
+    bool filtreTroupeau = true;
+    int gaucheFiltre = 8280, hautFiltre = 0;
+    // The indicator `Label0` and "Détails" of the first grid's column settings.
+    bool details = true;
+    int gaucheDetails = 14160, hautDetails = 0;
+    std::vector<ConfigGrille> grilles;  // at least one
+    ConfigPeriode periode;
+    // Where the calendar frame of the date boxes opens.
+    int gaucheCalendrier = 5760, hautCalendrier = 5520;
+    ConfigImpression impression;  // the print of the first grid
+    std::vector<ElementMenuRegistre> menus;  // the menu bar after "MENU GENERAL"
     QStringList fermeture;  // windows unloaded, in order, when the register closes
-    // The column that becomes current when the pop-up menu opens.
-    int colonneMenu = 0;
 };
 
-class FenetreRegistre : public Fenetre {
+class FenetreRegistre : public Fenetre, public ReglagesAppliques {
     Q_OBJECT
 
 public:
-    // Reloads the grid (herd filter, presence rule, column settings).
+    // Reloads every grid (herd filter, presence rule, date range, column settings).
     void Recharge();
     // The three-letter name of the day of the working date computed at load.
     QString JourSemaine() const;
@@ -58,38 +98,51 @@ public:
     // the farm identity (every second while the window is loaded).
     void HorlogeTitre();
 
-    // The grid's pop-up items that every register shares.
+    // The pop-up items that every register shares; they act on the grid last double-clicked.
     void TrieCroissant();
     void TrieDecroissant();
     void OuvreRecherche();
     void EnsembleTroupeau();
-    // "Impression": the register printed as the grid shows it.
+    // "Impression": the first grid printed as it shows.
     void Impression();
     // "Détails": the full layout or the layout of the column settings.
     void Details();
-    // The column settings just saved lay the grid out again (see GrilleTroupeau).
-    void appliqueReglages(const std::vector<int>& valeurs);
+    // The column settings just saved into that file lay its grid out again (see GrilleTroupeau).
+    void appliqueReglages(const QString& fichier, const std::vector<int>& valeurs) override;
+    void appliqueReglages(const std::vector<int>& valeurs) { appliqueReglages(config_.grilles.front().troupeau.fichierReglages, valeurs); }
 
-    // The double-click on the grid: the animal of the row becomes the current animal
-    // (`NumFicheAnimal`, `NumIdentCourant`, `BandeAnimal`) and the pop-up menu opens; a row
-    // without an animal opens nothing.
-    void Grid1_DblClick();
+    // An entry card's row for record n in the first grid (see GrilleTroupeau::ecritLigne); nothing
+    // when the register is not loaded.
+    void ecritLigne(int n, bool nouvelle);
 
-    // The grid column of the last double-click.
+    // "Consulter": the range in order reloads the grids; otherwise "Dates non concordantes".
+    void Consulter();
+    // The date range's texts ("dd/mm/yyyy"), empty without one.
+    QString debutPeriode();
+    QString finPeriode();
+
+    // The double-click on grid i: the record of the row becomes the current one (for animals
+    // `NumFicheAnimal`, `NumIdentCourant`, `BandeAnimal`) and the grid's pop-up menu opens; a row
+    // without a record opens nothing.
+    void DblClick(int i);
+    void Grid1_DblClick() { DblClick(0); }
+
+    // The grid and column of the last double-click.
+    int GrilleChoisie() const { return grilleChoisie_; }
     int ColonneChoisie() const { return colonneChoisie_; }
 
-    Grille* Grid1();
+    Grille* grille(int i);
+    GrilleTroupeau* troupeau(int i = 0);
+    QMenu* menuFlot(int i);
+    Grille* Grid1() { return grille(0); }
     Grille* Grid1bis();
     QLabel* Label0();
-    QMenu* MenuFlot();
-    GrilleTroupeau* troupeau() {
-        charger();
-        return troupeau_.get();
-    }
+    QMenu* MenuFlot() { return menuFlot(0); }
     CadresRecherche* cadres() {
         charger();
         return cadres_;
     }
+    const ConfigRegistre& configRegistre() const { return config_; }
 
 protected:
     FenetreRegistre(const QString& nom, const ConfigRegistre& config);
@@ -101,17 +154,24 @@ protected:
     void Form_Unload(bool& annule) override;
 
 private:
+    void construitFiltre(QWidget* s);
+    void construitPeriode(QWidget* s);
     void construitMenus();
     void Option1_Click(int index);
     void Check1_Click();
+    void appliquePeriode();
 
     const ConfigRegistre& config_;
-    std::unique_ptr<GrilleTroupeau> troupeau_;
+    std::vector<std::unique_ptr<GrilleTroupeau>> troupeaux_;
+    std::vector<QMenu*> menus_;
     CadresRecherche* cadres_ = nullptr;
-    QMenu* menuFlot_ = nullptr;
+    CadreCalendrier* calendrier_ = nullptr;
+    ChampDateMasque* debut_ = nullptr;
+    ChampDateMasque* fin_ = nullptr;
     QTimer* timer1_ = nullptr;
     QRadioButton* options_[3] = {};
     QCheckBox* sortis_ = nullptr;
+    int grilleChoisie_ = 0;
     int colonneChoisie_ = 0;
     int numJour_ = 0;
     QString nomJour_;

@@ -99,7 +99,7 @@ void GrilleTroupeau::vide() {
     grille_->setRows(1);
 }
 
-void GrilleTroupeau::remplit(const TroupeauLu& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode) {
+void GrilleTroupeau::remplit(const FichesLues& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode) {
     const int n = int(animaux.size());
     grille_->setRows(std::max(2, n + 1));
     for (int k = 0; k < n; ++k) lu.ecritLigne(*grille_, k + 1, animaux[size_t(dernierEnHaut ? n - 1 - k : k)], mode);
@@ -109,9 +109,43 @@ void GrilleTroupeau::teinte(int premiere, int pas) {
     for (int l = premiere; l < grille_->Rows(); l += pas) grille_->setRowBackColor(l, Teinte());
 }
 
+std::unique_ptr<FichesLues> GrilleTroupeau::lit(int seule) const {
+    return config_.lit(Lecture{debut_, fin_, seule});
+}
+
+void GrilleTroupeau::periode(const QString& debut, const QString& fin) {
+    debut_ = debut;
+    fin_ = fin;
+}
+
+bool GrilleTroupeau::ecritLigne(int n, bool nouvelle) {
+    Grille* g = grille_;
+    int ligne = -1;
+    if (nouvelle) {
+        ligne = g->Rows() - 1;
+        if (ligne < g->FixedRows() || !g->TextMatrix(ligne, 1).trimmed().isEmpty()) {
+            g->setRows(g->Rows() + 1);
+            ligne = g->Rows() - 1;
+        }
+    } else {
+        const QByteArray numero = QByteArray::number(n);
+        for (int r = g->FixedRows(); r < g->Rows() && ligne < 0; ++r)
+            if (g->Octets(r, 0).trimmed() == numero) ligne = r;
+        if (ligne < 0) return false;
+    }
+    const std::unique_ptr<FichesLues> lu = lit(n);
+    lu->ecritLigne(*g, ligne, n, ModeLigne::Filtre);
+    if (ligne % 2 == 0) g->setRowBackColor(ligne, Teinte());
+    if (g->Rows() > 1) {
+        g->setRow(1);
+        g->setCol(1);
+    }
+    return true;
+}
+
 void GrilleTroupeau::Recharge() {
     Sablier sablier;
-    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    const std::unique_ptr<FichesLues> lu = lit();
     const int optionTroupeau = Module1.OptionTroupeau, optionSortis = Module1.OptionSortis;
     std::vector<int> animaux;
     animaux.reserve(size_t(std::max(0, lu->nombre())));
@@ -133,7 +167,7 @@ void GrilleTroupeau::Recharge() {
 }
 
 void GrilleTroupeau::Ensemble() {
-    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    const std::unique_ptr<FichesLues> lu = lit();
     std::vector<int> animaux;
     animaux.reserve(size_t(std::max(0, lu->nombre())));
     for (int n = 1; n <= lu->nombre(); ++n)
@@ -154,7 +188,7 @@ void GrilleTroupeau::Ensemble() {
 }
 
 int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
-    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    const std::unique_ptr<FichesLues> lu = lit();
     std::vector<int> trouves;
     bool examine = false;
     for (int n : courante_) {
@@ -185,7 +219,7 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
 
 void GrilleTroupeau::trie(int colonne, bool croissant) {
     if (colonne < 0 || colonne >= int(config_.colonnes.size())) return;
-    const std::unique_ptr<TroupeauLu> lu = config_.lit();
+    const std::unique_ptr<FichesLues> lu = lit();
     std::vector<int> animaux;
     for (int l = 1; l < grille_->Rows(); ++l) {
         const int n = int(Conversions::Val(grille_->TextMatrix(l, 0)));

@@ -1,10 +1,11 @@
 #pragma once
-// The herd grid (`GrilleTroupeau`): the grid of a register window, one row per animal, filled from
-// the register's animal files. A register gives it a table of its columns (headings, widths, the
-// search frame and the sort key of each) and a reader of its files; the grid does the rest, the same
-// for every register: the filtered reload (`Recharge`), the unfiltered listing "Ensemble du
-// Troupeau", the searches that narrow the current list, the sorts, the column settings and the
-// "Détails" layout switch with its indicator.
+// The register grid (`GrilleTroupeau`): a grid of a register window, one row per numbered record
+// (an animal, an event, an act, a lot, a weighing), filled from the register's files. A register
+// gives it a table of its columns (headings, widths, the search frame and the sort key of each) and
+// a reader of its numbered records; the grid does the rest, the same for every register: the
+// filtered reload (`Recharge`), the unfiltered listing "Ensemble du Troupeau", the searches that
+// narrow the current list, the sorts, the column settings and the "Détails" layout switch with its
+// indicator, and the one row an entry card writes.
 //
 // Files are read once per operation; a fill is published to the view as one change.
 #include <QColor>
@@ -60,20 +61,29 @@ struct ColonneTroupeau {
     GenreCle cle = GenreCle::Aucune;
 };
 
-// A register's animal files, read once for one operation. Column 0 of every row holds the
-// animal's number.
-class TroupeauLu {
+// What a reader reads for one operation.
+struct Lecture {
+    // The register's date range ("dd/mm/yyyy" texts), empty when it has none.
+    QString debut, fin;
+    // Above 0: only that record is wanted (an entry card writing its row).
+    int seule = 0;
+};
+
+// A register's numbered records (numbered 1 to `nombre`), read once for one operation. Column 0 of
+// every row holds the record's number.
+class FichesLues {
 public:
-    virtual ~TroupeauLu() = default;
-    // The last animal number (the counter); animals are numbered 1 to it.
+    virtual ~FichesLues() = default;
+    // The last record number (the counter).
     virtual int nombre() const = 0;
-    // Deleted, or with no record.
+    // Deleted, or with no record (or left out by the date range).
     virtual bool supprime(int n) const = 0;
-    // Listed by the filtered reload for that "Sortis" switch (deleted ones aside).
-    virtual bool present(int n, int optionSortis) const = 0;
-    // The destination the herd filter reads: 0 breeding, 1 fattening.
-    virtual int destination(int n) const = 0;
-    // Writes row `ligne` of the grid for animal n (no colour).
+    // The optional herd filter of the filtered reload, for records that are animals: listed for
+    // that "Sortis" switch (deleted ones aside), and the destination the herd options read (0
+    // breeding, 1 fattening; -1 passes every option).
+    virtual bool present(int /*n*/, int /*optionSortis*/) const { return true; }
+    virtual int destination(int /*n*/) const { return -1; }
+    // Writes row `ligne` of the grid for record n (no colour).
     virtual void ecritLigne(Grille& grille, int ligne, int n, ModeLigne mode) const = 0;
     // The values a search on a column compares (trimmed; several when the test takes either).
     virtual QStringList valeurs(int n, int colonne) const = 0;
@@ -87,7 +97,7 @@ struct ConfigTroupeau {
     int nombreReglages = 0;   // flags the file holds
     int colonnesReglees = 0;  // flags 1 to this govern columns
     // Reads the files for one operation.
-    std::function<std::unique_ptr<TroupeauLu>()> lit;
+    std::function<std::unique_ptr<FichesLues>(const Lecture&)> lit;
 };
 
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.
@@ -130,6 +140,14 @@ public:
     bool indicateurRouge() const { return rouge_; }
     void indicateur(bool rouge);
 
+    // An entry card's row for record n: a new record on the last row when it is empty, else on a
+    // row added below; a corrected one on the row that lists it (none: nothing). Even rows are
+    // tinted; row 1 becomes current. False when nothing was written.
+    bool ecritLigne(int n, bool nouvelle);
+
+    // The date range the next reads take ("dd/mm/yyyy" texts).
+    void periode(const QString& debut, const QString& fin);
+
     // The current list of the searches, in its order.
     const std::vector<int>& listeCourante() const { return courante_; }
 
@@ -142,7 +160,8 @@ private:
     void enTetes(QString ColonneTroupeau::*titre);
     void masqueColonnes(const std::vector<int>& reglages);
     void vide();
-    void remplit(const TroupeauLu& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);
+    std::unique_ptr<FichesLues> lit(int seule = 0) const;
+    void remplit(const FichesLues& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);
     void teinte(int premiere, int pas);
 
     Grille* grille_;
@@ -150,4 +169,5 @@ private:
     const ConfigTroupeau& config_;
     std::vector<int> courante_;
     bool rouge_ = false;
+    QString debut_, fin_;
 };

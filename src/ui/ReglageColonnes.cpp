@@ -1,4 +1,4 @@
-#include "ui/ParametresColonnes.h"
+#include "ui/ReglageColonnes.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -7,7 +7,7 @@
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/FichierLigne.h"
-#include "ui/FenetreRegistre.h"
+#include "ui/Echecs.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -65,8 +65,15 @@ void ReglageColonnes::Command1_Click() {
         valeurs.push_back(cases_[size_t(i)]->isChecked() ? 1 : 0);
         ligne.push_back(FichierLigne::Valeur::N(valeurs.back()));
     }
-    FichierLigne::ecrit(config_.fichier, ligne);
-    // The register is laid out again only while it is open: it reads the file again when it opens.
-    if (auto* r = qobject_cast<FenetreRegistre*>(Fenetres::trouve(config_.registre)); r && r->estChargee()) r->appliqueReglages(valeurs);
+    if (!FichierLigne::ecrit(config_.fichier, ligne)) {
+        ResultatAjout echec;
+        echec.etat = ResultatAjout::Erreur;
+        echec.fichier = config_.fichier;
+        SignaleAjout(echec);
+        return;
+    }
+    // The window is laid out again only while it is open: it reads the file again when it opens.
+    Fenetre* f = Fenetres::trouve(config_.registre);
+    if (auto* r = dynamic_cast<ReglagesAppliques*>(f); r && f->estChargee()) r->appliqueReglages(config_.fichier, valeurs);
     decharger();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The column settings window of a register (`ReglageColonnes`): a window kept above the others
-// with one check box `Check(i)` per flag of the register's settings file (i from 1) and an "OK"
-// button `Command1`. Loading ticks the boxes from the file; "OK" writes the boxes back as one line,
-// lays the register's grid out again when the register is open, and closes the window.
+// The column settings window (`ReglageColonnes`): a window kept above the others with one check box
+// `Check(i)` per flag of a window's settings file (i from 1) and an "OK" button `Command1`. Loading
+// ticks the boxes from the file; "OK" writes the boxes back as one line, lays the window that shows
+// the columns out again when it is open, and closes. A file that cannot be written is reported
+// ("Enregistrement impossible : " and the file) and the window stays open.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -11,12 +12,19 @@
 
 class QCheckBox;
 
+// A window whose columns follow a settings file: told of the flags just saved into it.
+class ReglagesAppliques {
+public:
+    virtual ~ReglagesAppliques() = default;
+    virtual void appliqueReglages(const QString& fichier, const std::vector<int>& valeurs) = 0;
+};
+
 struct ConfigReglageColonnes {
     QString legende;       // caption
     QString fichier;       // the settings file, one line of flags
     QStringList libelles;  // caption of box i at index i - 1
     int colonnesReglees = 0;  // flags 1 to this are columns: shown when the file lacks them
-    QString registre;      // the register window laid out again by "OK"
+    QString registre;      // the window laid out again by "OK" (a ReglagesAppliques)
 };
 
 class ReglageColonnes : public Fenetre {

@@ -1,12 +1,15 @@
 // The identification register: the herd grid and its filter, the layout settings, the caption
 // clock and the module menu.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "app/Agenda.h"
 #include "identification/IdentParametres.h"
+#include "store/Chemins.h"
 #include "test_registre_troupeau.h"
 #include "ui/GrilleTroupeau.h"
 #include "ui/ModeleGrille.h"
@@ -192,6 +195,28 @@ TEST_F(Registre, ReglagesDesColonnesEtDetails) {
     f.Recharge();
     EXPECT_EQ(couleurIndicateur(f), Vert);
     EXPECT_EQ(g->ColWidth(6), 1600);
+}
+
+TEST_F(Registre, ReglagesNonInscriptibles) {
+    // A folder in place of the settings file: it cannot be replaced.
+    Identification& f = ouvre();
+    const QString chemin = Chemins::chemin(Reglages);
+    QFile::remove(chemin);
+    ASSERT_TRUE(QDir().mkpath(chemin + u"/bloque"_qs));
+    f.findChild<QAction*>(u"MenuAffichage"_qs)->trigger();
+    auto* p = static_cast<IdentParametres*>(Fenetres::trouve(IdentParametres::nom()));
+    ASSERT_NE(p, nullptr);
+    clique(p->Check(5));
+    repondOK();
+    clique(p->controle<QPushButton>(u"Command1"_qs));
+    ASSERT_FALSE(repondeur.boites.isEmpty());
+    EXPECT_EQ(repondeur.boites.last().texte, u"Enregistrement impossible : \\Propos\\Paramètres\\IdentParamètres.fic"_qs);
+    EXPECT_EQ(repondeur.boites.last().style, Messages::BoutonOK | Messages::IconeCritique);
+    // The window stays open with its boxes; the register keeps its layout.
+    EXPECT_TRUE(p->estChargee());
+    EXPECT_FALSE(p->Check(5)->isChecked());
+    EXPECT_EQ(f.Grid1()->ColWidth(5), 2600);
+    EXPECT_EQ(couleurIndicateur(f), Vert);
 }
 
 TEST_F(Registre, ReglagesAbsentsOuCourts) {

@@ -23,7 +23,7 @@ struct Bete {
 };
 
 // Animals 1 to n; column 0 the number, 1 the name, 2 the date, 3 the number of animals.
-class TroupeauEssai : public TroupeauLu {
+class TroupeauEssai : public FichesLues {
 public:
     explicit TroupeauEssai(const std::vector<Bete>& b) : betes_(b) {}
     int nombre() const override { return int(betes_.size()); }
@@ -73,7 +73,7 @@ protected:
         config.fichierReglages = u"\\Propos\\Paramètres\\Essai.fic"_qs;
         config.nombreReglages = 4;
         config.colonnesReglees = 3;
-        config.lit = [this] { return std::make_unique<TroupeauEssai>(betes); };
+        config.lit = [this](const Lecture&) { return std::make_unique<TroupeauEssai>(betes); };
         troupeau = std::make_unique<GrilleTroupeau>(&grille, &label, config);
     }
 
