@@ -1,0 +1,138 @@
+#include "store/FicheRepro.h"
+
+#include <cstring>
+
+#include "store/Conversions.h"
+
+namespace {
+int16_t entierA(const char* p) {
+    int16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+}  // namespace
+
+QString Repros::Libelle(int type) {
+    static const char16_t* const libelles[] = {u"Chaleurs", u"Insémination", u"Saillie",  u"Transplantation",
+                                               u"Retour",   u"Gestation",    u"Avortement", u"Sevrage",
+                                               u"Mise bas", u"Autre Repro"};
+    if (type < 1 || type > 10) return {};
+    return QString::fromUtf16(libelles[type - 1]);
+}
+
+bool Repros::FermeUnTerme(int type) {
+    return type == Chaleurs || type == Insemination || type == Saillie || type == Retour || type == Avortement;
+}
+
+bool Repros::DateRemplie(const QString& date) { return Conversions::Val(date) > 0; }
+
+FicheRepro Repros::vierge() {
+    FicheRepro f{};
+    const QString rien;
+    f.NumIdentification = rien;
+    f.Nom = rien;
+    f.Lot = rien;
+    f.Categorie = rien;
+    f.LibelleEvenement = rien;
+    f.DateEvenement = SansDate;
+    f.DateVoir = SansDate;
+    f.DateTerme = SansDate;
+    f.Male = rien;
+    f.ComplementMale = rien;
+    f.RaceMale = rien;
+    f.Intervenant = rien;
+    f.Observation = rien;
+    f.ReserveDate1 = rien;
+    f.ReserveDate2 = rien;
+    f.ReserveTexte1 = rien;
+    f.ReserveTexte2 = rien;
+    return f;
+}
+
+ResultatAjout Repros::ajoute(FicheRepro& fiche) { return FichierCompteOps::ajoute(Fichier, fiche); }
+
+int Repros::fermeTerme(int numFicheAnimal) {
+    if (numFicheAnimal <= 0) return 0;
+    const EvenementsLus lus = EvenementsLus::lit();
+    for (int n = lus.nombre(); n >= 1; --n) {
+        if (!lus.vivant(n) || lus.animal(n) != numFicheAnimal) continue;
+        FicheRepro f = lus.fiche(n);
+        if (!DateRemplie(f.DateTerme.texte())) continue;
+        f.DateTerme = SansDate;
+        return Enregistrements::ecrit(Fichier.fichier, n, f) ? n : -1;
+    }
+    return 0;
+}
+
+bool Repros::lieActe(int n, int numFicheMedic, int numFicheOrdo) {
+    if (n < 1 || n > Compteur::litOuZero(Fichier.compteur)) return false;
+    FicheRepro f{};
+    if (!Enregistrements::lit(Fichier.fichier, n, f) || f.NumIdentification.supprime() || f.NumFicheAnimal == 0)
+        return false;
+    f.NumFicheMedic = static_cast<int16_t>(numFicheMedic);
+    f.NumFicheOrdo = static_cast<int16_t>(numFicheOrdo);
+    return Enregistrements::ecrit(Fichier.fichier, n, f);
+}
+
+bool Repros::supprime(int n) {
+    FicheRepro f{};
+    f.NumIdentification.marqueSupprime();
+    return Enregistrements::ecrit(Fichier.fichier, n, f);
+}
+
+EvenementsLus EvenementsLus::lit() {
+    EvenementsLus l;
+    l.nombre_ = Compteur::litOuZero(Repros::Fichier.compteur);
+    if (l.nombre_ > 0) l.contenu_ = Fichiers::litTout(Repros::Fichier.fichier);
+    return l;
+}
+
+const char* EvenementsLus::brut(int n) const {
+    if (n < 1 || n > nombre_) return nullptr;
+    const qint64 debut = qint64(n - 1) * FicheRepro::Longueur;
+    if (debut + qint64(sizeof(FicheRepro)) > contenu_.size()) return nullptr;
+    return contenu_.constData() + debut;
+}
+
+bool EvenementsLus::vivant(int n) const {
+    const char* p = brut(n);
+    if (!p) return false;
+    if (std::memcmp(p + offsetof(FicheRepro, NumIdentification), "@@@", 3) == 0) return false;
+    return entierA(p + offsetof(FicheRepro, NumFicheAnimal)) != 0;
+}
+
+int16_t EvenementsLus::animal(int n) const {
+    const char* p = brut(n);
+    return p ? entierA(p + offsetof(FicheRepro, NumFicheAnimal)) : 0;
+}
+
+int16_t EvenementsLus::type(int n) const {
+    const char* p = brut(n);
+    return p ? entierA(p + offsetof(FicheRepro, TypeEvenement)) : 0;
+}
+
+std::vector<int> EvenementsLus::vivants() const {
+    std::vector<int> r;
+    for (int n = 1; n <= nombre_; ++n)
+        if (vivant(n)) r.push_back(n);
+    return r;
+}
+
+std::vector<int> EvenementsLus::derniers(int nombreAnimaux) const {
+    std::vector<int> r(size_t(std::max(nombreAnimaux, 0)) + 1, 0);
+    for (int n = 1; n <= nombre_; ++n) {
+        if (!vivant(n)) continue;
+        const int a = animal(n);
+        if (a >= 1 && a <= nombreAnimaux) r[size_t(a)] = n;
+    }
+    return r;
+}
+
+int EvenementsLus::dernierService(int numFicheAnimal) const {
+    for (int n = nombre_; n >= 1; --n) {
+        if (!vivant(n) || animal(n) != numFicheAnimal) continue;
+        const int t = type(n);
+        if (t == Repros::Insemination || t == Repros::Saillie || t == Repros::Transplantation) return n;
+    }
+    return 0;
+}
