@@ -1,10 +1,6 @@
 #include "lists/PropAnim.h"
 
-#include <QAction>
-#include <QMenuBar>
-
 #include "store/Module1.h"
-#include "ui/ChangeModule.h"
 #include "ui/Navigation.h"
 
 namespace {
@@ -18,53 +14,45 @@ const QString Lots = QStringLiteral("PropAnimLots");
 const QString Viande = QStringLiteral("PropAnimViande");
 const QString Plan = QStringLiteral("PropAnimPlan");
 
-// Shows a window that the program has.
-void montre(const QString& nom) {
-    if (Fenetre* f = Fenetres::parNom(nom)) f->afficher();
+// "[Tout afficher]" names no window: the shell shows them all.
+CoquilleListes::Modele tableCoquille() {
+    return {QStringLiteral("Tramivo - KESTRANE - Propositions -  Animaux"),
+            QColor(255, 192, 128),
+            {{QStringLiteral("MenuToutAffich"), QStringLiteral("[Tout afficher]"), QString()},
+             {QStringLiteral("MenuEspèces"), QStringLiteral("Espèces"), Especes},
+             {QStringLiteral("MenuTypes"), QStringLiteral("Types"), Types},
+             {QStringLiteral("MenuRaces"), QStringLiteral("Races"), Races},
+             {QStringLiteral("MenuCateg"), QStringLiteral("Catégories"), Categ},
+             {QStringLiteral("MenuReproMâles"), QStringLiteral("Repro Mâles"), ReproMales},
+             {QStringLiteral("MenuReproFem"), QStringLiteral("Repro Femelles"), ReproFem},
+             {QStringLiteral("MenuLots"), QStringLiteral("Lots"), Lots},
+             {QStringLiteral("MenuPropViande"), QStringLiteral("Croissance - Engraissement"), Viande},
+             {QStringLiteral("MenuPlan"), QStringLiteral("Plan"), Plan}},
+            PropAnim::listes(),
+            // The entry and exit reasons, which other list windows show, close with the shell: no
+            // list window outlives it with edits not yet written.
+            {Categ, Especes, Lots, Types, Races, ReproMales, ReproFem, Viande, Plan,
+             QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimSorties")}};
 }
 }  // namespace
 
-PropAnim::PropAnim() : Fenetre(nom()) {}
+PropAnim::PropAnim() : CoquilleListes(nom(), tableCoquille()) {}
 
 const QStringList& PropAnim::listes() {
     static const QStringList l{Especes, ReproMales, ReproFem, Types, Races, Categ, Lots, Viande, Plan};
     return l;
 }
 
-void PropAnim::construire() {
-    setCaption(QStringLiteral("Tramivo - KESTRANE - Propositions -  Animaux"));
-    bordureFixe();
-    setWindowState(Qt::WindowMaximized);
-    QWidget* s = surface();
-    s->setAutoFillBackground(true);
-    QPalette fond = s->palette();
-    fond.setColor(QPalette::Window, QColor(255, 192, 128));
-    s->setPalette(fond);
-
-    QMenuBar* barre = barreMenus();
-    ChangeModule::installe(this, barre);
-    auto action = [&](const QString& nomAction, const QString& texte, auto faire) {
-        QAction* a = barre->addAction(texte);
-        a->setObjectName(nomAction);
-        connect(a, &QAction::triggered, this, faire);
-    };
-    action(QStringLiteral("MenuToutAffich"), QStringLiteral("[Tout afficher]"), [this] { ToutAfficher(); });
-    action(QStringLiteral("MenuEspèces"), QStringLiteral("Espèces"), [this] { AfficheListe(Especes); });
-    action(QStringLiteral("MenuTypes"), QStringLiteral("Types"), [this] { AfficheListe(Types); });
-    action(QStringLiteral("MenuRaces"), QStringLiteral("Races"), [this] { AfficheListe(Races); });
-    action(QStringLiteral("MenuCateg"), QStringLiteral("Catégories"), [this] { AfficheListe(Categ); });
-    action(QStringLiteral("MenuReproMâles"), QStringLiteral("Repro Mâles"), [this] { AfficheListe(ReproMales, true); });
-    action(QStringLiteral("MenuReproFem"), QStringLiteral("Repro Femelles"), [this] { AfficheListe(ReproFem); });
-    action(QStringLiteral("MenuLots"), QStringLiteral("Lots"), [this] { AfficheListe(Lots); });
-    action(QStringLiteral("MenuPropViande"), QStringLiteral("Croissance - Engraissement"), [this] { AfficheListe(Viande); });
-    action(QStringLiteral("MenuPlan"), QStringLiteral("Plan"), [this] { AfficheListe(Plan); });
-    action(QStringLiteral("MenuAide"), QStringLiteral("Aide"), [] { OuvreAide(); });
+void PropAnim::Form_Load() {
+    Module1.ListeAppelee = nom();
+    OuvreListesCoquille();
 }
 
-void PropAnim::Form_Load() {
-    setCaption(Caption() + Module1.SuffixeTitre);
-    Module1.ListeAppelee = nom();
-    for (const QString& n : listes()) montre(n);
+void PropAnim::choisit(const Element& e) {
+    if (e.fenetre.isEmpty())
+        ToutAfficher();
+    else
+        AfficheListe(e.fenetre, e.fenetre == ReproMales);
 }
 
 void PropAnim::AfficheListe(const QString& fenetre, bool gardePlan) {
@@ -72,22 +60,17 @@ void PropAnim::AfficheListe(const QString& fenetre, bool gardePlan) {
         if (gardePlan && n == Plan) continue;
         if (Fenetre* f = Fenetres::trouve(n)) f->masquer();
     }
-    montre(fenetre);
+    OuvreFenetre(fenetre);
 }
 
 void PropAnim::ToutAfficher() {
-    for (const QString& n : {Especes, Types, Races, Categ, ReproMales, ReproFem, Lots, Viande, Plan}) montre(n);
+    for (const QString& n : {Especes, Types, Races, Categ, ReproMales, ReproFem, Lots, Viande, Plan}) OuvreFenetre(n);
 }
 
 // The tag is emptied first, so that the list windows closed here do not show one another again.
-// The entry and exit reasons, which other list windows show, close with the shell: no list window
-// outlives it with edits not yet written.
-void PropAnim::Form_Unload(bool& /*annule*/) {
+void PropAnim::Form_Unload(bool& annule) {
     Module1.ListeAppelee.clear();
-    const QStringList fermees{Categ, Especes, Lots, Types, Races, ReproMales, ReproFem, Viande, Plan,
-                              QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimSorties")};
-    for (const QString& n : fermees)
-        if (Fenetre* f = Fenetres::trouve(n)) f->decharger();
+    CoquilleListes::Form_Unload(annule);
 }
 
 DECLARE_FENETRE(PropAnim)

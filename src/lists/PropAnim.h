@@ -1,12 +1,12 @@
 #pragma once
-// The shell of the animal reference lists (`CoquilleListes`): a maximised backdrop whose menu bar
-// shows, hides and closes the nine list windows that float above it, and carries the module menu.
-// While it is open `ListeAppelee` holds "PropAnim".
+// The shell of the animal reference lists: the nine list windows float above it. Unlike the other
+// shells, a list item hides the other list windows, and while it is open `ListeAppelee` holds
+// "PropAnim".
 #include <QStringList>
 
-#include "ui/Fenetre.h"
+#include "ui/CoquilleListes.h"
 
-class PropAnim : public Fenetre {
+class PropAnim : public CoquilleListes {
     Q_OBJECT
 
 public:
@@ -21,7 +21,7 @@ public:
     void ToutAfficher();
 
 protected:
-    void construire() override;
     void Form_Load() override;
     void Form_Unload(bool& annule) override;
+    void choisit(const Element& e) override;
 };
