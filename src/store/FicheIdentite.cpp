@@ -1,5 +1,7 @@
 #include "store/FicheIdentite.h"
 
+#include "store/Flux.h"
+
 Ancetre* Animaux::ancetre(FicheGenea& g, int k) {
     if (k == 0) return &g.Mere;
     if (k == 1) return &g.Pere;
@@ -53,4 +55,35 @@ AnimauxLus AnimauxLus::lit(bool avecGenea, bool avecSorties) {
 
 bool AnimauxLus::existe(int n) const {
     return n >= 1 && n <= nombre_ && qint64(n - 1) * FicheIdentite::Longueur < identites_.size();
+}
+
+int AnimauxLus::parcourt(bool avecGenea, bool avecSorties, const Parcours& f) {
+    const int nombre = std::max(0, Compteur::litOuZero(Animaux::Identites.compteur));
+    if (nombre == 0) return 0;
+    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur);
+    FluxEnregistrements geneas(Animaux::Genea, FicheGenea::Longueur);
+    FluxEnregistrements sorties(Animaux::Sorties, FicheSortie::Longueur);
+    // The records are packed: read in place from the buffers.
+    static const FicheGenea geneaVide{};
+    static const FicheSortie sortieVide{};
+    for (int n = 1; n <= nombre; ++n) {
+        const char* i = identites.suivant();
+        const char* g = avecGenea ? geneas.suivant() : nullptr;
+        const char* s = avecSorties ? sorties.suivant() : nullptr;
+        f(n, reinterpret_cast<const FicheIdentite*>(i),
+          avecGenea ? (g ? reinterpret_cast<const FicheGenea*>(g) : &geneaVide) : nullptr,
+          avecSorties ? (s ? reinterpret_cast<const FicheSortie*>(s) : &sortieVide) : nullptr);
+    }
+    return nombre;
+}
+
+bool AnimauxLus::litUn(int n, const Parcours& f) {
+    FicheIdentite identite{};
+    FicheGenea genea{};
+    FicheSortie sortie{};
+    if (!Enregistrements::lit(Animaux::Identites.fichier, n, identite)) return false;
+    Enregistrements::lit(Animaux::Genea, n, genea);
+    Enregistrements::lit(Animaux::Sorties, n, sortie);
+    f(n, &identite, &genea, &sortie);
+    return true;
 }

@@ -4,6 +4,7 @@
 // animal, a fattening group or a litter). The identity counter "\Identite\CourIdentites.fic" holds
 // the last animal number used.
 #include <QByteArray>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 
@@ -269,6 +270,16 @@ class AnimauxLus {
 public:
     // The pedigree and exit files are read only when asked for.
     static AnimauxLus lit(bool avecGenea = true, bool avecSorties = true);
+
+    // Animals 1 to the count, streamed through reused buffers for those who keep only part of each
+    // record: `f(n, identite, genea, sortie)` with the records as stored. The identity pointer is
+    // null past the end of its file (no animal); a pedigree or exit record past the end of its file
+    // reads as zeros, and its pointer is null when not asked for. The records are valid during the
+    // call only. Returns the count.
+    using Parcours = std::function<void(int n, const FicheIdentite* identite, const FicheGenea* genea, const FicheSortie* sortie)>;
+    static int parcourt(bool avecGenea, bool avecSorties, const Parcours& f);
+    // Only animal n, read straight from its records; false when it has no identity record.
+    static bool litUn(int n, const Parcours& f);
 
     int nombre() const { return nombre_; }
     // Whether animal n has an identity record: 1 <= n <= the count and its slot lies in the file.

@@ -1,25 +1,35 @@
 #include "troupeau/LigneTroupeau.h"
 
-#include <QByteArrayView>
 #include <cstdio>
+#include <cstring>
 
 #include "store/Conversions.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
-#include "ui/Grille.h"
-#include "ui/GrilleTroupeau.h"
 #include "ui/ModeleGrille.h"
 
 namespace {
 bool vide(char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The member's bytes without the blanks and zero bytes at either end, as the grid stores them.
+// The bytes without the blanks and zero bytes at either end. Long runs of blanks (the wide
+// observation members) are passed over eight bytes at a time.
+QByteArrayView net(const char* o, int n) {
+    int fin = n;
+    while (fin >= 8) {
+        uint64_t mot;
+        std::memcpy(&mot, o + fin - 8, 8);
+        if (mot != 0x2020202020202020ULL && mot != 0) break;
+        fin -= 8;
+    }
+    while (fin > 0 && vide(o[fin - 1])) --fin;
+    int debut = 0;
+    while (debut < fin && vide(o[debut])) ++debut;
+    return QByteArrayView(o + debut, fin - debut);
+}
+
 template <int N>
 QByteArrayView net(const Texte<N>& t) {
-    int debut = 0, fin = N;
-    while (debut < fin && vide(t.octets[debut])) ++debut;
-    while (fin > debut && vide(t.octets[fin - 1])) --fin;
-    return QByteArrayView(t.octets + debut, fin - debut);
+    return net(t.octets, N);
 }
 
 // Whether a text begins with a number above 0 (blanks skipped): a date that is there.
@@ -40,62 +50,106 @@ void ecrit(ModeleGrille& m, int ligne, int colonne, QByteArrayView octets) {
     m.setOctets(ligne, colonne, octets);
 }
 
-QByteArrayView rang(int16_t bande, char (&tampon)[16]) {
-    const int n = std::snprintf(tampon, sizeof tampon, "%03d", int(bande));
+QByteArrayView nombre(int valeur, const char* format, char (&tampon)[16]) {
+    const int n = std::snprintf(tampon, sizeof tampon, format, valeur);
     return QByteArrayView(tampon, n);
 }
 }  // namespace
 
-void LigneTroupeau(Grille* grille, int ligne, const FicheIdentite& i, const FicheGenea& g, const FicheSortie& s,
-                   const OptionsLigneTroupeau& options) {
-    ModeleGrille& m = *grille->modele();
-    char tampon[16];
-    const int n = std::snprintf(tampon, sizeof tampon, "%d", int(i.NumFiche));
-    ecrit(m, ligne, 0, QByteArrayView(tampon, n));
-    ecrit(m, ligne, 1, net(i.NumIdentification));
-    ecrit(m, ligne, 2, options.ensemble || i.Bande > 0 ? rang(i.Bande, tampon) : QByteArrayView());
-    ecrit(m, ligne, 3, options.ensemble ? net(i.Nom) : QByteArrayView());
-    ecrit(m, ligne, 4, net(i.Sexe));
-    ecrit(m, ligne, 5, net(i.Race));
-    ecrit(m, ligne, 6, net(i.Categorie));
-    ecrit(m, ligne, 7, net(g.Mere.NumIdentification));
-    ecrit(m, ligne, 8, net(g.Mere.Nom));
-    ecrit(m, ligne, 9, net(g.Mere.Race));
-    ecrit(m, ligne, 10, net(g.Pere.NumIdentification));
-    ecrit(m, ligne, 11, net(g.Pere.Nom));
-    ecrit(m, ligne, 12, net(g.Pere.Race));
-    ecrit(m, ligne, 13, i.Destination == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement"));
-    ecrit(m, ligne, 14,
-          !options.destinationBis ? QByteArrayView() : i.DestinationBis == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement"));
-    // The number of animals as stored, all ten characters (a member never written shows nothing).
+ChampsAnimal ChampsAnimal::depuis(const FicheIdentite& i, const FicheGenea& g, const FicheSortie& s) {
+    ChampsAnimal a;
+    QByteArrayView* c = a.champs;
+    c[NumIdentification] = net(i.NumIdentification);
+    c[Nom] = net(i.Nom);
+    c[Sexe] = net(i.Sexe);
+    c[Race] = net(i.Race);
+    c[Categorie] = net(i.Categorie);
+    c[MereNumero] = net(g.Mere.NumIdentification);
+    c[MereNom] = net(g.Mere.Nom);
+    c[MereRace] = net(g.Mere.Race);
+    c[PereNumero] = net(g.Pere.NumIdentification);
+    c[PereNom] = net(g.Pere.Nom);
+    c[PereRace] = net(g.Pere.Race);
     {
+        // All ten characters as stored (a member never written shows nothing).
         int fin = int(sizeof i.NbAnimaux.octets);
         while (fin > 0 && i.NbAnimaux.octets[fin - 1] == 0) --fin;
-        ecrit(m, ligne, 15, QByteArrayView(i.NbAnimaux.octets, fin));
+        c[NbAnimaux] = QByteArrayView(i.NbAnimaux.octets, fin);
     }
-    ecrit(m, ligne, 16, net(i.Lot));
-    ecrit(m, ligne, 17, net(i.Localisation));
-    ecrit(m, ligne, 18, net(i.SiteBatiment));
-    ecrit(m, ligne, 19, net(i.TypeEntree));
-    ecrit(m, ligne, 20, net(i.DateEntree));
-    ecrit(m, ligne, 21, net(i.Origine));
-    ecrit(m, ligne, 22, net(i.ObservationEntree));
-    const QByteArrayView naissance = net(i.DateNaissance);
-    ecrit(m, ligne, 23, naissance);
-    ecrit(m, ligne, 24, i.Notification >= 1 ? net(i.DateNotification) : QByteArrayView());
-    ecrit(m, ligne, 25, net(i.InterventionNaissance));
-    ecrit(m, ligne, 26, net(i.ObservationNaissance));
-    const QString age = naissance.isEmpty() ? QString()
-                                            : RegleAge(QString::fromLatin1(naissance.data(), naissance.size()), Module1.DateJour.texte());
-    if (!age.isEmpty()) m.setTexte(ligne, 27, age);
-    else ecrit(m, ligne, 27, {});
-    ecrit(m, ligne, 28, net(s.TypeSortie));
-    for (const auto& [colonne, date] : {std::pair{29, net(s.DateSortie)}, std::pair{31, net(s.DateNotification)}, std::pair{32, net(s.DatePasseport)}})
-        ecrit(m, ligne, colonne, nombreEnTete(date) ? date : QByteArrayView());
-    ecrit(m, ligne, 30, net(s.DestinationSortie));
-    ecrit(m, ligne, 33, net(s.Observation));
-    ecrit(m, ligne, 34, net(i.Photo).isEmpty() ? QByteArrayView() : QByteArrayView("*"));
+    c[Lot] = net(i.Lot);
+    c[Localisation] = net(i.Localisation);
+    c[SiteBatiment] = net(i.SiteBatiment);
+    c[TypeEntree] = net(i.TypeEntree);
+    c[DateEntree] = net(i.DateEntree);
+    c[Origine] = net(i.Origine);
+    c[OrigineAchat] = net(i.OrigineAchat);
+    c[ObservationEntree] = net(i.ObservationEntree);
+    c[DateNaissance] = net(i.DateNaissance);
+    c[DateNotification] = net(i.DateNotification);
+    c[InterventionNaissance] = net(i.InterventionNaissance);
+    c[ObservationNaissance] = net(i.ObservationNaissance);
+    c[TypeSortie] = net(s.TypeSortie);
+    c[DateSortie] = net(s.DateSortie);
+    c[DestinationSortie] = net(s.DestinationSortie);
+    c[NotificationSortie] = net(s.DateNotification);
+    c[PasseportSortie] = net(s.DatePasseport);
+    c[ObservationSortie] = net(s.Observation);
+    c[Photo] = net(i.Photo);
+    a.numero = i.NumFiche;
+    a.bande = i.Bande;
+    a.destination = i.Destination;
+    a.destinationBis = i.DestinationBis;
+    a.notifie = i.Notification >= 1;
+    return a;
+}
 
-    if (options.zebre && ligne % 2 == 0)
-        for (int c = 0; c < grille->Cols(); ++c) grille->setCellBackColor(ligne, c, GrilleTroupeau::Teinte());
+QByteArrayView AgesTroupeau::age(QByteArrayView naissance) {
+    if (naissance.isEmpty()) return {};
+    const QByteArray cle = naissance.toByteArray();
+    auto it = ages_.find(cle);
+    if (it == ages_.end())
+        it = ages_.insert(cle, RegleAge(QString::fromLatin1(naissance.data(), naissance.size()), Module1.DateJour.texte()).toLatin1());
+    return QByteArrayView(it.value());
+}
+
+void LigneTroupeau(ModeleGrille& m, int ligne, const ChampsAnimal& a, const OptionsLigneTroupeau& options, AgesTroupeau& ages) {
+    using C = ChampsAnimal;
+    const QByteArrayView* c = a.champs;
+    char tampon[16];
+    ecrit(m, ligne, 0, nombre(a.numero, "%d", tampon));
+    ecrit(m, ligne, 1, c[C::NumIdentification]);
+    ecrit(m, ligne, 2, options.ensemble || a.bande > 0 ? nombre(a.bande, "%03d", tampon) : QByteArrayView());
+    ecrit(m, ligne, 3, options.ensemble ? c[C::Nom] : QByteArrayView());
+    ecrit(m, ligne, 4, c[C::Sexe]);
+    ecrit(m, ligne, 5, c[C::Race]);
+    ecrit(m, ligne, 6, c[C::Categorie]);
+    ecrit(m, ligne, 7, c[C::MereNumero]);
+    ecrit(m, ligne, 8, c[C::MereNom]);
+    ecrit(m, ligne, 9, c[C::MereRace]);
+    ecrit(m, ligne, 10, c[C::PereNumero]);
+    ecrit(m, ligne, 11, c[C::PereNom]);
+    ecrit(m, ligne, 12, c[C::PereRace]);
+    ecrit(m, ligne, 13, a.destination == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement"));
+    ecrit(m, ligne, 14,
+          !options.destinationBis ? QByteArrayView() : a.destinationBis == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement"));
+    ecrit(m, ligne, 15, c[C::NbAnimaux]);
+    ecrit(m, ligne, 16, c[C::Lot]);
+    ecrit(m, ligne, 17, c[C::Localisation]);
+    ecrit(m, ligne, 18, c[C::SiteBatiment]);
+    ecrit(m, ligne, 19, c[C::TypeEntree]);
+    ecrit(m, ligne, 20, c[C::DateEntree]);
+    ecrit(m, ligne, 21, c[C::Origine]);
+    ecrit(m, ligne, 22, c[C::ObservationEntree]);
+    ecrit(m, ligne, 23, c[C::DateNaissance]);
+    ecrit(m, ligne, 24, a.notifie ? c[C::DateNotification] : QByteArrayView());
+    ecrit(m, ligne, 25, c[C::InterventionNaissance]);
+    ecrit(m, ligne, 26, c[C::ObservationNaissance]);
+    ecrit(m, ligne, 27, ages.age(c[C::DateNaissance]));
+    ecrit(m, ligne, 28, c[C::TypeSortie]);
+    for (const auto& [colonne, date] : {std::pair{29, c[C::DateSortie]}, std::pair{31, c[C::NotificationSortie]},
+                                        std::pair{32, c[C::PasseportSortie]}})
+        ecrit(m, ligne, colonne, nombreEnTete(date) ? date : QByteArrayView());
+    ecrit(m, ligne, 30, c[C::DestinationSortie]);
+    ecrit(m, ligne, 33, c[C::ObservationSortie]);
+    ecrit(m, ligne, 34, c[C::Photo].isEmpty() ? QByteArrayView() : QByteArrayView("*"));
 }

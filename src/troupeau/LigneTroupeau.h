@@ -1,21 +1,55 @@
 #pragma once
-// The filling of one row of the identification register's herd grid from an animal's identity,
-// pedigree and exit records. The register's listings use it, and so do the cards that write the
-// row of the animal they create or correct. Every cell of the row is written: a cell whose rule
-// gives nothing is emptied.
+// One row of the herd grid, written from the members of an animal that the grid shows. The
+// register's listings use it through the herd reader, and so do the cards that write the row of the
+// animal they create or correct. Every cell of the row is written: a cell whose rule gives nothing
+// is emptied.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <cstdint>
+
 #include "store/FicheIdentite.h"
 
-class Grille;
+class ModeleGrille;
+
+// The members of an animal that the herd grid shows or searches, as stored without the blanks and
+// zero bytes at either end (the number of animals keeps its blanks: the grid shows all ten
+// characters).
+struct ChampsAnimal {
+    enum Champ {
+        NumIdentification, Nom, Sexe, Race, Categorie,
+        MereNumero, MereNom, MereRace, PereNumero, PereNom, PereRace,
+        NbAnimaux, Lot, Localisation, SiteBatiment,
+        TypeEntree, DateEntree, Origine, OrigineAchat, ObservationEntree,
+        DateNaissance, DateNotification, InterventionNaissance, ObservationNaissance,
+        TypeSortie, DateSortie, DestinationSortie, NotificationSortie, PasseportSortie, ObservationSortie,
+        Photo,
+        Nombre
+    };
+    QByteArrayView champs[Nombre];
+    int16_t numero = 0, bande = 0, destination = 0, destinationBis = 0;
+    bool notifie = false;  // the birth notification flag
+
+    // From the records as stored (the views point into them).
+    static ChampsAnimal depuis(const FicheIdentite& identite, const FicheGenea& genea, const FicheSortie& sortie);
+};
 
 struct OptionsLigneTroupeau {
-    // The unfiltered "Ensemble du Troupeau" listing: column 2 always holds the rank as "000" and
-    // column 3 the name.
+    // The unfiltered "Ensemble du Troupeau" listing and the sorts: column 2 always holds the rank as
+    // "000" and column 3 the name.
     bool ensemble = false;
-    // Tint the row when its number is even (the register's own listing).
-    bool zebre = true;
     // The rows of a search: column 14 holds "Repro" or "Engraissement" after the second destination.
     bool destinationBis = false;
 };
 
-void LigneTroupeau(Grille* grille, int ligne, const FicheIdentite& identite, const FicheGenea& genea,
-                   const FicheSortie& sortie, const OptionsLigneTroupeau& options = {});
+// The ages of one fill by birth date: the age rule runs once per distinct date.
+class AgesTroupeau {
+public:
+    QByteArrayView age(QByteArrayView naissance);
+
+private:
+    QHash<QByteArray, QByteArray> ages_;
+};
+
+void LigneTroupeau(ModeleGrille& modele, int ligne, const ChampsAnimal& animal, const OptionsLigneTroupeau& options,
+                   AgesTroupeau& ages);

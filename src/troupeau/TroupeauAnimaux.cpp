@@ -5,10 +5,13 @@
 #include <cstring>
 
 #include "store/FicheIdentite.h"
+#include "store/CodePage.h"
 #include "store/Fichiers.h"
+#include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 #include "troupeau/LigneTroupeau.h"
 #include "ui/Grille.h"
+#include "ui/ModeleGrille.h"
 
 namespace {
 using R = GenreRecherche;
@@ -74,81 +77,102 @@ std::vector<ColonneTroupeau> ColonnesTroupeau() {
 
 namespace {
 
-// The three animal files read whole once (as AnimauxLus reads them). A record is copied straight
-// from them into the one kept for the last animal asked for, and only as far as the register reads
-// it: the presence rule needs the identity record up to its number of animals, a row the identity
-// record up to its photo, the mother and father of the pedigree and the exit record up to its
-// remarks. The members beyond stay zero.
+// The animal files streamed once; each animal keeps only the members the grid shows or searches,
+// in compact arrays: their bytes end to end in one buffer, an offset per member, and a few numbers.
+// The buffers are handed from one read to the next, so that a reload reuses warm memory.
 class TroupeauAnimaux : public FichesLues {
+    using C = ChampsAnimal;
+
 public:
-    TroupeauAnimaux()
-        : nombre_(std::max(0, Compteur::litOuZero(Animaux::Identites.compteur))),
-          identites_(nombre_ ? Fichiers::litTout(Animaux::Identites.fichier) : QByteArray()),
-          geneas_(nombre_ ? Fichiers::litTout(Animaux::Genea) : QByteArray()),
-          sorties_(nombre_ ? Fichiers::litTout(Animaux::Sorties) : QByteArray()) {}
+    explicit TroupeauAnimaux(const Lecture& lecture) {
+        reprend();
+        auto garde = [this](int n, const FicheIdentite* i, const FicheGenea* g, const FicheSortie* s) {
+            if (n > nombre_) nombre_ = n;
+            if (!i) return;  // no identity record: nothing kept, the animal reads as deleted
+            garde_(n, *i, *g, *s);
+        };
+        if (lecture.seule > 0) {
+            nombre_ = std::max(0, Compteur::litOuZero(Animaux::Identites.compteur));
+            AnimauxLus::litUn(lecture.seule, garde);
+        } else {
+            entiers_.reserve(size_t(std::max(0, Compteur::litOuZero(Animaux::Identites.compteur))));
+            nombre_ = AnimauxLus::parcourt(true, true, garde);
+        }
+    }
+    ~TroupeauAnimaux() override { rend(); }
 
     int nombre() const override { return nombre_; }
     bool supprime(int n) const override {
-        return n < 1 || n > nombre_ || qint64(n - 1) * FicheIdentite::Longueur >= identites_.size() ||
-               identite(n, PresenceIdentite).NumIdentification.supprime();
+        const Entiers* e = entiers(n);
+        return !e || e->supprime;
     }
-    bool present(int n, int optionSortis) const override { return TestPresence(identite(n, PresenceIdentite), optionSortis); }
-    int destination(int n) const override { return identite(n, PresenceIdentite).Destination; }
+    bool present(int n, int optionSortis) const override {
+        const Entiers* e = entiers(n);
+        return e && (optionSortis != 0 ? e->presentSortis : e->present);
+    }
+    int destination(int n) const override {
+        const Entiers* e = entiers(n);
+        return e ? e->destination : 0;
+    }
 
     void ecritLigne(Grille& grille, int ligne, int n, ModeLigne mode) const override {
         OptionsLigneTroupeau options;
         options.ensemble = mode != ModeLigne::Filtre;
-        options.zebre = false;
         options.destinationBis = mode == ModeLigne::Recherche;
-        LigneTroupeau(&grille, ligne, identite(n), genea(n), sortie(n), options);
+        LigneTroupeau(*grille.modele(), ligne, champs(n), options, ages_);
     }
 
     QStringList valeurs(int n, int c) const override {
+        const Entiers* e = entiers(n);
+        if (!e) return {};
+        auto t = [&](C::Champ k) { return texte(champ(*e, k)); };
         switch (c) {
-        case 0: return {QString::number(identite(n).NumFiche)};
-        case 1: return {identite(n).NumIdentification.trimmed()};
-        case 2: return {QString::number(identite(n).Bande)};
-        case 3: return {identite(n).Nom.trimmed()};
-        case 4: return {identite(n).Sexe.trimmed()};
-        case 5: return {identite(n).Race.trimmed()};
-        case 6: return {identite(n).Categorie.trimmed()};
-        case 7: return {genea(n).Mere.NumIdentification.trimmed()};
-        case 8: return {genea(n).Mere.Nom.trimmed()};
-        case 9: return {genea(n).Mere.Race.trimmed()};
-        case 10: return {genea(n).Pere.NumIdentification.trimmed()};
-        case 11: return {genea(n).Pere.Nom.trimmed()};
-        case 12: return {genea(n).Pere.Race.trimmed()};
-        case 13: return {QString::number(identite(n).Destination)};
-        case 14: return {QString::number(identite(n).DestinationBis)};
-        case 15: return {identite(n).NbAnimaux.texte()};
+        case 0: return {QString::number(e->numero)};
+        case 1: return {t(C::NumIdentification)};
+        case 2: return {QString::number(e->bande)};
+        case 3: return {t(C::Nom)};
+        case 4: return {t(C::Sexe)};
+        case 5: return {t(C::Race)};
+        case 6: return {t(C::Categorie)};
+        case 7: return {t(C::MereNumero)};
+        case 8: return {t(C::MereNom)};
+        case 9: return {t(C::MereRace)};
+        case 10: return {t(C::PereNumero)};
+        case 11: return {t(C::PereNom)};
+        case 12: return {t(C::PereRace)};
+        case 13: return {QString::number(e->destination)};
+        case 14: return {QString::number(e->destinationBis)};
+        case 15: return {t(C::NbAnimaux)};
         // The three lot columns search the lot the animal is in.
         case 16:
         case 17:
-        case 18: return {identite(n).Lot.trimmed()};
-        case 19: return {identite(n).TypeEntree.trimmed()};
-        case 20: return {identite(n).DateEntree.trimmed()};
-        case 21: return {identite(n).Origine.trimmed(), identite(n).OrigineAchat.trimmed()};
-        case 22: return {identite(n).ObservationEntree.trimmed()};
-        case 23: return {identite(n).DateNaissance.trimmed()};
-        case 24: return {identite(n).DateNotification.trimmed()};
-        case 25: return {identite(n).InterventionNaissance.trimmed()};
-        case 26: return {identite(n).ObservationNaissance.trimmed()};
-        case 27: return {identite(n).DateNaissance.trimmed()};
-        case 28: return {sortie(n).TypeSortie.trimmed()};
-        case 29: return {sortie(n).DateSortie.trimmed()};
-        case 30: return {sortie(n).DestinationSortie.trimmed()};
-        case 31: return {sortie(n).DateNotification.trimmed()};
-        case 32: return {sortie(n).DatePasseport.trimmed()};
-        case 33: return {sortie(n).Observation.trimmed()};
-        case 34: return {identite(n).Photo.trimmed()};
+        case 18: return {t(C::Lot)};
+        case 19: return {t(C::TypeEntree)};
+        case 20: return {t(C::DateEntree)};
+        case 21: return {t(C::Origine), t(C::OrigineAchat)};
+        case 22: return {t(C::ObservationEntree)};
+        case 23: return {t(C::DateNaissance)};
+        case 24: return {t(C::DateNotification)};
+        case 25: return {t(C::InterventionNaissance)};
+        case 26: return {t(C::ObservationNaissance)};
+        case 27: return {t(C::DateNaissance)};
+        case 28: return {t(C::TypeSortie)};
+        case 29: return {t(C::DateSortie)};
+        case 30: return {t(C::DestinationSortie)};
+        case 31: return {t(C::NotificationSortie)};
+        case 32: return {t(C::PasseportSortie)};
+        case 33: return {t(C::ObservationSortie)};
+        case 34: return {t(C::Photo)};
         default: return {};
         }
     }
 
     QString cle(int n, int c) const override {
+        const Entiers* e = entiers(n);
+        if (!e) return {};
         switch (c) {
-        case 17: return identite(n).Localisation.trimmed();
-        case 18: return identite(n).SiteBatiment.trimmed();
+        case 17: return texte(champ(*e, C::Localisation));
+        case 18: return texte(champ(*e, C::SiteBatiment));
         default: {
             const QStringList v = valeurs(n, c);
             return v.isEmpty() ? QString() : v.first();
@@ -157,54 +181,106 @@ public:
     }
 
 private:
-    static constexpr size_t PresenceIdentite = offsetof(FicheIdentite, NbAnimaux) + sizeof(FicheIdentite::NbAnimaux);
-    static constexpr size_t LigneIdentite = offsetof(FicheIdentite, Photo) + sizeof(FicheIdentite::Photo);
-    static constexpr size_t LigneGenea = offsetof(FicheGenea, Pere) + sizeof(Ancetre);
-    static constexpr size_t LigneSortie = offsetof(FicheSortie, Observation) + sizeof(FicheSortie::Observation);
+    static QString texte(QByteArrayView v) { return CodePage::decode(v.data(), v.size()); }
 
-    // The first `octets` bytes of record n of a file read whole; past its end, zeros.
-    template <class T>
-    static void charge(const QByteArray& contenu, int n, T& fiche, size_t octets) {
-        const qint64 debut = qint64(n - 1) * T::Longueur;
-        const qint64 lus = debut < 0 || debut >= contenu.size() ? 0 : std::min<qint64>(qint64(octets), contenu.size() - debut);
-        char* o = reinterpret_cast<char*>(&fiche);
-        if (lus > 0) std::memcpy(o, contenu.constData() + debut, size_t(lus));
-        std::memset(o + lus, 0, octets - size_t(lus));
-    }
-    const FicheIdentite& identite(int n, size_t octets = LigneIdentite) const {
-        if (n != numIdentite_ || octets > chargesIdentite_) {
-            charge(identites_, n, identite_, octets);
-            numIdentite_ = n;
-            chargesIdentite_ = octets;
+    struct Entiers {
+        int numero = 0;  // animal number (1 to the count)
+        quint32 debut = 0;  // first member's offset in octets_
+        int16_t numeroFiche = 0, bande = 0, destination = 0, destinationBis = 0;
+        bool supprime = true, present = false, presentSortis = false, notifie = false;
+    };
+
+    void garde_(int n, const FicheIdentite& i, const FicheGenea& g, const FicheSortie& s) {
+        Entiers e;
+        e.numero = n;
+        e.supprime = i.NumIdentification.supprime();
+        // The presence rule, decoding nothing for the animals that have not left.
+        e.present = !e.supprime && (i.CodeSortie.octets[0] == ' ' || TestPresence(i, 0));
+        e.presentSortis = !e.supprime;
+        const ChampsAnimal a = ChampsAnimal::depuis(i, g, s);
+        e.numeroFiche = a.numero;
+        e.bande = a.bande;
+        e.destination = a.destination;
+        e.destinationBis = a.destinationBis;
+        e.notifie = a.notifie;
+        e.debut = quint32(octets_.size());
+        for (int k = 0; k < C::Nombre; ++k) {
+            longueurs_.push_back(quint16(a.champs[k].size()));
+            octets_.insert(octets_.end(), a.champs[k].data(), a.champs[k].data() + a.champs[k].size());
         }
-        return identite_;
-    }
-    const FicheGenea& genea(int n) const {
-        if (n != numGenea_) {
-            charge(geneas_, n, genea_, LigneGenea);
-            numGenea_ = n;
-        }
-        return genea_;
-    }
-    const FicheSortie& sortie(int n) const {
-        if (n != numSortie_) {
-            charge(sorties_, n, sortie_, LigneSortie);
-            numSortie_ = n;
-        }
-        return sortie_;
+        if (index_.size() <= size_t(n)) index_.resize(size_t(n) + 1, -1);
+        index_[size_t(n)] = int(entiers_.size());
+        entiers_.push_back(e);
     }
 
-    int nombre_;
-    QByteArray identites_, geneas_, sorties_;
-    mutable int numIdentite_ = 0, numGenea_ = 0, numSortie_ = 0;
-    mutable size_t chargesIdentite_ = 0;
-    mutable FicheIdentite identite_{};
-    mutable FicheGenea genea_{};
-    mutable FicheSortie sortie_{};
+    const Entiers* entiers(int n) const {
+        if (n < 1 || size_t(n) >= index_.size() || index_[size_t(n)] < 0) return nullptr;
+        return &entiers_[size_t(index_[size_t(n)])];
+    }
+    QByteArrayView champ(const Entiers& e, C::Champ k) const {
+        const size_t base = size_t(&e - entiers_.data()) * C::Nombre;
+        quint32 debut = e.debut;
+        for (int j = 0; j < k; ++j) debut += longueurs_[base + size_t(j)];
+        return QByteArrayView(octets_.data() + debut, longueurs_[base + size_t(k)]);
+    }
+    ChampsAnimal champs(int n) const {
+        ChampsAnimal a;
+        const Entiers* e = entiers(n);
+        if (!e) return a;
+        const size_t base = size_t(e - entiers_.data()) * C::Nombre;
+        quint32 debut = e->debut;
+        for (int k = 0; k < C::Nombre; ++k) {
+            const quint16 l = longueurs_[base + size_t(k)];
+            a.champs[k] = QByteArrayView(octets_.data() + debut, l);
+            debut += l;
+        }
+        a.numero = e->numeroFiche;
+        a.bande = e->bande;
+        a.destination = e->destination;
+        a.destinationBis = e->destinationBis;
+        a.notifie = e->notifie;
+        return a;
+    }
+
+    // The buffers of the last read, taken back with their memory.
+    struct Reserve {
+        std::vector<char> octets;
+        std::vector<quint16> longueurs;
+        std::vector<Entiers> entiers;
+        std::vector<int> index;
+    };
+    static Reserve& reserve() {
+        static Reserve r;
+        return r;
+    }
+    void reprend() {
+        Reserve& r = reserve();
+        octets_.swap(r.octets);
+        longueurs_.swap(r.longueurs);
+        entiers_.swap(r.entiers);
+        index_.swap(r.index);
+        octets_.clear();
+        longueurs_.clear();
+        entiers_.clear();
+        index_.clear();
+    }
+    void rend() {
+        Reserve& r = reserve();
+        if (r.octets.capacity() >= octets_.capacity()) return;
+        octets_.swap(r.octets);
+        longueurs_.swap(r.longueurs);
+        entiers_.swap(r.entiers);
+        index_.swap(r.index);
+    }
+
+    int nombre_ = 0;
+    std::vector<char> octets_;
+    std::vector<quint16> longueurs_;  // C::Nombre per animal kept
+    std::vector<Entiers> entiers_;
+    std::vector<int> index_;  // by animal number: its place in entiers_, -1 when none
+    mutable AgesTroupeau ages_;
 };
-
 }  // namespace
-
-std::unique_ptr<FichesLues> LitTroupeau(const Lecture&) {
-    return std::make_unique<TroupeauAnimaux>();
+std::unique_ptr<FichesLues> LitTroupeau(const Lecture& lecture) {
+    return std::make_unique<TroupeauAnimaux>(lecture);
 }

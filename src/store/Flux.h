@@ -1,0 +1,27 @@
+#pragma once
+// A record file read front to back through one buffer of about a megabyte, reused from block to
+// block: the records of a file of any size pass through the same memory, which stays warm, instead
+// of the whole file being copied into fresh memory.
+#include <QFile>
+#include <QString>
+#include <vector>
+
+class FluxEnregistrements {
+public:
+    // Records of `longueur` bytes from record 1. A missing file gives no record.
+    FluxEnregistrements(const QString& relatif, int longueur);
+
+    // The next record's bytes (its whole slot), valid until the next call; a record cut short by
+    // the end of the file is completed with zero bytes. Null past the end of the file.
+    const char* suivant();
+
+private:
+    bool remplit();
+
+    QFile fichier_;
+    int longueur_;
+    std::vector<char> tampon_;
+    qsizetype lus_ = 0;      // bytes of the buffer holding data
+    qsizetype position_ = 0;  // start of the next record in the buffer
+    bool fin_ = false;
+};
