@@ -13,18 +13,6 @@
 #include "support/Banc.h"
 #include "ui/Grille.h"
 
-inline QByteArray entier16(int v) {
-    QByteArray r;
-    r += char(v & 0xFF);
-    r += char((v >> 8) & 0xFF);
-    return r;
-}
-
-// A text member: Windows-1252 bytes (written with \x escapes here), blank-padded to its width.
-inline QByteArray membre(const QByteArray& texte, int largeur) {
-    return texte.leftJustified(largeur, ' ', true);
-}
-
 // A reminder record: NumFiche, DateAgenda (10), Domaine (20), NumFicheSource, Objet (40),
 // Animal (40), LotAgenda (40), Note (120).
 inline QByteArray rappel(int numero, const QByteArray& date, const QByteArray& domaine, int source,
@@ -45,13 +33,6 @@ protected:
     void SetUp() override {
         Banc::SetUp();
         premierDemarrage();
-    }
-
-    Agenda& demarre() {
-        Agenda& a = Fenetres::get<Agenda>();
-        a.charger();
-        a.afficher();
-        return a;
     }
 
     // A reminder appended through the store; its record number.

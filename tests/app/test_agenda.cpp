@@ -22,12 +22,6 @@ const QString Titre = QStringLiteral("Tramivo - KESTRANE - Agenda  -  Version 1.
 
 class Planning : public Banc {
 protected:
-    Agenda& demarre() {
-        Agenda& a = Fenetres::get<Agenda>();
-        a.charger();
-        if (!a.demarrageEchoue()) a.afficher();
-        return a;
-    }
     void rappel(const QString& date, const QString& domaine, const QString& objet) {
         FicheAgenda f{};
         f.DateAgenda = date;

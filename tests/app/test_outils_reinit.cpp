@@ -63,15 +63,8 @@ protected:
         ecrit("\\Propos\\Agendas\\Viande.fic", fiche("Pesée des truies", 3));
         ecrit("\\Propos\\Admin\\Vieux.fic", "x");
     }
-    Agenda& demarre() {
-        Agenda& a = Fenetres::get<Agenda>();
-        a.afficher();
-        return a;
-    }
     void menu(Agenda& a, const char* nom) {
-        QAction* action = a.findChild<QAction*>(QString::fromUtf8(nom));
-        ASSERT_NE(action, nullptr) << nom;
-        action->trigger();
+        declenche(&a, QString::fromUtf8(nom));
     }
     void verifieBoite(int i, const QString& texte, int style, const QString& titre) {
         ASSERT_GT(repondeur.boites.size(), i);

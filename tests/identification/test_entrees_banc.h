@@ -18,28 +18,6 @@
 #include "ui/ChampHeureMasque.h"
 #include "ui/Fenetre.h"
 
-// Expected bytes of a record, put together member by member at the offsets of its table.
-struct Octets {
-    QByteArray b;
-    // A record whose texts are all blank (integers are set one by one).
-    explicit Octets(int taille, char remplissage = ' ') : b(taille, remplissage) {}
-    Octets& texte(int position, const QString& t, int largeur) {
-        QByteArray v = t.toLatin1().left(largeur);
-        v = v.leftJustified(largeur, ' ');
-        b.replace(position, largeur, v);
-        return *this;
-    }
-    Octets& entier(int position, int v) {
-        b[position] = char(v & 0xff);
-        b[position + 1] = char((v >> 8) & 0xff);
-        return *this;
-    }
-    Octets& zeros(int position, int largeur) {
-        b.replace(position, largeur, QByteArray(largeur, '\0'));
-        return *this;
-    }
-};
-
 class BancEntrees : public Banc {
 protected:
     static inline const QString Identites = QStringLiteral("\\Identite\\Identites.fic");
@@ -88,24 +66,11 @@ protected:
             .b;
     }
 
-    // The program started: the main window shows the planner.
-    Agenda& demarre() {
-        Agenda& a = Fenetres::get<Agenda>();
-        a.charger();
-        a.afficher();
-        return a;
-    }
-
     // Record n of a record file.
     QByteArray fiche(const QString& fichier, int n, int longueur, int taille) const {
         return lit(fichier).mid(qsizetype(n - 1) * longueur, taille);
     }
 
-    // A choice picked in a list, as the user's click does it.
-    static void choisit(QComboBox* c, int i) {
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
     static int indexDe(QComboBox* c, const QString& texte) {
         for (int i = 0; i < c->count(); ++i)
             if (c->itemText(i).trimmed() == texte) return i;

@@ -17,6 +17,20 @@
 #include "ui/Grille.h"
 
 namespace {
+// The messages and mask of the cards, as the user reads them.
+const QString IdentificationIncorrecte = QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible");
+const QString MasqueLibre = QStringLiteral("&&&&&&&_####_&&&&&");
+const QString DejaEnregistre = QStringLiteral("N° d'Identification déjà enregistré\rConfirmer l'enregistrement ?");
+const QString SansNaissance = QStringLiteral(
+    "Attention ! Sans Date de naissance certaines opérations seront impossibles\r"
+    "Confirmer l'enregistrement sans Date de naissance ?");
+const QString TypeVide = QStringLiteral("Type - Veuillez choisir le Type");
+const QString CategorieVide = QStringLiteral("Catégorie - Veuillez choisir la catégorie");
+const QString TitreNaissance = QStringLiteral("Date de Naissance");
+const QString DateEntreeVide = QStringLiteral("Date Entrée - Veuillez saisir la date d'entrée");
+const QString NumeroInvalide = QStringLiteral(
+    "NUMERO NATIONAL D'IDENTIFICATION\rNuméro invalide\rLe numéro doit comporter au moins 7 caractères\rdu type FR32ABC");
+const QString OrdreTropGrand = QStringLiteral("Numéro d'ordre supérieur à 999");
 const QString Truie = QStringLiteral("FR12ABC_1234_12345");
 
 class ReglesEntrees : public BancEntrees {
@@ -76,7 +90,7 @@ TEST_F(ReglesEntrees, IdentificationDAuMoinsCinqCaracteres) {
             EXPECT_FALSE(c.estChargee()) << k.tape.toStdString();
         } else {
             ASSERT_FALSE(repondeur.boites.isEmpty());
-            EXPECT_EQ(repondeur.boites.last().texte, CarteEntree::IdentificationIncorrecte);
+            EXPECT_EQ(repondeur.boites.last().texte, IdentificationIncorrecte);
             EXPECT_EQ(repondeur.boites.last().style, Messages::BoutonOK | Messages::IconeCritique);
             EXPECT_TRUE(c.estChargee());
             c.decharger();
@@ -99,7 +113,7 @@ TEST_F(ReglesEntrees, ToucheDeLIdentification) {
     // Backspace erases the whole number and loosens the mask: any character then, but "@" and '"'.
     touche(ident, Qt::Key_Backspace);
     EXPECT_EQ(repondeur.bips, 1);
-    EXPECT_EQ(ident->masque(), CarteEntree::MasqueLibre);
+    EXPECT_EQ(ident->masque(), MasqueLibre);
     EXPECT_EQ(ident->text(), QString(18, u'_'));
     tape(ident, QStringLiteral("a-1@\"b"));
     EXPECT_EQ(ident->text(), QStringLiteral("A-1B______________"));
@@ -115,7 +129,7 @@ TEST_F(ReglesEntrees, IdentificationDejaPresente) {
     repondNon();
     clique(c.Command1(1));
     ASSERT_EQ(repondeur.boites.size(), 1);
-    EXPECT_EQ(repondeur.boites[0].texte, CarteEntree::DejaEnregistre);
+    EXPECT_EQ(repondeur.boites[0].texte, DejaEnregistre);
     EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme);
     EXPECT_TRUE(c.estChargee());
     EXPECT_EQ(animaux(), 1);
@@ -147,8 +161,8 @@ TEST_F(ReglesEntrees, ControlesDeLEnregistrementDansLOrdre) {
     repondOK();
     clique(c.Command1(1));
     ASSERT_EQ(repondeur.boites.size(), 2);
-    EXPECT_EQ(repondeur.boites[0].texte, CarteEntree::SansNaissance);
-    EXPECT_EQ(repondeur.boites[1].texte, CarteEntree::TypeVide);
+    EXPECT_EQ(repondeur.boites[0].texte, SansNaissance);
+    EXPECT_EQ(repondeur.boites[1].texte, TypeVide);
     EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
     EXPECT_EQ(repondeur.boites[1].titre, QString());
     EXPECT_EQ(QApplication::focusWidget(), c.Combo1(2));
@@ -158,7 +172,7 @@ TEST_F(ReglesEntrees, ControlesDeLEnregistrementDansLOrdre) {
     repondOK();
     clique(c.Command1(1));
     ASSERT_EQ(repondeur.boites.size(), 4);
-    EXPECT_EQ(repondeur.boites[3].texte, CarteEntree::CategorieVide);
+    EXPECT_EQ(repondeur.boites[3].texte, CategorieVide);
     EXPECT_EQ(QApplication::focusWidget(), c.Combo1(6));
 
     // Answering No to the question stops before the other checks.
@@ -254,8 +268,8 @@ TEST_F(ReglesEntrees, RappelsSelonLesInterrupteursDesPlans) {
     repondOui();
     clique(c.Command1(1));
     ASSERT_EQ(repondeur.boites.size(), 1);
-    EXPECT_EQ(repondeur.boites[0].texte, CarteEntree::SansNaissance);
-    EXPECT_EQ(repondeur.boites[0].titre, CarteEntree::TitreNaissance);
+    EXPECT_EQ(repondeur.boites[0].texte, SansNaissance);
+    EXPECT_EQ(repondeur.boites[0].titre, TitreNaissance);
     EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme);
     EXPECT_EQ(animaux(), 4);
     EXPECT_EQ(rappels(), 8);
@@ -327,7 +341,7 @@ TEST_F(ReglesEntrees, GroupeSansDateDEntree) {
     repondOK();
     clique(c.Command1(1));
     ASSERT_EQ(repondeur.boites.size(), 1);
-    EXPECT_EQ(repondeur.boites[0].texte, CarteEntree::DateEntreeVide);
+    EXPECT_EQ(repondeur.boites[0].texte, DateEntreeVide);
     EXPECT_EQ(animaux(), 0);
 
     // An identifier with an unfilled position among its first seven: the four-line message.
@@ -335,7 +349,7 @@ TEST_F(ReglesEntrees, GroupeSansDateDEntree) {
     c.MaskEdBoxIdent()->fixeTexte(QStringLiteral("FR12AB__2026______"));
     repondOK();
     clique(c.Command1(1));
-    EXPECT_EQ(repondeur.boites.last().texte, CarteEntree::NumeroInvalide);
+    EXPECT_EQ(repondeur.boites.last().texte, NumeroInvalide);
     EXPECT_EQ(animaux(), 0);
 }
 
@@ -407,14 +421,14 @@ TEST_F(ReglesEntrees, NumerosDOrdreDesGroupes) {
     ASSERT_TRUE(Enregistrements::ecrit(Animaux::Identites.fichier, 1, id));
     repondOK();
     quitteChamp(g.MaskEdBoxIdent());
-    EXPECT_EQ(repondeur.boites.last().texte, CarteEntree::OrdreTropGrand);
+    EXPECT_EQ(repondeur.boites.last().texte, OrdreTropGrand);
     EXPECT_EQ(g.TextNb(0)->text(), QString());
     tape(g.MaskEdBoxDate(3), QStringLiteral("10012026"));
     choisit(g.Combo1(2), 2);
     choisit(g.Combo1(6), 0);
     repondOK();
     clique(g.Command1(1));
-    EXPECT_EQ(repondeur.boites.last().texte, CarteEntree::OrdreTropGrand);
+    EXPECT_EQ(repondeur.boites.last().texte, OrdreTropGrand);
     EXPECT_EQ(animaux(), 4);
 }
 

@@ -10,13 +10,6 @@
 #include "support/Banc.h"
 #include "ui/EditeurListe.h"
 
-inline QByteArray entier16(int v) {
-    QByteArray r;
-    r += char(v & 0xFF);
-    r += char((v >> 8) & 0xFF);
-    return r;
-}
-
 inline QByteArray enregistrement(const QByteArray& libelle, const QByteArray& code, int numero, int entier = 0) {
     return libelle.leftJustified(40, ' ', true) + code.leftJustified(4, ' ', true) + entier16(numero) + QByteArray(40, ' ') +
            entier16(entier);

@@ -1,7 +1,9 @@
 #include "support/Banc.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +14,11 @@
 #include "platform/Horloge.h"
 #include "store/Chemins.h"
 #include "store/Module1.h"
-#include "ui/Fenetre.h"
+#include "app/Agenda.h"
 #include "app/Initialisation.h"
+#include "ui/Fenetre.h"
+#include "ui/Grille.h"
+#include "ui/ModeleGrille.h"
 
 int RepondeurScripte::repond(const Messages::Boite& boite) {
     boites.append(boite);
@@ -129,4 +134,73 @@ void Banc::laisseFiler() {
 void Banc::toucheAnnulation(QWidget* champ) {
     ASSERT_NE(champ, nullptr);
     QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_Cancel, QString(), Qt::NoModifier);
+}
+
+bool Banc::attends(const std::function<bool()>& condition, int millisecondes) {
+    return QTest::qWaitFor(condition, millisecondes);
+}
+
+Agenda& Banc::demarre() {
+    Agenda& a = Fenetres::get<Agenda>();
+    a.charger();
+    // A start that the program refused (a missing folder, an unreadable farm sheet) shows nothing.
+    if (!a.demarrageEchoue()) a.afficher();
+    return a;
+}
+
+Fenetre* Banc::ouvre(const QString& nom) {
+    Fenetre* f = Fenetres::parNom(nom);
+    if (!f) {
+        ADD_FAILURE() << "no window named " << nom.toStdString();
+        return nullptr;
+    }
+    f->afficher();
+    return f;
+}
+
+bool Banc::declenche(QWidget* fenetre, const QString& nomAction) {
+    if (!fenetre) {
+        ADD_FAILURE() << "no window for the menu item " << nomAction.toStdString();
+        return false;
+    }
+    auto* action = fenetre->findChild<QAction*>(nomAction);
+    if (!action) {
+        ADD_FAILURE() << "no menu item " << nomAction.toStdString() << " in " << fenetre->objectName().toStdString();
+        return false;
+    }
+    if (!action->isEnabled()) {
+        ADD_FAILURE() << "menu item " << nomAction.toStdString() << " is disabled";
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+void Banc::choisit(QComboBox* c, int i) {
+    ASSERT_NE(c, nullptr);
+    ASSERT_LT(i, c->count());
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+bool Banc::choisit(QComboBox* c, const QString& texte) {
+    if (!c) {
+        ADD_FAILURE() << "no combo";
+        return false;
+    }
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).trimmed() == texte.trimmed()) {
+            choisit(c, i);
+            return true;
+        }
+    ADD_FAILURE() << "no item " << texte.toStdString() << " in " << c->objectName().toStdString();
+    return false;
+}
+
+void Banc::choisitLigne(Grille* g, int ligne, int colonne) {
+    ASSERT_NE(g, nullptr);
+    ASSERT_LT(ligne, g->Rows());
+    const QModelIndex index = g->modele()->index(ligne, colonne);
+    g->scrollTo(index);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(index).center());
 }

@@ -7,11 +7,16 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/Messages.h"
 #include "support/ImprimanteEnregistreuse.h"
+#include "support/Octets.h"
+#include "ui/Fenetre.h"
 
+class Agenda;
+class QComboBox;
 class QListWidget;
 class QWidget;
 class Grille;
@@ -65,6 +70,31 @@ protected:
     static void toucheAnnulation(QWidget* champ);
     // Lets the events already queued run (a Tab queued by Enter, a window that closes itself).
     static void laisseFiler();
+    // Waits, letting events run, until the condition holds; false when it still fails after the
+    // time given. Never a fixed sleep.
+    static bool attends(const std::function<bool()>& condition, int millisecondes = 5000);
+
+    // The program's main window started on the working folder: loaded, and shown unless the start
+    // was refused.
+    static Agenda& demarre();
+    // A window opened as a menu would open it: loaded (when needed) and shown.
+    template <class T>
+    static T& ouvre() {
+        T& f = Fenetres::get<T>();
+        f.afficher();
+        return f;
+    }
+    // The same by design name; fails the test and gives nullptr when the program has no such window.
+    static Fenetre* ouvre(const QString& nom);
+    // A menu item (a QAction of that design name) of a window triggered as the user chooses it.
+    // Fails the test, without crashing, when the item is missing or disabled; returns whether it ran.
+    static bool declenche(QWidget* fenetre, const QString& nomAction);
+    // A choice picked in a combo as the user's click does it: by index, or by its text (trimmed
+    // texts compared). Fails the test when no item has that text.
+    static void choisit(QComboBox* c, int i);
+    static bool choisit(QComboBox* c, const QString& texte);
+    // A click on a cell of a grid row (column 1 by default, the first after a fixed column).
+    static void choisitLigne(Grille* g, int ligne, int colonne = 1);
 
     RepondeurScripte repondeur;
     // Every print goes to the recording printer: queue the dialog's answer with

@@ -237,8 +237,7 @@ TEST_F(ChampsMasques, ControleDeLaDateEnQuittantLaCase) {
         EXPECT_EQ(repondeur.bips, c.bips);
         if (c.bips == 0) {
             EXPECT_EQ(date0->text(), c.frappe.isEmpty() ? u"__/__/____"_qs : c.frappe);
-            QTest::qWait(10);
-            EXPECT_TRUE(autre->hasFocus());
+            EXPECT_TRUE(attends([this] { return autre->hasFocus(); }));
         } else {
             EXPECT_EQ(date0->text(), u"__/__/____"_qs);
             EXPECT_TRUE(QTest::qWaitFor([this] { return date0->hasFocus(); }));

@@ -137,7 +137,7 @@ TEST_F(CycleDeVie, ActivationVenantDUneAutreFenetreSeulement) {
     });
     Messages::boite(QStringLiteral("Essai"));
     Messages::installeRepondeur(&repondeur);
-    QTest::qWait(20);
+    laisseFiler();
     EXPECT_EQ(a.activations, 2);
 
     // Closing the active window makes the window under it active, which counts as coming back.
