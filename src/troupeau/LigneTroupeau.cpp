@@ -34,6 +34,7 @@ QByteArrayView net(const Texte<N>& t) {
 
 // Whether a text begins with a number above 0 (blanks skipped): a date that is there.
 bool nombreEnTete(QByteArrayView t) {
+    if (t.isEmpty()) return false;
     qsizetype i = 0;
     while (i < t.size() && vide(t[i])) ++i;
     // Only a plain digit run can start a stored date; anything else goes through the full rule.
@@ -42,12 +43,6 @@ bool nombreEnTete(QByteArrayView t) {
             if (t[j] != '0') return true;
     }
     return Conversions::Val(QString::fromLatin1(t.data(), t.size())) > 0;
-}
-
-// A cell whose rule gives nothing is left empty (a row written again loses its old text).
-void ecrit(ModeleGrille& m, int ligne, int colonne, QByteArrayView octets) {
-    if (octets.isEmpty() && m.vue(ligne, colonne).isEmpty()) return;
-    m.setOctets(ligne, colonne, octets);
 }
 
 QByteArrayView nombre(int valeur, const char* format, char (&tampon)[16]) {
@@ -115,41 +110,42 @@ QByteArrayView AgesTroupeau::age(QByteArrayView naissance) {
 void LigneTroupeau(ModeleGrille& m, int ligne, const ChampsAnimal& a, const OptionsLigneTroupeau& options, AgesTroupeau& ages) {
     using C = ChampsAnimal;
     const QByteArrayView* c = a.champs;
-    char tampon[16];
-    ecrit(m, ligne, 0, nombre(a.numero, "%d", tampon));
-    ecrit(m, ligne, 1, c[C::NumIdentification]);
-    ecrit(m, ligne, 2, options.ensemble || a.bande > 0 ? nombre(a.bande, "%03d", tampon) : QByteArrayView());
-    ecrit(m, ligne, 3, options.ensemble ? c[C::Nom] : QByteArrayView());
-    ecrit(m, ligne, 4, c[C::Sexe]);
-    ecrit(m, ligne, 5, c[C::Race]);
-    ecrit(m, ligne, 6, c[C::Categorie]);
-    ecrit(m, ligne, 7, c[C::MereNumero]);
-    ecrit(m, ligne, 8, c[C::MereNom]);
-    ecrit(m, ligne, 9, c[C::MereRace]);
-    ecrit(m, ligne, 10, c[C::PereNumero]);
-    ecrit(m, ligne, 11, c[C::PereNom]);
-    ecrit(m, ligne, 12, c[C::PereRace]);
-    ecrit(m, ligne, 13, a.destination == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement"));
-    ecrit(m, ligne, 14,
-          !options.destinationBis ? QByteArrayView() : a.destinationBis == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement"));
-    ecrit(m, ligne, 15, c[C::NbAnimaux]);
-    ecrit(m, ligne, 16, c[C::Lot]);
-    ecrit(m, ligne, 17, c[C::Localisation]);
-    ecrit(m, ligne, 18, c[C::SiteBatiment]);
-    ecrit(m, ligne, 19, c[C::TypeEntree]);
-    ecrit(m, ligne, 20, c[C::DateEntree]);
-    ecrit(m, ligne, 21, c[C::Origine]);
-    ecrit(m, ligne, 22, c[C::ObservationEntree]);
-    ecrit(m, ligne, 23, c[C::DateNaissance]);
-    ecrit(m, ligne, 24, a.notifie ? c[C::DateNotification] : QByteArrayView());
-    ecrit(m, ligne, 25, c[C::InterventionNaissance]);
-    ecrit(m, ligne, 26, c[C::ObservationNaissance]);
-    ecrit(m, ligne, 27, ages.age(c[C::DateNaissance]));
-    ecrit(m, ligne, 28, c[C::TypeSortie]);
-    for (const auto& [colonne, date] : {std::pair{29, c[C::DateSortie]}, std::pair{31, c[C::NotificationSortie]},
-                                        std::pair{32, c[C::PasseportSortie]}})
-        ecrit(m, ligne, colonne, nombreEnTete(date) ? date : QByteArrayView());
-    ecrit(m, ligne, 30, c[C::DestinationSortie]);
-    ecrit(m, ligne, 33, c[C::ObservationSortie]);
-    ecrit(m, ligne, 34, c[C::Photo].isEmpty() ? QByteArrayView() : QByteArrayView("*"));
+    char numero[16], rang[16];
+    QByteArrayView l[35];
+    l[0] = nombre(a.numero, "%d", numero);
+    l[1] = c[C::NumIdentification];
+    if (options.ensemble || a.bande > 0) l[2] = nombre(a.bande, "%03d", rang);
+    if (options.ensemble) l[3] = c[C::Nom];
+    l[4] = c[C::Sexe];
+    l[5] = c[C::Race];
+    l[6] = c[C::Categorie];
+    l[7] = c[C::MereNumero];
+    l[8] = c[C::MereNom];
+    l[9] = c[C::MereRace];
+    l[10] = c[C::PereNumero];
+    l[11] = c[C::PereNom];
+    l[12] = c[C::PereRace];
+    l[13] = a.destination == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement");
+    if (options.destinationBis) l[14] = a.destinationBis == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement");
+    l[15] = c[C::NbAnimaux];
+    l[16] = c[C::Lot];
+    l[17] = c[C::Localisation];
+    l[18] = c[C::SiteBatiment];
+    l[19] = c[C::TypeEntree];
+    l[20] = c[C::DateEntree];
+    l[21] = c[C::Origine];
+    l[22] = c[C::ObservationEntree];
+    l[23] = c[C::DateNaissance];
+    if (a.notifie) l[24] = c[C::DateNotification];
+    l[25] = c[C::InterventionNaissance];
+    l[26] = c[C::ObservationNaissance];
+    l[27] = ages.age(c[C::DateNaissance]);
+    l[28] = c[C::TypeSortie];
+    if (nombreEnTete(c[C::DateSortie])) l[29] = c[C::DateSortie];
+    l[30] = c[C::DestinationSortie];
+    if (nombreEnTete(c[C::NotificationSortie])) l[31] = c[C::NotificationSortie];
+    if (nombreEnTete(c[C::PasseportSortie])) l[32] = c[C::PasseportSortie];
+    l[33] = c[C::ObservationSortie];
+    if (!c[C::Photo].isEmpty()) l[34] = QByteArrayView("*");
+    m.setOctetsLigne(ligne, l, 35);
 }

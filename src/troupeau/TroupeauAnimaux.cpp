@@ -124,47 +124,10 @@ public:
 
     QStringList valeurs(int n, int c) const override {
         const Entiers* e = entiers(n);
-        if (!e) return {};
-        auto t = [&](C::Champ k) { return texte(champ(*e, k)); };
-        switch (c) {
-        case 0: return {QString::number(e->numero)};
-        case 1: return {t(C::NumIdentification)};
-        case 2: return {QString::number(e->bande)};
-        case 3: return {t(C::Nom)};
-        case 4: return {t(C::Sexe)};
-        case 5: return {t(C::Race)};
-        case 6: return {t(C::Categorie)};
-        case 7: return {t(C::MereNumero)};
-        case 8: return {t(C::MereNom)};
-        case 9: return {t(C::MereRace)};
-        case 10: return {t(C::PereNumero)};
-        case 11: return {t(C::PereNom)};
-        case 12: return {t(C::PereRace)};
-        case 13: return {QString::number(e->destination)};
-        case 14: return {QString::number(e->destinationBis)};
-        case 15: return {t(C::NbAnimaux)};
-        // The three lot columns search the lot the animal is in.
-        case 16:
-        case 17:
-        case 18: return {t(C::Lot)};
-        case 19: return {t(C::TypeEntree)};
-        case 20: return {t(C::DateEntree)};
-        case 21: return {t(C::Origine), t(C::OrigineAchat)};
-        case 22: return {t(C::ObservationEntree)};
-        case 23: return {t(C::DateNaissance)};
-        case 24: return {t(C::DateNotification)};
-        case 25: return {t(C::InterventionNaissance)};
-        case 26: return {t(C::ObservationNaissance)};
-        case 27: return {t(C::DateNaissance)};
-        case 28: return {t(C::TypeSortie)};
-        case 29: return {t(C::DateSortie)};
-        case 30: return {t(C::DestinationSortie)};
-        case 31: return {t(C::NotificationSortie)};
-        case 32: return {t(C::PasseportSortie)};
-        case 33: return {t(C::ObservationSortie)};
-        case 34: return {t(C::Photo)};
-        default: return {};
-        }
+        if (!e || c < 0 || c > 34) return {};
+        // The origin searches the supplier and the buyer's origin alike.
+        if (c == 21) return {texte(champ(*e, C::Origine)), texte(champ(*e, C::OrigineAchat))};
+        return {valeur(*e, c)};
     }
 
     QString cle(int n, int c) const override {
@@ -173,10 +136,7 @@ public:
         switch (c) {
         case 17: return texte(champ(*e, C::Localisation));
         case 18: return texte(champ(*e, C::SiteBatiment));
-        default: {
-            const QStringList v = valeurs(n, c);
-            return v.isEmpty() ? QString() : v.first();
-        }
+        default: return valeur(*e, c);
         }
     }
 
@@ -189,6 +149,25 @@ private:
         int16_t numeroFiche = 0, bande = 0, destination = 0, destinationBis = 0;
         bool supprime = true, present = false, presentSortis = false, notifie = false;
     };
+
+    // The value a search on column c compares (the three lot columns search the lot the animal is
+    // in, the age its birth date).
+    QString valeur(const Entiers& e, int c) const {
+        static constexpr int champs[35] = {
+            -1, C::NumIdentification, -1, C::Nom, C::Sexe, C::Race, C::Categorie, C::MereNumero, C::MereNom, C::MereRace,
+            C::PereNumero, C::PereNom, C::PereRace, -1, -1, C::NbAnimaux, C::Lot, C::Lot, C::Lot, C::TypeEntree,
+            C::DateEntree, C::Origine, C::ObservationEntree, C::DateNaissance, C::DateNotification, C::InterventionNaissance,
+            C::ObservationNaissance, C::DateNaissance, C::TypeSortie, C::DateSortie, C::DestinationSortie,
+            C::NotificationSortie, C::PasseportSortie, C::ObservationSortie, C::Photo};
+        switch (c) {
+        case 0: return QString::number(e.numeroFiche);
+        case 2: return QString::number(e.bande);
+        case 13: return QString::number(e.destination);
+        case 14: return QString::number(e.destinationBis);
+        default: return c >= 0 && c < 35 && champs[c] >= 0 ? texte(champ(e, C::Champ(champs[c]))) : QString();
+        }
+    }
+
 
     void garde_(int n, const FicheIdentite& i, const FicheGenea& g, const FicheSortie& s) {
         Entiers e;

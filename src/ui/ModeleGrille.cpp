@@ -220,6 +220,39 @@ void ModeleGrille::setOctets(int ligne, int colonne, QByteArrayView octets) {
     compacteSiBesoin();
 }
 
+void ModeleGrille::setOctetsLigne(int ligne, const QByteArrayView* cellules, int n) {
+    if (ligne < 0 || ligne >= lignes_) return;
+    n = std::min(n, colonnes_);
+    if (n <= 0) return;
+    qsizetype total = 0;
+    for (int k = 0; k < n; ++k) total += cellules[k].size();
+    const qsizetype fin = tampon_.size();
+    if (fin + total > qsizetype(std::numeric_limits<quint32>::max())) {
+        for (int k = 0; k < n; ++k) setOctets(ligne, k, cellules[k]);
+        return;
+    }
+    // The bytes of the row end to end at the end of the buffer, which grows by halves at least.
+    if (tampon_.capacity() < fin + total) tampon_.reserve(std::max(fin + total, tampon_.capacity() + tampon_.capacity() / 2));
+    tampon_.resize(fin + total);
+    char* o = tampon_.data() + fin;
+    Cellule* c = cellules_.data() + size_t(ligne) * colonnes_;
+    quint32 debut = quint32(fin);
+    for (int k = 0; k < n; ++k) {
+        const qsizetype l = cellules[k].size();
+        perdu_ += c[k].longueur;
+        if (l) std::memcpy(o, cellules[k].data(), size_t(l));
+        o += l;
+        c[k] = Cellule{debut, quint32(l)};
+        debut += quint32(l);
+    }
+    if (lot_) {
+        if (ligne < lignesAvantLot_) anciennesChangees_ = true;
+    } else {
+        emit dataChanged(index(ligne, 0), index(ligne, n - 1));
+    }
+    compacteSiBesoin();
+}
+
 void ModeleGrille::ecrit(Cellule& c, QByteArrayView o) {
     const qsizetype n = o.size();
     if (n <= qsizetype(c.longueur)) {
@@ -315,7 +348,8 @@ bool ModeleGrille::retireLigne(int ligne) {
 
 void ModeleGrille::efface() {
     std::fill(cellules_.begin(), cellules_.end(), Cellule{});
-    tampon_.clear();
+    // The buffer keeps its memory for the next fill.
+    tampon_.truncate(0);
     perdu_ = 0;
     toutChange();
 }

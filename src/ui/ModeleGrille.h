@@ -43,6 +43,8 @@ public:
     void setTexte(int ligne, int colonne, const QString& texte);
     QByteArray octets(int ligne, int colonne) const;
     void setOctets(int ligne, int colonne, QByteArrayView octets);
+    // Cells 0 to n − 1 of a row at once (a fill's rows): the same as n setOctets, in one step.
+    void setOctetsLigne(int ligne, const QByteArrayView* cellules, int n);
     // The stored bytes without a copy; valid until the next change of the model.
     QByteArrayView vue(int ligne, int colonne) const;
 

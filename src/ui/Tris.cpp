@@ -1,6 +1,7 @@
 #include "ui/Tris.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -50,7 +51,14 @@ std::vector<int> Tris::ordonne(const std::vector<int>& animaux, GenreCle genre, 
         const QString dateJour = Module1.DateJour.texte();
         std::vector<std::optional<double>> cles;
         cles.reserve(n);
-        for (int a : animaux) cles.push_back(cleNumerique(genre, valeur(a), dateJour));
+        // The rule runs once per distinct value.
+        QHash<QString, std::optional<double>> connues;
+        for (int a : animaux) {
+            const QString v = valeur(a);
+            auto it = connues.constFind(v);
+            if (it == connues.constEnd()) it = connues.insert(v, cleNumerique(genre, v, dateJour));
+            cles.push_back(it.value());
+        }
         // An absent key is below every present one.
         const auto avant = [&](size_t x, size_t y) {
             const auto& a = cles[x];
