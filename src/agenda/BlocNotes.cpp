@@ -16,6 +16,7 @@
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/Module1.h"
+#include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
@@ -26,25 +27,11 @@ namespace {
 const QColor Fond(250, 240, 220);
 const QColor Couleurs[4] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
 
-QFont police(const QString& famille, double taille, bool gras, bool italique = false, bool souligne = false) {
-    QFont f(famille);
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    f.setItalic(italique);
-    f.setUnderline(souligne);
-    return f;
-}
+using Controles::police;
 
+// The titles: bold white on orange.
 QLabel* titre(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    Twips::place(l, gauche, haut, largeur, 255);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(255, 128, 0));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
+    return Controles::etiquette(parent, nom, texte, {gauche, haut, largeur, 255}, {police(8.25, true), QColor(255, 128, 0), Qt::white});
 }
 
 bool encadre(const QLabel* l) {
@@ -66,16 +53,13 @@ void BlocNotes::construire() {
     setCaption(QStringLiteral("Tramivo - KESTRANE - Bloc-Notes - Agenda"));
     bordureFixe();
     QWidget* s = surface();
-    s->setAutoFillBackground(true);
-    QPalette fond = s->palette();
-    fond.setColor(QPalette::Window, Fond);
-    s->setPalette(fond);
-    s->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Controles::fond(s, Fond);
+    s->setFont(police(8.25, true));
 
     // The note box first: it is first in the tab order.
     texte_ = new QTextEdit(s);
     texte_->setObjectName(QStringLiteral("Texte"));
-    texte_->setFont(police(QStringLiteral("MS Sans Serif"), 9.75, false));
+    texte_->setFont(police(9.75, false));
     texte_->setTabChangesFocus(true);
     Twips::place(texte_, 120, 3360, 4215, 975);
 
@@ -83,7 +67,7 @@ void BlocNotes::construire() {
     for (int i = 0; i < 3; ++i) {
         auto* l = new Image(QString::fromUtf16(lettres[i]), s);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        l->setFont(police(QStringLiteral("Times New Roman"), 12, i != 2, i == 1, i == 2));
+        l->setFont(police(12, i != 2, i == 1, QStringLiteral("Times New Roman"), i == 2));
         l->setAlignment(Qt::AlignCenter);
         Twips::place(l, 120 + 600 * i, 120, 375, 375);
         l->setCursor(Qt::PointingHandCursor);
@@ -94,10 +78,7 @@ void BlocNotes::construire() {
         auto* l = new Image(s);
         l->setObjectName(QStringLiteral("Labelcolor(%1)").arg(i));
         Twips::place(l, 2040 + 480 * i, 120, 255, 255);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Couleurs[i]);
-        l->setPalette(p);
+        Controles::fond(l, Couleurs[i]);
         l->setCursor(Qt::PointingHandCursor);
         connect(l, &Image::Click, this, [this, i] { Labelcolor_Click(i); });
         couleurs_[i] = l;
@@ -109,13 +90,13 @@ void BlocNotes::construire() {
     date_->setObjectName(QStringLiteral("MaskEdBoxDate"));
     date_->setReadOnly(true);
     date_->setFocusPolicy(Qt::NoFocus);
-    date_->setFont(police(QStringLiteral("MS Sans Serif"), 9.75, false));
+    date_->setFont(police(9.75, false));
     Twips::place(date_, 600, 600, 1095, 285);
 
     grid_ = new Grille(s);
     grid_->setObjectName(QStringLiteral("Grid1"));
     Twips::place(grid_, 120, 960, 4260, 2010);
-    grid_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+    grid_->setFont(police(8.25, false));
     grid_->setCols(2);
     grid_->setFixedCols(0);
     grid_->setRows(2);
@@ -128,7 +109,7 @@ void BlocNotes::construire() {
 
     auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer"), s);
     enregistrer->setObjectName(QStringLiteral("Command1"));
-    enregistrer->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+    enregistrer->setFont(police(8.25, false));
     Twips::place(enregistrer, 2880, 4440, 1455, 375);
     connect(enregistrer, &QPushButton::clicked, this, &BlocNotes::Command1_Click);
 

@@ -20,18 +20,12 @@
 #include "store/Module1.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/Controles.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
 namespace {
-QFont police(double taille, bool gras) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    return f;
-}
-
 // The picture of the calendar buttons: a small sheet of days under a red band.
 QIcon iconeCalendrier() {
     QPixmap p(20, 18);
@@ -81,69 +75,38 @@ void SaisieRappel::construire() {
     const int largeur = m_.largeur;
     const int hauteur = m_.hauteur;
 
-    auto* cadre = new QFrame(surface());
-    cadre->setObjectName(QStringLiteral("Frame1"));
-    cadre->setAutoFillBackground(true);
-    QPalette fond = cadre->palette();
-    fond.setColor(QPalette::Window, m_.fond);
-    cadre->setPalette(fond);
-    Twips::place(cadre, 0, 0, largeur, hauteur);
+    auto* cadre = Controles::place(new QFrame(surface()), QStringLiteral("Frame1"), {0, 0, largeur, hauteur});
+    Controles::fond(cadre, m_.fond);
 
     const QString legendes[5] = {QStringLiteral(" Date"), QStringLiteral(" Objet"), QStringLiteral(" Animal "),
                                  QStringLiteral(" Lot"), QStringLiteral(" Note")};
     const int hauts[5] = {360, 840, 1320, 1800, 2280};
     for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(legendes[i], cadre);
-        l->setObjectName(QStringLiteral("Label(%1)").arg(i));
-        Twips::place(l, 240, hauts[i], 840, 255);
-        l->setFont(police(8.25, true));
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, QColor(0, 130, 190));
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
+        QLabel* l = Controles::etiquette(cadre, Controles::indexe(QStringLiteral("Label"), i), legendes[i], {240, hauts[i], 840, 255},
+                                         {Controles::police(8.25, true), QColor(0, 130, 190), Qt::white});
         if (i == 2) l->setAlignment(Qt::AlignCenter);
     }
 
     // Created in the tab order.
-    date_ = new ChampDateMasque(cadre);
-    date_->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
-    Twips::place(date_, 1080, 360, 1095, 285);
-    auto* commandDate = new QPushButton(cadre);
-    commandDate->setObjectName(QStringLiteral("CommandDate(0)"));
-    commandDate->setIcon(iconeCalendrier());
-    Twips::place(commandDate, 2160, 360, 495, 375);
+    const Controles::ChampDate date = Controles::champDate(cadre, 0, {1080, 360, 1095, 285}, {2160, 360, 495, 375}, nullptr,
+                                                            iconeCalendrier());
+    date_ = date.champ;
 
     for (int i = 0; i < 3; ++i) {
-        auto* c = new QComboBox(cadre);
-        c->setObjectName(QStringLiteral("Combo1(%1)").arg(i));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        Twips::place(c, 1080, hauts[i + 1], 3975, 315);
-        combos_[i] = c;
+        combos_[i] = Controles::liste(cadre, Controles::indexe(QStringLiteral("Combo1"), i), {1080, hauts[i + 1], 3975, 315}, true);
         if (i == 0) {
-            auto* plus = new QPushButton(QStringLiteral("+"), cadre);
-            plus->setObjectName(QStringLiteral("CommandPlus(0)"));
-            plus->setFont(police(12, true));
-            Twips::place(plus, 5160, 840, 255, 285);
+            QPushButton* plus = Controles::plus(cadre, QStringLiteral("CommandPlus(0)"), {5160, 840, 255, 285});
             connect(plus, &QPushButton::clicked, this, [this] { OuvreFenetre(m_.fenetreListe); });
         }
     }
 
-    note_ = new QTextEdit(cadre);
-    note_->setObjectName(QStringLiteral("RichTextBox1"));
-    note_->setAcceptRichText(false);
-    note_->setTabChangesFocus(true);
-    Twips::place(note_, 1080, 2280, 3735, 855);
-
-    auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer"), cadre);
-    enregistrer->setObjectName(QStringLiteral("Command1"));
-    Twips::place(enregistrer, 4080, 3240, 1335, 375);
+    note_ = Controles::boiteTexte(cadre, QStringLiteral("RichTextBox1"), {1080, 2280, 3735, 855});
+    QPushButton* enregistrer = Controles::bouton(cadre, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {4080, 3240, 1335, 375});
     connect(enregistrer, &QPushButton::clicked, this, &SaisieRappel::EnregistreRappel);
 
     cadre_ = new CadreCalendrier(cadre);
     cadre_->place(1320, 840);
-    cadre_->associe(0, date_, commandDate);
+    cadre_->associe(0, date_, date.bouton);
 
     tailleClient(largeur, hauteur);
     setFixedSize(size());

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "ui/Controles.h"
 #include "ui/Couleurs.h"
 #include "ui/Twips.h"
 
@@ -144,22 +145,7 @@ const Touche Touches[] = {
 };
 constexpr int HautClavier = 1680;
 
-QFont police(double taille, bool gras, bool italique = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
-}
-
-// A text box's colours: those of its editing area.
-void couleursTexte(QWidget* w, const QColor& fond, const QColor& texte) {
-    Colore(w, fond, texte);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fond);
-    p.setColor(QPalette::Text, texte);
-    w->setPalette(p);
-}
+using Controles::police;
 }  // namespace
 
 void Calcul::construire() {
@@ -167,21 +153,16 @@ void Calcul::construire() {
     bordureFixe();
     tailleClient(2940, 5790);
 
-    auto* frame1 = new QFrame(surface());
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    Twips::place(frame1, 0, 0, 2940, 5790);
+    auto* frame1 = Controles::place(new QFrame(surface()), QStringLiteral("Frame1"), {0, 0, 2940, 5790});
     // Its back colour only: the keys on it keep their usual colours.
-    frame1->setAutoFillBackground(true);
-    QPalette noir = frame1->palette();
-    noir.setColor(QPalette::Window, Qt::black);
-    frame1->setPalette(noir);
+    Controles::fond(frame1, Qt::black);
 
     text1_ = new QLineEdit(frame1);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
     text1_->setAlignment(Qt::AlignRight);
     text1_->setFont(police(18, false));
-    couleursTexte(text1_, QColor(128, 255, 128), Qt::black);
+    ColoreSaisie(text1_, QColor(128, 255, 128), Qt::black);
     Twips::place(text1_, 120, 120, 2700, 615);
     connect(text1_, &QLineEdit::textChanged, this, &Calcul::Text1_Change);
 
@@ -190,7 +171,7 @@ void Calcul::construire() {
     text2_->setReadOnly(true);
     text2_->setAlignment(Qt::AlignRight);
     text2_->setFont(police(13.5, false, true));
-    couleursTexte(text2_, QColor(94, 117, 140), QColor(128, 255, 128));
+    ColoreSaisie(text2_, QColor(94, 117, 140), QColor(128, 255, 128));
     Twips::place(text2_, 120, 795, 2700, 375);
 
     option1_ = new QRadioButton(QStringLiteral("Francs"), frame1);

@@ -12,6 +12,7 @@
 #include "store/Chemins.h"
 #include "store/CodePage.h"
 #include "store/Fichiers.h"
+#include "ui/Controles.h"
 #include "ui/Couleurs.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
@@ -26,9 +27,10 @@ QString natif(const QString& chemin) {
     return QDir::toNativeSeparators(chemin);
 }
 
-QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
+// The labels: centred, wrapped, in the font and colours given.
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const Controles::Rect& r,
+                  const Controles::Apparence& a) {
+    QLabel* l = Controles::etiquette(parent, nom, texte, r, a);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     return l;
@@ -46,38 +48,21 @@ void Sauve::construire() {
     const QColor fond(255, 192, 128);
     Colore(s, fond, Qt::black);
 
-    Twips::place(etiquette(s, QStringLiteral("Label1"), QStringLiteral("Lecteur de sauvegarde")), 120, 120, 3615, 255);
+    etiquette(s, QStringLiteral("Label1"), QStringLiteral("Lecteur de sauvegarde"), {120, 120, 3615, 255}, {});
 
-    drive1_ = new QComboBox(s);
-    drive1_->setObjectName(QStringLiteral("Drive1"));
-    Twips::place(drive1_, 120, 480, 3615, 315);
+    drive1_ = Controles::place(new QComboBox(s), QStringLiteral("Drive1"), {120, 480, 3615, 315});
 
-    QLabel* label3 = etiquette(s, QStringLiteral("Label3"),
-                               QStringLiteral("Pour graver vos sauvegardes sur cédérom, utilisez votre logiciel de gravure"));
-    QFont f3 = label3->font();
-    f3.setPointSizeF(9.75);
-    label3->setFont(f3);
-    Twips::place(label3, 120, 960, 3615, 495);
+    etiquette(s, QStringLiteral("Label3"),
+              QStringLiteral("Pour graver vos sauvegardes sur cédérom, utilisez votre logiciel de gravure"), {120, 960, 3615, 495},
+              {Controles::police(9.75)});
+    etiquette(s, QStringLiteral("Label2"),
+              QStringLiteral("              ATTENTION !!!                    Tous les fichiers du "
+                             "dossier ci-dessous vont être remplacés"),
+              {120, 1560, 3615, 735}, {Controles::police(8.25, true), fond, QColor(255, 0, 0)});
+    label4_ = etiquette(s, QStringLiteral("Label4"), QString(), {120, 2400, 3615, 375},
+                        {Controles::police(8.25, true), QColor(255, 128, 0), Qt::black});
 
-    QLabel* label2 = etiquette(s, QStringLiteral("Label2"),
-                               QStringLiteral("              ATTENTION !!!                    Tous les fichiers du "
-                                              "dossier ci-dessous vont être remplacés"));
-    QFont f2 = label2->font();
-    f2.setBold(true);
-    label2->setFont(f2);
-    Colore(label2, fond, QColor(255, 0, 0));
-    Twips::place(label2, 120, 1560, 3615, 735);
-
-    label4_ = etiquette(s, QStringLiteral("Label4"), QString());
-    QFont f4 = label4_->font();
-    f4.setBold(true);
-    label4_->setFont(f4);
-    Colore(label4_, QColor(255, 128, 0), Qt::black);
-    Twips::place(label4_, 120, 2400, 3615, 375);
-
-    auto* command1 = new QPushButton(QStringLiteral("Lancer la sauvegarde"), s);
-    command1->setObjectName(QStringLiteral("Command1"));
-    Twips::place(command1, 120, 3000, 3615, 495);
+    QPushButton* command1 = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Lancer la sauvegarde"), {120, 3000, 3615, 495});
     connect(command1, &QPushButton::clicked, this, &Sauve::Command1_Click);
 }
 

@@ -10,17 +10,13 @@
 #include "store/Conversions.h"
 #include "store/FicheProposition.h"
 #include "store/FichiersListes.h"
+#include "ui/Controles.h"
 #include "ui/Echecs.h"
 #include "ui/EditeurListe.h"
 #include "ui/Twips.h"
 
 namespace {
-QFont police(double taille, bool gras) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    return f;
-}
+using Controles::police;
 
 }  // namespace
 
@@ -30,26 +26,13 @@ void Parametres::construire() {
     setCaption(QStringLiteral("Tramivo - KESTRANE - Paramètres de configuration du logiciel"));
     bordureFixe();
     QWidget* s = surface();
-    s->setAutoFillBackground(true);
-    QPalette fond = s->palette();
-    fond.setColor(QPalette::Window, QColor(213, 180, 159));
-    s->setPalette(fond);
+    Controles::fond(s, QColor(213, 180, 159));
 
-    auto cadre = [&](const QString& nom, const QString& titre, const Liste::Rect& r) {
-        auto* g = new QGroupBox(titre, s);
-        g->setObjectName(nom);
-        g->setFont(police(8.25, true));
-        g->setAutoFillBackground(true);
-        QPalette p = g->palette();
-        p.setColor(QPalette::Window, QColor(254, 250, 224));
-        g->setPalette(p);
-        Twips::place(g, r.gauche, r.haut, r.largeur, r.hauteur);
-        return g;
+    auto cadre = [&](const QString& nom, const QString& titre, const Controles::Rect& r) {
+        return Controles::cadre(s, nom, titre, r, {police(8.25, true), QColor(254, 250, 224)});
     };
-    auto controle = [](QWidget* w, const QString& nom, const Liste::Rect& r) {
-        w->setObjectName(nom);
-        w->setFont(police(8.25, false));
-        Twips::place(w, r.gauche, r.haut, r.largeur, r.hauteur);
+    auto controle = [](QWidget* w, const QString& nom, const Controles::Rect& r) {
+        Controles::place(w, nom, r)->setFont(police(8.25, false));
     };
 
     QGroupBox* frame4 = cadre(QStringLiteral("Frame4"), QStringLiteral("Destination par défaut"), {120, 120, 2535, 1095});
@@ -65,9 +48,7 @@ void Parametres::construire() {
     auto* label2 = new QLabel(QStringLiteral("Label2"), frame3);
     controle(label2, QStringLiteral("Label2"), {0, 240, 2655, 255});
     label2->setAlignment(Qt::AlignCenter);
-    QPalette rouge = label2->palette();
-    rouge.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    label2->setPalette(rouge);
+    Controles::applique(label2, {police(8.25, false), {}, QColor(255, 0, 0)});
     auto* list1 = new QListWidget(frame3);
     controle(list1, QStringLiteral("List1"), {120, 480, 2640, 1230});
     auto* command2 = new QPushButton(QStringLiteral("+"), frame3);
@@ -76,9 +57,7 @@ void Parametres::construire() {
 
     auto* command1 = new QPushButton(QStringLiteral("Enregistrer"), s);
     controle(command1, QStringLiteral("Command1"), {4560, 2040, 1455, 375});
-    QPalette gris = command1->palette();
-    gris.setColor(QPalette::Button, QColor(224, 224, 224));
-    command1->setPalette(gris);
+    Controles::faceBouton(command1, QColor(224, 224, 224));
 
     // Choosing a breed (by the mouse or the arrow keys) shows its label as the list holds it.
     connect(list1, &QListWidget::itemSelectionChanged, this, [list1, label2] {

@@ -13,6 +13,7 @@
 #include "store/FichierLigne.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
+#include "ui/Controles.h"
 #include "ui/Echecs.h"
 #include "ui/Twips.h"
 
@@ -59,24 +60,11 @@ const Liste::ModeleListe ModeleAptitudes{
                     QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties")},
 };
 
-QFont police(double taille, bool gras, bool italique = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
-}
+using Controles::police;
 
+// The labels: bold white on their colour, unnamed.
 QLabel* etiquette(QWidget* parent, const QString& texte, const Liste::Rect& r, const QColor& fond) {
-    auto* l = new QLabel(texte, parent);
-    l->setFont(police(8.25, true));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::WindowText, Blanc);
-    l->setPalette(p);
-    Twips::place(l, r.gauche, r.haut, r.largeur, r.hauteur);
-    return l;
+    return Controles::etiquette(parent, QString(), texte, r, {police(8.25, true), fond, Blanc});
 }
 
 // Keys of List0: the delete keys.
@@ -104,25 +92,14 @@ QLineEdit* PropAnimViande::TextInteger(int i) {
 }
 
 QGroupBox* PropAnimViande::cadre(const QString& nom, const QString& titre, const Liste::Rect& r, const QColor& fond) {
-    auto* g = new QGroupBox(titre, surface());
-    g->setObjectName(nom);
-    g->setFont(police(9.75, true, true));
-    g->setAutoFillBackground(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::WindowText, Marine);
-    g->setPalette(p);
-    Twips::place(g, r.gauche, r.haut, r.largeur, r.hauteur);
-    return g;
+    return Controles::cadre(surface(), nom, titre, r, {police(9.75, true, true), fond, Marine});
 }
 
 QLineEdit* PropAnimViande::champ(QWidget* parent, int index, int longueur, const Liste::Rect& r) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QStringLiteral("TextInteger(%1)").arg(index));
+    auto* t = Controles::place(new QLineEdit(parent), Controles::indexe(QStringLiteral("TextInteger"), index), r);
     t->setMaxLength(longueur);
     t->setAlignment(Qt::AlignRight);
     t->setFont(police(8.25, false));
-    Twips::place(t, r.gauche, r.haut, r.largeur, r.hauteur);
     return t;
 }
 
@@ -130,10 +107,7 @@ void PropAnimViande::construire() {
     setCaption(ModeleAptitudes.titre);
     bordureFixe();
     QWidget* s = surface();
-    s->setAutoFillBackground(true);
-    QPalette fond = s->palette();
-    fond.setColor(QPalette::Window, Fond);
-    s->setPalette(fond);
+    Controles::fond(s, Fond);
 
     QGroupBox* repro = cadre(QStringLiteral("PropReproFrame"), QStringLiteral("Reproduction"), {120, 60, 4455, 1695}, Fond);
     for (int i = 0; i < 4; ++i) {

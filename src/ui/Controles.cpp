@@ -104,11 +104,17 @@ QLineEdit* grise(QLineEdit* t) {
     return t;
 }
 
-ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier) {
+ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier,
+                    const QIcon& image) {
     ChampDate d;
     d.champ = place(new ChampDateMasque(parent), indexe(QStringLiteral("MaskEdBoxDate"), i), champ);
-    d.bouton = Controles::bouton(parent, indexe(QStringLiteral("CommandDate"), i), QStringLiteral("..."), bouton);
-    d.bouton->setToolTip(QStringLiteral("Calendrier"));
+    if (image.isNull()) {
+        d.bouton = Controles::bouton(parent, indexe(QStringLiteral("CommandDate"), i), QStringLiteral("..."), bouton);
+        d.bouton->setToolTip(QStringLiteral("Calendrier"));
+    } else {
+        d.bouton = Controles::bouton(parent, indexe(QStringLiteral("CommandDate"), i), QString(), bouton);
+        d.bouton->setIcon(image);
+    }
     if (calendrier) calendrier->associe(i, d.champ, d.bouton);
     return d;
 }

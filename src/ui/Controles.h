@@ -5,6 +5,7 @@
 // through Colore.
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 #include "ui/Twips.h"
@@ -74,11 +75,13 @@ QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r);
 // A box the user cannot type in, greyed.
 QLineEdit* grise(QLineEdit* t);
 
-// A date box and its calendar button ("...", tool tip "Calendrier"), named MaskEdBoxDate(i) and
-// CommandDate(i), tied to the window's calendar frame for index i when one is given.
+// A date box and its calendar button, named MaskEdBoxDate(i) and CommandDate(i), tied to the
+// window's calendar frame for index i when one is given. The button shows the picture given, else
+// "..." with the tool tip "Calendrier".
 struct ChampDate {
     ChampDateMasque* champ = nullptr;
     QPushButton* bouton = nullptr;
 };
-ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier = nullptr);
+ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier = nullptr,
+                    const QIcon& image = {});
 }  // namespace Controles

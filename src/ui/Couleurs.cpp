@@ -14,3 +14,11 @@ void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
     p.setColor(QPalette::ButtonText, texte);
     w->setPalette(p);
 }
+
+void ColoreSaisie(QWidget* w, const QColor& fond, const QColor& texte) {
+    Colore(w, fond, texte);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, fond);
+    p.setColor(QPalette::Text, texte);
+    w->setPalette(p);
+}
