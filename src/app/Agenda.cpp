@@ -28,7 +28,9 @@
 #include "store/FichierLigne.h"
 #include "store/Module1.h"
 #include "ui/BoutonGraphique.h"
+#include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/Image.h"
 #include "ui/JourSemaine.h"
@@ -183,11 +185,9 @@ QPixmap dessinSortie() {
     return p;
 }
 
+// The forms' fonts, by family first as the design names them.
 QFont police(const QString& famille, double taille, bool gras) {
-    QFont f(famille);
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    return f;
+    return Controles::police(taille, gras, false, famille);
 }
 }  // namespace
 
@@ -197,10 +197,7 @@ void Agenda::construire() {
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);
     QWidget* s = surface();
-    s->setAutoFillBackground(true);
-    QPalette fond = s->palette();
-    fond.setColor(QPalette::Window, Blanc);
-    s->setPalette(fond);
+    Controles::fond(s, Blanc);
     s->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
 
     auto nomme = [](QObject* o, const QString& base, int i) {
@@ -226,12 +223,7 @@ void Agenda::construire() {
         l->setText(i < 12 ? QString::fromUtf16(NomsMois[i]) : QString());
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
-        l->setFont(police(QStringLiteral("Arial"), 9.75, true));
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, QColor(0, 130, 190));
-        p.setColor(QPalette::WindowText, Blanc);
-        l->setPalette(p);
+        Controles::applique(l, {police(QStringLiteral("Arial"), 9.75, true), QColor(0, 130, 190), Blanc});
         label1_ << l;
     }
     for (int i = 0; i < 14; ++i) {
@@ -448,10 +440,7 @@ void Agenda::disposePlanning() {
     for (int i = 0; i < 12; ++i) {
         QLabel* l = labelTitre_[i];
         l->setText(QString::fromUtf16(Genres[i].legende));
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Genres[i].couleur);
-        p.setColor(QPalette::WindowText, Genres[i].texteNoir ? Noir : Blanc);
-        l->setPalette(p);
+        Colore(l, Genres[i].couleur, Genres[i].texteNoir ? Noir : Blanc);
     }
     // Month grids and note grids.
     for (int i = 0; i < 14; ++i) {
