@@ -440,6 +440,7 @@ void CadresRecherche::Chercher(int k) {
     CritereRecherche c;
     if (!(this->*g.critere)(c)) return;
     o.grille->cherche(o.colonne, c);
+    if (o.grille->config().rechercheFermeCadres) FermeRecherches();
 }
 
 // Entry checks of the frames.

@@ -22,6 +22,7 @@
 #include "ui/CadresRecherche.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/ChangeModule.h"
+#include "ui/ChoisitAnimalGrille.h"
 #include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/JourSemaine.h"
@@ -223,6 +224,7 @@ void FenetreRegistre::Form_Unload(bool& /*annule*/) {
 
 void FenetreRegistre::Recharge() {
     charger();
+    if (config_.rechargeFermeRecherches) cadres_->FermeRecherches();
     appliquePeriode();
     for (const auto& t : troupeaux_) t->Recharge();
 }
@@ -244,8 +246,14 @@ QString FenetreRegistre::finPeriode() {
 
 void FenetreRegistre::Consulter() {
     if (!debut_) return;
+    const ConfigPeriode& p = config_.periode;
+    if (p.finVideBip && Conversions::Val(fin_->text()) == 0) {
+        Messages::bip();
+        return;
+    }
     if (cleDate(debut_->text()) > cleDate(fin_->text())) {
-        Messages::boite(QStringLiteral("Dates non concordantes"), Messages::IconeCritique, QStringLiteral("Consultations - Dates Début et Fin"));
+        Messages::boite(QStringLiteral("Dates non concordantes"), Messages::IconeCritique, p.titreDates);
+        if (p.refusVideDebut) debut_->vide();
         return;
     }
     Recharge();
@@ -268,18 +276,22 @@ void FenetreRegistre::HorlogeTitre() {
 
 void FenetreRegistre::Option1_Click(int index) {
     Module1.OptionTroupeau = int16_t(index);
-    Recharge();
+    if (config_.filtreRecharge) Recharge();
 }
 
 void FenetreRegistre::Check1_Click() {
     Module1.OptionSortis = sortis_->isChecked() ? 1 : 0;
-    Recharge();
+    if (config_.filtreRecharge) Recharge();
 }
 
 void FenetreRegistre::DblClick(int i) {
     const ConfigGrille& c = config_.grilles[size_t(i)];
     Grille* g = grille(i);
     grilleChoisie_ = i;
+    if (c.celluleChoisie) {
+        if (ChoisitAnimalGrille(*g, colonneChoisie_) != 0) menus_[size_t(i)]->popup(QCursor::pos());
+        return;
+    }
     const bool animal = c.colonneIdentification >= 0;
     if (animal) Module1.BandeAnimal = 0;
     colonneChoisie_ = g->ColSel();

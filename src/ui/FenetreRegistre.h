@@ -55,6 +55,9 @@ struct ConfigGrille {
     int colonneNumero = 0;
     int colonneIdentification = 1;
     int colonneBande = 2;
+    // The double-click of the lists and registers whose rows are not animals (ChoisitAnimalGrille):
+    // the number becomes `NumFicheAnimal` and the clicked cell alone is shown chosen.
+    bool celluleChoisie = false;
 };
 
 // The date range strip: " Du" `MaskEdBoxDate(2)` and " au" `MaskEdBoxDate(3)` with their calendar
@@ -64,6 +67,12 @@ struct ConfigPeriode {
     bool presente = false;
     int gauche = 0, haut = 0;  // twips
     int joursAvant = 364;      // the range at load: the working date less this, to the working date
+    // The title of "Dates non concordantes" when the range is out of order.
+    QString titreDates = QStringLiteral("Consultations - Dates Début et Fin");
+    // "Consulter" with an empty end box only beeps.
+    bool finVideBip = false;
+    // A range out of order empties the start box.
+    bool refusVideDebut = false;
 };
 
 struct ConfigRegistre {
@@ -84,6 +93,11 @@ struct ConfigRegistre {
     ConfigImpression impression;  // the print of the first grid
     std::vector<ElementMenuRegistre> menus;  // the menu bar after "MENU GENERAL"
     QStringList fermeture;  // windows unloaded, in order, when the register closes
+    // A click of the herd filter or of "Sortis" reloads the grids (else it only sets the working
+    // state, for the windows that read it).
+    bool filtreRecharge = true;
+    // Every reload hides the search frames.
+    bool rechargeFermeRecherches = false;
 };
 
 class FenetreRegistre : public Fenetre, public ReglagesAppliques {

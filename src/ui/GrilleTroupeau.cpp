@@ -25,8 +25,9 @@ struct Remplissage {
 };
 
 bool passeFiltre(int optionTroupeau, int destination) {
-    // Option 1 lists destination 0 (breeding), option 2 destination 1 (fattening).
-    return optionTroupeau <= 0 || optionTroupeau == destination + 1;
+    // Option 1 lists destination 0 (breeding), option 2 destination 1 (fattening); records that are
+    // not animals (destination -1) pass every option.
+    return destination < 0 || optionTroupeau <= 0 || optionTroupeau == destination + 1;
 }
 }  // namespace
 
@@ -73,7 +74,8 @@ void GrilleTroupeau::disposition(Largeurs largeurs, bool alignementCellules) {
     for (int c = 0; c < n; ++c) {
         const ColonneTroupeau& col = config_.colonnes[size_t(c)];
         grille_->setCellAlignment(0, c, Grille::CentreHaut);
-        if (alignementCellules) grille_->setColAlignment(c, Grille::GaucheCentre);
+        if (alignementCellules)
+            grille_->setColAlignment(c, c < int(config_.alignements.size()) ? config_.alignements[size_t(c)] : int(Grille::GaucheCentre));
         const int l = largeurs == Largeurs::Registre ? col.largeur
                       : largeurs == Largeurs::Ensemble ? col.largeurEnsemble
                                                        : col.largeurReglage;
@@ -85,11 +87,11 @@ void GrilleTroupeau::enTetes(QString ColonneTroupeau::*titre) {
     for (int c = 0; c < int(config_.colonnes.size()); ++c) grille_->setTextMatrix(0, c, config_.colonnes[size_t(c)].*titre);
 }
 
-void GrilleTroupeau::masqueColonnes(const std::vector<int>& reglages) {
+void GrilleTroupeau::masqueColonnes(const std::vector<int>& reglages, bool colore) {
     for (int c = 1; c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c) {
         if (reglages[size_t(c - 1)] != 0) continue;
         grille_->setColWidth(c, 0);
-        indicateur(true);
+        if (colore) indicateur(true);
     }
 }
 
@@ -157,10 +159,11 @@ void GrilleTroupeau::Recharge() {
         vide();
         disposition(Largeurs::Registre, true);
         enTetes(&ColonneTroupeau::titre);
-        masqueColonnes(litReglages());
+        masqueColonnes(litReglages(), config_.rechargeColoreIndicateur);
         remplit(*lu, animaux, true, ModeLigne::Filtre);
-        teinte(2, 2);
+        teinte(config_.premiereTeinte, 2);
     }
+    if (config_.rechercheOrdreDesLignes) std::reverse(animaux.begin(), animaux.end());
     courante_ = std::move(animaux);
     grille_->setRow(1);
     grille_->setCol(1);
@@ -178,10 +181,11 @@ void GrilleTroupeau::Ensemble() {
         vide();
         disposition(Largeurs::Ensemble, false);
         enTetes(&ColonneTroupeau::titre);
-        masqueColonnes(litReglages());
+        masqueColonnes(litReglages(), true);
         remplit(*lu, animaux, true, ModeLigne::Ensemble);
         teinte(1, 2);
     }
+    if (config_.rechercheOrdreDesLignes) std::reverse(animaux.begin(), animaux.end());
     courante_ = std::move(animaux);
     grille_->setRow(1);
     grille_->setCol(1);
@@ -201,20 +205,24 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
         // The value searched; nothing when there was no animal to examine.
         const QString valeur = examine ? critere.valeur : QString();
         Messages::boite(valeur + u'\r' + QStringLiteral(" Rien en fichier"), Messages::IconeCritique);
+        if (config_.rechercheVideRecharge) Recharge();
         return 0;
     }
     {
         Remplissage r(grille_);
         vide();
+        if (config_.rangementSansReglages) disposition(Largeurs::Registre, true);
         enTetes(&ColonneTroupeau::titreRecherche);
         remplit(*lu, trouves, false, ModeLigne::Recherche);
         teinte(1, 2);
     }
-    // The next search examines the animals found, in the reverse order of the rows.
-    courante_.assign(trouves.rbegin(), trouves.rend());
+    const int nombre = int(trouves.size());
+    // The next search examines the animals found, in the order of the rows or in the reverse one.
+    if (config_.rechercheOrdreDesLignes) courante_ = std::move(trouves);
+    else courante_.assign(trouves.rbegin(), trouves.rend());
     grille_->setRow(1);
     grille_->setCol(1);
-    return int(trouves.size());
+    return nombre;
 }
 
 void GrilleTroupeau::trie(int colonne, bool croissant) {
@@ -231,6 +239,7 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
     {
         Remplissage r(grille_);
         vide();
+        if (config_.rangementSansReglages) disposition(Largeurs::Registre, true);
         enTetes(&ColonneTroupeau::titreTri);
         remplit(*lu, ordre, false, ModeLigne::Ensemble);
         if (!ordre.empty()) teinte(1, 2);
@@ -248,11 +257,11 @@ void GrilleTroupeau::Details() {
         return;
     }
     indicateur(false);
-    disposition(Largeurs::Registre, true);
+    disposition(config_.detailsLargeursReglage ? Largeurs::Reglage : Largeurs::Registre, true);
 }
 
 void GrilleTroupeau::appliqueReglages(const std::vector<int>& valeurs) {
     disposition(Largeurs::Reglage, false);
     indicateur(false);
-    masqueColonnes(valeurs);
+    masqueColonnes(valeurs, true);
 }

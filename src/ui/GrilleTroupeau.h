@@ -98,6 +98,27 @@ struct ConfigTroupeau {
     int colonnesReglees = 0;  // flags 1 to this govern columns
     // Reads the files for one operation.
     std::function<std::unique_ptr<FichesLues>(const Lecture&)> lit;
+
+    // Where registers differ in their looks and listings (the defaults are the herd's):
+    // the first row the filtered reload tints (every second row from it);
+    int premiereTeinte = 2;
+    // the cell alignment of each column in the reload and the full layout (general-left for those
+    // the table lacks);
+    std::vector<int> alignements;
+    // whether the reload turns the indicator red when the settings hide a column (else only
+    // "Détails" and the settings' "OK" change it);
+    bool rechargeColoreIndicateur = true;
+    // whether "Détails" back to the full layout lays the settings' widths rather than the reload's;
+    bool detailsLargeursReglage = false;
+    // whether searches and sorts lay the reload's widths and alignments again, without the settings;
+    bool rangementSansReglages = false;
+    // whether the searches follow the rows: the current list in the order of the rows, the rows
+    // found in that order (else in the reverse order of the listing, as the herd's do);
+    bool rechercheOrdreDesLignes = false;
+    // whether a search that finds nothing reloads the grid after its message;
+    bool rechercheVideRecharge = false;
+    // whether a search, found or not, hides every search frame.
+    bool rechercheFermeCadres = false;
 };
 
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.
@@ -158,7 +179,7 @@ private:
     enum class Largeurs { Registre, Ensemble, Reglage };
     void disposition(Largeurs largeurs, bool alignementCellules);
     void enTetes(QString ColonneTroupeau::*titre);
-    void masqueColonnes(const std::vector<int>& reglages);
+    void masqueColonnes(const std::vector<int>& reglages, bool colore);
     void vide();
     std::unique_ptr<FichesLues> lit(int seule = 0) const;
     void remplit(const FichesLues& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);

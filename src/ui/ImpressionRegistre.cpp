@@ -47,7 +47,10 @@ struct Page {
         for (int j = 0; j < colonnes; ++j) {
             p.CurrentX(x[size_t(j)]);
             p.CurrentY(y);
-            p.Print({QStringLiteral(" ") + table.TextMatrix(r, j)});
+            const QString texte = table.TextMatrix(r, j);
+            // Where asked, a text wider than its column runs from the boundary itself.
+            const bool large = config.blancSiTient && p.TextWidth(texte) > x[size_t(j) + 1] - x[size_t(j)];
+            p.Print({large ? texte : QStringLiteral(" ") + texte});
             bas = p.CurrentY();
         }
         p.Line(x.front(), bas, config.finRegle, bas);

@@ -27,6 +27,7 @@ struct ConfigImpression {
     bool rogne = true;            // source texts trimmed before they are joined
     bool sautsEnBlancs = false;   // a line break in a cell printed as a blank
     bool largeurEchelle = false;  // the columns share the page's scale width rather than its width
+    bool blancSiTient = false;    // the blank before a cell's text only when the text fits its column
 };
 
 // Fills the print table from rows 1 to `lignes` − 1 of the grid (all its rows when negative).

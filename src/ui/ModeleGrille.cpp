@@ -429,6 +429,27 @@ void ModeleGrille::setFondLigne(int ligne, const QColor& c) {
     else if (lot_ && ligne < lignesAvantLot_) anciennesChangees_ = true;
 }
 
+void ModeleGrille::effaceCouleurs(int depuis) {
+    depuis = std::max(0, depuis);
+    if (depuis >= lignes_) return;
+    for (auto it = styles_.begin(); it != styles_.end();) {
+        if (int(it.key() >> 32) < depuis) {
+            ++it;
+            continue;
+        }
+        it.value().fond = QColor();
+        it.value().encre = QColor();
+        if (it.value().vide()) it = styles_.erase(it);
+        else ++it;
+    }
+    std::fill(fondsLignes_.begin() + depuis, fondsLignes_.end(), QRgb(0));
+    if (lot_) {
+        if (depuis < lignesAvantLot_) anciennesChangees_ = true;
+    } else if (colonnes_ > 0 && depuis < lignesPubliees_) {
+        emit dataChanged(index(depuis, 0), index(lignesPubliees_ - 1, colonnes_ - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
+    }
+}
+
 void ModeleGrille::setEncre(int ligne, int colonne, const QColor& c) {
     changeStyle(ligne, colonne, [&](Style& s) { s.encre = c; });
 }

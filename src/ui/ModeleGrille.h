@@ -62,6 +62,9 @@ public:
     void setFond(int ligne, int colonne, const QColor& c);
     // The background of a whole row, under the colours of its cells (an invalid colour removes it).
     void setFondLigne(int ligne, const QColor& c);
+    // Every colour of the rows from `depuis` on goes, cells' and rows' alike: they take the
+    // defaults again (bold and alignments stay).
+    void effaceCouleurs(int depuis);
     QColor encre(int ligne, int colonne) const;
     void setEncre(int ligne, int colonne, const QColor& c);
     bool gras(int ligne, int colonne) const;

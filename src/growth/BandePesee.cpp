@@ -1,0 +1,79 @@
+#include "growth/BandePesee.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "growth/LigneCroissance.h"
+#include "store/Conversions.h"
+#include "ui/Couleurs.h"
+#include "ui/Fenetre.h"
+#include "ui/Grille.h"
+#include "ui/Navigation.h"
+#include "ui/Twips.h"
+
+namespace {
+const QString Pesee = QStringLiteral("Viande_Pesée");
+const QString Troupeau = QStringLiteral("Viande_ListeTroupeau");
+}  // namespace
+
+BandePesee::BandePesee(QWidget* surface) : QObject(surface) {
+    auto* titre = new QLabel(QStringLiteral("  Animaux concernés"), surface);
+    titre->setObjectName(QStringLiteral("Label3"));
+    Twips::place(titre, 120, 9600, 2295, 375);
+    QFont f = titre->font();
+    f.setBold(true);
+    f.setItalic(true);
+    f.setPointSizeF(9.75);
+    titre->setFont(f);
+    Colore(titre, QColor(128, 0, 0), Qt::white);
+
+    auto* elevage = new QPushButton(QStringLiteral("Elevage"), surface);
+    elevage->setObjectName(QStringLiteral("Command0(0)"));
+    Twips::place(elevage, 3120, 9600, 1095, 375);
+    QPalette p = elevage->palette();
+    p.setColor(QPalette::ButtonText, Qt::black);
+    elevage->setPalette(p);
+    connect(elevage, &QPushButton::clicked, this, &BandePesee::Elevage);
+
+    grille_ = new Grille(surface);
+    grille_->setObjectName(QStringLiteral("Grid2"));
+    Twips::place(grille_, 0, 10080, 15345, 855);
+    connect(grille_, &Grille::MouseDown, this, [this](Qt::MouseButton bouton, Qt::KeyboardModifiers, int, int) {
+        if (bouton == Qt::RightButton) ouvrePesee();
+    });
+}
+
+bool BandePesee::estVide() const {
+    return Conversions::Val(grille_->TextMatrix(1, 0)) == 0;
+}
+
+void BandePesee::prepare() {
+    PrepareGrilleViande(*grille_);
+    origine_ = Origine::Aucune;
+}
+
+bool BandePesee::libere() {
+    Fenetre* f = Fenetres::trouve(Pesee);
+    return !f || !f->estChargee() || f->decharger();
+}
+
+bool BandePesee::copie(const Grille& source, int ligne, Origine origine) {
+    if (!libere()) return false;
+    prepare();
+    for (int c = 0; c < source.Cols() && c < grille_->Cols(); ++c) grille_->setOctets(1, c, source.Octets(ligne, c));
+    grille_->setRow(1);
+    origine_ = origine;
+    return true;
+}
+
+void BandePesee::Elevage() {
+    if (!libere()) return;
+    prepare();
+    OuvreFenetre(Troupeau);
+}
+
+void BandePesee::ouvrePesee() {
+    if (estVide()) return;
+    FermetureFenetresLiees({Troupeau});
+    OuvreFenetre(Pesee);
+}
