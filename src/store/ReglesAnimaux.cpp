@@ -2,13 +2,22 @@
 
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
+#include "store/FichePortee.h"
 
 bool TestPresence(const FicheIdentite& identite, int optionSortis) {
     if (identite.NumIdentification.supprime()) return false;
     if (identite.CodeSortie.texte() == QStringLiteral(" ")) return true;
     if (optionSortis != 0) return true;
     // A breeding animal that has left keeps its "01" animals: only groups and litters count heads.
-    return identite.Bande != 0 && Conversions::Val(identite.NbAnimaux.texte()) > 0;
+    if (identite.Bande <= 0) return false;
+    // Their exits lower the remaining males and females of the head counts, never the number of
+    // animals: with counts, the animals that remain decide.
+    const QString effectifs = identite.Effectifs.texte();
+    if (Effectifs::renseignes(effectifs)) {
+        const Effectifs e = Effectifs::depuis(effectifs);
+        return e[Effectifs::ResteMales] + e[Effectifs::ResteFemelles] > 0;
+    }
+    return Conversions::Val(identite.NbAnimaux.texte()) > 0;
 }
 
 namespace {

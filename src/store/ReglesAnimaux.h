@@ -9,8 +9,9 @@ struct FicheIdentite;
 
 // Whether an identity record is listed, given the "Sortis" switch. A deleted record never is.
 // An individually identified animal (rank 0) is listed while it has no exit code, or when the
-// switch is on. A group or a litter is also listed while its number of animals is above 0, since
-// its exits leave that number as it was.
+// switch is on. A group or a litter (rank above 0) that has an exit code is also listed while
+// animals remain: the remaining males plus females of its head counts when it has counts, else
+// its number of animals (which exits leave as it was).
 bool TestPresence(const FicheIdentite& identite, int optionSortis);
 
 // A date stored as "dd/mm/yyyy" (blanks around it ignored), day and month rolled over as the

@@ -3,6 +3,7 @@
 // Windows-1252 bytes padded with blanks to their width, 16-bit integers low byte first.
 #include <QByteArray>
 #include <QString>
+#include <cstring>
 
 // A 16-bit integer as a record stores it.
 inline QByteArray entier16(int v) {
@@ -30,6 +31,13 @@ struct Octets {
     }
     Octets& entier(int position, int v) {
         b.replace(position, 2, entier16(v));
+        return *this;
+    }
+    // A 4-byte real, as the machine stores a float (IEEE single precision, low byte first).
+    Octets& reel(int position, float v) {
+        char o[4];
+        std::memcpy(o, &v, 4);
+        b.replace(position, 4, QByteArray(o, 4));
         return *this;
     }
     Octets& zeros(int position, int largeur) {

@@ -1,0 +1,69 @@
+#pragma once
+// The saves of the exit cards: the exit of a breeding animal (or of every animal left in a group or
+// litter), the exit of some animals of a litter, and the correction of either. Each writes the
+// animal's exit record and exit code and, where the litter has an event log, a "Sortie" event with
+// the head counts after the exit. Each first makes sure that every file it will write can be written
+// and that the event log can take one more event, so that a refused save writes nothing.
+#include <QString>
+#include <optional>
+
+#include "store/FicheIdentite.h"
+#include "store/FichePortee.h"
+#include "store/FichierCompte.h"
+
+namespace EnregistrementSortie {
+
+// The outcome of a save.
+struct Resultat {
+    enum Etat {
+        Ok,
+        Introuvable,  // no live animal at that number, or no "Sortie" event of that litter
+        Depassement,  // more males or females leaving than remain
+        Complet,      // the event log already holds 32767 events
+        Erreur,       // `fichier` could not be written
+    };
+    Etat etat = Ok;
+    QString fichier;
+    int evenement = 0;  // the event appended or rewritten; 0 when none
+    bool ok() const { return etat == Ok; }
+    // The same as an append's result, for the failure report of the windows.
+    ResultatAjout ajout() const;
+};
+
+// What a card saves: the exit record as its controls fill it (the save sets its number and reserved
+// members), the exit type, and the members of the litter event.
+struct Sortie {
+    FicheSortie fiche = ficheVierge();
+    QString type;  // the exit code is its first character, a blank when it is empty
+    QString date;
+    double males = 0, femelles = 0;
+    double prixKgVif = 0, prixKgCarcasse = 0, gras = 0;
+    QString lot, siteBatiment, localisation, observation;
+
+    // Every text blank, every number 0.
+    static FicheSortie ficheVierge();
+};
+
+// Animal n when a card can show it: within the identity counter, its record present and not deleted.
+std::optional<FicheIdentite> animal(int n);
+// Event e when it is a live "Sortie" event of animal n's litter.
+std::optional<FichePortee> sortieDe(int n, int e);
+
+// The head counts of animal n before the exit being entered: its stored counts, from which an
+// exit being corrected (event e above 0) is taken back out (its animals out of "Sortis", its males
+// and females back into the remaining ones). Zeros when n has no counts.
+Effectifs avant(const FicheIdentite& identite, int e = 0);
+
+// Exit of breeding animal n (its card "Enregistrer"): the exit record, the exit code; a group or a
+// litter with head counts sees every remaining animal leave; when its key already has events, a
+// "Sortie" event is appended.
+Resultat enregistreReproducteur(int n, const Sortie& s);
+// Correction of breeding animal n's exit: the exit record and the exit code only.
+Resultat corrigeReproducteur(int n, const Sortie& s);
+// Exit of some animals of litter n: the exit record, the exit code and the head counts, and a
+// "Sortie" event appended.
+Resultat enregistrePortee(int n, const Sortie& s);
+// Correction of the "Sortie" event e of litter n: the head counts worked out again and the event
+// rewritten in place; the exit record and the exit code only when e is the litter's latest exit.
+Resultat corrigePortee(int n, int e, const Sortie& s);
+}  // namespace EnregistrementSortie

@@ -1,0 +1,154 @@
+#include "store/FichePortee.h"
+
+#include <cstring>
+
+#include "store/CodePage.h"
+#include "store/Conversions.h"
+
+namespace {
+// The 20 identification bytes of a record without the blanks and zero bytes at either end.
+QByteArrayView cleBrute(const char* p) {
+    int debut = 0, fin = 20;
+    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (debut < fin && vide(p[debut])) ++debut;
+    while (fin > debut && vide(p[fin - 1])) --fin;
+    return QByteArrayView(p + debut, fin - debut);
+}
+
+// The key of a litter as stored bytes: its trimmed identification in the code page, and its rank.
+struct Cle {
+    QByteArray identification;
+    int16_t bande;
+    Cle(const QString& numIdentification, int b)
+        : identification(CodePage::encode(numIdentification.trimmed())), bande(static_cast<int16_t>(b)) {}
+    // Compares the stored members in place, copying nothing.
+    bool correspond(const char* p) const {
+        int16_t b;
+        std::memcpy(&b, p + offsetof(FichePortee, Bande), sizeof b);
+        return b == bande && cleBrute(p + offsetof(FichePortee, NumIdentification)) == QByteArrayView(identification);
+    }
+};
+
+using Numerote = FichierCompteOps::Numerote<FichePortee>;
+
+// Scans the log from the counter down (the file read once) for the first event of the key that
+// `garde` accepts.
+template <class F>
+std::optional<Numerote> cherche(const QString& numIdentification, int bande, F garde) {
+    const int n = Compteur::litOuZero(Portees::Fichier.compteur);
+    if (n <= 0) return std::nullopt;
+    const QByteArray contenu = Fichiers::litTout(Portees::Fichier.fichier);
+    const Cle cle(numIdentification, bande);
+    // Only the records present in the file: past its end they read as zeros, which match no key.
+    const int dernier = std::min(n, int(contenu.size() / FichePortee::Longueur));
+    for (int i = dernier; i >= 1; --i) {
+        const char* p = contenu.constData() + qsizetype(i - 1) * FichePortee::Longueur;
+        if (!cle.correspond(p)) continue;
+        const FichePortee e = Enregistrements::depuis<FichePortee>(contenu, i);
+        if (garde(e)) return Numerote{i, e};
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+// --- Effectifs ---------------------------------------------------------------------------------------
+
+Effectifs Effectifs::depuis(const QString& texte) {
+    Effectifs r;
+    for (int k = 0; k < 12; ++k) r.v[size_t(k)] = int(Conversions::Arrondi(Conversions::Val(texte.mid(3 * k, 3))));
+    return r;
+}
+
+bool Effectifs::renseignes(const QString& texte) {
+    for (const QChar c : texte.left(36))
+        if (c != u' ' && c != QChar(u'\0')) return true;
+    return false;
+}
+
+QString Effectifs::texte() const {
+    QString r;
+    for (int x : v) r += Conversions::Format(x, QStringLiteral("000"));
+    return r;
+}
+
+Effectifs Effectifs::depuis(const FichePortee& e) {
+    Effectifs r;
+    const char* p = reinterpret_cast<const char*>(&e) + offsetof(FichePortee, Vivants);
+    for (int k = 0; k < 12; ++k) {
+        int16_t x;
+        std::memcpy(&x, p + 2 * k, sizeof x);
+        r.v[size_t(k)] = x;
+    }
+    return r;
+}
+
+void Effectifs::poste(FichePortee& e) const {
+    // The twelve counters follow one another from Vivants on.
+    char* p = reinterpret_cast<char*>(&e) + offsetof(FichePortee, Vivants);
+    for (int k = 0; k < 12; ++k) {
+        const auto x = static_cast<int16_t>(v[size_t(k)]);
+        std::memcpy(p + 2 * k, &x, sizeof x);
+    }
+}
+
+// --- The log -----------------------------------------------------------------------------------------
+
+FichePortee Portees::vierge() {
+    FichePortee f;
+    std::memset(static_cast<void*>(&f), ' ', sizeof f);
+    f.NumFiche = f.Bande = 0;
+    Effectifs{}.poste(f);
+    f.AgeJours = 0;
+    f.NbMales = f.NbFemelles = f.PrixKgVif = f.PrixKgCarcasse = f.Gras = 0.0f;
+    f.Reserve1 = f.Reserve2 = 0;
+    return f;
+}
+
+bool Portees::appartient(const FichePortee& e, const QString& numIdentification, int bande) {
+    return Cle(numIdentification, bande).correspond(reinterpret_cast<const char*>(&e));
+}
+
+ResultatAjout Portees::ajoute(FichePortee& e) { return FichierCompteOps::ajoute(Fichier, e); }
+
+bool Portees::reecrit(int n, FichePortee& e) {
+    if (n < 1 || n > Compteur::litOuZero(Fichier.compteur)) return false;
+    e.NumFiche = static_cast<int16_t>(n);
+    return Enregistrements::ecrit(Fichier.fichier, n, e);
+}
+
+bool Portees::supprime(int n) {
+    if (n < 1) return false;
+    FichePortee zero;
+    std::memset(static_cast<void*>(&zero), 0, sizeof zero);
+    return Enregistrements::ecrit(Fichier.fichier, n, zero);
+}
+
+std::optional<FichePortee> Portees::lit(int n) {
+    if (n < 1 || n > Compteur::litOuZero(Fichier.compteur)) return std::nullopt;
+    FichePortee e{};
+    if (!Enregistrements::lit(Fichier.fichier, n, e) || e.NumFiche == 0 || e.NumIdentification.trimmed().isEmpty())
+        return std::nullopt;
+    return e;
+}
+
+std::optional<FichierCompteOps::Numerote<FichePortee>> Portees::dernier(const QString& numIdentification, int bande) {
+    return cherche(numIdentification, bande, [](const FichePortee&) { return true; });
+}
+
+std::optional<FichierCompteOps::Numerote<FichePortee>> Portees::dernier(const QString& numIdentification, int bande,
+                                                                       const QString& evenement) {
+    return cherche(numIdentification, bande, [&](const FichePortee& e) { return e.Evenement.trimmed() == evenement; });
+}
+
+std::vector<FichierCompteOps::Numerote<FichePortee>> Portees::evenements(const QString& numIdentification, int bande) {
+    std::vector<Numerote> r;
+    const int n = Compteur::litOuZero(Fichier.compteur);
+    if (n <= 0) return r;
+    const QByteArray contenu = Fichiers::litTout(Fichier.fichier);
+    const Cle cle(numIdentification, bande);
+    const int dernier = std::min(n, int(contenu.size() / FichePortee::Longueur));
+    for (int i = 1; i <= dernier; ++i)
+        if (cle.correspond(contenu.constData() + qsizetype(i - 1) * FichePortee::Longueur))
+            r.push_back({i, Enregistrements::depuis<FichePortee>(contenu, i)});
+    return r;
+}

@@ -1,0 +1,313 @@
+// The litter event log byte for byte: append, rewrite, deletion as zero bytes, a litter's latest
+// event and its events in order; the head counts of the identity record; the exit saves' rules
+// (head counts after an exit, refusals, the correction of an older or the latest exit).
+#include <gtest/gtest.h>
+
+#include "store/EnregistrementAnimal.h"
+#include "store/EnregistrementSortie.h"
+#include "store/FichePortee.h"
+#include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
+#include "support/Banc.h"
+
+namespace {
+
+const QString Log = u"\\Identite\\Portées.fic"_qs;
+const QString CourLog = u"\\Identite\\CourPortees.fic"_qs;
+const QString Identites = u"\\Identite\\Identites.fic"_qs;
+const QString CourIdentites = u"\\Identite\\CourIdentites.fic"_qs;
+const QString Sorties = u"\\Identite\\Sorties.fic"_qs;
+
+class Portees_ : public Banc {
+protected:
+    void SetUp() override {
+        Banc::SetUp();
+        ASSERT_TRUE(Fichiers::creeDossier(u"\\Identite"_qs));
+        ecrit(CourLog, "0\r\n");
+        ecrit(CourIdentites, "0\r\n");
+        Module1.DateJour = u"14/03/2026"_qs;
+    }
+
+    // An event of a litter: its key and kind, the rest blank.
+    static FichePortee evenement(const QString& ident, int bande, const QString& genre, int resteM = 0, int resteF = 0) {
+        FichePortee e = Portees::vierge();
+        e.NumIdentification = ident;
+        e.Bande = int16_t(bande);
+        e.Evenement = genre;
+        e.ResteMales = int16_t(resteM);
+        e.ResteFemelles = int16_t(resteF);
+        return e;
+    }
+    void ajoute(FichePortee e) { ASSERT_TRUE(Portees::ajoute(e).ok()); }
+
+    // Animal n: an identity record with its key and head counts, the counter raised to n.
+    void animal(int n, const QString& ident, int bande, const QString& effectifs, const QString& naissance = {}) {
+        FicheIdentite id = EnregistrementAnimal::identiteVierge();
+        id.NumFiche = int16_t(n);
+        id.NumIdentification = ident;
+        id.Bande = int16_t(bande);
+        id.CodeSortie = u" "_qs;
+        id.NbAnimaux = u"012"_qs;
+        id.Effectifs = effectifs;
+        if (!naissance.isEmpty()) id.DateNaissance = naissance;
+        ASSERT_TRUE(Enregistrements::ecrit(Identites, n, id));
+        ecrit(CourIdentites, QByteArray::number(n) + "\r\n");
+    }
+    FicheIdentite identite(int n) const {
+        FicheIdentite id{};
+        Enregistrements::lit(Identites, n, id);
+        return id;
+    }
+    QByteArray enregistrement(int n) const { return lit(Log).mid((n - 1) * 529, 529); }
+
+    static EnregistrementSortie::Sortie sortie(const QString& type, double m, double f) {
+        EnregistrementSortie::Sortie s;
+        s.type = type;
+        s.date = u"20/03/2026"_qs;
+        s.males = m;
+        s.femelles = f;
+        return s;
+    }
+};
+
+TEST_F(Portees_, AjoutOctetParOctet) {
+    ecrit(CourLog, "4\r\n");
+    FichePortee e = Portees::vierge();
+    e.NumIdentification = u"FR12ABC_2026______"_qs;
+    e.Bande = 3;
+    e.Vivants = 12;
+    e.Males = 6;
+    e.Femelles = 6;
+    e.ASevrer = 12;
+    e.Sortis = 3;
+    e.ResteMales = 4;
+    e.ResteFemelles = 5;
+    e.AgeJours = 40;
+    e.Evenement = u"Sortie"_qs;
+    e.DateEvenement = u"20/03/2026"_qs;
+    e.NbMales = 2;
+    e.NbFemelles = 1;
+    e.PrixKgVif = 1.35f;
+    e.Lot = u"0001 Un lot au nom bien trop long pour tenir"_qs;  // cut to 25
+    e.Type = u"1 Porcelets 8 kg"_qs;
+    e.Observation = u"Vendus à Martin"_qs;
+    const ResultatAjout r = Portees::ajoute(e);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.premier, 5);
+    EXPECT_EQ(lit(CourLog), QByteArray("5\r\n"));
+
+    Octets attendu(529);
+    attendu.entier(0, 5).texte(2, u"FR12ABC_2026______"_qs, 20).entier(22, 3);
+    const int comptes[13] = {12, 6, 6, 0, 0, 0, 0, 12, 0, 3, 4, 5, 40};
+    for (int k = 0; k < 13; ++k) attendu.entier(24 + 2 * k, comptes[k]);
+    attendu.texte(50, u"Sortie"_qs, 20).texte(70, u"20/03/2026"_qs, 10);
+    attendu.reel(80, 2).reel(84, 1).reel(88, 1.35f).reel(92, 0).reel(96, 0);
+    attendu.texte(100, u"0001 Un lot au nom bien t"_qs, 25).texte(150, u"1 Porcelets 8 kg"_qs, 25);
+    attendu.texte(225, u"Vendus \xe0 Martin"_qs, 200).entier(425, 0).entier(427, 0);
+    EXPECT_EQ(enregistrement(5), attendu.b);
+    // The records before it are not written.
+    EXPECT_EQ(lit(Log).left(4 * 529), QByteArray(4 * 529, '\0'));
+}
+
+TEST_F(Portees_, ReecritureEtSuppression) {
+    ajoute(evenement(u"FR1"_qs, 1, u"Mort"_qs));
+    ajoute(evenement(u"FR1"_qs, 1, u"Sevrage"_qs));
+    FichePortee e = evenement(u"FR1"_qs, 1, u"Retrait"_qs);
+    ASSERT_TRUE(Portees::reecrit(1, e));
+    EXPECT_EQ(Portees::lit(1)->Evenement.trimmed(), u"Retrait"_qs);
+    EXPECT_EQ(Portees::lit(1)->NumFiche, 1);
+    EXPECT_FALSE(Portees::reecrit(3, e));  // past the counter
+
+    ASSERT_TRUE(Portees::supprime(1));
+    EXPECT_EQ(enregistrement(1), QByteArray(529, '\0'));
+    EXPECT_EQ(lit(CourLog), QByteArray("2\r\n"));
+    EXPECT_FALSE(Portees::lit(1));
+    EXPECT_TRUE(Portees::lit(2));
+    EXPECT_FALSE(Portees::lit(3));
+}
+
+TEST_F(Portees_, DernierEtEvenementsDUnePortee) {
+    ajoute(evenement(u"FR1"_qs, 1, u"Mort"_qs));        // 1
+    ajoute(evenement(u"FR1"_qs, 2, u"Mort"_qs));        // 2: another litter, same number
+    ajoute(evenement(u"FR1   "_qs, 1, u"Sortie"_qs));   // 3
+    ajoute(evenement(u"FR1"_qs, 1, u"Sevrage"_qs));     // 4
+    ajoute(evenement(u"FR10"_qs, 1, u"Mort"_qs));       // 5: another number
+
+    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 1)->numero, 4);
+    EXPECT_EQ(Portees::dernier(u" FR1 "_qs, 1, u"Sortie"_qs)->numero, 3);
+    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 2)->numero, 2);
+    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 3));
+    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 2, u"Sortie"_qs));
+    std::vector<int> numeros;
+    for (const auto& e : Portees::evenements(u"FR1"_qs, 1)) numeros.push_back(e.numero);
+    EXPECT_EQ(numeros, (std::vector<int>{1, 3, 4}));
+
+    // After a deletion the latest is the highest still present; nothing past the counter counts.
+    ASSERT_TRUE(Portees::supprime(4));
+    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 1)->numero, 3);
+    ecrit(CourLog, "2\r\n");
+    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 1)->numero, 1);
+    // An empty log, and a missing one.
+    ecrit(CourLog, "0\r\n");
+    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 1));
+    ecrit(CourLog, "5\r\n");
+    ASSERT_TRUE(Fichiers::supprime(Log));
+    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 1));
+    EXPECT_TRUE(Portees::evenements(u"FR1"_qs, 1).empty());
+}
+
+TEST_F(Portees_, EffectifsDeLIdentite) {
+    const Effectifs e = Effectifs::depuis(u"012006006000000000000012000003004005    "_qs);
+    EXPECT_EQ(e[Effectifs::Vivants], 12);
+    EXPECT_EQ(e[Effectifs::ASevrer], 12);
+    EXPECT_EQ(e[Effectifs::Sortis], 3);
+    EXPECT_EQ(e[Effectifs::ResteMales], 4);
+    EXPECT_EQ(e[Effectifs::ResteFemelles], 5);
+    EXPECT_EQ(e.texte(), u"012006006000000000000012000003004005"_qs);
+    EXPECT_TRUE(Effectifs::renseignes(u"000000000000000000000000000000000000"_qs));
+    EXPECT_FALSE(Effectifs::renseignes(QString(40, u' ')));
+    EXPECT_FALSE(Effectifs::renseignes(QString(40, QChar(u'\0'))));
+    EXPECT_EQ(Effectifs::depuis(QString(40, u' ')).texte(), QString(36, u'0'));
+}
+
+// The litter's counts after an exit, the event's copy of them, the refusal of too many animals,
+// and a log that cannot take one more event: nothing is written.
+TEST_F(Portees_, SortieDePortee) {
+    animal(1, u"FR12ABC_2026______"_qs, 3, u"012006006000000000000012000000006006"_qs, u"04/02/2026"_qs);
+    EXPECT_EQ(EnregistrementSortie::enregistrePortee(1, sortie(u"1 Porcelets 8 kg"_qs, 7, 0)).etat,
+              EnregistrementSortie::Resultat::Depassement);
+    EXPECT_EQ(lit(CourLog), QByteArray("0\r\n"));
+    EXPECT_FALSE(existe(Sorties));
+
+    // No earlier event: the age on the working date, a blank category.
+    EnregistrementSortie::Resultat r = EnregistrementSortie::enregistrePortee(1, sortie(u"1 Porcelets 8 kg"_qs, 2, 1));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.evenement, 1);
+    EXPECT_EQ(identite(1).Effectifs.texte(), u"012006006000000000000012000003004005    "_qs);
+    EXPECT_EQ(identite(1).CodeSortie.texte(), u"1"_qs);
+    const FichePortee e = *Portees::lit(1);
+    EXPECT_EQ(Effectifs::depuis(e).texte(), u"012006006000000000000012000003004005"_qs);
+    EXPECT_EQ(e.AgeJours, 38);
+    EXPECT_EQ(e.Categorie.texte(), QString(25, u' '));
+
+    // A later exit takes the age and category of the latest event.
+    FichePortee sevrage = *Portees::lit(1);
+    sevrage.Evenement = u"Sevrage"_qs;
+    sevrage.AgeJours = 28;
+    sevrage.Categorie = u"Porcelets"_qs;
+    ajoute(sevrage);
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"2 Porcelets 25 kg"_qs, 4, 5)).ok());
+    const FichePortee deux = *Portees::lit(3);
+    EXPECT_EQ(deux.AgeJours, 28);
+    EXPECT_EQ(deux.Categorie.trimmed(), u"Porcelets"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"012006006000000000000012000012000000"_qs);
+
+    // The log is full: refused before anything is written.
+    animal(2, u"FR2"_qs, 1, u"000000000000000000000000000000002002"_qs);
+    ecrit(CourLog, "32767\r\n");
+    const QByteArray sorties = lit(Sorties);
+    EXPECT_EQ(EnregistrementSortie::enregistrePortee(2, sortie(u"1"_qs, 1, 0)).etat, EnregistrementSortie::Resultat::Complet);
+    EXPECT_EQ(lit(Sorties), sorties);
+    EXPECT_EQ(identite(2).CodeSortie.texte(), u" "_qs);
+    // A number that names no animal.
+    EXPECT_EQ(EnregistrementSortie::enregistrePortee(0, sortie(u"1"_qs, 0, 0)).etat, EnregistrementSortie::Resultat::Introuvable);
+    EXPECT_EQ(EnregistrementSortie::enregistrePortee(3, sortie(u"1"_qs, 0, 0)).etat, EnregistrementSortie::Resultat::Introuvable);
+}
+
+// Correcting an exit takes its animals back out first; only the latest exit rewrites the exit
+// record and code, an older one keeps its type.
+TEST_F(Portees_, CorrectionDUneSortie) {
+    animal(1, u"FR1"_qs, 2, u"010005005000000000000010000000005005"_qs);
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"1 Porcelets 8 kg"_qs, 2, 2)).ok());  // event 1
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"3 Porcs charcutiers"_qs, 1, 1)).ok());  // event 2
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000010000006002002"_qs);
+    EXPECT_EQ(EnregistrementSortie::avant(identite(1), 1).texte(), u"010005005000000000000010000002004004"_qs);
+
+    // Event 1 (older): 4 males now instead of 2, at most 4 remain.
+    EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 1, sortie(u"5 Réformes"_qs, 5, 0)).etat,
+              EnregistrementSortie::Resultat::Depassement);
+    const QByteArray sortiesAvant = lit(Sorties);
+    ASSERT_TRUE(EnregistrementSortie::corrigePortee(1, 1, sortie(u"5 Réformes"_qs, 4, 2)).ok());
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000010000008000002"_qs);
+    EXPECT_EQ(identite(1).CodeSortie.texte(), u"3"_qs);
+    EXPECT_EQ(lit(Sorties), sortiesAvant);
+    const FichePortee un = *Portees::lit(1);
+    EXPECT_EQ(un.NumFiche, 1);
+    EXPECT_EQ(un.Type.trimmed(), u"1 Porcelets 8 kg"_qs);
+    EXPECT_EQ(un.NbMales, 4.0f);
+    EXPECT_EQ(Effectifs::depuis(un).texte(), u"010005005000000000000010000008000002"_qs);
+    EXPECT_EQ(lit(CourLog), QByteArray("2\r\n"));
+
+    // Event 2 (the latest): its type goes everywhere.
+    ASSERT_TRUE(EnregistrementSortie::corrigePortee(1, 2, sortie(u"5 Réformes"_qs, 0, 0)).ok());
+    EXPECT_EQ(identite(1).CodeSortie.texte(), u"5"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000010000006001003"_qs);
+    EXPECT_EQ(Portees::lit(2)->Type.trimmed(), u"5 R\xe9" u"formes"_qs);
+    // Not an exit of that litter.
+    FichePortee mort = evenement(u"FR1"_qs, 2, u"Mort"_qs);
+    ajoute(mort);
+    EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 3, sortie(u"5"_qs, 0, 0)).etat, EnregistrementSortie::Resultat::Introuvable);
+    EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 9, sortie(u"5"_qs, 0, 0)).etat, EnregistrementSortie::Resultat::Introuvable);
+}
+
+// The breeding-animal card on a group with head counts: every remaining animal leaves, and its
+// event follows the latest one; an animal without events writes none.
+TEST_F(Portees_, SortieDUnReproducteurOuDUnGroupe) {
+    animal(1, u"FR9"_qs, 0, QString());
+    ASSERT_TRUE(EnregistrementSortie::enregistreReproducteur(1, sortie(u"B  Sortie Boucherie"_qs, 0, 0)).ok());
+    EXPECT_EQ(identite(1).CodeSortie.texte(), u"B"_qs);
+    EXPECT_EQ(lit(CourLog), QByteArray("0\r\n"));
+    EXPECT_FALSE(existe(Log));
+
+    animal(2, u"FR1"_qs, 2, u"010005005000000000000010000000005005"_qs);
+    FichePortee e = evenement(u"FR1"_qs, 2, u"Sevrage"_qs, 5, 5);
+    e.AgeJours = 28;
+    e.Categorie = u"Porcelets"_qs;
+    ajoute(e);
+    ASSERT_TRUE(EnregistrementSortie::enregistreReproducteur(2, sortie(u"3 Porcs charcutiers"_qs, 0, 0)).ok());
+    EXPECT_EQ(identite(2).Effectifs.trimmed(), u"010005005000000000000010000010000000"_qs);
+    const FichePortee s = *Portees::lit(2);
+    EXPECT_EQ(s.NbMales, 5.0f);
+    EXPECT_EQ(s.NbFemelles, 5.0f);
+    EXPECT_EQ(s.Sortis, 10);
+    EXPECT_EQ(s.AgeJours, 28);
+    EXPECT_EQ(s.Categorie.trimmed(), u"Porcelets"_qs);
+    EXPECT_EQ(s.Localisation.texte(), QString(25, u' '));
+
+    // Its correction writes the exit record and code only.
+    const QByteArray log = lit(Log);
+    ASSERT_TRUE(EnregistrementSortie::corrigeReproducteur(2, sortie(QString(), 0, 0)).ok());
+    EXPECT_EQ(identite(2).CodeSortie.texte(), u" "_qs);
+    EXPECT_EQ(identite(2).Effectifs.trimmed(), u"010005005000000000000010000010000000"_qs);
+    EXPECT_EQ(lit(Log), log);
+}
+
+TEST(ReglesAnimauxSorties, PresenceParLesEffectifs) {
+    struct Cas {
+        int16_t bande;
+        const char* codeSortie;
+        const char* nbAnimaux;
+        const char* effectifs;
+        bool liste;
+    };
+    const Cas cas[] = {
+        {3, "1", "012", "012006006000000000000012000003004005", true},   // animals remain
+        {3, "1", "012", "012006006000000000000012000012000000", false},  // the last ones left
+        {3, " ", "012", "012006006000000000000012000012000000", true},   // no exit code: present
+        {3, "1", "012", "", true},                                       // no counts: number of animals
+        {3, "1", "000", "", false},
+        {0, "V", "01", "000000000000000000000000000000001000", false},  // an individual: its exit code decides
+    };
+    for (const Cas& c : cas) {
+        FicheIdentite f{};
+        f.NumIdentification = u"FR1"_qs;
+        f.Bande = c.bande;
+        f.CodeSortie = QString::fromLatin1(c.codeSortie);
+        f.NbAnimaux = QString::fromLatin1(c.nbAnimaux);
+        if (*c.effectifs) f.Effectifs = QString::fromLatin1(c.effectifs);
+        EXPECT_EQ(TestPresence(f, 0), c.liste) << c.bande << " '" << c.codeSortie << "' " << c.effectifs;
+        EXPECT_TRUE(TestPresence(f, 1));
+    }
+}
+
+}  // namespace
