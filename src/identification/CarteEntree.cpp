@@ -48,47 +48,16 @@ using Controles::police;
 using namespace ListesChoix;
 
 const QColor Fond(5, 40, 80);
-const QColor FondEtiquette(0, 130, 190);
 
 // The list window that each "+" opens, by index; its name is also the quick-add tag.
-const QString ListesPlus[8] = {
+const QStringList ListesPlus = {
     QStringLiteral("PropAnimEntrées"),    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimTypes"),
     QStringLiteral("PropTiersFournAnim"), QStringLiteral("PropTiersFournAnim"), QStringLiteral("PropTiersFournDiv"),
     QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimLots"),
 };
 
-// The cards' look: frames in bold italic white on dark blue, labels and options in bold white on blue.
-Controles::Apparence apparenceCadre() {
-    return {police(9.75, true, true), Fond, Qt::white};
-}
-Controles::Apparence apparenceEtiquette() {
-    return {police(8.25, true), FondEtiquette, Qt::white};
-}
-
-QGroupBox* cadreCarte(QWidget* parent, const QString& nom, const QString& titre, const Rect& r) {
-    return Controles::cadre(parent, nom, titre, r, apparenceCadre());
-}
-QLabel* etiquetteCarte(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
-    return Controles::etiquette(parent, nom, texte, r, apparenceEtiquette());
-}
-template <class T>
-T* optionCarte(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {
-    return Controles::option<T>(parent, nom, texte, r, apparenceEtiquette());
-}
-QPushButton* plus(QWidget* parent, int i, const Rect& r) {
-    return Controles::plus(parent, indexe(QStringLiteral("CommandPlus"), i), r);
-}
-QComboBox* liste(QWidget* parent, int i, const Rect& r, bool saisissable) {
-    return Controles::liste(parent, indexe(QStringLiteral("Combo1"), i), r, saisissable);
-}
 QTextEdit* boiteTexte(QWidget* parent, int i, const Rect& r) {
     return Controles::boiteTexte(parent, indexe(QStringLiteral("RichTextBox"), i), r);
-}
-
-// A stored date or time into a masked box; a blank or unfitting one leaves the box empty.
-void chargeMasque(ChampMasque* m, const QString& stocke) {
-    const QString t = stocke.trimmed();
-    if (t.isEmpty() || !m->fixeTexte(t)) m->vide();
 }
 
 // Unchecks every button of an exclusive set.
@@ -101,27 +70,25 @@ void decoche(const QList<QRadioButton*>& options) {
 }
 }  // namespace
 
-CarteEntree::CarteEntree(const QString& nom, const ModeleCarte& modele) : Fenetre(nom), m_(modele) {}
+CarteEntree::CarteEntree(const QString& nom, const ModeleCarte& modele) : CarteAnimal(nom), m_(modele) {}
 
 // --- Controls ----------------------------------------------------------------------------------------
 
 ChampMasque* CarteEntree::MaskEdBoxIdent() { return controle<ChampMasque>(QStringLiteral("MaskEdBoxIdent")); }
-ChampDateMasque* CarteEntree::MaskEdBoxDate(int i) { return controle<ChampDateMasque>(indexe(QStringLiteral("MaskEdBoxDate"), i)); }
-ChampHeureMasque* CarteEntree::MaskEdBoxHeure(int i) {
-    return controle<ChampHeureMasque>(indexe(QStringLiteral("MaskEdBoxHeure"), i));
-}
-QComboBox* CarteEntree::Combo1(int i) { return controle<QComboBox>(indexe(QStringLiteral("Combo1"), i)); }
-QLineEdit* CarteEntree::Text(int i) { return controle<QLineEdit>(indexe(QStringLiteral("Text"), i)); }
-QLineEdit* CarteEntree::TextNb(int i) { return controle<QLineEdit>(indexe(QStringLiteral("TextNb"), i)); }
+
+
+
+
+
 QLineEdit* CarteEntree::TextNbGr(int i) { return controle<QLineEdit>(indexe(QStringLiteral("TextNbGr"), i)); }
 QTextEdit* CarteEntree::RichTextBox(int i) { return controle<QTextEdit>(indexe(QStringLiteral("RichTextBox"), i)); }
 QRadioButton* CarteEntree::Option1(int i) { return controle<QRadioButton>(indexe(QStringLiteral("Option1"), i)); }
 QRadioButton* CarteEntree::Option2(int i) { return controle<QRadioButton>(indexe(QStringLiteral("Option2"), i)); }
 QRadioButton* CarteEntree::Option3(int i) { return controle<QRadioButton>(indexe(QStringLiteral("Option3"), i)); }
-QCheckBox* CarteEntree::Check1(int i) { return controle<QCheckBox>(indexe(QStringLiteral("Check1"), i)); }
+
 QPushButton* CarteEntree::Command1(int i) { return controle<QPushButton>(indexe(QStringLiteral("Command1"), i)); }
-QPushButton* CarteEntree::CommandPlus(int i) { return controle<QPushButton>(indexe(QStringLiteral("CommandPlus"), i)); }
-CadreCalendrier* CarteEntree::FrameCalendrier() { return controle<CadreCalendrier>(QStringLiteral("FrameCalendrier")); }
+
+
 
 // --- Design ------------------------------------------------------------------------------------------
 
@@ -370,15 +337,8 @@ void CarteEntree::lieRegles() {
         const QString nom = t->objectName();
         if (!nom.startsWith(QStringLiteral("TextNb("))) continue;
         const int i = nom.mid(7, nom.size() - 8).toInt();
-        Regles r;
-        r.couleurs = Couleurs::ChampActif;
-        r.toucheBas = ToucheBas::EntreePasseChamp;
-        r.filtre = Filtre::Decimal;
-        if (m_.genre == Genre::Groupe) r.sortie = [this, i] { CalculeTotauxGroupe(i); };
-        else r.sortie = [this, i] { CalculePoidsMoyen(i); };
-        installe(t, r);
-        // Installed after the conventions, so that it sees the keys first: a second point is refused.
-        t->installEventFilter(this);
+        if (m_.genre == Genre::Groupe) installeNombre(t, [this, i] { CalculeTotauxGroupe(i); });
+        else installeNombre(t, [this, i] { CalculePoidsMoyen(i); });
     }
     if (m_.genre == Genre::Groupe)
         connect(TextNb(1), &QLineEdit::textChanged, this, [this](const QString& t) { TextNb(14)->setText(t); });
@@ -545,15 +505,12 @@ void CarteEntree::RechargeApresAjout() {
 }
 
 void CarteEntree::OuvreListeEntree(int index) {
-    if (index < 0 || index > 7) return;
-    AjoutRapide::ouvre(ListesPlus[index]);
+    ouvreListe(ListesPlus, index);
 }
 
 void CarteEntree::AfficheLotEntree(int index) {
     if (index != 7) return;
-    QComboBox* c = Combo1(7);
-    if (c->currentIndex() < 0 || c->currentText() != c->itemText(c->currentIndex())) return;
-    const auto lot = Lots::lit(c->currentData(RoleNumero).toInt());
+    const auto lot = lotChoisi(Combo1(7));
     if (!lot) return;
     Text(4)->setText(lot->Localisation.trimmed());
     Text(5)->setText(lot->SiteBatiment.trimmed());
@@ -564,7 +521,7 @@ void CarteEntree::AfficheLotEntree(int index) {
 // --- Field rules -------------------------------------------------------------------------------------
 
 bool CarteEntree::eventFilter(QObject* objet, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return Fenetre::eventFilter(objet, e);
+    if (e->type() != QEvent::KeyPress) return CarteAnimal::eventFilter(objet, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const QString nom = objet->objectName();
     const QString t = k->text();
@@ -591,13 +548,7 @@ bool CarteEntree::eventFilter(QObject* objet, QEvent* e) {
         return false;
     }
     if (nom == u"Text(1)") return c >= u'a' && c <= u'z' ? majuscule() : false;
-    if (nom.startsWith(QStringLiteral("TextNb(")) && (c == u'.' || c == u',')) {
-        auto* l = static_cast<QLineEdit*>(objet);
-        QString reste = l->text();
-        if (l->hasSelectedText()) reste.remove(l->selectionStart(), l->selectedText().size());
-        return reste.contains(u'.');
-    }
-    return false;
+    return CarteAnimal::eventFilter(objet, e);
 }
 
 void CarteEntree::ControleCodePays(int i) {
@@ -678,6 +629,8 @@ void CarteEntree::Command1_Click(int index) {
 }
 
 void CarteEntree::Command2_Click() {
+    // The exit card opens on the animal this card shows.
+    if (numFiche_ > 0) Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
     OuvreFenetre(QStringLiteral("Ident_Sorties"));
 }
 

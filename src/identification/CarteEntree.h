@@ -10,9 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "identification/CarteAnimal.h"
 #include "store/FicheIdentite.h"
-#include "ui/Controles.h"
-#include "ui/Fenetre.h"
 
 class CadreCalendrier;
 class ChampDateMasque;
@@ -25,7 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 
-class CarteEntree : public Fenetre {
+class CarteEntree : public CarteAnimal {
     Q_OBJECT
 
 public:
@@ -34,8 +33,6 @@ public:
         Groupe,        // "Ident_Entrées_Engr": a fattening group
         Consultation,  // "Ident_Entrées_Cons": the edit card of the animal NumFicheAnimal
     };
-
-    using Rect = Controles::Rect;
 
     // The table of one card.
     struct ModeleCarte {
@@ -74,20 +71,12 @@ public:
 
     // Controls by design name (loading the card when needed).
     ChampMasque* MaskEdBoxIdent();
-    ChampDateMasque* MaskEdBoxDate(int i);
-    ChampHeureMasque* MaskEdBoxHeure(int i);
-    QComboBox* Combo1(int i);
-    QLineEdit* Text(int i);
-    QLineEdit* TextNb(int i);
     QLineEdit* TextNbGr(int i);
     QTextEdit* RichTextBox(int i);
     QRadioButton* Option1(int i);
     QRadioButton* Option2(int i);
     QRadioButton* Option3(int i);
-    QCheckBox* Check1(int i);
     QPushButton* Command1(int i);
-    QPushButton* CommandPlus(int i);
-    CadreCalendrier* FrameCalendrier();
 
 protected:
     CarteEntree(const QString& nom, const ModeleCarte& modele);
