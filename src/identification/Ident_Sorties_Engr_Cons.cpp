@@ -1,0 +1,45 @@
+#include "identification/Ident_Sorties_Engr_Cons.h"
+
+namespace {
+const CarteSortie::ModeleSortie Modele{
+    .genre = CarteSortie::Genre::CorrectionPortee,
+    .legende = QStringLiteral("Tramivo - KESTRANE - Sortie d'animaux"),
+    .etiquetteBande = QStringLiteral(" Bande"),
+    .largeurBande = 255,
+    .dateEntree = false,
+    .cadre2Gauche = 720,
+    .calendrierGauche = 4305,
+    .calendrierHaut = 1470,
+    .listesPlus = {QStringLiteral("PropAnimTypes"), QStringLiteral("PropTiersCliAnim"), QStringLiteral("PropTiersFournDiv"), QStringLiteral("PropAnimLots")},
+    .ordreTab = {QStringLiteral("Combo1(3)"),
+                  QStringLiteral("Combo1(0)"),
+                  QStringLiteral("MaskEdBoxDate(0)"),
+                  QStringLiteral("MaskEdBoxHeure(0)"),
+                  QStringLiteral("TextNb(10)"),
+                  QStringLiteral("TextNb(11)"),
+                  QStringLiteral("CommandPlus(0)"),
+                  QStringLiteral("CommandDate(0)"),
+                  QStringLiteral("CommandPlus(3)"),
+                  QStringLiteral("Combo1(1)"),
+                  QStringLiteral("Combo1(2)"),
+                  QStringLiteral("TextNb(9)"),
+                  QStringLiteral("RichTextBox"),
+                  QStringLiteral("TextNb(8)"),
+                  QStringLiteral("TextNb(7)"),
+                  QStringLiteral("TextNb(5)"),
+                  QStringLiteral("TextNb(4)"),
+                  QStringLiteral("TextNb(3)"),
+                  QStringLiteral("TextNb(1)"),
+                  QStringLiteral("CommandPlus(1)"),
+                  QStringLiteral("Command1"),
+                  QStringLiteral("CommandPlus(2)"),
+                  QStringLiteral("Text(0)"),
+                  QStringLiteral("Text(1)"),
+                  QStringLiteral("Text(2)"),
+                  QStringLiteral("Text(3)")},
+};
+}  // namespace
+
+Ident_Sorties_Engr_Cons::Ident_Sorties_Engr_Cons() : CarteSortie(nom(), Modele) {}
+
+DECLARE_FENETRE(Ident_Sorties_Engr_Cons)
