@@ -1,0 +1,142 @@
+// The exit cards at 1,000 and 32,767 animals, litter events and lots (one event fewer, so that the
+// litter exit may append its own): opening the breeding-animal card and the litter card, and saving
+// the litter exit, each beside the bare read of the same files (each read once through one reused
+// buffer). The litter's only earlier event is the first of the log, so that finding it reads all.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Generateur.h"
+#include "identification/Ident_Sorties.h"
+#include "identification/Ident_Sorties_Engr.h"
+#include "store/Chemins.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheLot.h"
+#include "store/FichePortee.h"
+#include "store/Module1.h"
+
+namespace {
+// The litter the cards open on: animal 3 of the generator.
+constexpr int LaPortee = 3;
+
+void dossier(int taille) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[taille];
+    const bool nouveau = !d;
+    if (nouveau) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        Generateur::animaux(taille);
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+    if (!nouveau) return;
+
+    FicheIdentite id{};
+    Enregistrements::lit(Animaux::Identites.fichier, LaPortee, id);
+    id.CodeSortie = QStringLiteral(" ");
+    id.Effectifs = QStringLiteral("500250250000000000000500000000250250");
+    Enregistrements::ecrit(Animaux::Identites.fichier, LaPortee, id);
+
+    // The log: the litter's weaning first, then the events of other litters.
+    const int evenements = taille - 1;
+    QByteArray log(qsizetype(evenements) * FichePortee::Longueur, '\0');
+    for (int k = 1; k <= evenements; ++k) {
+        FichePortee e = Portees::vierge();
+        e.NumFiche = int16_t(k);
+        e.NumIdentification = k == 1 ? id.NumIdentification.texte() : QStringLiteral("AUTRE%1").arg(k);
+        e.Bande = k == 1 ? id.Bande : int16_t(1 + k % 9);
+        e.Evenement = QStringLiteral("Sevrage");
+        e.Type = QStringLiteral("2 Porcelets 25 kg");
+        e.Categorie = QStringLiteral("Porcelets");
+        std::memcpy(log.data() + qsizetype(k - 1) * FichePortee::Longueur, &e, sizeof e);
+    }
+    Fichiers::remplace(Portees::Fichier.fichier, log);
+    Compteur::ecrit(Portees::Fichier.compteur, evenements);
+
+    QByteArray lots(qsizetype(taille) * FicheLot::Longueur, '\0');
+    for (int k = 1; k <= taille; ++k) {
+        FicheLot l{};
+        std::memset(static_cast<void*>(&l), ' ', sizeof l);
+        l.NumFiche = l.NumLot = int16_t(k);
+        l.NumFicheLien = l.Reserve1 = 0;
+        l.NomLot = QStringLiteral("Lot %1").arg(k);
+        l.Localisation = QStringLiteral("Site %1").arg(k % 5);
+        l.SiteBatiment = QStringLiteral("Bât %1").arg(k % 12);
+        std::memcpy(lots.data() + qsizetype(k - 1) * FicheLot::Longueur, &l, sizeof l);
+    }
+    Fichiers::remplace(Lots::Fichier.fichier, lots);
+    Compteur::ecrit(Lots::Fichier.compteur, taille);
+}
+
+template <class T>
+void Ouverture(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Module1.NumFicheAnimal = LaPortee;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Fenetres::detruireTout();
+        etat.ResumeTiming();
+        Fenetres::get<T>().charger();
+    }
+    Fenetres::detruireTout();
+}
+void Sorties_OuvertureReproducteur(benchmark::State& etat) { Ouverture<Ident_Sorties>(etat); }
+void Sorties_OuverturePortee(benchmark::State& etat) { Ouverture<Ident_Sorties_Engr>(etat); }
+BENCHMARK(Sorties_OuvertureReproducteur)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sorties_OuverturePortee)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The litter exit's save: one male leaves; the log, the counter and the litter are put back
+// between saves.
+void Sorties_EnregistrementPortee(benchmark::State& etat) {
+    const int taille = int(etat.range(0));
+    dossier(taille);
+    Module1.NumFicheAnimal = LaPortee;
+    FicheIdentite id{};
+    Enregistrements::lit(Animaux::Identites.fichier, LaPortee, id);
+    bool ok = true;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Enregistrements::ecrit(Animaux::Identites.fichier, LaPortee, id);
+        Compteur::ecrit(Portees::Fichier.compteur, taille - 1);
+        Fenetres::detruireTout();
+        auto& carte = Fenetres::get<Ident_Sorties_Engr>();
+        carte.charger();
+        carte.TextNb(10)->setText(QStringLiteral("1"));
+        carte.TextNb(11)->setText(QStringLiteral("0"));
+        etat.ResumeTiming();
+        carte.Command1()->click();
+        etat.PauseTiming();
+        ok = ok && !carte.estChargee() && Compteur::litOuZero(Portees::Fichier.compteur) == taille;
+        etat.ResumeTiming();
+    }
+    etat.counters["enregistre"] = ok ? 1 : 0;
+    Fenetres::detruireTout();
+}
+BENCHMARK(Sorties_EnregistrementPortee)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The floor: the identity, exit, litter event and lot files, each read once.
+void Sorties_LectureBrute(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    std::vector<char> tampon(1 << 20);
+    const QString fichiers[] = {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier, Lots::Fichier.fichier};
+    qint64 total = 0;
+    for (auto _ : etat) {
+        total = 0;
+        for (const QString& relatif : fichiers) {
+            QFile f(Chemins::chemin(relatif));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    etat.counters["Mo"] = double(total) / (1 << 20);
+}
+BENCHMARK(Sorties_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace
