@@ -25,6 +25,7 @@
 #include "store/Chemins.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
+#include "store/FicheExploitation.h"
 #include "store/FichierLigne.h"
 #include "store/Module1.h"
 #include "ui/BoutonGraphique.h"
@@ -408,9 +409,7 @@ void Agenda::litFicheExploitation() {
         valeurs = FichierLigne::litCeQuiExiste(FichierExploitation, NombreValeurs);
     }
     while (valeurs.size() < NombreValeurs) valeurs << QString();
-    Module1.SuffixeTitre = QStringLiteral(" - ") + valeurs[0].trimmed() + QStringLiteral(" - ") + valeurs[4].trimmed() +
-                           u' ' + valeurs[5].trimmed() + QStringLiteral(" - ") + QStringLiteral("EDE : ") +
-                           valeurs[11].trimmed();
+    Module1.SuffixeTitre = Exploitation::suffixeTitre(valeurs);
 }
 
 void Agenda::disposePlanning() {

@@ -388,14 +388,9 @@ void CadresRecherche::remplitListe(const Ouverture& o) {
         }
         return;
     }
-    const int n = Compteur::litOuZero(source.compteur);
-    if (n <= 0) return;
-    const QByteArray contenu = Fichiers::litTout(source.fichier);
-    for (int i = 1; i <= n; ++i) {
-        const FicheTiers t = Enregistrements::depuis<FicheTiers>(contenu, i);
-        if (t.Libelle.supprime()) continue;
-        auto* item = new QListWidgetItem(t.Libelle.trimmed(), liste_);
-        item->setData(Qt::UserRole, int(t.NumFiche));
+    for (const Tiers::Adresse& t : Tiers::liste({source.fichier, source.compteur})) {
+        auto* item = new QListWidgetItem(t.libelle, liste_);
+        item->setData(Qt::UserRole, t.numero);
     }
 }
 

@@ -3,13 +3,11 @@
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
-#include "store/FichierLigne.h"
+#include "store/FicheExploitation.h"
 #include "store/Module1.h"
 #include "ui/Grille.h"
 
 namespace {
-const QString FicheExploitation = QStringLiteral("\\ExplAdmin.fic");
-
 // A printed cell stands on one line: each line break becomes a blank.
 QString surUneLigne(QString t) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -61,10 +59,7 @@ struct Page {
 }  // namespace
 
 QString LigneExploitation() {
-    QStringList v = FichierLigne::litCeQuiExiste(FicheExploitation, 19);
-    while (v.size() < 19) v << QString();
-    return v[0].trimmed() + QStringLiteral(" - N° exploitation : ") + v[1].trimmed() + QStringLiteral("  ") + v[3].trimmed() +
-           u' ' + v[4].trimmed() + u' ' + v[5].trimmed();
+    return Exploitation::enteteImpression(Exploitation::lit());
 }
 
 void RemplitTableImpression(const Grille& source, Grille& table, const ConfigImpression& config, int lignes) {
