@@ -144,6 +144,11 @@ private:
                 }
                 vide(r_.aVider ? r_.aVider : champ_);
                 return true;
+            case Filtre::Telephone: return !(chiffre || c == ' ' || c == 8);
+            case Filtre::Surface:
+                if (chiffre || c == '.' || c == ' ' || c == 8) return false;
+                if (c == ',') remplace(k, QStringLiteral("."));
+                return true;
             case Filtre::CodeLettre:
                 if (c == 8 || (c >= 'A' && c <= 'Z')) return false;
                 if (c >= 'a' && c <= 'z') remplace(k, QString(QChar(c - 32)));

@@ -65,6 +65,10 @@ enum class Filtre {
                     // anything else is refused (the field keeps its text)
     Decimal,        // digits and the point pass, a comma becomes a point; anything else is refused
                     // and empties `aVider`
+    Telephone,      // FiltreTelephone: digits, the space and Backspace pass; anything else is dropped
+                    // (the field keeps its text)
+    Surface,        // FiltreSurface: digits, the point, the space and Backspace pass, a comma becomes a
+                    // point; anything else is dropped (the field keeps its text)
 };
 
 struct Regles {
