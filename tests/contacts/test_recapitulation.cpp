@@ -1,0 +1,54 @@
+// The livestock summary: the animals present by category, weighted by the categories' coefficients.
+#include "BancContacts.h"
+
+namespace {
+class Recapitulation : public BancContacts {
+protected:
+    // An identity record: identification, rank of a group, exit code, number of animals, category.
+    static QByteArray animal(int n, const QString& ident, int bande, const QString& sortie, const QString& nombre, const QString& categorie) {
+        return Octets(1288).entier(0, n).texte(4, ident, 20).entier(24, bande).texte(150, sortie, 1).texte(622, nombre, 10).texte(872, categorie, 40);
+    }
+    static QStringList ligne(Grille* g, int l) {
+        QStringList r;
+        for (int c = 0; c < 4; ++c) r << g->TextMatrix(l, c);
+        return r;
+    }
+};
+}  // namespace
+
+TEST_F(Recapitulation, AnimauxPresentsParCategorie) {
+    ecrit(QStringLiteral("\\Identite\\Identites.fic"),
+          animal(1, QStringLiteral("G0001"), 1, QStringLiteral(" "), QStringLiteral("25"), QStringLiteral("Porcs à l'engrais")) +
+              animal(2, QStringLiteral("FR29001"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("Truies")) +
+              // A group that has left keeps its animals; a deleted record never counts.
+              animal(3, QStringLiteral("G0002"), 2, QStringLiteral("V"), QStringLiteral("3"), QStringLiteral("Porcs à l'engrais")) +
+              animal(4, QStringLiteral("@@@"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("Truies")) +
+              // A category differing only in case counts nowhere; a sow that has left is gone.
+              animal(5, QStringLiteral("FR29002"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("truies")) +
+              animal(6, QStringLiteral("FR29003"), 0, QStringLiteral("V"), QStringLiteral("01"), QStringLiteral("Truies")) +
+              // An empty number of animals counts 1.
+              animal(7, QStringLiteral("FR29004"), 0, QStringLiteral(" "), QString(), QStringLiteral("Verrats")));
+    ecrit(QStringLiteral("\\Identite\\CourIdentites.fic"), "7\r\n");
+    Fenetre* f = ouvre(QStringLiteral("PropExplAnim"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Tramivo - KESTRANE - Animaux sur l'exploitation"));
+    Grille* g = f->findChild<Grille*>(QStringLiteral("Grid1"));
+    ASSERT_EQ(g->Rows(), 8);
+    EXPECT_EQ(ligne(g, 0), QStringList({"Catégorie", "Nombre", "PPE-PTE/animal", "PPE total"}));
+    EXPECT_EQ(ligne(g, 1), QStringList({"Porcs à l'engrais", "28", "1.00", "28.00"}));
+    EXPECT_EQ(ligne(g, 2), QStringList({"Porcelets <8 kg", "", "0.15", "0.00"}));
+    EXPECT_EQ(ligne(g, 3), QStringList({"Porcelets >8 <25 kg", "", "0.30", "0.00"}));
+    EXPECT_EQ(ligne(g, 4), QStringList({"Truies", "1", "1.50", "1.50"}));
+    EXPECT_EQ(ligne(g, 5), QStringList({"Truies + Portée", "", "3.30", "0.00"}));
+    EXPECT_EQ(ligne(g, 6), QStringList({"Verrats", "1", "1.50", "1.50"}));
+    EXPECT_EQ(ligne(g, 7), QStringList({"TOTAL", "30", "", "31.00"}));
+    EXPECT_EQ(g->CellBackColor(7, 2), QColor(211, 211, 211));
+}
+
+TEST_F(Recapitulation, ListeDeCategoriesVide) {
+    ecrit(QStringLiteral("\\Propos\\Animaux\\Catégories.fic"), QByteArray());
+    Fenetre* f = ouvre(QStringLiteral("PropExplAnim"));
+    Grille* g = f->findChild<Grille*>(QStringLiteral("Grid1"));
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(ligne(g, 1), QStringList({"TOTAL", "", "", ""}));
+}
