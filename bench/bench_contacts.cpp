@@ -1,0 +1,134 @@
+// The address book and the farm at 1,000, 8,000 and 32,767 records: an address list's fill when it
+// loads, its rebuild after a change, and the livestock summary, each beside the bare read of the
+// same file (read once through one reused buffer). "ms_1000" is the time per 1,000 records.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Generateur.h"
+#include "contacts/ListeTiers.h"
+#include "store/Chemins.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheTiers.h"
+#include "store/Fichiers.h"
+#include "store/Module1.h"
+
+namespace {
+const FichierCompte& Liste = Tiers::Divers;
+
+// One working folder a size, made once: n addresses in the miscellaneous list (one in ten
+// deleted), and n animals.
+void dossier(int n) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[n];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        QByteArray contenu;
+        contenu.reserve(qsizetype(n) * FicheTiers::Longueur);
+        for (int i = 1; i <= n; ++i) {
+            Tiers::Valeurs v;
+            v[0] = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Tiers %1").arg((i * 7919) % 100000, 5, 10, QChar(u'0'));
+            v[2] = QStringLiteral("Nom %1").arg(i);
+            v[4] = QStringLiteral("29000");
+            v[5] = QStringLiteral("Quimper");
+            const FicheTiers t = Tiers::fiche(i, v);
+            contenu.append(reinterpret_cast<const char*>(&t), sizeof t);
+        }
+        Fichiers::remplace(Liste.fichier, contenu);
+        Compteur::ecrit(Liste.compteur, n);
+        Generateur::animaux(n);
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+}
+
+void parMille(benchmark::State& etat, int n) {
+    etat.counters["ms_1000"] = benchmark::Counter(n / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void lectureBrute(benchmark::State& etat, const QString& relatif) {
+    std::vector<char> tampon(1 << 20);
+    qint64 total = 0;
+    for (auto _ : etat) {
+        total = 0;
+        QFile f(Chemins::chemin(relatif));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
+        benchmark::DoNotOptimize(total);
+    }
+    etat.counters["Mo"] = double(total) / (1 << 20);
+}
+
+ListeTiers& fenetre() {
+    return *static_cast<ListeTiers*>(Fenetres::parNom(QStringLiteral("PropTiersDiv")));
+}
+
+// The list window loaded: its grid filled from the file.
+void Tiers_Remplissage(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Fenetres::detruireTout();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Fenetres::detruireTout();
+        ListeTiers& f = fenetre();
+        etat.ResumeTiming();
+        f.charger();
+    }
+    parMille(etat, int(etat.range(0)));
+}
+BENCHMARK(Tiers_Remplissage)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// "Enregistrer" on an entry opened for change: the record rewritten, the grid rebuilt.
+void Tiers_Modification(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Fenetres::detruireTout();
+    ListeTiers& f = fenetre();
+    f.charger();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        f.ModeModification = true;
+        f.NumFicheChoisie = 1;
+        f.Text(0)->setText(QStringLiteral("Tiers modifié"));
+        etat.ResumeTiming();
+        f.Command1()->click();
+    }
+    parMille(etat, int(etat.range(0)));
+    Fenetres::detruireTout();
+}
+BENCHMARK(Tiers_Modification)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Tiers_LectureBrute(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    lectureBrute(etat, Liste.fichier);
+    parMille(etat, int(etat.range(0)));
+}
+BENCHMARK(Tiers_LectureBrute)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The livestock summary computed as it loads.
+void Recapitulation_Remplissage(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Fenetres::detruireTout();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Fenetres::detruireTout();
+        Fenetre* f = Fenetres::parNom(QStringLiteral("PropExplAnim"));
+        etat.ResumeTiming();
+        f->charger();
+    }
+    parMille(etat, int(etat.range(0)));
+}
+BENCHMARK(Recapitulation_Remplissage)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Recapitulation_LectureBrute(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    lectureBrute(etat, Animaux::Identites.fichier);
+    parMille(etat, int(etat.range(0)));
+}
+BENCHMARK(Recapitulation_LectureBrute)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace
