@@ -10,6 +10,7 @@
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
+#include "store/FicheViande.h"
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
 
@@ -132,4 +133,44 @@ void Generateur::animaux(int n) {
     Fichiers::remplace(Animaux::Genea, geneas);
     Fichiers::remplace(Animaux::Sorties, sorties);
     Compteur::ecrit(Animaux::Identites.compteur, premier + n - 1);
+}
+
+void Generateur::pesees(int n, const QDate& fin) {
+    static const char16_t* const categories[] = {u"Porcs à l'engrais", u"Porcelets <8 kg", u"Porcelets >8 <25 kg", u"Truies"};
+    // The growth file built in memory and written once, then the counter, as the weighing sheet
+    // would leave it one weighing after the other.
+    const int premier = Compteur::litOuZero(Viandes::Pesees.compteur) + 1;
+    QByteArray contenu = Fichiers::litTout(Viandes::Pesees.fichier);
+    for (int i = 0; i < n; ++i) {
+        const int numero = premier + i;
+        FicheViande f{};
+        f.NumFiche = int16_t(numero);
+        const bool groupe = i % 3 == 1;
+        f.NumIdentification = groupe ? QStringLiteral("LOT%1").arg(i / 3 % 2000, 5, 10, QChar(u'0'))
+                                     : QStringLiteral("FR%1_%2_%3").arg(10000 + i % 90000).arg(2020 + i % 6).arg(i % 3000, 5, 10, QChar(u'0'));
+        f.Bande = int16_t(groupe ? 1 + i % 9 : 0);
+        f.Nom = groupe ? QString() : QStringLiteral("Truie %1").arg(i % 3000);
+        f.Categorie = QString::fromUtf16(categories[i % 4]);
+        f.Lot = QStringLiteral("%1 Lot %2").arg(1 + i % 20, 4, 10, QChar(u'0')).arg(1 + i % 20);
+        f.Aptitude = i % 5 == 0 ? QStringLiteral("Bonne") : QString();
+        f.NiveauAptitude = int16_t(i % 5);
+        // A year of weighings up to the last day; one record in ten an entry record (its weight
+        // the birth weight), which the register leaves out.
+        f.DatePesee = Conversions::TexteDate(fin.addDays(-(i % 365)));
+        f.AgeJours = int16_t(20 + i % 300);
+        f.PoidsNaissance = QStringLiteral("1.%1").arg(i % 10);
+        f.NbAnimaux = int16_t(groupe ? 1 + i % 30 : 1);
+        f.Poids = i % 10 == 0 ? f.PoidsNaissance.texte() : QStringLiteral("%1.%2").arg(5 + i % 110).arg(i % 10);
+        f.PoidsTotal = f.Poids.texte();
+        f.Gmq = QString::number(300 + i % 500);
+        f.EcartGmq = QStringLiteral("%1%2").arg(i % 2 ? u'+' : u'-').arg(i % 60);
+        f.GainPoids = QString::number(4 + i % 100);
+        f.EcartPoids = QStringLiteral("%1%2.5").arg(i % 2 ? u'-' : u'+').arg(i % 12);
+        f.Observation = i % 4 == 0 ? QStringLiteral("Pesée %1").arg(i) : QString();
+        f.DateEstimee = i % 3 == 0 ? Conversions::TexteDate(fin.addDays(i % 120)) : QString();
+        f.PoidsObjectif = i % 3 == 0 ? QStringLiteral("115") : QString();
+        place(contenu, numero, f);
+    }
+    Fichiers::remplace(Viandes::Pesees.fichier, contenu);
+    Compteur::ecrit(Viandes::Pesees.compteur, premier + n - 1);
 }

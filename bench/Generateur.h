@@ -1,5 +1,6 @@
 #pragma once
 // Fills a working folder with large amounts of data through the store layer.
+#include <QDate>
 #include <QString>
 
 namespace Generateur {
@@ -12,4 +13,7 @@ void notes(int n, int annee);
 // Creates n animals through the store (identity, state, pedigree and exit records): breeding
 // animals with their pedigree, fattening groups and litters in turn, one in ten having left.
 void animaux(int n);
+// Appends n weighings of animals and groups dated over the year that ends on `fin`, one in ten an
+// entry record (its weight the birth weight).
+void pesees(int n, const QDate& fin);
 }  // namespace Generateur
