@@ -90,8 +90,7 @@ void ResolutionEcran::construire() {
 
 void ResolutionEcran::Form_Load() {
     // Centred, then maximised; the whole screen also where no window manager maximises it.
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) setGeometry(ecran->availableGeometry());
-    setWindowState(Qt::WindowMaximized);
+    pleinEcran();
     DegradeFond(3);
 }
 

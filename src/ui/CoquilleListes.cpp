@@ -12,7 +12,7 @@ CoquilleListes::CoquilleListes(const QString& nom, Modele modele) : Fenetre(nom)
 void CoquilleListes::construire() {
     setCaption(modele_.titre);
     bordureFixe();
-    setWindowState(Qt::WindowMaximized);
+    pleinEcran();
     if (modele_.fond.isValid()) {
         QWidget* s = surface();
         s->setAutoFillBackground(true);

@@ -1,5 +1,8 @@
 #include "ui/Fenetre.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
@@ -42,6 +45,11 @@ void Fenetre::charger() {
     setCentralWidget(surface_);
     construire();
     Form_Load();
+}
+
+void Fenetre::pleinEcran() {
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) setGeometry(ecran->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
 }
 
 void Fenetre::afficher() {

@@ -46,6 +46,8 @@ public:
     void bordureFixe() {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
+    // Maximised: the whole available screen, also where no window manager maximises it.
+    void pleinEcran();
     // The caption as designed; windows append the farm identity to it when they load.
     void setCaption(const QString& texte) { setWindowTitle(texte); }
     QString Caption() const { return windowTitle(); }

@@ -1,6 +1,8 @@
 // The animal-lists shell and its module menu.
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include "Enregistrements.h"
@@ -96,4 +98,14 @@ TEST_F(Coquille, MenuDesModules) {
     ouvreCoquille();
     declenche(c, QStringLiteral("MenuFermer"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !c.estChargee(); }));
+}
+
+TEST_F(Coquille, RemplitLEcranSansGestionnaireDeFenetres) {
+    // Where nothing maximises the window, its own size is already the whole available screen.
+    PropAnim& c = ouvreCoquille();
+    c.setWindowState(Qt::WindowNoState);
+    laisseFiler();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_EQ(c.size(), ecran->availableGeometry().size());
 }
