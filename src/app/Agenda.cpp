@@ -212,6 +212,7 @@ void Agenda::construire() {
     grid1_.clear();
     grid2_.clear();
     label1_.clear();
+    rendezVous_.clear();
     for (int i = 0; i < 14; ++i) {
         auto* g = new Grille(s);
         nomme(g, QStringLiteral("Grid1"), i);
@@ -305,13 +306,15 @@ void Agenda::construire() {
     for (const RendezVous& r : BoutonsRendezVous) {
         auto* b = new BoutonGraphique(QString::fromUtf16(r.legende), s);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(r.index));
-        const int rang = r.index < 3 ? r.index : r.index - 1;
-        Twips::place(b, 9620 + 1200 * rang, 0, 1200, 615);
+        Twips::place(b, 0, 0, 1200, 615);
+        rendezVous_ << b;
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255,255,220); border: 1px solid grey; }"));
         b->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
         const QString fenetre = QString::fromUtf16(r.fenetre);
         connect(b, &QPushButton::clicked, this, [fenetre] { OuvreFenetre(fenetre); });
     }
+    s->installEventFilter(this);
+    placeRendezVous();
     construitMenus();
 
     label2_ = new QLabel(s);
@@ -356,23 +359,12 @@ void Agenda::Form_Load() {
     if (decalage_ < 0) {
         decalage_ = -1;
         marque_ = Marque::DebutJanvier;
-        label1_[12]->setText(QStringLiteral("Décembre ") + QString::number(annee_ - 1));
-        for (int j = 1; j <= 31; ++j) ecritJour(grid1_[12], j - 1, annee_ - 1, 12, j);
-        grid1_[12]->show();
-        grid2_[12]->show();
-        label1_[12]->show();
     } else if (decalage_ > DecalageMax) {
         decalage_ = DecalageMax + 1;
         marque_ = Marque::DebutDecembre;
-        label1_[13]->setText(QStringLiteral("Janvier ") + QString::number(annee_ + 1));
-        for (int j = 1; j <= 31; ++j) ecritJour(grid1_[13], j - 1, annee_ + 1, 1, j);
-        grid1_[13]->show();
-        grid2_[13]->show();
-        label1_[13]->show();
     }
-    // Maximised; the whole screen also where no window manager maximises it.
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) setGeometry(ecran->availableGeometry());
-    setWindowState(Qt::WindowMaximized);
+    ecritMoisSupplementaire();
+    pleinEcran();
 }
 
 bool Agenda::premierDemarrageSiBesoin() {
@@ -382,9 +374,16 @@ bool Agenda::premierDemarrageSiBesoin() {
                         Messages::IconeCritique);
         return false;
     }
+    // An empty or unreadable flag ends the start-up like a missing one: it is no proof that the
+    // folder was never used, and a first run would wipe it.
     const auto valeurs = FichierLigne::lit(FichierInit, 1);
-    const double drapeau = valeurs ? Conversions::Val(valeurs->at(0)) : 0.0;
-    if (drapeau != 0) return true;
+    if (!valeurs || valeurs->at(0).trimmed().isEmpty()) {
+        Messages::boite(QStringLiteral("Dossier de travail non initialisé : Init.fic illisible") + u'\r' +
+                            QDir::toNativeSeparators(Chemins::dossierTravail()),
+                        Messages::IconeCritique);
+        return false;
+    }
+    if (Conversions::Val(valeurs->at(0)) != 0) return true;
     // Never wipe a farm's data without a question.
     if (Initialisation::dossiersContiennentDonnees()) {
         const int r = Messages::boite(QStringLiteral("Les fichiers de l'exploitation vont être réinitialisés.") + u'\r' +
@@ -605,26 +604,52 @@ void Agenda::HScroll1_Change() {
     placeMois(decalage_);
 }
 
+void Agenda::ecritMoisSupplementaire() {
+    if (marque_ == Marque::Aucune) return;
+    const bool janvier = marque_ == Marque::DebutJanvier;
+    const int i = janvier ? 12 : 13;
+    const int annee = janvier ? annee_ - 1 : annee_ + 1;
+    label1_[i]->setText((janvier ? QStringLiteral("Décembre ") : QStringLiteral("Janvier ")) + QString::number(annee));
+    for (int j = 1; j <= 31; ++j) ecritJour(grid1_[i], j - 1, annee, janvier ? 12 : 1, j);
+    grid1_[i]->show();
+    grid2_[i]->show();
+    label1_[i]->show();
+}
+
 void Agenda::changeAnnee(int annee) {
     annee = std::clamp(annee, AnneeMin, AnneeMax);
     annee_ = annee;
     annee_box_->setText(QString::number(annee));
-    // A change of year leaves the extra strips of the start-up: the months are placed by the
-    // scroll bar alone from now on.
-    if (marque_ != Marque::Aucune) HScroll1_Change();
     Affichage(annee_);
+    // The strip of the start-up, still in view, follows the year shown beside it.
+    ecritMoisSupplementaire();
     Recharge();
+}
+
+void Agenda::montreJanvier() {
+    // The year arrows put January to March in view with the scroll bar at 0; the start-up strip
+    // goes.
+    if (marque_ != Marque::Aucune) {
+        masqueMoisSupplementaires();
+        marque_ = Marque::Aucune;
+    }
+    {
+        const QSignalBlocker bloque(hscroll1_);
+        hscroll1_->setValue(0);
+    }
+    decalage_ = 0;
+    placeMois(decalage_);
 }
 
 void Agenda::Image2_Click() {
     if (annee_ <= AnneeMin) return;
-    hscroll1_->setValue(0);
+    montreJanvier();
     changeAnnee(annee_ - 1);
 }
 
 void Agenda::Image3_Click() {
     if (annee_ >= AnneeMax) return;
-    hscroll1_->setValue(0);
+    montreJanvier();
     changeAnnee(annee_ + 1);
 }
 
@@ -637,7 +662,15 @@ void Agenda::Annee_Valide() {
     changeAnnee(static_cast<int>(n));
 }
 
+void Agenda::placeRendezVous() {
+    // Left to right, the last one against the right edge of the window, whatever its width.
+    const int droite = surface()->width();
+    const int n = static_cast<int>(rendezVous_.size());
+    for (int i = 0; i < n; ++i) rendezVous_[i]->move(droite - (n - i) * rendezVous_[i]->width(), 0);
+}
+
 bool Agenda::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == surface() && e->type() == QEvent::Resize) placeRendezVous();
     if (objet != annee_box_) return Fenetre::eventFilter(objet, e);
     switch (e->type()) {
         case QEvent::FocusIn:
@@ -651,7 +684,9 @@ bool Agenda::eventFilter(QObject* objet, QEvent* e) {
             }
             const QString t = k->text();
             const bool chiffre = t.size() == 1 && t[0] >= u'0' && t[0] <= u'9';
-            const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty();
+            // Keys that type no character (Delete, Escape, arrows) are not other keys; Backspace is.
+            const bool controle = t.size() == 1 && (t[0] < u' ' || t[0] == u'\x7f');
+            const bool navigation = k->key() != Qt::Key_Backspace && (t.isEmpty() || controle);
             if (!chiffre && !navigation) {
                 // Any other character empties the box.
                 annee_box_->clear();

@@ -10,6 +10,7 @@ class Image;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QScrollBar;
 class QTimer;
 
@@ -51,6 +52,9 @@ private:
     void ecritJour(Grille* g, int ligne, int annee, int mois, int jour);
     void HScroll1_Change();
     void changeAnnee(int annee);
+    void ecritMoisSupplementaire();
+    void montreJanvier();
+    void placeRendezVous();
     void Image2_Click();
     void Image3_Click();
     void Annee_Valide();
@@ -66,6 +70,7 @@ private:
     // Controls (owned by the surface; valid while the window is loaded).
     QVector<Grille*> grid1_, grid2_, gridTitre_;
     QVector<QLabel*> label1_, labelTitre_;
+    QVector<QPushButton*> rendezVous_;
     QFrame* frame1_ = nullptr;
     QScrollBar* hscroll1_ = nullptr;
     QLineEdit* annee_box_ = nullptr;

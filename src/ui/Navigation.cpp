@@ -1,5 +1,8 @@
 #include "ui/Navigation.h"
 
+#include <QDir>
+
+#include "platform/Messages.h"
 #include "platform/Programme.h"
 #include "store/Chemins.h"
 #include "ui/Fenetre.h"
@@ -20,5 +23,8 @@ void FermetureFenetresLiees(const QStringList& noms) {
 }
 
 void OuvreAide() {
-    Programme::ouvreDocument(Chemins::chemin(QStringLiteral("\\Aide_générale.pdf")));
+    const QString manuel = Chemins::chemin(QStringLiteral("\\Aide_générale.pdf"));
+    if (!Programme::ouvreDocument(manuel))
+        Messages::boite(QStringLiteral("Manuel d'utilisation introuvable : ") + QDir::toNativeSeparators(manuel),
+                        Messages::IconeCritique);
 }

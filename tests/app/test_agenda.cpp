@@ -158,6 +158,93 @@ TEST_F(Planning, DemarrageEnJanvierEtEnDecembre) {
     EXPECT_EQ(bleu(d, 12), QStringLiteral("5100"));
 }
 
+TEST_F(Planning, FlecheApresUnDemarrageEnDecembre) {
+    premierDemarrage();
+    horloge(QDateTime(QDate(2008, 12, 31), QTime(8, 0)));
+    Agenda& a = demarre();
+    QScrollBar* defilement = a.controle<QScrollBar>(QStringLiteral("HScroll1"));
+    clique(a.controle<Image>(QStringLiteral("Image3")));
+    EXPECT_EQ(a.anneeAffichee(), 2009);
+    // January to March in view, the scroll bar at 0, the strip of the start-up gone.
+    EXPECT_EQ(defilement->value(), 0);
+    EXPECT_EQ(bleu(a, 1), QStringLiteral("0"));
+    EXPECT_EQ(bleu(a, 3), QStringLiteral("10200"));
+    EXPECT_FALSE(a.Grid1(13)->isVisible());
+    Fenetres::detruireTout();
+
+    // The previous-year arrow after a start in June: January to March as well.
+    horloge(QDateTime(QDate(2026, 6, 10), QTime(8, 0)));
+    Agenda& j = demarre();
+    clique(j.controle<Image>(QStringLiteral("Image2")));
+    EXPECT_EQ(j.anneeAffichee(), 2025);
+    EXPECT_EQ(bleu(j, 1), QStringLiteral("0"));
+}
+
+TEST_F(Planning, BoiteAnneeSansChangementNeBougeRien) {
+    premierDemarrage();
+    for (const QDate& jour : {QDate(2008, 12, 31), QDate(2026, 1, 10), QDate(2026, 6, 10)}) {
+        horloge(QDateTime(jour, QTime(8, 0)));
+        Agenda& a = demarre();
+        QScrollBar* defilement = a.controle<QScrollBar>(QStringLiteral("HScroll1"));
+        const QString avant = bleu(a, 1);
+        const bool decembre = a.Grid1(13)->isVisible(), janvier = a.Grid1(12)->isVisible();
+        QLineEdit* annee = a.controle<QLineEdit>(QStringLiteral("Année"));
+        annee->setFocus();
+        quitteChamp(annee);
+        EXPECT_EQ(bleu(a, 1), avant) << jour.toString().toStdString();
+        EXPECT_EQ(defilement->value(), 0);
+        EXPECT_EQ(a.Grid1(13)->isVisible(), decembre);
+        EXPECT_EQ(a.Grid1(12)->isVisible(), janvier);
+        EXPECT_EQ(a.anneeAffichee(), jour.year());
+        Fenetres::detruireTout();
+    }
+    // A new year typed while the strip is in view: the strip follows it, the months stay.
+    horloge(QDateTime(QDate(2008, 12, 31), QTime(8, 0)));
+    Agenda& a = demarre();
+    QLineEdit* annee = a.controle<QLineEdit>(QStringLiteral("Année"));
+    annee->setFocus();
+    annee->clear();
+    tape(annee, QStringLiteral("2010"));
+    touche(annee, Qt::Key_Return);
+    EXPECT_EQ(a.anneeAffichee(), 2010);
+    EXPECT_EQ(bleu(a, 12), QStringLiteral("5100"));
+    EXPECT_EQ(a.controle<QLabel>(QStringLiteral("Label1(13)"))->text(), QStringLiteral("Janvier 2011"));
+    EXPECT_EQ(a.Grid1(13)->TextMatrix(0, 0), QStringLiteral("01/01/2011 7"));
+}
+
+TEST_F(Planning, ToucheSansCaractereNeVidePasLaBoiteAnnee) {
+    premierDemarrage();
+    Agenda& a = demarre();
+    QLineEdit* annee = a.controle<QLineEdit>(QStringLiteral("Année"));
+    annee->setFocus();
+    touche(annee, Qt::Key_Escape);
+    EXPECT_EQ(annee->text(), QStringLiteral("2026"));
+    touche(annee, Qt::Key_Home);
+    touche(annee, Qt::Key_Delete);
+    EXPECT_EQ(annee->text(), QStringLiteral("026"));
+    // Backspace is an other key: it empties the box.
+    touche(annee, Qt::Key_Backspace);
+    EXPECT_EQ(annee->text(), QString());
+}
+
+TEST_F(Planning, BoutonsRendezVousEnHautADroite) {
+    premierDemarrage();
+    Agenda& a = demarre();
+    a.setWindowState(Qt::WindowNoState);
+    for (int largeur : {800, 1280, 1920}) {
+        a.resize(largeur, 700);
+        laisseFiler();
+        const int droite = a.surface()->width();
+        const int indices[5] = {0, 1, 2, 4, 5};
+        for (int rang = 0; rang < 5; ++rang) {
+            auto* b = a.controle<QPushButton>(QStringLiteral("Command1(%1)").arg(indices[rang]));
+            EXPECT_EQ(b->y(), 0);
+            EXPECT_EQ(b->width(), 80);  // 1200 twips
+            EXPECT_EQ(b->x(), droite - 80 * (5 - rang)) << largeur << " " << rang;
+        }
+    }
+}
+
 TEST_F(Planning, FichiersDeDemarrage) {
     // No first-run flag: the program ends, and nothing is written.
     repondOK();
@@ -167,6 +254,36 @@ TEST_F(Planning, FichiersDeDemarrage) {
     EXPECT_TRUE(repondeur.boites[0].texte.startsWith(QStringLiteral("Dossier de travail non initialisé : Init.fic introuvable")));
     EXPECT_FALSE(existe(QStringLiteral("\\Init.fic")));
     EXPECT_FALSE(existe(QStringLiteral("\\Agendas")));
+}
+
+TEST_F(Planning, InitFicVideOuIllisible) {
+    // Empty, blank, or a folder in its place: the program ends as without the file, writing nothing.
+    for (int cas = 0; cas < 3; ++cas) {
+        QDir(dossier()).removeRecursively();
+        QDir().mkpath(dossier());
+        if (cas == 0) ecrit(QStringLiteral("\\Init.fic"), QByteArray());
+        if (cas == 1) ecrit(QStringLiteral("\\Init.fic"), "  \r\n");
+        if (cas == 2) QDir(dossier()).mkdir(QStringLiteral("Init.fic"));
+        repondOK();
+        Agenda& a = demarre();
+        EXPECT_TRUE(a.demarrageEchoue()) << cas;
+        ASSERT_EQ(repondeur.boites.size(), 1) << cas;
+        EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Dossier de travail non initialisé : Init.fic illisible\r") +
+                                                 QDir::toNativeSeparators(dossier()));
+        EXPECT_EQ(repondeur.boites[0].style, Messages::IconeCritique);
+        EXPECT_FALSE(existe(QStringLiteral("\\Agendas"))) << cas;
+        if (cas < 2) {
+            EXPECT_EQ(lit(QStringLiteral("\\Init.fic")), cas == 0 ? QByteArray() : QByteArray("  \r\n"));
+        }
+        repondeur.boites.clear();
+        Fenetres::detruireTout();
+    }
+    // A value that is not a number still initialises a folder that holds nothing.
+    QDir(dossier()).removeRecursively();
+    QDir().mkpath(dossier());
+    ecrit(QStringLiteral("\\Init.fic"), "abc\r\n");
+    EXPECT_FALSE(demarre().demarrageEchoue());
+    EXPECT_EQ(lit(QStringLiteral("\\Init.fic")), QByteArray("1\r\n"));
 }
 
 TEST_F(Planning, ReinitialisationDemandeeQuandIlYADesDonnees) {
@@ -205,10 +322,11 @@ namespace {
 struct ProgrammeEssai : Programme::Services {
     int fin = -1;
     QStringList documents;
+    bool trouve = true;
     void termine(int code) override { fin = code; }
     bool ouvreDocument(const QString& chemin) override {
         documents << chemin;
-        return true;
+        return trouve;
     }
 };
 }  // namespace
@@ -254,6 +372,27 @@ TEST_F(Planning, MenusBoutonsEtSortie) {
 
     clique(a.controle<QLabel>(QStringLiteral("Label3")));
     EXPECT_EQ(programme.fin, 0);
+    Programme::installe(nullptr);
+}
+
+TEST_F(Planning, ManuelIntrouvable) {
+    premierDemarrage();
+    ProgrammeEssai programme;
+    programme.trouve = false;
+    Programme::installe(&programme);
+    Agenda& a = demarre();
+    repondOK();
+    a.findChild<QAction*>(QStringLiteral("MenuManuel"))->trigger();
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Manuel d'utilisation introuvable : ") +
+                                             QDir::toNativeSeparators(dossier() + QStringLiteral("/Aide_générale.pdf")));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::IconeCritique);
+    // The same from a window's "Aide".
+    Fenetre* animaux = ouvre(QStringLiteral("PropAnim"));
+    ASSERT_NE(animaux, nullptr);
+    repondOK();
+    EXPECT_TRUE(declenche(animaux, QStringLiteral("MenuAide")));
+    EXPECT_EQ(repondeur.boites.size(), 2);
     Programme::installe(nullptr);
 }
 
