@@ -23,6 +23,8 @@ void CalendMonthView::construire() {
     monthView1_ = new QCalendarWidget(surface());
     monthView1_->setObjectName(QStringLiteral("MonthView1"));
     Twips::place(monthView1_, 0, 0, 2970, 2325);
+    // French month and day names whatever the system language.
+    monthView1_->setLocale(QLocale(QLocale::French, QLocale::France));
     connect(monthView1_, &QCalendarWidget::clicked, this, &CalendMonthView::MonthView1_DateClick);
 }
 

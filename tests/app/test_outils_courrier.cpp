@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QTest>
 
+#include <QTableView>
+#include <QToolButton>
+
 #include "app/CalendMonthView.h"
 #include "app/Mail.h"
 #include "platform/Courrier.h"
@@ -73,5 +76,24 @@ TEST_F(Courriel, CalendrierCopieLaDateCliquee) {
     emit mois->clicked(QDate(2026, 3, 17));
     EXPECT_EQ(PressePapiers::texte(), QStringLiteral("17/03/2026"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !c.estChargee(); }));
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(Courriel, CalendrierEnFrancaisQuelleQueSoitLaLangue) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Module1.DateJour = QStringLiteral("14/03/2026");
+    CalendMonthView& c = Fenetres::get<CalendMonthView>();
+    c.afficher();
+    QCalendarWidget* mois = c.controle<QCalendarWidget>("MonthView1");
+    auto* boutonMois = mois->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(boutonMois, nullptr);
+    EXPECT_EQ(boutonMois->text(), QStringLiteral("mars"));
+    auto* jours = mois->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(jours, nullptr);
+    QStringList entete;
+    for (int col = 0; col < jours->model()->columnCount(); ++col)
+        entete << jours->model()->data(jours->model()->index(0, col)).toString();
+    EXPECT_TRUE(entete.contains(QStringLiteral("lun."))) << entete.join(u' ').toStdString();
+    EXPECT_TRUE(entete.contains(QStringLiteral("dim."))) << entete.join(u' ').toStdString();
     QLocale::setDefault(QLocale::system());
 }
