@@ -37,11 +37,12 @@ void PropAnimCateg::construire() {
 }
 
 // Saves a changed coefficient; with no category being changed, closes the window when a "+" button
-// opened it. Any coefficient above 0 that the field holds (up to 9.99) is accepted.
+// opened it. A coefficient is above 0 and at most 9.99, as "0.00" holds it.
 void PropAnimCateg::Command1_Click() {
     EditeurListe& e = editeur();
     QLineEdit* coefficient = Text2();
-    if (Conversions::Val(coefficient->text()) <= 0) {
+    const double valeur = Conversions::Val(coefficient->text());
+    if (valeur <= 0 || valeur > 9.99) {
         Messages::bip();
         Messages::boite(QStringLiteral("Veuillez renseigner le coefficient UGB"), Messages::BoutonOK | Messages::IconeCritique,
                         QStringLiteral("Enregistrement"));

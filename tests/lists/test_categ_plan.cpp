@@ -52,8 +52,9 @@ TEST_F(CategoriesEtPlan, CoefficientModifie) {
     clique(f.Command1());
     EXPECT_EQ(repondeur.bips, 2);
 
-    // A coefficient of value 0 is refused; a letter or Backspace empties the field.
-    for (const QString& c : {QString(), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("0.0")}) {
+    // A coefficient of value 0, or above 9.99, is refused; a letter or Backspace empties the field.
+    for (const QString& c : {QString(), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("0.0"),
+                             QStringLiteral("10"), QStringLiteral("12.5"), QStringLiteral("99.9")}) {
         doubleCliqueElement(f.List1(), 3);
         f.Text2()->clear();
         tape(f.Text2(), c);
