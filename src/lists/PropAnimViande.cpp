@@ -169,6 +169,8 @@ void PropAnimViande::construire() {
     for (QWidget* w : std::initializer_list<QWidget*>{list0, list1, text1, command1, command2, command3}) w->setFont(police(8.25, false));
 
     connect(list0, &QListWidget::itemSelectionChanged, this, &PropAnimViande::List0_Click);
+    // A click on the age already current shows it too (after a deletion the boxes are empty).
+    connect(list0, &QListWidget::itemClicked, this, &PropAnimViande::List0_Click);
     list0->installEventFilter(new FiltreCourbe(list0, [this] { List0_Suppression(); }));
     connect(command0, &QPushButton::clicked, this, &PropAnimViande::Command0_Click);
     connect(command1, &QPushButton::clicked, this, [this] { aptitudes_.enregistre(); });
@@ -247,12 +249,11 @@ void PropAnimViande::controleReproduction(int index) {
 }
 
 bool PropAnimViande::ecritReproduction() {
+    // A gestation length or return delay emptied and never left is refused as when it is left: the
+    // value read at the opening comes back and is written.
+    for (int i : {0, 10}) controleReproduction(i);
     std::vector<FichierLigne::Valeur> valeurs;
-    for (const ValeurRepro& v : Reproduction) {
-        double n = Conversions::Val(TextInteger(v.index)->text());
-        if ((v.index == 0 || v.index == 10) && n == 0) n = Conversions::Val(valeursLues_.value(v.index));
-        valeurs.push_back(FichierLigne::Valeur::N(n));
-    }
+    for (const ValeurRepro& v : Reproduction) valeurs.push_back(FichierLigne::Valeur::N(Conversions::Val(TextInteger(v.index)->text())));
     if (FichierLigne::ecrit(FichierReproduction, valeurs)) return true;
     SignaleEchec(FichierReproduction);
     return false;

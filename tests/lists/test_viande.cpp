@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "Enregistrements.h"
 #include "lists/PropAnimViande.h"
@@ -84,9 +85,17 @@ TEST_F(Parametrage, ValeursDeReproduction) {
     repondOK();
     touche(f().TextInteger(2), Qt::Key_Return);
     EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Veuillez renseigner l'Intitulé"));
-    // A return-to-heat delay emptied and never left: the value read is written.
+    // A gestation length and a return-to-heat delay emptied and never left: refused at the
+    // closing, and the values read are written.
+    f().TextInteger(0)->clear();
     f().TextInteger(10)->clear();
+    repondOK();
+    repondOK();
+    const int avant = repondeur.boites.size();
     ASSERT_TRUE(f().decharger());
+    ASSERT_EQ(repondeur.boites.size(), avant + 2);
+    EXPECT_EQ(repondeur.boites[avant].texte, QStringLiteral("Valeur incorrecte"));
+    EXPECT_EQ(repondeur.boites[avant + 1].texte, QStringLiteral("Valeur incorrecte"));
     EXPECT_EQ(lit(Reproduction), QByteArray("114,0,9,30\r\n"));
 }
 
@@ -119,6 +128,13 @@ TEST_F(Parametrage, CourbeDeCroissance) {
     EXPECT_EQ(repondeur.boites.last().style, Question);
     EXPECT_EQ(list0()->item(0)->text().trimmed(), QStringLiteral("005"));
     EXPECT_TRUE(f().TextInteger(3)->text().isEmpty());
+    // A click on the age that became current shows its weight and gain.
+    const QListWidgetItem* courant = list0()->currentItem();
+    ASSERT_NE(courant, nullptr);
+    QTest::mouseClick(list0()->viewport(), Qt::LeftButton, {}, list0()->visualItemRect(courant).center());
+    EXPECT_EQ(courant->text().trimmed(), QStringLiteral("005"));
+    EXPECT_EQ(f().TextInteger(3)->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(f().TextInteger(4)->text(), QStringLiteral("400"));
 
     ASSERT_TRUE(f().decharger());
     QByteArray attendu = courbe().mid(88);
