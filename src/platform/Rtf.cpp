@@ -1,6 +1,14 @@
 #include "platform/Rtf.h"
 
 #include <QByteArrayView>
+#include <QVariant>
+#include <QUrl>
+#include <QTextImageFormat>
+#include <QTextList>
+#include <QPixmap>
+#include <QPainter>
+#include <QImage>
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -9,6 +17,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -35,9 +44,11 @@ QString decode1252(QByteArrayView octets) {
 
 constexpr int kCp1252 = 1252;
 
-// The code page of a font's "\fcharset"; 0 when the document's own code page applies.
+// The code page of a font's "\fcharset"; 0 when the document's own code page applies. The ANSI
+// character set 0 is Windows-1252 whatever code page the document declares.
 int codePageDuJeu(int jeu) {
     switch (jeu) {
+        case 0: return 1252;
         case 77: return 10000;
         case 128: return 932;
         case 129: return 949;
@@ -130,7 +141,11 @@ bool estChiffre(char c) { return c >= '0' && c <= '9'; }
 // is a tab.
 class Lexeur {
 public:
-    explicit Lexeur(QByteArrayView source) : p_(source.data()), fin_(source.data() + source.size()) {}
+    explicit Lexeur(QByteArrayView source)
+        : debut_(source.data()), p_(source.data()), fin_(source.data() + source.size()) {}
+
+    // Offset of the next byte to read.
+    qsizetype position() const { return p_ - debut_; }
 
     Lexeme suivant() {
         for (;;) {
@@ -149,10 +164,12 @@ public:
         }
     }
 
-    // Skips the data of "\binN", as far as the input goes.
-    void sauteOctets(long long n) {
-        if (n <= 0) return;
+    // Skips the data of "\binN", as far as the input goes, and gives it.
+    QByteArrayView sauteOctets(long long n) {
+        if (n <= 0) return {};
+        const char* debut = p_;
         p_ += std::min<long long>(n, fin_ - p_);
+        return QByteArrayView(debut, p_ - debut);
     }
 
 private:
@@ -200,20 +217,60 @@ private:
         return l;
     }
 
+    const char* debut_;
     const char* p_;
     const char* fin_;
 };
 
 // ---- Parser -------------------------------------------------------------------------------------
 
-enum class Destination { Texte, Ignoree, Polices, Couleurs };
+enum class Destination { Texte, Ignoree, Polices, Couleurs, Puces, TexteListe, Image };
 
 struct Etat {
     Rtf::FormatCaractere caractere;
     Rtf::FormatParagraphe paragraphe;
     int uc = 1;
     Destination destination = Destination::Texte;
+    qsizetype debut = 0;  // offset of the group's opening brace
 };
+
+// The kind of list that a list text ("1.", "a)", a bullet) shows.
+Rtf::Liste listeDuTexte(const QString& texte) {
+    QString t = texte.trimmed();
+    if (t.isEmpty()) return Rtf::Liste::Aucune;
+    if (t.endsWith(u'.') || t.endsWith(u')')) {
+        const QString n = t.chopped(1);
+        auto seulement = [&](const char* lettres) {
+            for (const QChar c : n)
+                if (!std::strchr(lettres, c.toLatin1()) || c.unicode() > 0x7F) return false;
+            return !n.isEmpty();
+        };
+        if (seulement("0123456789")) return Rtf::Liste::Decimal;
+        if (n.size() > 1 && seulement("ivxlcdm")) return Rtf::Liste::RomainMin;
+        if (n.size() > 1 && seulement("IVXLCDM")) return Rtf::Liste::RomainMaj;
+        if (n.size() == 1 && n[0] >= u'a' && n[0] <= u'z') return Rtf::Liste::LettreMin;
+        if (n.size() == 1 && n[0] >= u'A' && n[0] <= u'Z') return Rtf::Liste::LettreMaj;
+    }
+    return Rtf::Liste::Puce;
+}
+
+// Hexadecimal digits to bytes; other characters are passed over.
+QByteArray depuisHexa(QByteArrayView hexa) {
+    QByteArray r;
+    r.reserve(hexa.size() / 2);
+    int demi = -1;
+    for (char c : hexa) {
+        const int v = valeurHexa(c);
+        if (v < 0) continue;
+        if (demi < 0) {
+            demi = v;
+        } else {
+            r.append(static_cast<char>(demi * 16 + v));
+            demi = -1;
+        }
+    }
+    return r;
+}
 
 // Groups deeper than this are read as skipped destinations, so that no input can make the state
 // stack grow without bound.
@@ -222,15 +279,15 @@ constexpr int kProfondeurMax = 200;
 // Destinations whose content is not part of the text.
 bool estDestinationIgnoree(QByteArrayView mot) {
     static const char* const kNoms[] = {
-        "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atndate", "atnref",
-        "object", "objdata", "objclass", "fldinst", "xe", "tc", "txe", "rxe", "pn", "pntext", "pntxta",
-        "pntxtb", "listtext", "private", "template", "revtbl", "filetbl", "listtable", "listoverridetable",
+        "object", "objdata", "objclass", "fldinst", "xe", "tc", "txe", "rxe", "pntext", "pntxta",
+        "pntxtb", "private", "template", "revtbl", "filetbl", "listtable", "listoverridetable",
         "rsidtbl", "nonshppict", "shp", "shpinst", "do", "author", "operator", "title", "subject",
         "keywords", "comment", "doccomm", "bkmkstart", "bkmkend", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
         "aftnsepc", "aftncn", "generator", "themedata", "colorschememapping", "datastore", "latentstyles",
         "mmathPr", "xmlnstbl", "userprops", "docvar", "background", "fchars", "lchars",
-        "pgdsctbl", "buptim", "creatim", "printim", "revtim", "ud", "falt", "panose", "fname"};
+        "pgdsctbl", "nonesttables", "buptim", "creatim", "printim", "revtim", "ud", "falt", "panose", "fname"};
     for (const char* nom : kNoms)
         if (mot == QByteArrayView(nom)) return true;
     return false;
@@ -238,10 +295,10 @@ bool estDestinationIgnoree(QByteArrayView mot) {
 
 class Lecteur {
 public:
-    Lecteur(QByteArrayView rtf, Rtf::Recepteur& recepteur) : lexeur_(rtf), recepteur_(recepteur) {}
+    Lecteur(QByteArrayView rtf, Rtf::Recepteur& recepteur) : source_(rtf), lexeur_(rtf), recepteur_(recepteur) {}
 
     void lit() {
-        for (Lexeme l = lexeur_.suivant(); l.type != Lexeme::Fin; l = lexeur_.suivant()) {
+        for (Lexeme l = suivant(); l.type != Lexeme::Fin; l = suivant()) {
             if (l.type == Lexeme::Ouvre) {
                 ouvre();
                 continue;
@@ -253,6 +310,10 @@ public:
             if (pile_.empty()) continue;  // nothing outside the document's group
             if (excedent_ > 0) {  // inside groups nested too deep: only their binary data matters
                 if (l.type == Lexeme::MotCle && l.mot == "bin") lexeur_.sauteOctets(l.parametre);
+                continue;
+            }
+            if (etat().destination == Destination::Image) {
+                motImage(l);
                 continue;
             }
             if (aSauter_ > 0 && sauteRepli(l)) continue;
@@ -273,6 +334,11 @@ public:
 private:
     Etat& etat() { return pile_.back(); }
 
+    Lexeme suivant() {
+        positionJeton_ = lexeur_.position();
+        return lexeur_.suivant();
+    }
+
     void ouvre() {
         aSauter_ = 0;
         if (excedent_ > 0 || static_cast<int>(pile_.size()) >= kProfondeurMax) {
@@ -281,6 +347,7 @@ private:
         }
         vide();
         pile_.push_back(pile_.empty() ? Etat{} : pile_.back());
+        pile_.back().debut = lexeur_.position() - 1;
     }
 
     // Closes a group; false when it was the document's own.
@@ -302,7 +369,98 @@ private:
             return false;
         }
         finTable(ferme.destination, pile_.back().destination);
+        if (ferme.destination != pile_.back().destination) finDestination(ferme);
         return true;
+    }
+
+    // The group that held a list or picture destination is closed: what it said goes to its parent.
+    void finDestination(const Etat& ferme) {
+        Etat& parent = etat();
+        if (parent.destination != Destination::Texte) return;
+        switch (ferme.destination) {
+            case Destination::Puces:
+                parent.paragraphe.liste = listePn_;
+                return;
+            case Destination::TexteListe:
+                listeTexte_ += decodeurs_.decode(codePage_, octetsListe_);
+                listeSuivante_ = listeDuTexte(listeTexte_);
+                listeTexte_.clear();
+                octetsListe_.clear();
+                return;
+            case Destination::Image:
+                // From "\pict" to the group's end: what stood before it in the group was read already.
+                image_.rtf = '{' + source_.sliced(debutImage_, lexeur_.position() - debutImage_).toByteArray();
+                if (!hexaImage_.isEmpty()) image_.donnees += depuisHexa(hexaImage_);
+                hexaImage_.clear();
+                litTaille();
+                recepteur_.image(image_, parent.caractere);
+                image_ = {};
+                return;
+            default:
+                return;
+        }
+    }
+
+    // The shown size of the picture: its goal size, else its own size (hundredths of a millimetre
+    // for a metafile, pixels otherwise), scaled.
+    void litTaille() {
+        auto taille = [&](int but, int propre) {
+            if (but > 0) return but;
+            if (propre <= 0) return 0;
+            const bool metafichier = image_.genre == u"wmf" || image_.genre == u"emf";
+            return metafichier ? propre * 1440 / 2540 : propre * 15;
+        };
+        image_.largeur = std::min(taille(butL_, propreL_) * echelleX_ / 100, 1440 * 22);
+        image_.hauteur = std::min(taille(butH_, propreH_) * echelleY_ / 100, 1440 * 22);
+        butL_ = butH_ = propreL_ = propreH_ = 0;
+        echelleX_ = echelleY_ = 100;
+    }
+
+    // Inside a picture: its kind, sizes and data; nested groups ("\*\picprop", "\*\blipuid") are
+    // passed over.
+    void motImage(const Lexeme& l) {
+        switch (l.type) {
+            case Lexeme::Ouvre: return;
+            case Lexeme::Texte:
+                hexaImage_.append(l.mot);
+                return;
+            case Lexeme::Symbole:
+                if (l.symbole == '*') destination(Destination::Ignoree);
+                return;
+            case Lexeme::MotCle: break;
+            default: return;
+        }
+        const QByteArrayView m = l.mot;
+        const int v = std::clamp(parametre(l, 0), 0, 1'000'000);
+        if (m == "bin") {
+            if (!hexaImage_.isEmpty()) image_.donnees += depuisHexa(hexaImage_);
+            hexaImage_.clear();
+            image_.donnees += lexeur_.sauteOctets(l.parametre).toByteArray();
+        } else if (m == "pngblip") {
+            image_.genre = QStringLiteral("png");
+        } else if (m == "jpegblip") {
+            image_.genre = QStringLiteral("jpeg");
+        } else if (m == "dibitmap") {
+            image_.genre = QStringLiteral("dib");
+        } else if (m == "wmetafile") {
+            image_.genre = QStringLiteral("wmf");
+        } else if (m == "emfblip") {
+            image_.genre = QStringLiteral("emf");
+        } else if (m == "picwgoal") {
+            butL_ = v;
+        } else if (m == "pichgoal") {
+            butH_ = v;
+        } else if (m == "picw") {
+            propreL_ = v;
+        } else if (m == "pich") {
+            propreH_ = v;
+        } else if (m == "picscalex") {
+            echelleX_ = v > 0 ? v : 100;
+        } else if (m == "picscaley") {
+            echelleY_ = v > 0 ? v : 100;
+        } else if (estDestinationIgnoree(m)) {
+            destination(Destination::Ignoree);
+        }
     }
 
     // Hands a table to the receiver once the group that holds it is closed.
@@ -344,6 +502,26 @@ private:
         }
         if (m == "fonttbl") return destination(Destination::Polices);
         if (m == "colortbl") return destination(Destination::Couleurs);
+        // Destinations read where they stand in the text: a picture, WordPad's list format, the
+        // list text of other programs, and Word's picture group (its "\nonshppict" copy is skipped).
+        const bool dansTexte = pile_.size() >= 2 && pile_[pile_.size() - 2].destination == Destination::Texte;
+        if (m == "pict" || m == "pn" || m == "listtext" || m == "shppict") {
+            if (!dansTexte) return destination(Destination::Ignoree);
+            if (m == "shppict") return destination(Destination::Texte);
+            if (m == "pict") {
+                image_ = {};
+                hexaImage_.clear();
+                debutImage_ = positionJeton_;
+                return destination(Destination::Image);
+            }
+            if (m == "pn") {
+                listePn_ = Rtf::Liste::Decimal;
+                return destination(Destination::Puces);
+            }
+            listeTexte_.clear();
+            octetsListe_.clear();
+            return destination(Destination::TexteListe);
+        }
         if (estDestinationIgnoree(m)) return destination(Destination::Ignoree);
         if (m == "uc") {
             e.uc = std::max(0, parametre(l, 1));
@@ -352,9 +530,12 @@ private:
         if (m == "u") return unicode(l.parametre);
 
         switch (e.destination) {
-            case Destination::Ignoree: return;
+            case Destination::Ignoree:
+            case Destination::TexteListe:
+            case Destination::Image: return;
             case Destination::Polices: return motClePolices(l);
             case Destination::Couleurs: return motCleCouleurs(l);
+            case Destination::Puces: return motClePuces(m);
             case Destination::Texte: break;
         }
 
@@ -376,13 +557,13 @@ private:
         }
 
         // Breaks and special characters.
-        if (m == "par" || m == "sect" || m == "row") return finParagraphe();
+        if (m == "par" || m == "sect" || m == "row" || m == "nestrow") return finParagraphe();
         if (m == "line") {
             vide();
             recepteur_.sautLigne(e.caractere);
             return;
         }
-        if (m == "tab" || m == "cell") return caractere(u'\t');
+        if (m == "tab" || m == "cell" || m == "nestcell") return caractere(u'\t');
         if (m == "emdash") return caractere(u'\u2014');
         if (m == "endash") return caractere(u'\u2013');
         if (m == "emspace") return caractere(u'\u2003');
@@ -422,6 +603,7 @@ private:
             e.paragraphe = Rtf::FormatParagraphe{};
             return;
         }
+
         if (m == "ql") { e.paragraphe.alignement = Rtf::Alignement::Gauche; return; }
         if (m == "qc") { e.paragraphe.alignement = Rtf::Alignement::Centre; return; }
         if (m == "qr") { e.paragraphe.alignement = Rtf::Alignement::Droite; return; }
@@ -446,6 +628,17 @@ private:
         etat().destination = d;
     }
 
+    // WordPad's list format: bullets, or numbers of one kind (decimal when none is named).
+    void motClePuces(QByteArrayView m) {
+        if (m == "pnlvlblt") listePn_ = Rtf::Liste::Puce;
+        else if (m == "pnlvlcont") listePn_ = Rtf::Liste::Aucune;
+        else if (m == "pndec") listePn_ = Rtf::Liste::Decimal;
+        else if (m == "pnlcltr") listePn_ = Rtf::Liste::LettreMin;
+        else if (m == "pnucltr") listePn_ = Rtf::Liste::LettreMaj;
+        else if (m == "pnlcrm") listePn_ = Rtf::Liste::RomainMin;
+        else if (m == "pnucrm") listePn_ = Rtf::Liste::RomainMaj;
+    }
+
     void symbole(char c) {
         switch (c) {
             case '\\':
@@ -463,17 +656,30 @@ private:
 
     void unicode(long long n) {
         aSauter_ = etat().uc;
-        if (etat().destination != Destination::Texte) return;
         if (n < 0) n += 65536;
         if (n == 0) return;
-        videOctets();
-        if (n > 0 && n <= 0xFFFF) {
-            enCours_.append(QChar(static_cast<char16_t>(n)));
-        } else if (n > 0xFFFF && n <= 0x10FFFF) {
-            enCours_.append(QChar::highSurrogate(static_cast<char32_t>(n)));
-            enCours_.append(QChar::lowSurrogate(static_cast<char32_t>(n)));
+        QString* cible = nullptr;
+        if (etat().destination == Destination::Texte) {
+            videOctets();
+            cible = &enCours_;
+        } else if (etat().destination == Destination::TexteListe) {
+            listeTexte_ += decodeurs_.decode(codePage_, octetsListe_);
+            octetsListe_.clear();
+            cible = &listeTexte_;
+        } else if (etat().destination == Destination::Polices && policeOuverte_) {
+            // A font name written as "\uN" characters.
+            videNomPolice();
+            cible = &nomDecode_;
         } else {
-            enCours_.append(QChar::ReplacementCharacter);
+            return;
+        }
+        if (n > 0 && n <= 0xFFFF) {
+            cible->append(QChar(static_cast<char16_t>(n)));
+        } else if (n > 0xFFFF && n <= 0x10FFFF) {
+            cible->append(QChar::highSurrogate(static_cast<char32_t>(n)));
+            cible->append(QChar::lowSurrogate(static_cast<char32_t>(n)));
+        } else {
+            cible->append(QChar::ReplacementCharacter);
         }
     }
 
@@ -487,7 +693,10 @@ private:
                 for (char c : octets)
                     if (c == ';') finCouleur();
                 return;
-            case Destination::Ignoree: return;
+            case Destination::TexteListe: octetsListe_.append(octets); return;
+            case Destination::Ignoree:
+            case Destination::Puces:
+            case Destination::Image: return;
         }
     }
 
@@ -502,7 +711,10 @@ private:
     void finParagraphe() {
         if (etat().destination != Destination::Texte) return;
         vide();
-        recepteur_.finParagraphe(etat().paragraphe, etat().caractere);
+        Rtf::FormatParagraphe p = etat().paragraphe;
+        if (p.liste == Rtf::Liste::Aucune) p.liste = listeSuivante_;
+        listeSuivante_ = Rtf::Liste::Aucune;
+        recepteur_.finParagraphe(p, etat().caractere);
     }
 
     // The code page of the bytes of the current text: the font's character set, else the document's.
@@ -544,13 +756,21 @@ private:
         nomEnCours_.append(c);
     }
 
+    // The bytes of the font name read so far, decoded in the font's code page.
+    void videNomPolice() {
+        if (nomEnCours_.isEmpty()) return;
+        const int cp = codePageDuJeu(jeuEnCours_);
+        nomDecode_ += decodeurs_.decode(cp ? cp : codePage_, nomEnCours_);
+        nomEnCours_.clear();
+    }
+
     void finPolice() {
         if (!policeOuverte_) return;
-        const int cp = codePageDuJeu(jeuEnCours_);
-        Rtf::Police p{decodeurs_.decode(cp ? cp : codePage_, nomEnCours_).trimmed(), jeuEnCours_};
+        videNomPolice();
+        Rtf::Police p{nomDecode_.trimmed(), jeuEnCours_};
         polices_.insert(policeEnCours_, p);
         policeOuverte_ = false;
-        nomEnCours_.clear();
+        nomDecode_.clear();
         jeuEnCours_ = -1;
     }
 
@@ -570,6 +790,7 @@ private:
         rouge_ = vert_ = bleu_ = 0;
     }
 
+    QByteArrayView source_;
     Lexeur lexeur_;
     Rtf::Recepteur& recepteur_;
     Decodeurs decodeurs_;
@@ -587,11 +808,23 @@ private:
     bool policeOuverte_ = false;
     int policeEnCours_ = 0;
     int jeuEnCours_ = -1;
-    QByteArray nomEnCours_;
+    QByteArray nomEnCours_;  // bytes of the font name not yet decoded
+    QString nomDecode_;      // the font name decoded so far
 
     QList<QColor> couleurs_;
     bool couleurEnCours_ = false;
     int rouge_ = 0, vert_ = 0, bleu_ = 0;
+
+    Rtf::Liste listePn_ = Rtf::Liste::Aucune;        // the "\pn" group being read
+    QString listeTexte_;                              // the list text being read
+    QByteArray octetsListe_;                          // its bytes not yet decoded
+    Rtf::Liste listeSuivante_ = Rtf::Liste::Aucune;  // what the last list text said of its paragraph
+
+    qsizetype positionJeton_ = 0;  // offset of the token being read
+    qsizetype debutImage_ = 0;     // offset of the "\pict" being read
+    Rtf::Image image_;             // the picture being read
+    QByteArray hexaImage_;  // its hexadecimal text
+    int butL_ = 0, butH_ = 0, propreL_ = 0, propreH_ = 0, echelleX_ = 100, echelleY_ = 100;
 };
 
 // The plain text of a rich-text box: every break is CR LF, and the mark of the last paragraph is not
@@ -648,6 +881,19 @@ std::optional<QString> Rtf::texteBrutFichier(const QString& cheminHote) {
 namespace {
 
 constexpr double kTwipsParPixel = 15.0;
+// The RTF of a picture read from a file, kept in its image format to be written back unchanged.
+constexpr int kProprieteRtf = QTextFormat::UserProperty + 1;
+
+QTextListFormat::Style styleListe(Rtf::Liste l) {
+    switch (l) {
+        case Rtf::Liste::Decimal: return QTextListFormat::ListDecimal;
+        case Rtf::Liste::LettreMin: return QTextListFormat::ListLowerAlpha;
+        case Rtf::Liste::LettreMaj: return QTextListFormat::ListUpperAlpha;
+        case Rtf::Liste::RomainMin: return QTextListFormat::ListLowerRoman;
+        case Rtf::Liste::RomainMaj: return QTextListFormat::ListUpperRoman;
+        default: return QTextListFormat::ListDisc;
+    }
+}
 constexpr int kRetraitMax = 31680;  // 22 inches, the widest page a word processor offers
 
 // Control characters and those that a document holds as structure (frames, embedded objects) are
@@ -689,16 +935,74 @@ public:
 
     void finParagraphe(const Rtf::FormatParagraphe& p, const Rtf::FormatCaractere& marque) override {
         ouvreParagraphe();
-        curseur_.setBlockFormat(bloc(p));
+        appliqueParagraphe(p);
         curseur_.setBlockCharFormat(format(marque));
         enAttente_ = true;
     }
 
+    void image(const Rtf::Image& image, const Rtf::FormatCaractere& car) override {
+        ouvreParagraphe();
+        QImage dessin;
+        if (image.genre == u"dib") {
+            // A device-independent bitmap is a BMP file without its 14-byte file header.
+            QByteArray bmp("BM");
+            bmp.append(12, '\0');
+            bmp += image.donnees;
+            dessin.loadFromData(bmp, "BMP");
+        } else if (!image.donnees.isEmpty()) {
+            dessin.loadFromData(image.donnees);
+        }
+        int largeur = qRound(image.largeur / kTwipsParPixel);
+        int hauteur = qRound(image.hauteur / kTwipsParPixel);
+        if (largeur <= 0 || hauteur <= 0) {
+            largeur = dessin.isNull() ? 64 : dessin.width();
+            hauteur = dessin.isNull() ? 64 : dessin.height();
+        }
+        if (dessin.isNull()) {
+            // A picture that Qt cannot draw (a metafile): a grey frame of its size.
+            dessin = QImage(std::clamp(largeur, 1, 2000), std::clamp(hauteur, 1, 2000), QImage::Format_RGB32);
+            dessin.fill(QColor(230, 230, 230));
+            QPainter p(&dessin);
+            p.setPen(QColor(160, 160, 160));
+            p.drawRect(dessin.rect().adjusted(0, 0, -1, -1));
+            p.drawLine(dessin.rect().topLeft(), dessin.rect().bottomRight());
+            p.drawLine(dessin.rect().topRight(), dessin.rect().bottomLeft());
+        }
+        const QString nom = QStringLiteral("rtfpict:%1").arg(++images_);
+        curseur_.document()->addResource(QTextDocument::ImageResource, QUrl(nom), dessin);
+        QTextImageFormat f;
+        f.merge(format(car));
+        f.setName(nom);
+        f.setWidth(largeur);
+        f.setHeight(hauteur);
+        f.setProperty(kProprieteRtf, image.rtf);
+        curseur_.insertImage(f);
+    }
+
     void finDocument(const Rtf::FormatParagraphe& p) override {
-        if (!enAttente_) curseur_.setBlockFormat(bloc(p));
+        if (!enAttente_) appliqueParagraphe(p);
     }
 
 private:
+    // The block format, and the list the paragraph belongs to: the list of the paragraph before
+    // when it is of the same kind, else a new one.
+    void appliqueParagraphe(const Rtf::FormatParagraphe& p) {
+        curseur_.setBlockFormat(bloc(p));
+        if (p.liste == Rtf::Liste::Aucune) {
+            liste_ = nullptr;
+            return;
+        }
+        const QTextListFormat::Style style = styleListe(p.liste);
+        if (liste_ && liste_->format().style() == style) {
+            liste_->add(curseur_.block());
+        } else {
+            QTextListFormat f;
+            f.setStyle(style);
+            f.setIndent(1);
+            liste_ = curseur_.createList(f);
+        }
+    }
+
     void ouvreParagraphe() {
         if (!enAttente_) return;
         curseur_.insertBlock();
@@ -723,6 +1027,11 @@ private:
 
     static QTextBlockFormat bloc(const Rtf::FormatParagraphe& p) {
         QTextBlockFormat b;
+        if (p.liste != Rtf::Liste::Aucune) {
+            // The list gives the indent and the label's place.
+            b.setAlignment(Qt::AlignLeft);
+            return b;
+        }
         switch (p.alignement) {
             case Rtf::Alignement::Gauche: b.setAlignment(Qt::AlignLeft); break;
             case Rtf::Alignement::Centre: b.setAlignment(Qt::AlignHCenter); break;
@@ -739,6 +1048,8 @@ private:
     QMap<int, Rtf::Police> polices_;
     QList<QColor> couleurs_;
     bool enAttente_ = false;  // a paragraph mark was read and nothing after it yet
+    QTextList* liste_ = nullptr;  // the list of the paragraph before
+    int images_ = 0;
 };
 
 // A character format as written: everything resolved against the document's default font.
@@ -791,9 +1102,14 @@ public:
 
         for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
             paragraphe(b.blockFormat());
+            if (const QTextList* l = b.textList()) puce(*l, b);
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 passeA(resous(fragment.charFormat()));
+                if (fragment.charFormat().isImageFormat()) {
+                    for (qsizetype k = 0; k < fragment.length(); ++k) image(fragment.charFormat().toImageFormat());
+                    continue;
+                }
                 for (const QChar c : fragment.text()) caractere(c.unicode());
             }
             if (b.length() <= 1) passeA(resous(b.charFormat()));  // an empty paragraph keeps its mark's format
@@ -856,6 +1172,79 @@ private:
         if (const int li = qRound(gauche * kTwipsParPixel)) mot("\\li", li);
         if (const int ri = qRound(b.rightMargin() * kTwipsParPixel)) mot("\\ri", ri);
         if (const int fi = qRound(b.textIndent() * kTwipsParPixel)) mot("\\fi", fi);
+    }
+
+    // A list paragraph as WordPad writes it: its label for readers that know no lists, then its
+    // list format.
+    void puce(const QTextList& l, const QTextBlock& b) {
+        const int niveau = std::max(1, l.format().indent());
+        mot("\\fi", -360);
+        mot("\\li", 720 * niveau);
+        const QTextListFormat::Style style = l.format().style();
+        const int rang = l.itemNumber(b) + 1;
+        brut("{\\pntext");
+        mot("\\f", 0);
+        const char* nombre = "\\pndec";
+        switch (style) {
+            case QTextListFormat::ListDecimal: texteBrut(QByteArray::number(rang) + '.'); break;
+            case QTextListFormat::ListLowerAlpha: nombre = "\\pnlcltr"; texteBrut(l.itemText(b).toLatin1()); break;
+            case QTextListFormat::ListUpperAlpha: nombre = "\\pnucltr"; texteBrut(l.itemText(b).toLatin1()); break;
+            case QTextListFormat::ListLowerRoman: nombre = "\\pnlcrm"; texteBrut(l.itemText(b).toLatin1()); break;
+            case QTextListFormat::ListUpperRoman: nombre = "\\pnucrm"; texteBrut(l.itemText(b).toLatin1()); break;
+            default: nombre = nullptr; brut("\\'95"); break;
+        }
+        mot("\\tab");
+        brut("}{\\*\\pn");
+        if (nombre) {
+            mot("\\pnlvlbody");
+            mot("\\pnf", 0);
+            mot("\\pnindent", 0);
+            mot("\\pnstart", 1);
+            mot(nombre);
+            brut("{\\pntxta.}}");
+        } else {
+            mot("\\pnlvlblt");
+            mot("\\pnf", 0);
+            mot("\\pnindent", 0);
+            brut("{\\pntxtb\\'95}}");
+        }
+    }
+
+    // A picture: as it was read from a file, else its image as PNG.
+    void image(const QTextImageFormat& f) {
+        const QByteArray lu = f.property(kProprieteRtf).toByteArray();
+        if (!lu.isEmpty()) {
+            sortie_ += lu;
+            delimiteur_ = false;
+            return;
+        }
+        const QVariant ressource = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+        QImage dessin = ressource.value<QImage>();
+        if (dessin.isNull()) dessin = ressource.value<QPixmap>().toImage();
+        if (dessin.isNull()) return;
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        dessin.save(&tampon, "PNG");
+        const double largeur = f.width() > 0 ? f.width() : dessin.width();
+        const double hauteur = f.height() > 0 ? f.height() : dessin.height();
+        brut("{\\pict");
+        mot("\\pngblip");
+        mot("\\picw", dessin.width());
+        mot("\\pich", dessin.height());
+        mot("\\picwgoal", qRound(largeur * kTwipsParPixel));
+        mot("\\pichgoal", qRound(hauteur * kTwipsParPixel));
+        brut("\r\n");
+        const QByteArray hexa = png.toHex();
+        for (qsizetype i = 0; i < hexa.size(); i += 128) {
+            sortie_ += hexa.mid(i, 128);
+            sortie_ += "\r\n";
+        }
+        brut("}");
+    }
+
+    void texteBrut(const QByteArray& t) {
+        for (char c : t) texte(c);
     }
 
     // The control words that take the running format to the given one.

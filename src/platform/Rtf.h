@@ -33,12 +33,27 @@ struct FormatCaractere {
 
 enum class Alignement { Gauche, Centre, Droite, Justifie };
 
+// A list paragraph: bullets, or numbers of one kind.
+enum class Liste { Aucune, Puce, Decimal, LettreMin, LettreMaj, RomainMin, RomainMaj };
+
 struct FormatParagraphe {
     Alignement alignement = Alignement::Gauche;
     int retraitGauche = 0;  // twips
     int retraitDroit = 0;
     int retraitPremiereLigne = 0;
+    // WordPad's "\pn", or the list text ("\listtext") that other programs write before the paragraph.
+    Liste liste = Liste::Aucune;
     bool operator==(const FormatParagraphe&) const = default;
+};
+
+// A picture ("\pict"): the group as the file holds it, so that it can be written back unchanged,
+// and what is needed to show it.
+struct Image {
+    QByteArray rtf;       // "{\pict ...}" as read
+    QByteArray donnees;   // the picture's bytes (hexadecimal decoded, or "\bin")
+    QString genre;        // "png", "jpeg", "dib", "wmf", "emf", or empty when unknown
+    int largeur = 0;      // shown size in twips; 0 when the file does not give it
+    int hauteur = 0;
 };
 
 struct Police {
@@ -59,6 +74,8 @@ public:
     virtual void sautLigne(const FormatCaractere& /*format*/) {}
     // "\par": the end of a paragraph, with the paragraph's format and that of its mark.
     virtual void finParagraphe(const FormatParagraphe& /*paragraphe*/, const FormatCaractere& /*marque*/) {}
+    // A picture, where it stands in the text.
+    virtual void image(const Image& /*image*/, const FormatCaractere& /*format*/) {}
     // The end of the document, with the format of its last (unterminated) paragraph.
     virtual void finDocument(const FormatParagraphe& /*paragraphe*/) {}
 };
@@ -81,14 +98,16 @@ std::optional<QString> texteBrutFichier(const QString& cheminHote);
 
 // Replaces the document's content with the RTF: paragraphs with their alignment and indents (twips
 // at 15 a pixel), runs with bold, italic, underline, strike-out, font family, size, colour and
-// highlight, "\line" as a line separator. A mark after the last paragraph adds no empty paragraph,
+// highlight, "\line" as a line separator, list paragraphs as lists, pictures as images (one that
+// Qt cannot draw shows as a grey frame of its size) which keep their RTF for the writing. A mark after the last paragraph adds no empty paragraph,
 // as in a rich-text box. A content that is not RTF is loaded as plain Windows-1252 text, one
 // paragraph a line, and false is returned; true when it was RTF. The undo history is cleared.
 bool litDocument(const QByteArray& rtf, QTextDocument& doc);
 
 // The document as RTF that desktop word processors read: Windows-1252 header, font table (the
 // document's default font first, as \deff0) and colour table built from the formats used, every
-// paragraph ended by "\par", characters outside the code page as "\uN?".
+// paragraph ended by "\par", characters outside the code page as "\uN?", lists as WordPad writes
+// them ("\pn" with its "\pntext"), pictures read from RTF as they were read, others as PNG.
 QByteArray ecritDocument(const QTextDocument& doc);
 
 // The document of a file given by its host path, read as litDocument reads bytes. A missing or

@@ -254,6 +254,29 @@ TEST(Rtf, RecepteurFormats) {
     EXPECT_TRUE(rien.lignes.isEmpty());
 }
 
+// What other word processors write: nested tables, ANSI fonts in documents of another code page,
+// font names in "\uN" characters.
+TEST(Rtf, AutresTraitementsDeTexte) {
+    // Word's nested table: each "\nestcell" ends a cell; the text kept for readers that know no
+    // nested tables is not read twice.
+    EXPECT_EQ(Rtf::texteBrut("{\\rtf1\\ansi\\intbl Ext\\cell \\itap2 A\\nestcell B\\nestcell{\\*\\nesttableprops\\nestrow}"
+                             "{\\nonesttables\\par}\\itap1 \\cell\\row Fin}"),
+              QStringLiteral("Ext\tA\tB\t\t\r\nFin"));
+    // A font of the ANSI character set reads as Windows-1252 in a Cyrillic document; one without a
+    // character set takes the document's code page.
+    EXPECT_EQ(Rtf::texteBrut("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset204 Arial CYR;}"
+                             "{\\f2\\fnil Times;}}\\f0 \\'e9\\f1 \\'e9\\f2 \\'e9}"),
+              u16(u"éйй"));
+    // Font names written as "\uN" (with their fallback) and as bytes of their character set.
+    Journal j;
+    ASSERT_TRUE(Rtf::lit("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 \\uc2\\u65325\\'82\\'6c"
+                         "\\u65331\\'82\\'72 Gothic;}{\\f1\\fnil\\fcharset0 Caf\\'e9 \\u8364?;}}\\f0 x}",
+                         j));
+    ASSERT_FALSE(j.lignes.isEmpty());
+    EXPECT_EQ(j.lignes[0], u16(u"police 0 ＭＳ Gothic 128"));
+    EXPECT_EQ(j.lignes[1], u16(u"police 1 Café € 0"));
+}
+
 class RtfFichier : public Banc {};
 
 TEST_F(RtfFichier, LitLeFichierDUneNote) {

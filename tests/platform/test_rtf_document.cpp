@@ -1,6 +1,10 @@
 // Day notes as documents: RTF of desktop word processors read into a QTextDocument, documents written
 // as RTF and read back, the note files themselves, and damaged input.
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QTextList>
+#include <QUrl>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -280,7 +284,7 @@ TEST(RtfDocument, TraitementsDeTexte) {
              "PG 0 0 0",
              u16(u"[Pesée du ] Liberation Serif 12"),
              "[lot]G Liberation Serif 12",
-             u16(u"[ : 1\u202F250 kg] Liberation Serif 12"),
+             u16(u"[ : 1\u202F250 kg\uFFFC] Liberation Serif 12"),
              "PD 0 0 0",
              u16(u"[Contrôle\u00A0] Liberation Sans 10"),
              "[demain]I Liberation Sans 10 #008000",
@@ -291,7 +295,9 @@ TEST(RtfDocument, TraitementsDeTexte) {
         doc.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 7));
         EXPECT_TRUE(Rtf::litDocument(c.rtf, doc)) << c.nom;
         EXPECT_EQ(resume(doc), c.attendu) << c.nom;
-        EXPECT_EQ(textes(doc).join(QStringLiteral("\r\n")).replace(u'|', QStringLiteral("\r\n")), Rtf::texteBrut(c.rtf))
+        // A picture is no text.
+        EXPECT_EQ(textes(doc).join(QStringLiteral("\r\n")).replace(u'|', QStringLiteral("\r\n")).remove(QChar::ObjectReplacementCharacter),
+                  Rtf::texteBrut(c.rtf))
             << c.nom;
         EXPECT_FALSE(doc.isUndoAvailable()) << c.nom;
         EXPECT_FALSE(doc.isModified()) << c.nom;
@@ -438,3 +444,118 @@ TEST_F(RtfNote, EcritureImpossible) {
 }
 
 }  // namespace
+
+namespace {
+// The lists of a document: one letter a paragraph, "-" outside a list, "o" a bullet, "1" numbers.
+QString listes(const QTextDocument& doc) {
+    QString r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextList* l = b.textList();
+        if (!l) r += u'-';
+        else if (l->format().style() == QTextListFormat::ListDisc) r += u'o';
+        else if (l->format().style() == QTextListFormat::ListDecimal) r += u'1';
+        else r += u'?';
+    }
+    return r;
+}
+
+// The pictures of a document: their shown sizes in pixels.
+QStringList images(const QTextDocument& doc) {
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                for (int k = 0; k < it.fragment().length(); ++k) r << QStringLiteral("%1x%2").arg(f.width()).arg(f.height());
+            }
+    return r;
+}
+
+QByteArray pngHexa(int largeur, int hauteur) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return png.toHex();
+}
+
+// Corrects a word of the first paragraph, as the user would.
+void corrige(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::EndOfBlock);
+    c.insertText(QStringLiteral(" vu"));
+}
+}  // namespace
+
+// WordPad's lists ("\pn" with "\pntext"), and those of Word and LibreOffice ("\listtext"): shown as
+// lists, and still lists once corrected and written.
+TEST(RtfDocument, ListesGardees) {
+    const QByteArray wordpad = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Calibri;}{\f1\fnil\fcharset2 Symbol;}}
+\pard Courses\par
+{\pntext\f1\'B7\tab}{\*\pn\pnlvlblt\pnf1\pnindent0{\pntxtb\'B7}}\fi-360\li720 Aliment\par
+{\pntext\f1\'B7\tab}Paille\par
+\pard{\pntext\f0 1.\tab}{\*\pn\pnlvlbody\pnf0\pnindent0\pnstart1\pndec{\pntxta.}}\fi-360\li720 Trier\par
+{\pntext\f0 2.\tab}Peser\par
+\pard Fin\par
+})";
+    const QByteArray word = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\froman\fcharset0 Times New Roman;}{\f3\fbidi\froman\fcharset2 Symbol;}}
+{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc23{\leveltext\'01\u-3913 ?;}}\listid7}}{\*\listoverridetable{\listoverride\listid7\ls1}}
+\pard\plain Courses\par
+{\listtext\pard\plain\f3 \u-3913\'b7\tab}\pard\plain \fi-360\li720\ls1 Aliment\par
+{\listtext\pard\plain\f3 \u-3913\'b7\tab}Paille\par
+{\listtext\pard\plain 1.\tab}\pard\plain \fi-360\li720\ls2 Trier\par
+{\listtext\pard\plain 2.\tab}Peser\par
+\pard\plain Fin\par
+})";
+    for (const QByteArray& rtf : {wordpad, word}) {
+        QTextDocument doc;
+        ASSERT_TRUE(Rtf::litDocument(rtf, doc));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Courses\nAliment\nPaille\nTrier\nPeser\nFin"));
+        EXPECT_EQ(listes(doc), QStringLiteral("-oo11-"));
+        corrige(doc);
+        const QByteArray ecrit = Rtf::ecritDocument(doc);
+        EXPECT_TRUE(ecrit.contains("\\pnlvlblt")) << ecrit.toStdString();
+        EXPECT_TRUE(ecrit.contains("{\\pntext\\f0 2.\\tab}")) << ecrit.toStdString();
+        QTextDocument relu;
+        ASSERT_TRUE(Rtf::litDocument(ecrit, relu));
+        EXPECT_EQ(listes(relu), QStringLiteral("-oo11-"));
+        EXPECT_EQ(relu.toPlainText(), QStringLiteral("Courses vu\nAliment\nPaille\nTrier\nPeser\nFin"));
+    }
+}
+
+// Pictures: shown at their size, and written back as the file held them after a correction, also
+// those that Qt cannot draw (a metafile); Word's second copy for old readers is not shown twice.
+TEST(RtfDocument, ImagesGardees) {
+    const QByteArray png = "{\\pict{\\*\\picprop}\\pngblip\\picw4\\pich2\\picwgoal300\\pichgoal150\r\n" + pngHexa(4, 2) + "}";
+    const QByteArray wmf = "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal600\\pichgoal450 010009000003}";
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard Truie " + png +
+                           " et " + wmf + "\\par\\pard {\\*\\shppict" + png + "}{\\nonshppict" + wmf + "}\\par}";
+    QTextDocument doc;
+    ASSERT_TRUE(Rtf::litDocument(rtf, doc));
+    EXPECT_EQ(images(doc), QStringList({"20x10", "40x30", "20x10"}));
+    const QImage dessin = doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("rtfpict:1"))).value<QImage>();
+    ASSERT_FALSE(dessin.isNull());
+    EXPECT_EQ(dessin.pixelColor(0, 0), QColor(Qt::red));
+    corrige(doc);
+    const QByteArray ecrit = Rtf::ecritDocument(doc);
+    EXPECT_EQ(ecrit.count(png), 2);
+    EXPECT_EQ(ecrit.count(wmf), 1);
+    QTextDocument relu;
+    ASSERT_TRUE(Rtf::litDocument(ecrit, relu));
+    EXPECT_EQ(images(relu), QStringList({"20x10", "40x30", "20x10"}));
+    EXPECT_EQ(Rtf::texteBrut(ecrit), QStringLiteral("Truie  et  vu\r\n"));
+
+    // A picture pasted into the note box is written as PNG and read back.
+    QTextDocument colle;
+    QImage rouge(6, 3, QImage::Format_RGB32);
+    rouge.fill(Qt::blue);
+    colle.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("colle")), rouge);
+    QTextCursor c(&colle);
+    c.insertText(QStringLiteral("A"));
+    c.insertImage(QStringLiteral("colle"));
+    QTextDocument relu2;
+    ASSERT_TRUE(Rtf::litDocument(Rtf::ecritDocument(colle), relu2));
+    EXPECT_EQ(images(relu2), QStringList({"6x3"}));
+}
