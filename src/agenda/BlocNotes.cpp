@@ -7,8 +7,10 @@
 #include <QStatusBar>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "agenda/OperationsAgenda.h"
+#include "platform/Clavier.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "platform/Rtf.h"
@@ -116,8 +118,20 @@ void BlocNotes::construire() {
     auto* etat = new QStatusBar(s);
     etat->setObjectName(QStringLiteral("StatusBar1"));
     etat->setSizeGripEnabled(false);
-    for (const char* panneau : {"CAPS", "NUM", "INS"}) etat->addPermanentWidget(new QLabel(QString::fromLatin1(panneau)));
+    // The key-state panels, lit while their key is on (greyed otherwise).
+    const char* panneaux[3] = {"CAPS", "NUM", "INS"};
+    for (int i = 0; i < 3; ++i) {
+        panneaux_[i] = new QLabel(QString::fromLatin1(panneaux[i]));
+        panneaux_[i]->setObjectName(QStringLiteral("Panels(%1)").arg(i + 1));
+        etat->addPermanentWidget(panneaux_[i]);
+    }
     Twips::place(etat, 0, 4920, 4500, 285);
+    // The lock keys change in any window: the panels follow them while the window is open.
+    auto* veille = new QTimer(s);
+    veille->setInterval(300);
+    connect(veille, &QTimer::timeout, this, &BlocNotes::etatTouches);
+    veille->start();
+    texte_->installEventFilter(this);
 
     setTabOrder(texte_, enregistrer);
     setTabOrder(enregistrer, grid_);
@@ -134,6 +148,7 @@ void BlocNotes::Form_Load() {
     grid_->setRowHeight(0, 0);
     ChargeJour();
     texte_->setFocus();
+    etatTouches();
 }
 
 void BlocNotes::ChargeJour() {
@@ -199,7 +214,22 @@ void BlocNotes::Command1_Click() {
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }
 
+void BlocNotes::etatTouches() {
+    if (!estChargee()) return;
+    const Clavier::Verrous v = Clavier::verrous();
+    panneaux_[0]->setEnabled(v.majuscules);
+    panneaux_[1]->setEnabled(v.numerique);
+    panneaux_[2]->setEnabled(!texte_->overwriteMode());
+}
+
 bool BlocNotes::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == texte_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Insert) {
+        // Insert switches between inserting and overwriting.
+        texte_->setOverwriteMode(!texte_->overwriteMode());
+        etatTouches();
+        return true;
+    }
+    if (objet == texte_ && e->type() == QEvent::KeyRelease) etatTouches();
     if (objet == grid_ && e->type() == QEvent::KeyPress) {
         const int code = ConventionsSaisie::codeTouche(static_cast<QKeyEvent*>(e));
         if (ConventionsSaisie::toucheEffacement(code)) {

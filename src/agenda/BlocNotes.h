@@ -5,6 +5,7 @@
 
 class Grille;
 class Image;
+class QLabel;
 class QLineEdit;
 class QTextEdit;
 
@@ -42,10 +43,13 @@ private:
     void Style_Click(int i);
     void Labelcolor_Click(int i);
     void eteintFormats();
+    // The status bar's panels: Caps Lock, Num Lock and the insert mode of the note box.
+    void etatTouches();
 
     Grille* grid_ = nullptr;
     QLineEdit* date_ = nullptr;
     QTextEdit* texte_ = nullptr;
     Image* styles_[3] = {};
     Image* couleurs_[4] = {};
+    QLabel* panneaux_[3] = {};
 };

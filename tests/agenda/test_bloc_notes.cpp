@@ -9,6 +9,7 @@
 
 #include "BancAgenda.h"
 #include "agenda/BlocNotes.h"
+#include "platform/Clavier.h"
 #include "platform/Rtf.h"
 #include "store/Module1.h"
 #include "ui/Image.h"
@@ -206,4 +207,70 @@ TEST_F(Notes, EtiquettesDeFormat) {
     clique(b.controle<Image>(QStringLiteral("Labelcolor(3)")));
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(encadre(b, QStringLiteral("Labelcolor(%1)").arg(i))) << i;
     EXPECT_EQ(format(texte, 1).foreground().color(), QColor(0, 0, 0));
+}
+
+namespace {
+struct ClavierEssai : Clavier::Services {
+    Clavier::Verrous etat;
+    Clavier::Verrous verrous() override { return etat; }
+};
+}  // namespace
+
+TEST_F(Notes, BarreDEtatMontreLesTouches) {
+    ClavierEssai clavier;
+    Clavier::installe(&clavier);
+    Agenda& a = demarre();
+    BlocNotes& b = noteMars(a, 14);
+    QLabel* caps = b.controle<QLabel>(QStringLiteral("Panels(1)"));
+    QLabel* num = b.controle<QLabel>(QStringLiteral("Panels(2)"));
+    QLabel* ins = b.controle<QLabel>(QStringLiteral("Panels(3)"));
+    ASSERT_TRUE(caps && num && ins);
+    EXPECT_EQ(caps->text(), QStringLiteral("CAPS"));
+    EXPECT_FALSE(caps->isEnabled());
+    EXPECT_FALSE(num->isEnabled());
+    EXPECT_TRUE(ins->isEnabled());
+
+    // The lock keys switched on, here or in another program: the panels follow.
+    clavier.etat = {true, false};
+    EXPECT_TRUE(attends([&] { return caps->isEnabled(); }));
+    EXPECT_FALSE(num->isEnabled());
+    clavier.etat = {false, true};
+    EXPECT_TRUE(attends([&] { return num->isEnabled() && !caps->isEnabled(); }));
+
+    // Insert switches the note box to overwriting, and back.
+    QTextEdit* t = b.Texte();
+    tape(t, QStringLiteral("abc"));
+    touche(t, Qt::Key_Home);
+    touche(t, Qt::Key_Insert);
+    EXPECT_FALSE(ins->isEnabled());
+    tape(t, QStringLiteral("x"));
+    EXPECT_EQ(t->toPlainText(), QStringLiteral("xbc"));
+    touche(t, Qt::Key_Insert);
+    EXPECT_TRUE(ins->isEnabled());
+    tape(t, QStringLiteral("y"));
+    EXPECT_EQ(t->toPlainText(), QStringLiteral("xybc"));
+    Clavier::installe(nullptr);
+}
+
+TEST_F(Notes, UneCorrectionGardeImagesEtListes) {
+    // A note written in WordPad: a bulleted list and a picture (a metafile, which Qt cannot draw).
+    const QByteArray image = "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal600\\pichgoal300 0100090000036e00}";
+    ecrit(QStringLiteral("\\Agendas\\20260314.rtf"),
+          "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}\r\n"
+          "\\pard Soins " + image + "\\par\r\n"
+          "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 Fer\\par\r\n"
+          "{\\pntext\\f1\\'B7\\tab}Vaccin\\par\r\n}\r\n");
+    Agenda& a = demarre();
+    BlocNotes& b = noteMars(a, 14);
+    QTextEdit* t = b.Texte();
+    EXPECT_EQ(t->toPlainText(), QStringLiteral("Soins \uFFFC\nFer\nVaccin"));
+    QTextCursor c(t->document());
+    c.movePosition(QTextCursor::End);
+    t->setTextCursor(c);
+    tape(t, QStringLiteral("s"));
+    enregistre(b);
+    const QByteArray fichier = lit(QStringLiteral("\\Agendas\\20260314.rtf"));
+    EXPECT_TRUE(fichier.contains(image)) << fichier.toStdString();
+    EXPECT_EQ(fichier.count("\\pnlvlblt"), 2);
+    EXPECT_EQ(Rtf::texteBrut(fichier), QStringLiteral("Soins \r\nFer\r\nVaccins"));
 }
