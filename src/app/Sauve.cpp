@@ -85,8 +85,13 @@ void Sauve::Drive1_Change() {
 }
 
 void Sauve::Command1_Click() {
+    if (Lecteur.isEmpty()) {
+        Messages::boite(QStringLiteral("Aucun support de sauvegarde disponible"), Messages::IconeCritique);
+        FermeFenetre(this);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString cause = Lecteur.isEmpty() ? QStringLiteral("aucun lecteur de sauvegarde") : sauvegarde(label4_->text());
+    const QString cause = sauvegarde(label4_->text());
     QApplication::restoreOverrideCursor();
     if (cause.isEmpty()) Messages::boite(QStringLiteral("Sauvegarde terminée"));
     else Messages::boite(QStringLiteral("Sauvegarde impossible : ") + cause, Messages::IconeCritique);

@@ -12,17 +12,37 @@ Lecteurs::Services*& installes() {
 }
 }  // namespace
 
+namespace {
+bool amovible(const QString& racine) {
+    for (const char* dossier : {"/media/", "/run/media/", "/mnt/"})
+        if (racine.startsWith(QLatin1String(dossier))) return true;
+    return false;
+}
+}  // namespace
+
+QStringList Lecteurs::ordonne(const QList<Volume>& volumes) {
+    QStringList amovibles, autres;
+    for (const Volume& v : volumes) {
+        if (!v.inscriptible) continue;
+        QStringList& l = amovible(v.racine) ? amovibles : autres;
+        if (!l.contains(v.racine)) l << v.racine;
+    }
+    amovibles.sort();
+    autres.sort();
+    return amovibles + autres;
+}
+
 QStringList Lecteurs::liste() {
     if (installes()) return installes()->liste();
-    QStringList r;
-    const auto volumes = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo& v : volumes) {
-        // Files bind-mounted by containers and read-only volumes are no place for a backup.
-        if (!v.isValid() || !v.isReady() || v.isReadOnly() || !QFileInfo(v.rootPath()).isDir()) continue;
-        if (!r.contains(v.rootPath())) r << v.rootPath();
+    QList<Volume> volumes;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        // Files bind-mounted by containers and read-only volumes are no place for a backup; nor is
+        // a volume whose root the user may not write.
+        if (!v.isValid() || !v.isReady() || v.isReadOnly()) continue;
+        const QFileInfo racine(v.rootPath());
+        volumes << Volume{v.rootPath(), racine.isDir() && racine.isWritable()};
     }
-    r.sort();
-    return r;
+    return ordonne(volumes);
 }
 
 namespace {

@@ -4,8 +4,17 @@
 #include <QStringList>
 
 namespace Lecteurs {
-// The mount points of the mounted volumes that can be written, in path order ("/", "/media/usb").
+// The mount points of the mounted volumes that the user can write: the removable ones first (under
+// /media, /run/media or /mnt), then the others, each in path order ("/media/usb", "/", "/home").
 QStringList liste();
+
+// A mounted volume as the list sees it.
+struct Volume {
+    QString racine;
+    bool inscriptible = false;
+};
+// The list made of these volumes (the rule above), each mount point once.
+QStringList ordonne(const QList<Volume>& volumes);
 
 // Copies a folder with all its sub-folders, empty ones included, into `cible`, which is created
 // when missing; files already there are replaced. The cause of the first failure, or empty.

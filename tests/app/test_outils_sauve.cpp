@@ -162,5 +162,6 @@ TEST_F(Sauvegarde, EchecsSignales) {
     repondOK();
     lance(ouvre());
     ASSERT_EQ(repondeur.boites.size(), 3);
-    EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Sauvegarde impossible : aucun lecteur de sauvegarde"));
+    EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Aucun support de sauvegarde disponible"));
+    EXPECT_EQ(repondeur.boites[2].style, Messages::BoutonOK | Messages::IconeCritique);
 }

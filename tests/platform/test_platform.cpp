@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Horloge.h"
+#include "platform/Lecteurs.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 
@@ -106,3 +107,15 @@ TEST(Messages, RepondeurInstalle) {
 }
 
 }  // namespace
+
+TEST(Lecteurs, SupportsInscriptiblesAmoviblesDAbord) {
+    using V = Lecteurs::Volume;
+    const QList<V> volumes = {{"/", true},          {"/home", true},        {"/media/usb", true},
+                              {"/boot/efi", false}, {"/mnt/disque", true},  {"/run/media/jean/CLE", true},
+                              {"/media/cd", false}, {"/media/usb", true},   {"/srv", false}};
+    EXPECT_EQ(Lecteurs::ordonne(volumes), QStringList({"/media/usb", "/mnt/disque", "/run/media/jean/CLE", "/", "/home"}));
+    // None writable: an empty list.
+    EXPECT_TRUE(Lecteurs::ordonne({{"/", false}, {"/media/cd", false}}).isEmpty());
+    // "/mediatheque" is not under /media.
+    EXPECT_EQ(Lecteurs::ordonne({{"/mediatheque", true}, {"/media/a", true}}), QStringList({"/media/a", "/mediatheque"}));
+}
