@@ -634,19 +634,28 @@ void CarteEntree::Command2_Click() {
     OuvreFenetre(QStringLiteral("Ident_Sorties"));
 }
 
-// A date or time box must hold a whole date or time, or nothing: each box not empty is checked
-// again as when it is left.
+// Whether a control is in the user's sight: shown, and inside the card's client area (the birth
+// frame of the edit card lies below it).
+bool CarteEntree::enVue(QWidget* w) {
+    if (!w->isVisibleTo(surface())) return false;
+    const QRect client(0, 0, Twips::px(m_.fenetre.largeur), Twips::px(m_.fenetre.hauteur));
+    return client.intersects(QRect(w->mapTo(surface(), QPoint(0, 0)), w->size()));
+}
+
+// A date or time box in sight must hold a whole date or time, or nothing: each box not empty is
+// checked again as when it is left. Boxes out of sight carry what was read, which the user cannot
+// mend.
 bool CarteEntree::controleDatesHeures() {
     for (int i = 0; i < 5; ++i) {
         ChampDateMasque* d = MaskEdBoxDate(i);
-        if (!d->estVide() && !d->ControleDate()) {
+        if (enVue(d) && !d->estVide() && !d->ControleDate()) {
             d->setFocus();
             return false;
         }
     }
     for (int i = 0; i < 2; ++i) {
         ChampHeureMasque* h = MaskEdBoxHeure(i);
-        if (!h->estVide() && !h->ControleHeure()) {
+        if (enVue(h) && !h->estVide() && !h->ControleHeure()) {
             h->setFocus();
             return false;
         }
@@ -865,9 +874,25 @@ void CarteEntree::enregistreNouveau() {
 }
 
 void CarteEntree::enregistreCorrection(int index) {
-    if (!controleSaisie()) return;
     const int n = numFiche_;
-    const ResultatAjout r = EnregistrementAnimal::corrige(n, [this](FicheIdentite& id) { posteCarte(id); });
+    // An animal deleted since the card opened is not brought back half.
+    if (!EnregistrementAnimal::existe(n)) {
+        Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
+        return;
+    }
+    if (!controleSaisie()) return;
+    const ResultatAjout r = EnregistrementAnimal::corrige(n, [this](FicheIdentite& id) {
+        const FicheIdentite lu = id;
+        posteCarte(id);
+        // A date or time out of sight goes back as it was read.
+        if (!enVue(MaskEdBoxDate(0))) id.DateEntree = lu.DateEntree;
+        if (!enVue(MaskEdBoxDate(1))) id.DateNotification = lu.DateNotification;
+        if (!enVue(MaskEdBoxDate(2))) id.DatePasseport = lu.DatePasseport;
+        if (!enVue(MaskEdBoxDate(3))) id.DateNaissance = lu.DateNaissance;
+        if (!enVue(MaskEdBoxDate(4))) id.DateDebutLot = lu.DateDebutLot;
+        if (!enVue(MaskEdBoxHeure(0))) id.HeureEntree = lu.HeureEntree;
+        if (!enVue(MaskEdBoxHeure(1))) id.HeureNaissance = lu.HeureNaissance;
+    });
     if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString())) return;
     FicheIdentite id{};
     if (Enregistrements::lit(Animaux::Identites.fichier, n, id)) ouvreFicheVerrat(id);

@@ -68,6 +68,8 @@ public:
     static inline const QString MasqueLibre = QStringLiteral("&&&&&&&_####_&&&&&");
 
     Genre genre() const { return m_.genre; }
+    // Edit card: the animal it shows (0 while not loaded).
+    int numeroFiche() const { return estChargee() ? numFiche_ : 0; }
 
     // Controls by design name (loading the card when needed).
     ChampMasque* MaskEdBoxIdent();
@@ -120,6 +122,7 @@ private:
     void Command2_Click();
     bool controleSaisie();
     bool controleDatesHeures();
+    bool enVue(QWidget* w);
     void enregistreNouveau();
     void enregistreCorrection(int index);
     // The card's members over an identity record (all the card shows or carries).

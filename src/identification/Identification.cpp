@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "identification/CarteEntree.h"
 #include "identification/SuppressionAnimal.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
@@ -130,6 +131,9 @@ void Identification::SupprimeAnimal() {
     if (n == 0) return;
     const QString cle = SuppressionAnimal::supprime(n);
     if (!cle.isEmpty()) Module1.CleAnimal = cle;
+    // The edit card open on the deleted animal closes: its save could only bring it back half.
+    if (auto* carte = qobject_cast<CarteEntree*>(Fenetres::trouve(QStringLiteral("Ident_Entrées_Cons"))))
+        if (carte->numeroFiche() == n) carte->decharger();
     Recharge();
 }
 

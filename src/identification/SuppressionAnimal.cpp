@@ -1,5 +1,6 @@
 #include "identification/SuppressionAnimal.h"
 
+#include "store/EnregistrementAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/FicheMedic.h"
@@ -19,8 +20,10 @@ QString SuppressionAnimal::supprime(int n) {
     FicheIdentite identite;
     if (!lit(n, identite)) return {};
     const QString cle = Lots::CleAnimal(identite);
+    // Only this animal's own entries: another animal may carry the same identification and rank.
+    const std::vector<int> entrees = cle.isEmpty() ? std::vector<int>{} : EnregistrementAnimal::entreesLotAnimal(n, cle);
     Animaux::ecritSupprime(n);
-    if (!cle.isEmpty()) Lots::marqueEntreesSupprimees(cle);
+    Lots::marqueEntreesSupprimees(entrees);
     Medic::marqueActesAnimal(n, identite);
     return cle;
 }

@@ -1,6 +1,7 @@
 #include "store/EnregistrementAnimal.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <cstring>
 #include <vector>
@@ -175,9 +176,40 @@ ResultatAjout cree(NouvelAnimal& a) {
     return resultat;
 }
 
+bool existe(int n) {
+    FicheIdentite id{};
+    return n >= 1 && n <= Compteur::litOuZero(Animaux::Identites.compteur) &&
+           Enregistrements::lit(Animaux::Identites.fichier, n, id) && !id.NumIdentification.supprime();
+}
+
+std::vector<int> entreesLotAnimal(int n, const QString& cle) {
+    const std::vector<int> entrees = Lots::entrees(cle);
+    const auto debut = std::lower_bound(entrees.begin(), entrees.end(), n);
+    if (debut == entrees.end()) return {};
+    // The next live animal of the same key, whose own entry ends this animal's entries.
+    auto fin = entrees.end();
+    const AnimauxLus lus = AnimauxLus::lit(false, false);
+    for (int m = n + 1; m <= lus.nombre(); ++m) {
+        if (!lus.existe(m)) continue;
+        const FicheIdentite id = lus.identite(m);
+        if (id.NumIdentification.supprime() || Lots::CleAnimal(id) != cle) continue;
+        fin = std::lower_bound(debut + 1, entrees.end(), m);
+        break;
+    }
+    return std::vector<int>(debut, fin);
+}
+
+int viandeNaissance(int n, const QString& numIdentification, int bande) {
+    const QString cle = numIdentification.trimmed();
+    for (const auto& [numero, v] : FichierCompteOps::litVivants(Viandes::Pesees, &FicheViande::NumIdentification))
+        if (numero >= n && v.Bande == bande && v.NumIdentification.trimmed() == cle) return numero;
+    return 0;
+}
+
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
     FicheIdentite id{};
-    if (!Enregistrements::lit(Animaux::Identites.fichier, n, id)) return echec(Animaux::Identites.fichier);
+    if (!Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime())
+        return echec(Animaux::Identites.fichier);
     const QString ancienneCle = Lots::CleAnimal(id);
     const QString ancienneIdentification = id.NumIdentification.trimmed();
     const int ancienRang = id.Bande;
@@ -188,12 +220,17 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
     if (individuel) fichiers << Viandes::Pesees.fichier;
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
 
+    // Searched before the identity record changes, so that the next animal of the same key is
+    // told from this one.
+    const std::vector<int> entrees = entreesLotAnimal(n, ancienneCle);
+    const int naissance = individuel ? viandeNaissance(n, ancienneIdentification, ancienRang) : 0;
+
     carte(id);
     id.NumFiche = static_cast<int16_t>(n);
     if (!Enregistrements::ecrit(Animaux::Identites.fichier, n, id)) return echec(Animaux::Identites.fichier);
 
-    for (auto [numero, entree] : FichierCompteOps::litVivants(Lots::AnimLots, &FicheAnimLot::CleAnimal)) {
-        if (entree.CleAnimal.trimmed() != ancienneCle) continue;
+    if (FicheAnimLot entree{}; !entrees.empty() && Enregistrements::lit(Lots::AnimLots.fichier, entrees.front(), entree)) {
+        const int numero = entrees.front();
         // The movement is kept as read: the record found is the animal's entry ("E"), or the
         // birth ("N") of an animal born on the farm, which a correction must not turn into an entry.
         entree.NumFiche = static_cast<int16_t>(numero);
@@ -206,27 +243,22 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
         entree.ReserveDate = QString();
         entree.ReserveTexte = QString();
         if (!Enregistrements::ecrit(Lots::AnimLots.fichier, numero, entree)) return echec(Lots::AnimLots.fichier);
-        break;
     }
 
-    if (individuel) {
-        for (auto [numero, v] : FichierCompteOps::litVivants(Viandes::Pesees, &FicheViande::NumIdentification)) {
-            if (v.NumIdentification.trimmed() != ancienneIdentification || v.Bande != ancienRang) continue;
-            v.NumFiche = static_cast<int16_t>(numero);
-            v.NumIdentification = id.NumIdentification.texte();
-            v.Bande = id.Bande;
-            v.Nom = id.Nom.texte();
-            v.Categorie = id.Categorie.texte();
-            v.Lot = id.Lot.texte();
-            v.DatePesee = id.DateNaissance.texte();
-            v.AgeJours = 1;
-            v.PoidsNaissance = id.PoidsNaissance.texte();
-            v.PoidsTotal = id.PoidsNaissance.texte();
-            v.Poids = id.PoidsNaissance.texte();
-            v.NbAnimaux = 1;
-            if (!Enregistrements::ecrit(Viandes::Pesees.fichier, numero, v)) return echec(Viandes::Pesees.fichier);
-            break;
-        }
+    if (FicheViande v{}; naissance > 0 && Enregistrements::lit(Viandes::Pesees.fichier, naissance, v)) {
+        v.NumFiche = static_cast<int16_t>(naissance);
+        v.NumIdentification = id.NumIdentification.texte();
+        v.Bande = id.Bande;
+        v.Nom = id.Nom.texte();
+        v.Categorie = id.Categorie.texte();
+        v.Lot = id.Lot.texte();
+        v.DatePesee = id.DateNaissance.texte();
+        v.AgeJours = 1;
+        v.PoidsNaissance = id.PoidsNaissance.texte();
+        v.PoidsTotal = id.PoidsNaissance.texte();
+        v.Poids = id.PoidsNaissance.texte();
+        v.NbAnimaux = 1;
+        if (!Enregistrements::ecrit(Viandes::Pesees.fichier, naissance, v)) return echec(Viandes::Pesees.fichier);
     }
 
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), QString::number(id.Bande),

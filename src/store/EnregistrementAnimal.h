@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
@@ -46,10 +47,24 @@ struct NouvelAnimal {
 ResultatAjout cree(NouvelAnimal& a);
 
 // Corrects animal n: its identity record is read again and the card's members are put over it
-// (`carte`), every other member staying as read. Then the animal's first lot entry and, for an
-// individually identified animal, its first growth record (both found with the key stored before
-// the change) are rewritten with the new key and values, and the hand-over file is written.
+// (`carte`), every other member staying as read. Then the lot entry written with the animal and,
+// for an individually identified animal, its birth growth record (both found with the key stored
+// before the change, see above) are rewritten with the new key and values, and the hand-over file
+// is written. An animal deleted meanwhile is refused, with nothing written.
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte);
+
+// Whether animal n has a live identity record.
+bool existe(int n);
+
+// The lot entries of animal n, whose key is `cle`, in ascending order. Several animals can carry
+// one key; each animal's entry is appended when it is created, after those of the animals created
+// before it, so the entry written with animal n is the first of its key from record n onwards, and
+// its moves follow it up to the entry of the next live animal of the same key. Empty when none.
+std::vector<int> entreesLotAnimal(int n, const QString& cle);
+
+// The birth growth record of animal n (identification and rank): the first live one of that
+// identification and rank from record n onwards, 0 when there is none.
+int viandeNaissance(int n, const QString& numIdentification, int bande);
 
 // Whether an animal listed as present, other than animal `sauf`, carries that identification
 // number and rank (identification numbers compared trimmed).

@@ -42,6 +42,19 @@ int Lots::marqueEntreesSupprimees(const QString& cle) {
     return marques;
 }
 
+int Lots::marqueEntreesSupprimees(const std::vector<int>& numeros) {
+    int marques = 0;
+    for (int numero : numeros) {
+        FicheAnimLot entree{};
+        if (!Enregistrements::lit(AnimLots.fichier, numero, entree)) return -1;
+        if (entree.CleAnimal.supprime()) continue;
+        entree.CleAnimal.marqueSupprime();
+        if (!Enregistrements::ecrit(AnimLots.fichier, numero, entree)) return -1;
+        ++marques;
+    }
+    return marques;
+}
+
 std::optional<FicheLot> Lots::lit(int numLot) {
     FicheLot f{};
     if (!Enregistrements::lit(Fichier.fichier, numLot, f)) return std::nullopt;

@@ -102,4 +102,6 @@ std::vector<int> entrees(const QString& cle);
 // Puts "@@@" (then blanks) in the key of every entry of that animal, the other members kept;
 // the counter is left alone. The number of records marked, or -1 when a write failed.
 int marqueEntreesSupprimees(const QString& cle);
+// The same for the entries of those numbers only.
+int marqueEntreesSupprimees(const std::vector<int>& numeros);
 }  // namespace Lots

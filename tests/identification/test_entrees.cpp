@@ -329,10 +329,9 @@ TEST_F(RouteDUneDemande, GroupeEngraisseEntreEtCorrige) {
     clique(cons.Command1(1));
     EXPECT_TRUE(repondeur.boites.isEmpty());
     EXPECT_FALSE(cons.estChargee());
+    // The notification and passport dates, out of sight, go back as they were read.
     Octets corrige = identite;
-    corrige.texte(607, QStringLiteral("FAC-77"), 15)
-        .texte(178, QStringLiteral("__/__/____"), 10)
-        .texte(190, QStringLiteral("__/__/____"), 10);
+    corrige.texte(607, QStringLiteral("FAC-77"), 15);
     EXPECT_EQ(fiche(Identites, 1, 1288, 1278), corrige.b);
     EXPECT_EQ(lit(AnimLots), entreeAvant);
     EXPECT_EQ(lit(Viande), viandeAvant);  // a group's growth records are left alone

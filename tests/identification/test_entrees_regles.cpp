@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "identification/SuppressionAnimal.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
@@ -646,4 +647,116 @@ TEST_F(ReglesEntrees, VerratDejaDansLaListeDesVerrats) {
     if (Fenetre* liste = Fenetres::trouve(QStringLiteral("PropAnimReproMâles"))) {
         EXPECT_FALSE(liste->isVisible());
     }
+}
+
+TEST_F(ReglesEntrees, DeuxAnimauxSousUneIdentification) {
+    ferme();
+    // Two sows under one identification: the second is confirmed.
+    Ident_Entrees& c = carteRemplie();
+    clique(c.Command1(1));
+    Ident_Entrees& d = carteRemplie();
+    repondOui();
+    clique(d.Command1(1));
+    ASSERT_EQ(animaux(), 2);
+    // The second one was born here: its lot entry is a birth.
+    FicheAnimLot naissance{};
+    ASSERT_TRUE(Enregistrements::lit(Lots::AnimLots.fichier, 2, naissance));
+    naissance.Mouvement = QStringLiteral("N");
+    ASSERT_TRUE(Enregistrements::ecrit(Lots::AnimLots.fichier, 2, naissance));
+    const QByteArray entree1 = fiche(AnimLots, 1, 215, 215);
+    const QByteArray viande1 = fiche(Viande, 1, 824, 824);
+
+    // The edit card of the second one changes its own lot entry and birth growth record only.
+    Module1.NumFicheAnimal = 2;
+    Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
+    cons.afficher();
+    cons.MaskEdBoxDate(3)->fixeTexte(QStringLiteral("02/01/2026"));
+    cons.MaskEdBoxDate(4)->fixeTexte(QStringLiteral("05/03/2026"));
+    repondOui();
+    clique(cons.Command1(1));
+    ASSERT_FALSE(cons.estChargee());
+    EXPECT_EQ(fiche(AnimLots, 1, 215, 215), entree1);
+    EXPECT_EQ(fiche(Viande, 1, 824, 824), viande1);
+    FicheAnimLot e2{};
+    ASSERT_TRUE(Enregistrements::lit(Lots::AnimLots.fichier, 2, e2));
+    EXPECT_EQ(e2.DateMouvement.texte(), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(e2.Mouvement.texte(), QStringLiteral("N"));  // a birth stays a birth
+    FicheViande v2{};
+    ASSERT_TRUE(Enregistrements::lit(Viandes::Pesees.fichier, 2, v2));
+    EXPECT_EQ(v2.DatePesee.texte(), QStringLiteral("02/01/2026"));
+
+    // The first one's edit card leaves the second one's records alone too.
+    const QByteArray entree2 = fiche(AnimLots, 2, 215, 215);
+    const QByteArray viande2 = fiche(Viande, 2, 824, 824);
+    Module1.NumFicheAnimal = 1;
+    cons.afficher();
+    cons.MaskEdBoxDate(4)->fixeTexte(QStringLiteral("06/03/2026"));
+    repondOui();
+    clique(cons.Command1(1));
+    EXPECT_EQ(fiche(AnimLots, 2, 215, 215), entree2);
+    EXPECT_EQ(fiche(Viande, 2, 824, 824), viande2);
+    FicheAnimLot e1{};
+    ASSERT_TRUE(Enregistrements::lit(Lots::AnimLots.fichier, 1, e1));
+    EXPECT_EQ(e1.DateMouvement.texte(), QStringLiteral("06/03/2026"));
+    EXPECT_EQ(e1.Mouvement.texte(), QStringLiteral("E"));
+
+    // Deleting the first one marks its own lot entry, not the second one's.
+    ASSERT_FALSE(SuppressionAnimal::supprime(1).isEmpty());
+    EXPECT_TRUE(fiche(AnimLots, 1, 215, 215).mid(2).startsWith("@@@"));
+    EXPECT_EQ(fiche(AnimLots, 2, 215, 215), entree2);
+}
+
+TEST_F(ReglesEntrees, DatesHorsDeVueRendues) {
+    ferme();
+    Ident_Entrees& c = carteRemplie();
+    clique(c.Command1(1));
+    // Out of sight on the edit card: the notification and passport dates and the birth hour, here
+    // impossible ones that the user could not mend.
+    FicheIdentite id{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, id));
+    id.DateNotification = QStringLiteral("31/02/2026");
+    id.DatePasseport = QStringLiteral("99/99/2026");
+    id.HeureNaissance = QStringLiteral("25:99");
+    ASSERT_TRUE(Enregistrements::ecrit(Animaux::Identites.fichier, 1, id));
+
+    Module1.NumFicheAnimal = 1;
+    Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
+    cons.afficher();
+    cons.TextNb(2)->setText(QStringLiteral("Rosa"));
+    clique(cons.Command1(1));
+    EXPECT_TRUE(repondeur.boites.isEmpty()) << repondeur.boites.value(0).texte.toStdString();
+    EXPECT_FALSE(cons.estChargee());
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, id));
+    EXPECT_EQ(id.DateNotification.texte(), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(id.DatePasseport.texte(), QStringLiteral("99/99/2026"));
+    EXPECT_EQ(id.HeureNaissance.texte(), QStringLiteral("25:99"));
+    EXPECT_EQ(id.Nom.trimmed(), QStringLiteral("Rosa"));
+
+    // A visible date still is checked: refused with a beep, the card stays open.
+    Module1.NumFicheAnimal = 1;
+    cons.afficher();
+    cons.MaskEdBoxDate(0)->fixeTexte(QStringLiteral("31/02/2026"));
+    const int bips = repondeur.bips;
+    clique(cons.Command1(1));
+    EXPECT_TRUE(cons.estChargee());
+    EXPECT_GT(repondeur.bips, bips);
+}
+
+TEST_F(ReglesEntrees, CarteDUnAnimalSupprime) {
+    ferme();
+    Ident_Entrees& c = carteRemplie();
+    clique(c.Command1(1));
+    Module1.NumFicheAnimal = 1;
+    Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
+    cons.afficher();
+    // Deleted meanwhile (elsewhere than from the register): the save is refused, nothing written.
+    ASSERT_FALSE(SuppressionAnimal::supprime(1).isEmpty());
+    const QByteArray avant = lit(Identites) + lit(AnimLots) + lit(Viande) + lit(CourAnimal);
+    cons.TextNb(2)->setText(QStringLiteral("Rosa"));
+    repondOK();
+    clique(cons.Command1(1));
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Fiche introuvable"));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(lit(Identites) + lit(AnimLots) + lit(Viande) + lit(CourAnimal), avant);
 }

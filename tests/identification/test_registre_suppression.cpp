@@ -2,6 +2,7 @@
 // replaced, its lot entries and health acts marked, the rest left alone.
 #include <cstring>
 
+#include "identification/Ident_Entrees_Cons.h"
 #include "test_registre_troupeau.h"
 
 namespace {
@@ -156,4 +157,25 @@ TEST_F(Suppression, CleDepuisLaFicheMemeApresEnsemble) {
     EXPECT_EQ(lit(Medic).mid(4 * 788 + 4, 20), Marque20);
     // The filtered reload follows the deletion.
     EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"1"_qs}));
+}
+
+TEST_F(Suppression, FermeLaCarteOuverteSurLAnimal) {
+    Identification& f = ouvre();
+    // The edit card on another animal stays; on the deleted one it closes, saving nothing.
+    Module1.NumFicheAnimal = 2;
+    Ident_Entrees_Cons& carte = Fenetres::get<Ident_Entrees_Cons>();
+    carte.afficher();
+    repondOui();
+    repondOui();
+    efface(f, 1);
+    EXPECT_TRUE(carte.estChargee());
+    carte.decharger();
+
+    Module1.NumFicheAnimal = 4;
+    carte.afficher();
+    repondOui();
+    repondOui();
+    efface(f, 4);
+    EXPECT_FALSE(carte.estChargee());
+    EXPECT_EQ(lit(Identites).mid(3 * 1288 + 4, 20), Marque20);
 }
