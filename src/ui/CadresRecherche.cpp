@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -370,8 +371,8 @@ void CadresRecherche::ouvreAge(QGroupBox*, const QString&, const Ouverture&) {
     ageDe_->setFocus();
 }
 
-void CadresRecherche::ouvreLot(QGroupBox*, const QString&, const Ouverture&) {
-    remplitLots();
+void CadresRecherche::ouvreLot(QGroupBox*, const QString&, const Ouverture& o) {
+    remplitLots(o);
 }
 
 void CadresRecherche::FermeRecherches() {
@@ -394,7 +395,7 @@ void CadresRecherche::remplitListe(const Ouverture& o) {
     }
 }
 
-void CadresRecherche::remplitLots() {
+void CadresRecherche::remplitLots(const Ouverture& o) {
     Grille* g = lots_;
     g->commenceRemplissage();
     const char16_t* titres[8] = {u"", u"N°Lot", u"Nom Lot", u"Localisation 1", u"Site - Bâtiment", u"Du", u"Au", u"Observation"};
@@ -404,9 +405,12 @@ void CadresRecherche::remplitLots() {
         g->setColWidth(c, largeurs[c]);
         g->setTextMatrix(0, c, QString::fromUtf16(titres[c]));
     }
-    const auto lots = FichierCompteOps::litVivants(Lots::Fichier, &FicheLot::NomLot);
-    // The rows only grow: rows beyond the lots listed now keep what they held.
-    if (int(lots.size()) + 1 > g->Rows()) g->setRows(int(lots.size()) + 1);
+    auto lots = FichierCompteOps::litVivants(Lots::Fichier, &FicheLot::NomLot);
+    if (o.grille && o.grille->config().lotsRecentsEnHaut) std::reverse(lots.begin(), lots.end());
+    // Exactly the lots listed now (and one empty row when there is none).
+    for (int l = 1; l < g->Rows(); ++l)
+        for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(l, c, QString());
+    g->setRows(std::max(2, int(lots.size()) + 1));
     int ligne = 0;
     for (const auto& [numero, lot] : lots) {
         ++ligne;
@@ -431,7 +435,8 @@ void CadresRecherche::Chercher(int k) {
     const Ouverture o = ouvertures_[size_t(k)];
     if (!o.grille) return;
     const Genre& g = *genres_[size_t(k)];
-    if (g.controle && !(this->*g.controle)()) return;
+    const bool controle = g.genre != GenreRecherche::Date || o.grille->config().controleDatesRecherche;
+    if (controle && g.controle && !(this->*g.controle)()) return;
     CritereRecherche c;
     if (!(this->*g.critere)(c)) return;
     o.grille->cherche(o.colonne, c);
@@ -529,7 +534,9 @@ bool CadresRecherche::critereDestinationBis(CritereRecherche& c) {
 }
 
 bool CadresRecherche::critereDate(CritereRecherche& c) {
-    const QString debut = cleBoite(dates_[0]->text()), fin = cleBoite(dates_[1]->text());
+    // An empty " Du" sets no lower bound, as an empty " au" (eight "_", after every date) no upper one.
+    const QString du = dates_[0]->text();
+    const QString debut = Conversions::Val(du) > 0 ? cleBoite(du) : QString(), fin = cleBoite(dates_[1]->text());
     c.accepte = [debut, fin](const QStringList& v) {
         if (v.isEmpty()) return false;
         const QString cle = CleDate(v.first());

@@ -93,7 +93,7 @@ private:
     bool critereLot(CritereRecherche& c);
 
     void remplitListe(const Ouverture& o);
-    void remplitLots();
+    void remplitLots(const Ouverture& o);
 
     std::vector<GrilleTroupeau*> grilles_;
     QWidget* surface_;

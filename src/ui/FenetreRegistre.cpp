@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
@@ -118,10 +119,10 @@ void FenetreRegistre::construitFiltre(QWidget* s) {
     frame1->setObjectName(QStringLiteral("Frame1"));
     Twips::place(frame1, config_.gaucheFiltre, config_.hautFiltre, 5775, 375);
     Colore(frame1, config_.fond, Qt::white);
-    const char16_t* filtres[3] = {u"Ensemble", u"Reproducteurs", u"Engraissement"};
     const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf16(filtres[i]), frame1);
+        auto* o = new QRadioButton(config_.optionsFiltre.value(i), frame1);
+        o->setVisible(config_.optionsVisibles);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Twips::place(o, gauches[i], 0, largeurs[i], 375);
         Colore(o, config_.fond, Qt::white);
@@ -160,7 +161,7 @@ void FenetreRegistre::construitPeriode(QWidget* s) {
         (i == 0 ? debut_ : fin_) = d;
     }
     auto* consulter = new QPushButton(QStringLiteral("Consulter"), bande);
-    consulter->setObjectName(QStringLiteral("CommandConsulter"));
+    consulter->setObjectName(config_.periode.nomConsulter);
     Twips::place(consulter, 4800, 0, 855, 375);
     QPalette pc = consulter->palette();
     pc.setColor(QPalette::ButtonText, Qt::black);
@@ -210,11 +211,16 @@ void FenetreRegistre::Form_Load() {
         fin_->setText(Conversions::TexteDate(jour));
     }
     timer1_->start();
+    premiereActivation_ = true;
+    marques_.assign(config_.grilles.size(), {-1, -1});
     setWindowState(Qt::WindowMaximized);
 }
 
 void FenetreRegistre::Form_Activate() {
-    Recharge();
+    // The activation that follows the opening reports an empty period; a return to the window does not.
+    const bool premiere = premiereActivation_;
+    premiereActivation_ = false;
+    Recharge(premiere);
 }
 
 void FenetreRegistre::Form_Unload(bool& /*annule*/) {
@@ -222,11 +228,20 @@ void FenetreRegistre::Form_Unload(bool& /*annule*/) {
     FermetureFenetresLiees(config_.fermeture);
 }
 
-void FenetreRegistre::Recharge() {
+void FenetreRegistre::Recharge(bool signaleVide) {
     charger();
     if (config_.rechargeFermeRecherches) cadres_->FermeRecherches();
     appliquePeriode();
     for (const auto& t : troupeaux_) t->Recharge();
+    if (!config_.rienEnPeriode.isEmpty() && signaleVide && Grid1()->TextMatrix(1, 1).trimmed().isEmpty()) {
+        Messages::boite(QStringLiteral("\r") + config_.rienEnPeriode, Messages::IconeCritique);
+        const QDate jour = Conversions::LitDate(Module1.DateJour);
+        if (debut_ && jour.isValid()) {
+            fin_->setText(Conversions::TexteDate(jour));
+            debut_->setText(Conversions::TexteDate(jour.addDays(-config_.periode.joursAvant)));
+        }
+    }
+    if (config_.rechargeFerme) FermetureFenetresLiees(config_.fermeture);
 }
 
 void FenetreRegistre::appliquePeriode() {
@@ -295,6 +310,7 @@ void FenetreRegistre::DblClick(int i) {
     const bool animal = c.colonneIdentification >= 0;
     if (animal) Module1.BandeAnimal = 0;
     colonneChoisie_ = g->ColSel();
+    if (std::find(c.colonnesSansMenu.begin(), c.colonnesSansMenu.end(), colonneChoisie_) != c.colonnesSansMenu.end()) return;
     const int ligne = g->RowSel();
     g->setRow(ligne);
     g->setCol(0);
@@ -303,8 +319,29 @@ void FenetreRegistre::DblClick(int i) {
     if (numero == 0) return;
     if (animal) Module1.NumIdentCourant = g->TextMatrix(ligne, c.colonneIdentification).trimmed();
     if (c.colonneBande >= 0) Module1.BandeAnimal = int16_t(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneBande))));
+    if (c.marque != MarqueDblClick::Aucune) marqueCellule(i, ligne, colonneChoisie_);
+    FermetureFenetresLiees(c.fermetureDblClick);
     g->setCol(c.colonneMenu);
     menus_[size_t(i)]->popup(QCursor::pos());
+}
+
+void FenetreRegistre::marqueCellule(int i, int ligne, int colonne) {
+    Grille* g = grille(i);
+    if (marques_.size() < config_.grilles.size()) marques_.assign(config_.grilles.size(), {-1, -1});
+    if (config_.grilles[size_t(i)].marque == MarqueDblClick::CelluleSeule) {
+        // Only the last cell chosen stays marked: the rows white with black text, striped from row 1.
+        g->commenceRemplissage();
+        const auto [l0, c0] = marques_[size_t(i)];
+        if (l0 >= 1 && l0 < g->Rows()) {
+            g->setCellBackColor(l0, c0, QColor());
+            g->setCellForeColor(l0, c0, QColor());
+        }
+        for (int l = 1; l < g->Rows(); ++l) g->setRowBackColor(l, l % 2 == 1 ? GrilleTroupeau::Teinte() : QColor(255, 255, 255));
+        g->termineRemplissage();
+    }
+    g->setCellBackColor(ligne, colonne, QColor(0, 0, 100));
+    g->setCellForeColor(ligne, colonne, QColor(255, 255, 255));
+    marques_[size_t(i)] = {ligne, colonne};
 }
 
 void FenetreRegistre::TrieCroissant() {

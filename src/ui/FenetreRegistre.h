@@ -38,6 +38,13 @@ struct ElementMenuRegistre {
     void (*action)(FenetreRegistre&) = nullptr;
 };
 
+// What a double-click paints of the cell it chose.
+enum class MarqueDblClick {
+    Aucune,
+    Cellule,       // the cell dark blue with white text; cells chosen before keep their colour
+    CelluleSeule,  // the same, every other data row first repainted white and striped from row 1
+};
+
 // A grid of the register.
 struct ConfigGrille {
     QString nom;  // objectName, "Grid1"
@@ -58,6 +65,11 @@ struct ConfigGrille {
     // The double-click of the lists and registers whose rows are not animals (ChoisitAnimalGrille):
     // the number becomes `NumFicheAnimal` and the clicked cell alone is shown chosen.
     bool celluleChoisie = false;
+    // Columns whose double-click does nothing at all.
+    std::vector<int> colonnesSansMenu;
+    MarqueDblClick marque = MarqueDblClick::Aucune;
+    // Windows unloaded, in order, before the pop-up menu opens.
+    QStringList fermetureDblClick;
 };
 
 // The date range strip: " Du" `MaskEdBoxDate(2)` and " au" `MaskEdBoxDate(3)` with their calendar
@@ -73,6 +85,7 @@ struct ConfigPeriode {
     bool finVideBip = false;
     // A range out of order empties the start box.
     bool refusVideDebut = false;
+    QString nomConsulter = QStringLiteral("CommandConsulter");
 };
 
 struct ConfigRegistre {
@@ -83,6 +96,8 @@ struct ConfigRegistre {
     // The herd filter strip, where the register has one.
     bool filtreTroupeau = true;
     int gaucheFiltre = 8280, hautFiltre = 0;
+    QStringList optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Reproducteurs"), QStringLiteral("Engraissement")};
+    bool optionsVisibles = true;
     // The indicator `Label0` and "Détails" of the first grid's column settings.
     bool details = true;
     int gaucheDetails = 14160, hautDetails = 0;
@@ -98,14 +113,20 @@ struct ConfigRegistre {
     bool filtreRecharge = true;
     // Every reload hides the search frames.
     bool rechargeFermeRecherches = false;
+    // Each reload also unloads the windows of `fermeture`.
+    bool rechargeFerme = false;
+    // When not empty: a reload whose first grid lists nothing shows a carriage return and this text,
+    // and the date range goes back to its default. A reload by a return to the window does not.
+    QString rienEnPeriode;
 };
 
 class FenetreRegistre : public Fenetre, public ReglagesAppliques {
     Q_OBJECT
 
 public:
-    // Reloads every grid (herd filter, presence rule, date range, column settings).
-    void Recharge();
+    // Reloads every grid (herd filter, presence rule, date range, column settings); `signaleVide`:
+    // the message of an empty first grid, where the register has one.
+    void Recharge(bool signaleVide = true);
     // The three-letter name of the day of the working date computed at load.
     QString JourSemaine() const;
     // Rewrites the caption with the day name of the working date, the clock's date and time and
@@ -174,6 +195,7 @@ private:
     void Option1_Click(int index);
     void Check1_Click();
     void appliquePeriode();
+    void marqueCellule(int i, int ligne, int colonne);
 
     const ConfigRegistre& config_;
     std::vector<std::unique_ptr<GrilleTroupeau>> troupeaux_;
@@ -187,6 +209,8 @@ private:
     QCheckBox* sortis_ = nullptr;
     int grilleChoisie_ = 0;
     int colonneChoisie_ = 0;
+    bool premiereActivation_ = false;
+    std::vector<std::pair<int, int>> marques_;  // per grid, the cell the last double-click painted
     int numJour_ = 0;
     QString nomJour_;
 };

@@ -76,9 +76,10 @@ void GrilleTroupeau::disposition(Largeurs largeurs, bool alignementCellules) {
         grille_->setCellAlignment(0, c, Grille::CentreHaut);
         if (alignementCellules)
             grille_->setColAlignment(c, c < int(config_.alignements.size()) ? config_.alignements[size_t(c)] : int(Grille::GaucheCentre));
-        const int l = largeurs == Largeurs::Registre ? col.largeur
-                      : largeurs == Largeurs::Ensemble ? col.largeurEnsemble
-                                                       : col.largeurReglage;
+        const int l = largeurs == Largeurs::Registre   ? col.largeur
+                      : largeurs == Largeurs::Ensemble  ? col.largeurEnsemble
+                      : largeurs == Largeurs::Recherche ? col.largeurRecherche
+                                                        : col.largeurReglage;
         grille_->setColWidth(c, l);
     }
 }
@@ -87,8 +88,8 @@ void GrilleTroupeau::enTetes(QString ColonneTroupeau::*titre) {
     for (int c = 0; c < int(config_.colonnes.size()); ++c) grille_->setTextMatrix(0, c, config_.colonnes[size_t(c)].*titre);
 }
 
-void GrilleTroupeau::masqueColonnes(const std::vector<int>& reglages, bool colore) {
-    for (int c = 1; c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c) {
+void GrilleTroupeau::masqueColonnes(const std::vector<int>& reglages, int premiere, bool colore) {
+    for (int c = std::max(1, premiere); c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c) {
         if (reglages[size_t(c - 1)] != 0) continue;
         grille_->setColWidth(c, 0);
         if (colore) indicateur(true);
@@ -154,16 +155,22 @@ void GrilleTroupeau::Recharge() {
     for (int n = 1; n <= lu->nombre(); ++n)
         if (!lu->supprime(n) && lu->present(n, optionSortis) && passeFiltre(optionTroupeau, lu->destination(n))) animaux.push_back(n);
 
+    const int ordre = config_.colonneOrdre;
+    const bool parCle = ordre >= 0 && ordre < int(config_.colonnes.size());
     {
         Remplissage r(grille_);
         vide();
         disposition(Largeurs::Registre, true);
         enTetes(&ColonneTroupeau::titre);
-        masqueColonnes(litReglages(), config_.rechargeColoreIndicateur);
-        remplit(*lu, animaux, true, ModeLigne::Filtre);
+        masqueColonnes(litReglages(), config_.premiereRegleeRecharge, config_.rechargeColoreIndicateur);
+        if (parCle)
+            remplit(*lu, Tris::ordonne(animaux, config_.colonnes[size_t(ordre)].cle, [&](int n) { return lu->cle(n, ordre); }, true),
+                    false, ModeLigne::Filtre);
+        else
+            remplit(*lu, animaux, true, ModeLigne::Filtre);
         teinte(config_.premiereTeinte, 2);
     }
-    if (config_.rechercheOrdreDesLignes) std::reverse(animaux.begin(), animaux.end());
+    if (config_.rechercheOrdreDesLignes || parCle) std::reverse(animaux.begin(), animaux.end());
     courante_ = std::move(animaux);
     grille_->setRow(1);
     grille_->setCol(1);
@@ -181,7 +188,7 @@ void GrilleTroupeau::Ensemble() {
         vide();
         disposition(Largeurs::Ensemble, false);
         enTetes(&ColonneTroupeau::titre);
-        masqueColonnes(litReglages(), true);
+        masqueColonnes(litReglages(), config_.premiereReglee);
         remplit(*lu, animaux, true, ModeLigne::Ensemble);
         teinte(1, 2);
     }
@@ -204,7 +211,13 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
     if (trouves.empty()) {
         // The value searched; nothing when there was no animal to examine.
         const QString valeur = examine ? critere.valeur : QString();
-        Messages::boite(valeur + u'\r' + QStringLiteral(" Rien en fichier"), Messages::IconeCritique);
+        if (config_.videSiRien) {
+            Remplissage r(grille_);
+            vide();
+            dispositionRecherche();
+            grille_->setRows(2);
+        }
+        Messages::boite(valeur + u'\r' + config_.rienEnFichier, Messages::IconeCritique);
         if (config_.rechercheVideRecharge) Recharge();
         return 0;
     }
@@ -212,8 +225,8 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
         Remplissage r(grille_);
         vide();
         if (config_.rangementSansReglages) disposition(Largeurs::Registre, true);
-        enTetes(&ColonneTroupeau::titreRecherche);
-        remplit(*lu, trouves, false, ModeLigne::Recherche);
+        dispositionRecherche();
+        remplit(*lu, trouves, config_.rechercheDansLOrdre, ModeLigne::Recherche);
         teinte(1, 2);
     }
     const int nombre = int(trouves.size());
@@ -240,6 +253,10 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
         Remplissage r(grille_);
         vide();
         if (config_.rangementSansReglages) disposition(Largeurs::Registre, true);
+        if (config_.disposeTri) {
+            disposition(Largeurs::Registre, true);
+            masqueColonnes(litReglages(), config_.premiereReglee);
+        }
         enTetes(&ColonneTroupeau::titreTri);
         remplit(*lu, ordre, false, ModeLigne::Ensemble);
         if (!ordre.empty()) teinte(1, 2);
@@ -252,7 +269,7 @@ void GrilleTroupeau::Details() {
     if (!rouge_) {
         indicateur(true);
         const std::vector<int> reglages = litReglages();
-        for (int c = 1; c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c)
+        for (int c = std::max(1, config_.premiereReglee); c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c)
             if (reglages[size_t(c - 1)] == 0) grille_->setColWidth(c, 0);
         return;
     }
@@ -263,5 +280,13 @@ void GrilleTroupeau::Details() {
 void GrilleTroupeau::appliqueReglages(const std::vector<int>& valeurs) {
     disposition(Largeurs::Reglage, false);
     indicateur(false);
-    masqueColonnes(valeurs, true);
+    masqueColonnes(valeurs, config_.premiereReglee);
+}
+
+void GrilleTroupeau::dispositionRecherche() {
+    if (config_.disposeRecherche) {
+        disposition(Largeurs::Recherche, true);
+        masqueColonnes(litReglages(), config_.premiereReglee);
+    }
+    enTetes(&ColonneTroupeau::titreRecherche);
 }

@@ -59,6 +59,7 @@ struct ColonneTroupeau {
     GenreRecherche recherche = GenreRecherche::Aucune;
     SourceListe liste;  // for GenreRecherche::Liste
     GenreCle cle = GenreCle::Aucune;
+    int largeurRecherche = 0;  // twips, the layout of a search where the grid has one of its own
 };
 
 // What a reader reads for one operation.
@@ -119,6 +120,28 @@ struct ConfigTroupeau {
     bool rechercheVideRecharge = false;
     // whether a search, found or not, hides every search frame.
     bool rechercheFermeCadres = false;
+    // The first flag the reload applies, and the first the other layouts apply (sorts, searches,
+    // "Détails", the column settings' "OK").
+    int premiereRegleeRecharge = 1;
+    int premiereReglee = 1;
+    // The reload lists its rows in the ascending order of this column's sort key rather than newest
+    // first; its searches then examine the records from the highest number down. -1: newest first.
+    int colonneOrdre = -1;
+    // A search shows its rows in the order of the rows it searched (the next one reverses them),
+    // rather than in the order it examined them.
+    bool rechercheDansLOrdre = false;
+    // A search lays the grid out again (the widths `largeurRecherche`, then the settings), a sort
+    // the widths of the reload with the settings; otherwise both keep the widths as they are.
+    bool disposeRecherche = false;
+    bool disposeTri = false;
+    // A search that finds nothing: the text after the value in its message, and whether the grid is
+    // left with its heading and one empty row (otherwise the rows stay).
+    QString rienEnFichier = QStringLiteral(" Rien en fichier");
+    bool videSiRien = false;
+    // The grid of lots of the lot search lists the newest lot first.
+    bool lotsRecentsEnHaut = false;
+    // "Chercher" of the date frame refuses a start after the end.
+    bool controleDatesRecherche = true;
 };
 
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.
@@ -176,10 +199,12 @@ public:
     std::vector<int> litReglages() const;
 
 private:
-    enum class Largeurs { Registre, Ensemble, Reglage };
+    enum class Largeurs { Registre, Ensemble, Reglage, Recherche };
     void disposition(Largeurs largeurs, bool alignementCellules);
     void enTetes(QString ColonneTroupeau::*titre);
-    void masqueColonnes(const std::vector<int>& reglages, bool colore);
+    // The layout and headings of a search's rows.
+    void dispositionRecherche();
+    void masqueColonnes(const std::vector<int>& reglages, int premiere, bool colore = true);
     void vide();
     std::unique_ptr<FichesLues> lit(int seule = 0) const;
     void remplit(const FichesLues& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);

@@ -38,6 +38,7 @@ void ReglageColonnes::construire() {
         c->setObjectName(QStringLiteral("Check(%1)").arg(i));
         Twips::place(c, 120 + ((i - 1) / ParColonne) * LargeurCase, 120 + ((i - 1) % ParColonne) * HauteurCase, LargeurCase - 120,
                      HauteurCase);
+        c->setVisible(i >= config_.premiereCase);
         cases_[size_t(i)] = c;
     }
     auto* ok = new QPushButton(QStringLiteral("OK"), s);
@@ -62,6 +63,11 @@ void ReglageColonnes::Command1_Click() {
     std::vector<int> valeurs;
     std::vector<FichierLigne::Valeur> ligne;
     for (int i = 1; i <= n; ++i) {
+        if (i < config_.premiereCase) {
+            valeurs.push_back(0);
+            ligne.push_back(FichierLigne::Valeur::V());
+            continue;
+        }
         valeurs.push_back(cases_[size_t(i)]->isChecked() ? 1 : 0);
         ligne.push_back(FichierLigne::Valeur::N(valeurs.back()));
     }

@@ -25,6 +25,8 @@ struct ConfigReglageColonnes {
     QStringList libelles;  // caption of box i at index i - 1
     int colonnesReglees = 0;  // flags 1 to this are columns: shown when the file lacks them
     QString registre;      // the window laid out again by "OK" (a ReglagesAppliques)
+    // Flags before this one have no box shown: "OK" writes them as empty fields (read as 0).
+    int premiereCase = 1;
 };
 
 class ReglageColonnes : public Fenetre {
