@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "store/CodePage.h"
@@ -89,7 +89,7 @@ public:
         const Fiche* f = fiche(n);
         if (!f) return;
         char nombres[4][8];
-        auto nombre = [](char* b, int v) { return QByteArrayView(b, std::snprintf(b, 8, "%d", v)); };
+        auto nombre = [](char* b, int v) { return QByteArrayView(b, std::to_chars(b, b + 8, v).ptr - b); };
         const QByteArray age = Croissance::TexteAge(f->age).toLatin1();
         char numero[8];
         const QByteArrayView cellules[Croissance::NombreColonnes] = {
@@ -134,9 +134,11 @@ private:
             octets_.insert(octets_.end(), textes[k].data(), textes[k].data() + textes[k].size());
         }
         // Listed: a weight given, other than the birth weight (both compared whole), dated in the range.
-        const QByteArray date = cleDate(QByteArrayView(f.DatePesee.octets, 10));
-        e.listee = !textes[Poids].isEmpty() && std::memcmp(f.Poids.octets, f.PoidsNaissance.octets, 10) != 0 && debut <= date &&
-                   date <= fin;
+        if (textes[Poids].isEmpty() || std::memcmp(f.Poids.octets, f.PoidsNaissance.octets, 10) == 0) return;
+        const char* d = f.DatePesee.octets;
+        const char date[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
+        const QByteArrayView cle(date, 8);
+        e.listee = debut <= cle && cle <= fin;
     }
 
     const Fiche* fiche(int n) const {
