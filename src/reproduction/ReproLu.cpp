@@ -1,6 +1,7 @@
 #include "reproduction/ReproLu.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -27,9 +28,12 @@ bool entre(int type, int de, int a) { return type >= de && type <= a; }
 // Without the blanks and zero bytes at either end, as the records' texts are trimmed.
 QByteArrayView rogne(const char* p, int n) {
     auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    // Long members are mostly padding: their tail is passed over eight bytes at a time.
+    static const char blancs[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, zeros[8] = {};
     int debut = 0, fin = n;
+    while (fin >= 8 && (std::memcmp(p + fin - 8, blancs, 8) == 0 || std::memcmp(p + fin - 8, zeros, 8) == 0)) fin -= 8;
+    while (fin > 0 && vide(p[fin - 1])) --fin;
     while (debut < fin && vide(p[debut])) ++debut;
-    while (fin > debut && vide(p[fin - 1])) --fin;
     return QByteArrayView(p + debut, fin - debut);
 }
 template <int N>
@@ -374,8 +378,9 @@ private:
             a.femelle = femelle(*i);
             a.destination = i->Destination;
             if (!a.femelle) return;
-            a.present = TestPresence(*i, 0);
-            a.presentSortis = TestPresence(*i, 1);
+            // The presence rule, decoding nothing for the animals that have not left.
+            a.present = !a.supprime && (i->CodeSortie.octets[0] == ' ' || TestPresence(*i, 0));
+            a.presentSortis = !a.supprime;
             a.numero = i->NumFiche;
             a.bande = i->Bande;
             a.debut = quint32(octets_.size());
@@ -388,43 +393,90 @@ private:
         });
     }
 
+    // Keeps the members of an event the grids show; its place in evenements_.
+    int garde(const FicheRepro& e) {
+        Evenement v;
+        v.numero = e.NumFiche;
+        v.animal = e.NumFicheAnimal;
+        v.type = e.TypeEvenement;
+        v.rang = e.RangPortee;
+        v.medic = e.NumFicheMedic >= 1;
+        v.ordo = e.NumFicheOrdo >= 1;
+        v.debut = quint32(octets_.size());
+        const QByteArrayView champs[7] = {rogne(e.Lot),      rogne(e.Categorie),   rogne(e.DateEvenement),   rogne(e.DateVoir),
+                                          rogne(e.DateTerme), rogne(e.Observation), rogne(e.LibelleEvenement)};
+        for (int j = 0; j < 7; ++j) {
+            v.longueurs[j] = quint8(champs[j].size());
+            garde(champs[j]);
+        }
+        evenements_.push_back(v);
+        return int(evenements_.size()) - 1;
+    }
+
+    // The live event of a female at record n (its animal number), 0 otherwise.
+    int femelleDe(const char* p) const {
+        if (std::memcmp(p + offsetof(FicheRepro, NumIdentification), "@@@", 3) == 0) return 0;
+        int16_t k;
+        std::memcpy(&k, p + offsetof(FicheRepro, NumFicheAnimal), sizeof k);
+        return k >= 1 && size_t(k) < animaux_.size() && animaux_[size_t(k)].femelle ? k : 0;
+    }
+
     void litEvenements(const Lecture& lecture) {
         const int compte = std::max(0, Compteur::litOuZero(Repros::Fichier.compteur));
+        if (grille_ == Genre::Femelles) {
+            litDerniers(compte);
+            return;
+        }
         const QByteArray debut = CodePage::encode(ClePeriode(lecture.debut)), fin = CodePage::encode(ClePeriode(lecture.fin));
-        const bool parPeriode = grille_ == Genre::Evenements && !(lecture.debut.isEmpty() && lecture.fin.isEmpty());
-        if (grille_ == Genre::Evenements) index_.assign(size_t(compte) + 1, -1);
+        const bool parPeriode = !(lecture.debut.isEmpty() && lecture.fin.isEmpty());
+        index_.assign(size_t(compte) + 1, -1);
         evenements_.reserve(size_t(compte));
         FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
         FicheRepro e;
-        int n = 0;
-        while (n < compte) {
+        for (int n = 1; n <= compte; ++n) {
             const char* p = flux.suivant();
             if (!p) break;
-            ++n;
+            if (!femelleDe(p)) continue;
             std::memcpy(&e, p, sizeof e);
-            if (e.NumIdentification.supprime() || e.NumFicheAnimal == 0) continue;
-            const int k = e.NumFicheAnimal;
-            if (k < 1 || size_t(k) >= animaux_.size() || !animaux_[size_t(k)].femelle) continue;
             if (parPeriode && !DansPeriode(e.DateEvenement.octets, e.DateVoir.octets, e.DateTerme.octets, debut, fin)) continue;
-            Evenement v;
-            v.numero = e.NumFiche;
-            v.animal = e.NumFicheAnimal;
-            v.type = e.TypeEvenement;
-            v.rang = e.RangPortee;
-            v.medic = e.NumFicheMedic >= 1;
-            v.ordo = e.NumFicheOrdo >= 1;
-            v.debut = quint32(octets_.size());
-            const QByteArrayView champs[7] = {rogne(e.Lot),      rogne(e.Categorie),   rogne(e.DateEvenement),   rogne(e.DateVoir),
-                                              rogne(e.DateTerme), rogne(e.Observation), rogne(e.LibelleEvenement)};
-            for (int j = 0; j < 7; ++j) {
-                v.longueurs[j] = quint8(champs[j].size());
-                garde(champs[j]);
-            }
-            if (grille_ == Genre::Evenements) index_[size_t(n)] = int(evenements_.size());
-            else animaux_[size_t(k)].dernier = int(evenements_.size());
-            evenements_.push_back(v);
+            index_[size_t(n)] = garde(e);
         }
-        nombreEvenements_ = grille_ == Genre::Evenements ? compte : n;
+        nombreEvenements_ = compte;
+    }
+
+    // Each female's latest live event: one pass finds its number, a second keeps only those events.
+    void litDerniers(int compte) {
+        std::vector<int> dernier(animaux_.size(), 0);
+        std::vector<int16_t> proprietaire(size_t(compte) + 1, 0);
+        int lus = 0;
+        {
+            FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
+            for (int n = 1; n <= compte; ++n) {
+                const char* p = flux.suivant();
+                if (!p) break;
+                lus = n;
+                if (const int k = femelleDe(p)) dernier[size_t(k)] = n;
+            }
+        }
+        int voulus = 0;
+        for (size_t k = 1; k < dernier.size(); ++k)
+            if (dernier[k] > 0) {
+                proprietaire[size_t(dernier[k])] = int16_t(k);
+                ++voulus;
+            }
+        nombreEvenements_ = lus;
+        if (voulus == 0) return;
+        evenements_.reserve(size_t(voulus));
+        FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
+        FicheRepro e;
+        for (int n = 1; n <= lus; ++n) {
+            const char* p = flux.suivant();
+            if (!p) break;
+            const int k = proprietaire[size_t(n)];
+            if (k == 0) continue;
+            std::memcpy(&e, p, sizeof e);
+            animaux_[size_t(k)].dernier = garde(e);
+        }
     }
 
     const Animal* animal(int n) const {
