@@ -11,6 +11,7 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
+#include "store/FicheRepro.h"
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
 
@@ -173,4 +174,43 @@ void Generateur::pesees(int n, const QDate& fin) {
     }
     Fichiers::remplace(Viandes::Pesees.fichier, contenu);
     Compteur::ecrit(Viandes::Pesees.compteur, premier + n - 1);
+}
+
+void Generateur::evenements(int n) {
+    // The females: every third animal, from the first (see animaux).
+    std::vector<FicheIdentite> femelles;
+    const QByteArray identites = Fichiers::litTout(Animaux::Identites.fichier);
+    const int nombre = Compteur::litOuZero(Animaux::Identites.compteur);
+    for (int k = 1; k <= nombre; ++k) {
+        const FicheIdentite a = Enregistrements::depuis<FicheIdentite>(identites, k);
+        if (a.Sexe.trimmed().startsWith(u'F')) femelles.push_back(a);
+    }
+    if (femelles.empty()) return;
+    const QDate fin(2026, 3, 14);
+    const int premier = Compteur::litOuZero(Repros::Fichier.compteur) + 1;
+    QByteArray contenu = Fichiers::litTout(Repros::Fichier.fichier);
+    for (int i = 0; i < n; ++i) {
+        const FicheIdentite& a = femelles[size_t(i) % femelles.size()];
+        const int type = 1 + i % 10;
+        const QDate date = fin.addDays(-(i * 13 % 360));
+        FicheRepro e = Repros::vierge();
+        e.NumFiche = int16_t(premier + i);
+        e.NumFicheAnimal = a.NumFiche;
+        e.NumIdentification = a.NumIdentification.trimmed();
+        e.Bande = a.Bande;
+        e.Nom = a.Nom.trimmed();
+        e.Lot = a.Lot.trimmed();
+        e.Categorie = a.Categorie.trimmed();
+        e.TypeEvenement = int16_t(type);
+        e.LibelleEvenement = Repros::Libelle(type);
+        e.RangPortee = int16_t(1 + i % 8);
+        e.DateEvenement = Conversions::TexteDate(date);
+        if (type <= 5) e.DateVoir = Conversions::TexteDate(date.addDays(21));
+        if (type >= 2 && type <= 4) e.DateTerme = Conversions::TexteDate(date.addDays(114));
+        e.Observation = QStringLiteral("Observation %1").arg(i);
+        e.NumFicheMedic = int16_t(i % 7 == 0 ? 1 : 0);
+        place(contenu, premier + i, e);
+    }
+    Fichiers::remplace(Repros::Fichier.fichier, contenu);
+    Compteur::ecrit(Repros::Fichier.compteur, premier + n - 1);
 }

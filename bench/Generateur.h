@@ -16,4 +16,7 @@ void animaux(int n);
 // Appends n weighings of animals and groups dated over the year that ends on `fin`, one in ten an
 // entry record (its weight the birth weight).
 void pesees(int n, const QDate& fin);
+// Appends n reproduction events of every type, spread over the breeding females already created
+// and over the year before 14/03/2026, as the event entry would leave them.
+void evenements(int n);
 }  // namespace Generateur

@@ -1,0 +1,118 @@
+// The reproduction register at 1,000 and 32,767 events (over as many animals, a third of them
+// sows): its fill, a search and a sort of the females on "Dern. Even." and of the events on
+// "I-S-T", each beside the bare read of the same files (each read once through one reused buffer).
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Generateur.h"
+#include "reproduction/Repro.h"
+#include "store/Chemins.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheRepro.h"
+#include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
+#include "ui/Grille.h"
+#include "ui/GrilleTroupeau.h"
+
+namespace {
+// One working folder a size: that many animals and that many events, made once.
+void dossier(int n) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[n];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        Generateur::animaux(n);
+        Generateur::evenements(n);
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+    Module1.OptionTroupeau = 0;
+    Module1.OptionSortis = 0;
+}
+
+Repro& registre() {
+    Repro& f = Fenetres::get<Repro>();
+    f.charger();
+    return f;
+}
+
+void lignes(benchmark::State& etat, Repro& f) {
+    etat.counters["evenements"] = f.Grid1()->Rows() - 1;
+    etat.counters["femelles"] = f.Grid2()->Rows() - 1;
+}
+
+// Both grids filled, as a reload does.
+void Repro_Recharge(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Fenetres::detruireTout();
+    Repro& f = registre();
+    for (auto _ : etat) f.Recharge(false);
+    lignes(etat, f);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Repro_Recharge)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// A date search over every listed row: the females on their latest event's date (grid 1), the
+// events on "I-S-T" (grid 0), the second half of the year.
+void Repro_Recherche(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Repro& f = registre();
+    const int grille = int(etat.range(1)), colonne = 9;
+    CritereRecherche critere;
+    critere.accepte = [](const QStringList& v) {
+        if (v.isEmpty()) return false;
+        const QString cle = CleDate(v.first());
+        return !cle.isEmpty() && QStringLiteral("20250915") <= cle && cle <= QStringLiteral("20260314");
+    };
+    int trouves = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        f.Recharge(false);
+        etat.ResumeTiming();
+        trouves = f.troupeau(grille)->cherche(colonne, critere);
+    }
+    etat.counters["trouves"] = trouves;
+    Fenetres::detruireTout();
+}
+BENCHMARK(Repro_Recherche)->ArgsProduct({{1000, 32767}, {1, 0}})->Unit(benchmark::kMillisecond);
+
+// A sort of every listed row on the same date columns.
+void Repro_Tri(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Repro& f = registre();
+    const int grille = int(etat.range(1));
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        f.Recharge(false);
+        etat.ResumeTiming();
+        f.troupeau(grille)->trie(9, true);
+    }
+    lignes(etat, f);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Repro_Tri)->ArgsProduct({{1000, 32767}, {1, 0}})->Unit(benchmark::kMillisecond);
+
+// The floor: the event and identity files, each read once through one reused buffer of a megabyte.
+void Repro_LectureBrute(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    std::vector<char> tampon(1 << 20);
+    const QString fichiers[] = {Repros::Fichier.fichier, Animaux::Identites.fichier};
+    qint64 total = 0;
+    for (auto _ : etat) {
+        total = 0;
+        for (const QString& relatif : fichiers) {
+            QFile fichier(Chemins::chemin(relatif));
+            if (!fichier.open(QIODevice::ReadOnly)) continue;
+            for (qint64 n; (n = fichier.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    etat.counters["Mo"] = double(total) / (1 << 20);
+}
+BENCHMARK(Repro_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace
