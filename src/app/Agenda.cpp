@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
+#include <cstddef>
+#include <cstring>
 
 #include "app/Initialisation.h"
 #include "app/Reinitialisations.h"
@@ -27,6 +29,7 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheExploitation.h"
 #include "store/FichierLigne.h"
+#include "store/Flux.h"
 #include "store/Module1.h"
 #include "ui/BoutonGraphique.h"
 #include "ui/Controles.h"
@@ -530,8 +533,8 @@ void Agenda::Recharge() {
         const QStringList l = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files);
         return QSet<QString>(l.begin(), l.end());
     }();
-    // The rows of each date, for matching the reminders.
-    QHash<QString, QVector<QPair<int, int>>> lignesDuJour;
+    // The rows of each date (its Windows-1252 bytes), for matching the reminders.
+    QHash<QByteArray, QVector<QPair<int, int>>> lignesDuJour;
     for (int i = 0; i < 14; ++i) {
         Grille* g = grid1_[i];
         Grille* n = grid2_[i];
@@ -548,7 +551,7 @@ void Agenda::Recharge() {
             g->setCellForeColor(r, 1, !cle.isEmpty() && date == dateJour ? Rouge : Noir);
             n->setTextMatrix(r, 0, QString());
             if (cle.size() >= 10) {
-                lignesDuJour[date].append({i, r});
+                lignesDuJour[date.toLatin1()].append({i, r});
                 const QString nomNote = Agendas::fichierNote(date).section(u'\\', -1);
                 if (notes.contains(nomNote)) {
                     if (auto texte = Rtf::texteBrutFichier(dossierNotes.filePath(nomNote)))
@@ -561,11 +564,21 @@ void Agenda::Recharge() {
             }
         }
     }
-    for (const auto& rappel : Agendas::litRappels()) {
-        const auto lignes = lignesDuJour.constFind(rappel.fiche.DateAgenda.texte());
+    // The reminders streamed through one buffer: a record is decoded only when its date is on the
+    // planner (reading the whole file into fresh memory doubled the start-up).
+    const int nombre = Compteur::litOuZero(Agendas::Rappels.compteur);
+    FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
+    for (int numero = 1; numero <= nombre; ++numero) {
+        const char* octets = flux.suivant();
+        if (!octets) break;
+        if (std::memcmp(octets + offsetof(FicheAgenda, Domaine), "@@@", 3) == 0) continue;
+        const auto lignes =
+            lignesDuJour.constFind(QByteArray::fromRawData(octets + offsetof(FicheAgenda, DateAgenda), 10));
         if (lignes == lignesDuJour.constEnd()) continue;
-        const QString domaine = rappel.fiche.Domaine.trimmed();
-        const Marqueur m = marqueur(domaine, rappel.fiche.Objet.trimmed());
+        FicheAgenda rappel;
+        std::memcpy(static_cast<void*>(&rappel), octets, sizeof rappel);
+        const QString domaine = rappel.Domaine.trimmed();
+        const Marqueur m = marqueur(domaine, rappel.Objet.trimmed());
         if (m.colonne == 0) continue;
         for (const auto& [i, r] : *lignes) {
             Grille* g = grid1_[i];

@@ -3,6 +3,7 @@
 
 #include "app/Agenda.h"
 #include "platform/Polices.h"
+#include "platform/Programme.h"
 #include "store/Chemins.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     agenda.charger();
     if (agenda.demarrageEchoue()) return 1;
     agenda.afficher();
+    Programme::mesureDemarrage(&agenda);
     const int code = app.exec();
     Fenetres::detruireTout();
     return code;

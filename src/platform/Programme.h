@@ -2,12 +2,18 @@
 // Services of the desktop around the program: ending it at once, opening the manual.
 #include <QString>
 
+class QWidget;
+
 namespace Programme {
 // Ends the program at once, without the windows' closing handlers.
 void termine(int code = 0);
 // Opens a document of the working folder with the desktop's viewer, without waiting; false when
 // it could not be started.
 bool ouvreDocument(const QString& cheminHote);
+
+// For start-up measurements only: when the environment holds TRAMIVO_MESURE_DEMARRAGE, the program
+// ends (code 0) as soon as the window is shown, active and painted.
+void mesureDemarrage(QWidget* fenetre);
 
 // Tests replace both (nullptr puts the real ones back).
 struct Services {
