@@ -1,7 +1,10 @@
 #include "store/FicheLot.h"
 
+#include <cstring>
+
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
+#include "store/Flux.h"
 
 QString Lots::LibelleLot(int numLot, const QString& nom) {
     return Conversions::Format(numLot, QStringLiteral("0000")) + u' ' + nom.trimmed();
@@ -18,9 +21,18 @@ QString Lots::CleAnimal(const FicheIdentite& identite) {
 }
 
 std::vector<Lots::ElementLot> Lots::liste() {
+    // Streamed through one reused buffer: a list of 32,767 lots stays light.
     std::vector<ElementLot> r;
-    for (const auto& [numero, lot] : FichierCompteOps::litVivants(Fichier, &FicheLot::NomLot))
+    const int n = Compteur::litOuZero(Fichier.compteur);
+    FluxEnregistrements flux(Fichier.fichier, FicheLot::Longueur);
+    int i = 0;
+    for (const char* p; i < n && (p = flux.suivant());) {
+        ++i;
+        FicheLot lot;
+        std::memcpy(static_cast<void*>(&lot), p, sizeof lot);
+        if (lot.NomLot.supprime()) continue;
         r.push_back({LibelleLot(lot.NumLot, lot.NomLot.texte()), lot.NumLot});
+    }
     return r;
 }
 

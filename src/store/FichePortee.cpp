@@ -4,6 +4,7 @@
 
 #include "store/CodePage.h"
 #include "store/Conversions.h"
+#include "store/Flux.h"
 
 namespace {
 // The 20 identification bytes of a record without the blanks and zero bytes at either end.
@@ -31,23 +32,37 @@ struct Cle {
 
 using Numerote = FichierCompteOps::Numerote<FichePortee>;
 
-// Scans the log from the counter down (the file read once) for the first event of the key that
-// `garde` accepts.
+// The log streamed from record 1 to the counter through one reused buffer: `f(numero, octets)`
+// for each record of the key.
+template <class F>
+void parcourt(const QString& numIdentification, int bande, F f) {
+    const int n = Compteur::litOuZero(Portees::Fichier.compteur);
+    if (n <= 0) return;
+    const Cle cle(numIdentification, bande);
+    FluxEnregistrements flux(Portees::Fichier.fichier, FichePortee::Longueur);
+    int i = 0;
+    for (const char* p; i < n && (p = flux.suivant());) {
+        ++i;
+        if (cle.correspond(p)) f(i, p);
+    }
+}
+
+FichePortee depuisOctets(const char* p) {
+    FichePortee e;
+    std::memcpy(static_cast<void*>(&e), p, sizeof e);
+    return e;
+}
+
+// The litter's latest event that `garde` accepts: the last one of the key in record order. A
+// record past the end of the file reads as zeros, which match no key.
 template <class F>
 std::optional<Numerote> cherche(const QString& numIdentification, int bande, F garde) {
-    const int n = Compteur::litOuZero(Portees::Fichier.compteur);
-    if (n <= 0) return std::nullopt;
-    const QByteArray contenu = Fichiers::litTout(Portees::Fichier.fichier);
-    const Cle cle(numIdentification, bande);
-    // Only the records present in the file: past its end they read as zeros, which match no key.
-    const int dernier = std::min(n, int(contenu.size() / FichePortee::Longueur));
-    for (int i = dernier; i >= 1; --i) {
-        const char* p = contenu.constData() + qsizetype(i - 1) * FichePortee::Longueur;
-        if (!cle.correspond(p)) continue;
-        const FichePortee e = Enregistrements::depuis<FichePortee>(contenu, i);
-        if (garde(e)) return Numerote{i, e};
-    }
-    return std::nullopt;
+    std::optional<Numerote> r;
+    parcourt(numIdentification, bande, [&](int i, const char* p) {
+        const FichePortee e = depuisOctets(p);
+        if (garde(e)) r = Numerote{i, e};
+    });
+    return r;
 }
 }  // namespace
 
@@ -142,13 +157,6 @@ std::optional<FichierCompteOps::Numerote<FichePortee>> Portees::dernier(const QS
 
 std::vector<FichierCompteOps::Numerote<FichePortee>> Portees::evenements(const QString& numIdentification, int bande) {
     std::vector<Numerote> r;
-    const int n = Compteur::litOuZero(Fichier.compteur);
-    if (n <= 0) return r;
-    const QByteArray contenu = Fichiers::litTout(Fichier.fichier);
-    const Cle cle(numIdentification, bande);
-    const int dernier = std::min(n, int(contenu.size() / FichePortee::Longueur));
-    for (int i = 1; i <= dernier; ++i)
-        if (cle.correspond(contenu.constData() + qsizetype(i - 1) * FichePortee::Longueur))
-            r.push_back({i, Enregistrements::depuis<FichePortee>(contenu, i)});
+    parcourt(numIdentification, bande, [&](int i, const char* p) { r.push_back({i, depuisOctets(p)}); });
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QTextEdit>
 
 #include "store/FicheLot.h"
@@ -35,9 +36,23 @@ void remplitTiers(QComboBox* c, const FichierCompte& liste, bool avecReference) 
 
 void remplitLots(QComboBox* c) {
     c->clear();
-    for (const Lots::ElementLot& l : Lots::liste()) {
-        c->addItem(l.libelle, l.numLot);
-        c->setItemData(c->count() - 1, QStringLiteral("#%1").arg(l.numLot), RoleCle);
+    const std::vector<Lots::ElementLot> lots = Lots::liste();
+    // The items go into the list's model in one insertion: up to 32,767 lots.
+    if (auto* modele = qobject_cast<QStandardItemModel*>(c->model())) {
+        QList<QStandardItem*> elements;
+        elements.reserve(qsizetype(lots.size()));
+        for (const Lots::ElementLot& l : lots) {
+            auto* e = new QStandardItem(l.libelle);
+            e->setData(l.numLot, RoleNumero);
+            e->setData(QStringLiteral("#%1").arg(l.numLot), RoleCle);
+            elements << e;
+        }
+        modele->invisibleRootItem()->appendRows(elements);
+    } else {
+        for (const Lots::ElementLot& l : lots) {
+            c->addItem(l.libelle, l.numLot);
+            c->setItemData(c->count() - 1, QStringLiteral("#%1").arg(l.numLot), RoleCle);
+        }
     }
     c->setCurrentIndex(-1);
 }
