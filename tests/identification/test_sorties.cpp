@@ -14,6 +14,7 @@
 #include "store/EnregistrementAnimal.h"
 #include "store/FichePortee.h"
 #include "test_entrees_banc.h"
+#include "ui/CadreCalendrier.h"
 #include "ui/Grille.h"
 
 namespace {
@@ -403,4 +404,50 @@ TEST_F(SortiesAnimaux, ModificationDeLaSortieDUnReproducteur) {
     EXPECT_EQ(fiche(Sorties, n, 657, 657), attendu);
     EXPECT_EQ(identite(n).at(150), 'B');
     EXPECT_FALSE(existe(Portees_));
+}
+
+// Shown again while another animal is current, a card loads that animal; a current animal cleared
+// meanwhile leaves it as it is. The "+" buttons open their lists (nothing when the program has no
+// such window yet) and the card reloads none of its lists.
+TEST_F(SortiesAnimaux, RechargementEtAjoutRapide) {
+    const int truie = animal(Truie, 0, QString());
+    const int portee = animal(Portee, 3, QStringLiteral("010005005000000000000010000000004003"));
+    Module1.NumFicheAnimal = int16_t(truie);
+    auto& carte = ouvre<Ident_Sorties>();
+    tape(carte.Text(3), QStringLiteral("N1"));
+    Module1.NumFicheAnimal = int16_t(portee);
+    auto& edition = ouvre<Ident_Entrees_Cons>();
+    Module1.NumFicheAnimal = 0;
+    carte.activer();
+    laisseFiler();
+    EXPECT_EQ(carte.TextGris(0)->text(), Truie);
+    EXPECT_EQ(carte.Text(3)->text(), QStringLiteral("N1"));
+    edition.activer();
+    clique(edition.controle<QPushButton>(QStringLiteral("Command2")));
+    laisseFiler();
+    ASSERT_TRUE(carte.estChargee());
+    EXPECT_EQ(carte.TextGris(0)->text(), Portee);
+    EXPECT_EQ(carte.Text(3)->text(), QString());
+
+    const int types = carte.Combo1(0)->count();
+    clique(carte.CommandPlus(0));
+    Fenetre* liste = Fenetres::trouve(QStringLiteral("PropAnimTypes"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropAnimTypes"));
+    liste->decharger();
+    carte.activer();
+    EXPECT_EQ(carte.Combo1(0)->count(), types);
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropAnimTypes"));
+    Module1.ListeAppelee.clear();
+    clique(carte.CommandPlus(1));  // the customers' list window is not built yet
+    EXPECT_EQ(Module1.ListeAppelee, QString());
+
+    // The calendar fills the exit date.
+    clique(carte.controle<QPushButton>(QStringLiteral("CommandDate(0)")));
+    EXPECT_TRUE(carte.FrameCalendrier()->isVisible());
+    carte.MaskEdBoxDate(0)->vide();
+    carte.FrameCalendrier()->PoseDateDuJour();
+    EXPECT_EQ(carte.MaskEdBoxDate(0)->text(), QStringLiteral("14/03/2026"));
+    EXPECT_FALSE(carte.FrameCalendrier()->isVisible());
 }
