@@ -395,6 +395,9 @@ TEST_F(SortiesAnimaux, ModificationDeLaSortieDUnReproducteur) {
     EXPECT_EQ(edition.MaskEdBoxHeure(0)->text(), QStringLiteral("__:__"));
     EXPECT_EQ(edition.Text(3)->text(), QStringLiteral("N1"));
     EXPECT_TRUE(edition.findChild<QLabel*>(QStringLiteral("MvtLabel2(7)"))->isHidden());
+    clique(edition.CommandPlus(3));  // beside the hidden lot: nothing
+    EXPECT_EQ(Module1.ListeAppelee, QString());
+    EXPECT_EQ(Fenetres::active(), &edition);
     const QByteArray avant = fiche(Sorties, n, 657, 657);
     ASSERT_TRUE(choisit(edition.Combo1(0), QStringLiteral("B  Sortie Boucherie")));
     clique(edition.Command1());
@@ -407,8 +410,7 @@ TEST_F(SortiesAnimaux, ModificationDeLaSortieDUnReproducteur) {
 }
 
 // Shown again while another animal is current, a card loads that animal; a current animal cleared
-// meanwhile leaves it as it is. The "+" buttons open their lists (nothing when the program has no
-// such window yet) and the card reloads none of its lists.
+// meanwhile leaves it as it is. The "+" buttons open their lists and the card reloads none of them.
 TEST_F(SortiesAnimaux, RechargementEtAjoutRapide) {
     const int truie = animal(Truie, 0, QString());
     const int portee = animal(Portee, 3, QStringLiteral("010005005000000000000010000000004003"));
@@ -439,9 +441,9 @@ TEST_F(SortiesAnimaux, RechargementEtAjoutRapide) {
     carte.activer();
     EXPECT_EQ(carte.Combo1(0)->count(), types);
     EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropAnimTypes"));
-    Module1.ListeAppelee.clear();
-    clique(carte.CommandPlus(1));  // the customers' list window is not built yet
-    EXPECT_EQ(Module1.ListeAppelee, QString());
+    clique(carte.CommandPlus(1));
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropTiersCliAnim"));
+    if (Fenetre* clients = Fenetres::trouve(QStringLiteral("PropTiersCliAnim"))) clients->decharger();
 
     // The calendar fills the exit date.
     clique(carte.controle<QPushButton>(QStringLiteral("CommandDate(0)")));
