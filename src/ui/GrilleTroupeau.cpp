@@ -202,7 +202,12 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
     const std::unique_ptr<FichesLues> lu = lit();
     std::vector<int> trouves;
     bool examine = false;
-    for (int n : courante_) {
+    std::vector<int> toutes;
+    if (config_.rechercheToutes) {
+        toutes.reserve(size_t(std::max(0, lu->nombre())));
+        for (int n = lu->nombre(); n >= 1; --n) toutes.push_back(n);
+    }
+    for (int n : config_.rechercheToutes ? toutes : courante_) {
         // An animal deleted since the listing is not examined.
         if (n > lu->nombre() || lu->supprime(n)) continue;
         examine = true;

@@ -116,6 +116,9 @@ struct ConfigTroupeau {
     // whether the searches follow the rows: the current list in the order of the rows, the rows
     // found in that order (else in the reverse order of the listing, as the herd's do);
     bool rechercheOrdreDesLignes = false;
+    // whether the searches examine every record that is not deleted, the highest number first,
+    // rather than the current list (a picker whose herd filter does not bind its searches);
+    bool rechercheToutes = false;
     // whether a search that finds nothing reloads the grid after its message;
     bool rechercheVideRecharge = false;
     // whether a search, found or not, hides every search frame.

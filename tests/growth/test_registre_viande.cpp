@@ -201,7 +201,7 @@ TEST_F(RegistreViande, LeDoubleClicChoisitUneCelluleEtLaFicheRemplitLaBande) {
     f.Recharge();
     EXPECT_EQ(f.Grid2()->TextMatrix(1, 0), u"2"_qs);
 
-    // "Elevage" empties it (no herd picker yet: nothing opens).
+    // "Elevage" empties it.
     clique(f.controle<QPushButton>(u"Command0(0)"_qs));
     EXPECT_TRUE(f.bande()->estVide());
     EXPECT_EQ(ligne(f.Grid2(), 1), QStringList(20, QString()));

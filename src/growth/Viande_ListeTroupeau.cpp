@@ -1,0 +1,366 @@
+#include "growth/Viande_ListeTroupeau.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QCursor>
+#include <QHash>
+#include <QMenu>
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "growth/BandePesee.h"
+#include "growth/LigneCroissance.h"
+#include "growth/Viande.h"
+#include "platform/Horloge.h"
+#include "platform/PremierPlan.h"
+#include "store/CodePage.h"
+#include "store/Conversions.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheViande.h"
+#include "store/FichierLigne.h"
+#include "store/Flux.h"
+#include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
+#include "ui/CadresRecherche.h"
+#include "ui/ChoisitAnimalGrille.h"
+#include "ui/Couleurs.h"
+#include "ui/Grille.h"
+#include "ui/ModeleGrille.h"
+#include "ui/Navigation.h"
+#include "ui/Twips.h"
+
+namespace {
+// A stored text without the blanks and zero bytes at either end.
+template <int N>
+QByteArrayView net(const Texte<N>& t) {
+    int debut = 0, fin = N;
+    auto vide = [](char c) { return c == 0 || c == ' '; };
+    while (debut < fin && vide(t.octets[debut])) ++debut;
+    while (fin > debut && vide(t.octets[fin - 1])) --fin;
+    return QByteArrayView(t.octets + debut, fin - debut);
+}
+
+// The key that ties a weighing to its animal: the trimmed identification and the rank.
+QByteArray clePesee(QByteArrayView identification, int16_t bande) {
+    QByteArray k(identification.data(), identification.size());
+    k.append('\0').append(reinterpret_cast<const char*>(&bande), sizeof bande);
+    return k;
+}
+
+// Texts kept end to end in one buffer; an entry keeps their lengths.
+class Textes {
+public:
+    template <size_t K>
+    quint32 garde(const QByteArrayView (&textes)[K], quint8 (&longueurs)[K]) {
+        const quint32 debut = quint32(octets_.size());
+        for (size_t k = 0; k < K; ++k) {
+            longueurs[k] = quint8(textes[k].size());
+            octets_.insert(octets_.end(), textes[k].data(), textes[k].data() + textes[k].size());
+        }
+        return debut;
+    }
+    template <size_t K>
+    QByteArrayView texte(quint32 debut, const quint8 (&longueurs)[K], size_t k) const {
+        for (size_t j = 0; j < k; ++j) debut += longueurs[j];
+        return QByteArrayView(octets_.data() + debut, longueurs[k]);
+    }
+
+private:
+    std::vector<char> octets_;
+};
+
+class TroupeauViande : public FichesLues {
+public:
+    TroupeauViande() {
+        litPesees();
+        litAnimaux();
+    }
+
+    int nombre() const override { return int(animaux_.size()); }
+    bool supprime(int n) const override {
+        const Animal* a = animal(n);
+        return !a || a->supprime;
+    }
+    bool present(int n, int optionSortis) const override {
+        const Animal* a = animal(n);
+        return a && (optionSortis != 0 ? !a->supprime : a->present);
+    }
+    int destination(int n) const override {
+        const Animal* a = animal(n);
+        return a ? a->destination : 0;
+    }
+
+    void ecritLigne(Grille& grille, int ligne, int n, ModeLigne) const override {
+        const Animal* a = animal(n);
+        if (!a) return;
+        const Pesee* p = a->pesee >= 0 ? &pesees_[size_t(a->pesee)] : nullptr;
+        auto nombre = [](char* b, int v) { return QByteArrayView(b, std::to_chars(b, b + 8, v).ptr - b); };
+        char numero[8], bande[8], nb[8], niveau[8], fiche[8];
+        const int l = std::snprintf(bande, sizeof bande, "%03d", int(a->bande));
+        const QByteArray age = CodePage::encode(RegleAge(CodePage::decode(texteA(*a, DateNaissance).data(), texteA(*a, DateNaissance).size()),
+                                                         Module1.DateJour));
+        auto tp = [&](int k) { return p ? textes_.texte(p->debut, p->longueurs, size_t(k)) : QByteArrayView(); };
+        const QByteArrayView cellules[Croissance::NombreColonnes] = {
+            nombre(numero, n),
+            texteA(*a, Identification),
+            QByteArrayView(bande, l),
+            texteA(*a, Nom),
+            texteA(*a, Categorie),
+            tp(DatePesee),
+            p ? nombre(nb, p->nb) : QByteArrayView(),
+            texteA(*a, Lot),
+            texteA(*a, PoidsNaissance),
+            QByteArrayView(age),
+            tp(Poids),
+            tp(EcartPoids),
+            tp(Gmq),
+            tp(EcartGmq),
+            tp(Aptitude),
+            p ? nombre(niveau, p->niveau) : QByteArrayView(),
+            tp(Observation),
+            tp(DateEstimee),
+            tp(PoidsObjectif),
+            p ? nombre(fiche, p->numero) : QByteArrayView()};
+        grille.modele()->setOctetsLigne(ligne, cellules, Croissance::NombreColonnes);
+    }
+
+    QStringList valeurs(int n, int c) const override {
+        const Animal* a = animal(n);
+        if (!a) return {QString()};
+        switch (c) {
+        case 1: return {decode(texteA(*a, Identification))};
+        case 2: return {QString::number(a->bande)};
+        case 3: return {decode(texteA(*a, Nom))};
+        case 4: return {decode(texteA(*a, Categorie))};
+        case 7: return {decode(texteA(*a, Lot))};
+        default: return {QString()};
+        }
+    }
+    QString cle(int n, int c) const override {
+        const Animal* a = animal(n);
+        if (!a) return {};
+        // The rank sorts as its three-digit text ("1000" before "200").
+        if (c == 2) return QStringLiteral("%1").arg(int(a->bande), 3, 10, QLatin1Char('0'));
+        return valeurs(n, c).value(0);
+    }
+
+private:
+    enum TexteAnimal { Identification, Nom, Categorie, Lot, PoidsNaissance, DateNaissance, NombreTextesA };
+    enum TextePesee { DatePesee, Poids, EcartPoids, Gmq, EcartGmq, Aptitude, Observation, DateEstimee, PoidsObjectif, NombreTextesP };
+
+    struct Animal {
+        bool supprime = true, present = false;
+        int16_t bande = 0, destination = 0;
+        int pesee = -1;
+        quint32 debut = 0;
+        quint8 longueurs[NombreTextesA] = {};
+    };
+    struct Pesee {
+        int16_t numero = 0, nb = 0, niveau = 0;
+        quint32 debut = 0;
+        quint8 longueurs[NombreTextesP] = {};
+    };
+
+    // One reading of the growth file: each animal's key keeps its weighing of the highest number.
+    void litPesees() {
+        const int n = std::min(std::max(0, Compteur::litOuZero(Viandes::Pesees.compteur)), 32767);
+        FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
+        FicheViande f;
+        for (int k = 1; k <= n; ++k) {
+            const char* o = flux.suivant();
+            if (!o) break;
+            std::memcpy(&f, o, sizeof f);
+            if (f.NumIdentification.supprime()) continue;
+            Pesee p;
+            p.numero = int16_t(k);
+            p.nb = f.NbAnimaux;
+            p.niveau = f.NiveauAptitude;
+            const QByteArrayView t[NombreTextesP] = {net(f.DatePesee), net(f.Poids),    net(f.EcartPoids),
+                                                     net(f.Gmq),       net(f.EcartGmq), net(f.Aptitude),
+                                                     net(f.Observation), net(f.DateEstimee), net(f.PoidsObjectif)};
+            p.debut = textes_.garde(t, p.longueurs);
+            const QByteArray k2 = clePesee(net(f.NumIdentification), f.Bande);
+            auto it = index_.find(k2);
+            if (it == index_.end()) {
+                index_.insert(k2, int(pesees_.size()));
+                pesees_.push_back(p);
+            } else {
+                pesees_[size_t(*it)] = p;
+            }
+        }
+    }
+
+    void litAnimaux() {
+        const int n = std::min(std::max(0, Compteur::litOuZero(Animaux::Identites.compteur)), 32767);
+        animaux_.reserve(size_t(n));
+        FluxEnregistrements flux(Animaux::Identites.fichier, FicheIdentite::Longueur);
+        FicheIdentite f;
+        for (int k = 1; k <= n; ++k) {
+            const char* o = flux.suivant();
+            // A record the counter names but the file lacks counts as deleted.
+            if (!o) break;
+            std::memcpy(&f, o, sizeof f);
+            Animal a;
+            a.supprime = f.NumIdentification.supprime();
+            if (!a.supprime) {
+                a.present = TestPresence(f, 0);
+                a.bande = f.Bande;
+                a.destination = f.Destination;
+                const QByteArrayView t[NombreTextesA] = {net(f.NumIdentification), net(f.Nom),           net(f.Categorie),
+                                                         net(f.Lot),               net(f.PoidsNaissance), net(f.DateNaissance)};
+                a.debut = textes_.garde(t, a.longueurs);
+                auto it = index_.constFind(clePesee(t[Identification], f.Bande));
+                if (it != index_.constEnd()) a.pesee = *it;
+            }
+            animaux_.push_back(a);
+        }
+    }
+
+    const Animal* animal(int n) const { return n >= 1 && n <= int(animaux_.size()) ? &animaux_[size_t(n - 1)] : nullptr; }
+    QByteArrayView texteA(const Animal& a, int k) const { return textes_.texte(a.debut, a.longueurs, size_t(k)); }
+    static QString decode(QByteArrayView v) { return CodePage::decode(v.data(), v.size()); }
+
+    Textes textes_;
+    std::vector<Pesee> pesees_;
+    QHash<QByteArray, int> index_;
+    std::vector<Animal> animaux_;
+};
+
+ConfigTroupeau construitConfig() {
+    ConfigTroupeau t;
+    t.colonnes = Croissance::Colonnes();
+    for (size_t c = 0; c < t.colonnes.size(); ++c) {
+        ColonneTroupeau& col = t.colonnes[c];
+        col.largeurRecherche = col.largeur;
+        col.largeurEnsemble = col.largeur;
+        // Only the identity columns and the lot search; only the first three sort.
+        if (c != 1 && c != 2 && c != 3 && c != 4 && c != 7) col.recherche = GenreRecherche::Aucune;
+        col.cle = c >= 1 && c <= 3 ? GenreCle::Texte : GenreCle::Aucune;
+    }
+    t.alignements = Croissance::Alignements();
+    t.fichierReglages = Croissance::ParametresViande;
+    t.nombreReglages = Croissance::NombreParametres;
+    t.colonnesReglees = Croissance::NombreParametres;
+    t.lit = Croissance::LitTroupeau;
+    t.premiereTeinte = 1;
+    t.rechargeColoreIndicateur = false;
+    t.rechercheToutes = true;
+    t.rechercheVideRecharge = true;
+    t.disposeRecherche = true;
+    t.lotsRecentsEnHaut = true;
+    return t;
+}
+
+const QString Pesee = QStringLiteral("Viande_Pesée");
+}  // namespace
+
+std::unique_ptr<FichesLues> Croissance::LitTroupeau(const Lecture&) {
+    return std::make_unique<TroupeauViande>();
+}
+
+const ConfigTroupeau& Viande_ListeTroupeau::config() {
+    static const ConfigTroupeau c = construitConfig();
+    return c;
+}
+
+Viande_ListeTroupeau::Viande_ListeTroupeau() : Fenetre(nom()) {}
+
+Grille* Viande_ListeTroupeau::Grid1() { return troupeau()->grille(); }
+GrilleTroupeau* Viande_ListeTroupeau::troupeau() {
+    charger();
+    return troupeau_.get();
+}
+QMenu* Viande_ListeTroupeau::MenuFlot() {
+    charger();
+    return menu_;
+}
+CadresRecherche* Viande_ListeTroupeau::cadres() {
+    charger();
+    return cadres_;
+}
+
+void Viande_ListeTroupeau::construire() {
+    setCaption(QStringLiteral("Tramivo - KESTRANE - Liste des animaux de l'exploitation"));
+    bordureFixe();
+    QWidget* s = surface();
+    Colore(s, QColor(255, 0, 0), Qt::white);
+    auto* g = new Grille(s);
+    g->setObjectName(QStringLiteral("Grid1"));
+    Twips::place(g, 0, 0, 15105, 4395);
+    troupeau_ = std::make_unique<GrilleTroupeau>(g, nullptr, config());
+    connect(g, &Grille::DblClick, this, &Viande_ListeTroupeau::Grid1_DblClick);
+    connect(g, &Grille::MouseDown, this, [this](Qt::MouseButton bouton, Qt::KeyboardModifiers, int, int) {
+        if (bouton == Qt::RightButton) SelectionTroupeau();
+    });
+    cadres_ = new CadresRecherche(s, {troupeau_.get()});
+
+    menu_ = new QMenu(QStringLiteral("MenuFlottant"), s);
+    menu_->setObjectName(QStringLiteral("MenuFlot"));
+    auto action = [this](const QString& nom, const QString& texte, void (Viande_ListeTroupeau::*f)()) {
+        QAction* a = menu_->addAction(texte);
+        a->setObjectName(nom);
+        connect(a, &QAction::triggered, this, f);
+    };
+    action(QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), &Viande_ListeTroupeau::TriCroissant);
+    action(QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), &Viande_ListeTroupeau::TriDecroissant);
+    menu_->addSeparator();
+    action(QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), &Viande_ListeTroupeau::Recherche);
+    menu_->addSeparator();
+    action(QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), &Viande_ListeTroupeau::RemplitListeTroupeau);
+
+    tailleClient(15105, 4470);
+    move(Twips::px(45), Twips::px(5325));
+}
+
+void Viande_ListeTroupeau::Form_Load() {
+    MetPremierPlan(this);
+    setCaption(Caption() + Module1.SuffixeTitre);
+    Module1.DateJour = Conversions::TexteDate(Horloge::aujourdhui());
+    colonneChoisie_ = 0;
+    RemplitListeTroupeau();
+}
+
+void Viande_ListeTroupeau::Form_Unload(bool&) {
+    cadres_->FermeRecherches();
+}
+
+void Viande_ListeTroupeau::RemplitListeTroupeau() {
+    troupeau()->Recharge();
+}
+
+void Viande_ListeTroupeau::Grid1_DblClick() {
+    Grille* g = Grid1();
+    colonneChoisie_ = g->ColSel();
+    // Only the identity columns and "Lot" offer the menu.
+    if (colonneChoisie_ > 4 && colonneChoisie_ != 7) return;
+    if (ChoisitAnimalGrille(*g, colonneChoisie_) == 0) return;
+    menu_->popup(QCursor::pos());
+}
+
+void Viande_ListeTroupeau::SelectionTroupeau() {
+    Grille* g = Grid1();
+    const int ligne = g->RowSel();
+    g->setRow(ligne);
+    g->setCol(0);
+    if (ligne == 0 || g->TextMatrix(ligne, 0).trimmed().isEmpty()) return;
+    if (!Fenetres::get<Viande>().bande()->copie(*g, ligne, BandePesee::Origine::Troupeau)) return;
+    OuvreFenetre(Pesee);
+    // The grid is in its own mouse handler: the picker closes once the handler has returned.
+    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}
+
+void Viande_ListeTroupeau::TriCroissant() {
+    troupeau()->trie(colonneChoisie_, true);
+}
+
+void Viande_ListeTroupeau::TriDecroissant() {
+    troupeau()->trie(colonneChoisie_, false);
+}
+
+void Viande_ListeTroupeau::Recherche() {
+    cadres()->OuvreRecherche(*troupeau_, colonneChoisie_);
+}
+
+DECLARE_FENETRE(Viande_ListeTroupeau)
