@@ -12,16 +12,26 @@ FicheProposition Listes::fiche(const QString& libelle, const QString& code, int 
     return f;
 }
 
-QList<ElementListe> Listes::lit(const QString& relatif) {
+namespace {
+QList<ElementListe> litJusqua(const QString& relatif, unsigned char fin) {
     QList<ElementListe> r;
     const QByteArray contenu = Fichiers::litTout(relatif);
     const int n = Enregistrements::nombre<FicheProposition>(contenu.size());
     for (int i = 1; i <= n; ++i) {
         const FicheProposition f = Enregistrements::depuis<FicheProposition>(contenu, i);
-        if (static_cast<unsigned char>(f.LibelleAnimal.octets[0]) < '0') break;
+        if (static_cast<unsigned char>(f.LibelleAnimal.octets[0]) < fin) break;
         r.append({f.LibelleAnimal.texte(), f.CodeAnimal.texte(), f.NumAnimal, f.IntegerAnimal});
     }
     return r;
+}
+}  // namespace
+
+QList<ElementListe> Listes::lit(const QString& relatif) {
+    return litJusqua(relatif, '0');
+}
+
+QList<ElementListe> Listes::litJusquAuNul(const QString& relatif) {
+    return litJusqua(relatif, 1);
 }
 
 bool Listes::ecrit(const QString& relatif, const QList<FicheProposition>& fiches) {

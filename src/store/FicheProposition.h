@@ -37,6 +37,9 @@ FicheProposition fiche(const QString& libelle, const QString& code, int numero, 
 // The items of a list, in record order, up to the end of the file or the first record whose label
 // begins with a character below "0" (a blank, a punctuation mark, a hole of zeros).
 QList<ElementListe> lit(const QString& relatif);
+// The same up to the end of the file or the first record never written (its label begins with a
+// zero byte): a label beginning with a blank or a sign is an ordinary item.
+QList<ElementListe> litJusquAuNul(const QString& relatif);
 
 // Replaces a list file whole: item i as record i + 1 (through a temporary file, so that an
 // interruption never leaves half a list).

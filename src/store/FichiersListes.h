@@ -25,6 +25,8 @@ inline const QString ModeAdministration = QStringLiteral("\\Propos\\Sanitaire\\M
 inline const QString Unites = QStringLiteral("\\Propos\\Sanitaire\\Unités.fic");
 inline const QString UnitesPar = QStringLiteral("\\Propos\\Sanitaire\\UnitésPar.fic");
 inline const QString Conditionnement = QStringLiteral("\\Propos\\Sanitaire\\Conditionnement.fic");
+// The kinds of intervention on a building (not the interventions themselves, "\Sanitaire\Batiments.fic").
+inline const QString InterventionsBatiments = QStringLiteral("\\Propos\\Sanitaire\\Batiments.fic");
 // The gestation plan ("PSG" reminders) and the general health plan ("PSP" reminders).
 inline const QString PlanGestation = QStringLiteral("\\Propos\\Sanitaire\\PlanGestation.fic");
 inline const QString PlanSanitaire = QStringLiteral("\\Propos\\Sanitaire\\PlanSanitaire.fic");
