@@ -3,12 +3,20 @@
 #include <QComboBox>
 
 #include "store/Module1.h"
+#include "ui/Fenetre.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 
 bool AjoutRapide::ouvre(const QString& tag) {
     if (!OuvreFenetre(tag)) return false;
     Module1.ListeAppelee = tag;
+    return true;
+}
+
+bool AjoutRapide::ouvre(const QString& fenetre, const QString& tag) {
+    if (!Fenetres::parNom(fenetre)) return false;
+    Module1.ListeAppelee = tag;
+    OuvreFenetre(fenetre);
     return true;
 }
 

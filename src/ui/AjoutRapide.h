@@ -19,6 +19,10 @@ struct Entree {
 
 // Opens the list window `tag`; when it opened, ListeAppelee := tag. Returns whether it opened.
 bool ouvre(const QString& tag);
+// Opens the list window `fenetre` for a tag of its own (a window that edits several lists): the
+// tag is in ListeAppelee before the window shows, so that its activation reads it. Nothing changes
+// when the program has no such window.
+bool ouvre(const QString& fenetre, const QString& tag);
 
 // On activation: when ListeAppelee holds a tag of the table, each entry of that tag reloads
 // its combo (rechargeEnGardant) in table order, then ListeAppelee is emptied; any other value, the

@@ -145,7 +145,8 @@ QList<FicheProposition> EditeurListe::fiches() const {
     for (int i = 0; i < c_.liste->count(); ++i) {
         const QListWidgetItem* it = c_.liste->item(i);
         const QString code = m_.saveur == Liste::Saveur::LibelleCode ? it->data(Liste::RoleCode).toString() : QString();
-        FicheProposition f = Listes::fiche(it->text(), code, i + 1);
+        const int numero = m_.numerotation == Liste::Numerotation::Position ? i + 1 : it->data(Liste::RoleNumero).toInt();
+        FicheProposition f = Listes::fiche(it->text(), code, numero);
         if (m_.saveur == Liste::Saveur::LibelleSeul && m_.codeEcrit == Liste::CodeEcrit::Zeros) f.CodeAnimal.efface();
         r << f;
     }
@@ -215,12 +216,12 @@ bool EditeurListe::controleCode() {
     return true;
 }
 
-void EditeurListe::enregistre() {
+bool EditeurListe::enregistre() {
     const int sel = selection();
     if (m_.protegeOfficiels && sel >= 0 && edition && c_.liste->item(sel)->data(Liste::RoleNumero).toInt() > 0) {
         boiteRefus(QStringLiteral("NOMENCLATURE OFFICIELLE - Modification impossible"),
                    QStringLiteral("Modification d'un élément de la liste"));
-        return;
+        return false;
     }
     // The label is stored trimmed; one that would end the list at its next reading is refused.
     const QString libelle = c_.libelle->text().trimmed();
@@ -228,9 +229,9 @@ void EditeurListe::enregistre() {
         Messages::bip();
         boiteRefus(m_.messageLibelleVide, TitreEnregistrement);
         c_.libelle->setFocus();
-        return;
+        return false;
     }
-    if (c_.code && !controleCode()) return;
+    if (c_.code && !controleCode()) return false;
     const QString code = c_.code ? c_.code->text() : QString();
     const QString texte = c_.code && m_.prefixeCode ? code + m_.separateur + libelle : libelle;
 
@@ -246,7 +247,7 @@ void EditeurListe::enregistre() {
             deselectionne();
         }
         c_.libelle->setFocus();
-        return;
+        return false;
     }
 
     if (!edition) {
@@ -256,11 +257,11 @@ void EditeurListe::enregistre() {
         videChamps();
         c_.libelle->setFocus();
         fermeApresAjout();
-        return;
+        return true;
     }
 
     // A change with no item selected has nothing to change: no question either.
-    if (sel < 0) return;
+    if (sel < 0) return false;
     Messages::bip();
     if (confirme(QStringLiteral("Confirmation de la modification"), QStringLiteral("Enregistrement - Modification"),
                  Messages::IconeExclamation)) {
@@ -272,6 +273,7 @@ void EditeurListe::enregistre() {
     edition = false;
     deselectionne();
     c_.libelle->setFocus();
+    return true;
 }
 
 void EditeurListe::fermeApresAjout() {

@@ -68,6 +68,10 @@ struct ControleCode {
 // What writing a label-only list puts into CodeAnimal.
 enum class CodeEcrit { Blancs, Zeros };
 
+// What writing a list puts into NumAnimal: the item's position from 1, or the item's own number
+// (so that the official items, numbered 1 or more, stay official and those added stay 0).
+enum class Numerotation { Position, Donnee };
+
 // The name of the animal-lists shell, held by ListeAppelee while it is open.
 inline const QString Coquille = QStringLiteral("PropAnim");
 
@@ -111,6 +115,7 @@ struct ModeleListe {
     Suppression suppression = Suppression::Avertissement;
     bool bipAvantRefusOfficiel = false;  // HorsOfficiels: the beep also precedes the refusal
     CodeEcrit codeEcrit = CodeEcrit::Zeros;
+    Numerotation numerotation = Numerotation::Position;
     bool trie = false;  // items kept in ascending text order
     // After an addition the window closes itself when ListeAppelee holds this tag (empty: never).
     QString etiquetteAjoutRapide{};
@@ -161,13 +166,15 @@ public:
     // ChargeListeCode / ChargeListe: flags false, List1 filled from the file.
     void charge();
     // SauveListeCode / SauveListe: the file written from List1, item i as record i + 1 numbered
-    // i + 1. False when it could not be written (reported).
+    // i + 1 (or by the item's number, see Numerotation). False when it could not be written
+    // (reported).
     bool sauve();
     // The records that `sauve` writes.
     QList<FicheProposition> fiches() const;
 
-    // EnregistreElementCode / EnregistreElementListe.
-    void enregistre();
+    // EnregistreElementCode / EnregistreElementListe. True when the label passed the tests: an
+    // addition made, or a modification asked (whatever the answer).
+    bool enregistre();
     // EditeElementCode / EditeElementListe.
     void edite();
     // SelectionneElementCode / SelectionneElement.

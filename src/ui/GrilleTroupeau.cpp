@@ -167,7 +167,7 @@ void GrilleTroupeau::Recharge() {
             remplit(*lu, Tris::ordonne(animaux, config_.colonnes[size_t(ordre)].cle, [&](int n) { return lu->cle(n, ordre); }, true),
                     false, ModeLigne::Filtre);
         else
-            remplit(*lu, animaux, true, ModeLigne::Filtre);
+            remplit(*lu, animaux, !config_.ordreFiches, ModeLigne::Filtre);
         teinte(config_.premiereTeinte, 2);
     }
     if (config_.rechercheOrdreDesLignes || parCle) std::reverse(animaux.begin(), animaux.end());
@@ -252,6 +252,7 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
         // A row without an animal, or an animal deleted since the listing, is passed over.
         if (n > 0 && n <= lu->nombre() && !lu->supprime(n)) animaux.push_back(n);
     }
+    if (config_.ordreFiches) std::sort(animaux.begin(), animaux.end());
     const std::vector<int> ordre = Tris::ordonne(animaux, config_.colonnes[size_t(colonne)].cle,
                                                  [&](int n) { return lu->cle(n, colonne); }, croissant);
     {

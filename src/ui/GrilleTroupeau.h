@@ -145,6 +145,9 @@ struct ConfigTroupeau {
     bool lotsRecentsEnHaut = false;
     // "Chercher" of the date frame refuses a start after the end.
     bool controleDatesRecherche = true;
+    // The reload lists the records first to last (else newest first) and a sort starts from record
+    // order, so that equal keys stay in record order.
+    bool ordreFiches = false;
 };
 
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.

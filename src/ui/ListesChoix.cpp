@@ -12,8 +12,12 @@
 namespace ListesChoix {
 
 void remplitReference(QComboBox* c, const QString& fichier, bool commeStockes, bool avecNumero) {
+    remplitElements(c, Listes::lit(fichier), commeStockes, avecNumero);
+}
+
+void remplitElements(QComboBox* c, const QList<ElementListe>& elements, bool commeStockes, bool avecNumero) {
     c->clear();
-    for (const ElementListe& e : Listes::lit(fichier)) {
+    for (const ElementListe& e : elements) {
         c->addItem(commeStockes ? e.libelle : e.libelle.trimmed());
         const int i = c->count() - 1;
         if (avecNumero) c->setItemData(i, e.numero, RoleNumero);

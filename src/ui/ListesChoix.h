@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "store/FicheProposition.h"
 #include "store/FichierCompte.h"
 
 class QComboBox;
@@ -22,6 +23,8 @@ enum Role : int {
 // A reference list in record order: labels as stored (40 characters) or trimmed, the item's code,
 // its number when asked; no item chosen.
 void remplitReference(QComboBox* c, const QString& fichier, bool commeStockes, bool avecNumero = false);
+// The same from items already read (a list with another end rule).
+void remplitElements(QComboBox* c, const QList<ElementListe>& elements, bool commeStockes, bool avecNumero = false);
 // The live addresses of an address list: trimmed labels, preceded by the reference and a blank when
 // asked; the record number as item data; no item chosen.
 void remplitTiers(QComboBox* c, const FichierCompte& liste, bool avecReference = false);
