@@ -1,12 +1,15 @@
 // The health-lists shell.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
+#include "Sanitaire.h"
 #include "health/PropSanit.h"
+#include "health/PropSanitPlanGestation.h"
 #include "store/Module1.h"
-#include "support/Banc.h"
 
 namespace {
 class CoquilleSanit : public Banc {
@@ -39,4 +42,33 @@ TEST_F(CoquilleSanit, CaptionMenusEtFermeture) {
     declenche(c, QStringLiteral("MenuProposSanitaire"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !c.estChargee(); }));
     EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
+}
+
+TEST_F(CoquilleSanit, SeptListesEtPlansEcritsALaFermeture) {
+    PropSanit& c = Fenetres::get<PropSanit>();
+    c.afficher();
+    const QStringList listes = {QStringLiteral("PropSanitProphylaxie"),   QStringLiteral("PropSanitAffections"),
+                                QStringLiteral("PropSanitBatiments"),     QStringLiteral("PropSanitAdministration"),
+                                QStringLiteral("PropSanitMédicaments"),   QStringLiteral("PropSanitPlanGestation"),
+                                QStringLiteral("PropSanitPlanSanitaire")};
+    for (const QString& n : listes) {
+        Fenetre* f = Fenetres::trouve(n);
+        ASSERT_NE(f, nullptr) << n.toStdString();
+        EXPECT_TRUE(f->isVisible()) << n.toStdString();
+    }
+    // A plan's change reaches its file when the shell closes.
+    auto& plan = Fenetres::get<PropSanitPlanGestation>();
+    tape(plan.Text1(), QStringLiteral("Vaccin"));
+    tape(plan.Text2(), QStringLiteral("08"));
+    clique(plan.Command1());
+    EXPECT_EQ(lit(QStringLiteral("\\Propos\\Sanitaire\\PlanGestation.fic")),
+              proposition("12 Vermifuge - Vitamines A, D et E", "12", 12));
+    declenche(c, QStringLiteral("MenuFermer"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.estChargee(); }));
+    for (const QString& n : listes) EXPECT_FALSE(Fenetres::trouve(n)->estChargee()) << n.toStdString();
+    EXPECT_EQ(lit(QStringLiteral("\\Propos\\Sanitaire\\PlanGestation.fic")),
+              proposition("08 Vaccin", "08", 1) + proposition("12 Vermifuge - Vitamines A, D et E", "12", 2));
+    EXPECT_EQ(lit(QStringLiteral("\\Propos\\Sanitaire\\PlanSanitaire.fic")),
+              proposition("01 Cordon ombilical", "01", 1) + proposition("03 Fer Dextran", "03", 2) + proposition("15 Castration", "15", 3) +
+                  proposition("17 Vaccin", "17", 4) + proposition("30 Rappel", "30", 5));
 }
