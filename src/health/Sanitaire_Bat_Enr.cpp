@@ -118,11 +118,11 @@ void Sanitaire_Bat_Enr::remplitInterventions() {
 void Sanitaire_Bat_Enr::remplitBatiments() {
     QListWidget* l = List1();
     l->clear();
-    const std::vector<Tiers::Adresse> adresses = Tiers::liste(Tiers::Batiments);
-    std::vector<int> ordre(adresses.size());
+    std::vector<QString> textes;
+    Tiers::parcours(Tiers::Batiments, [&](const FicheTiers& t) { textes.push_back(t.Libelle.trimmed() + t.Nom.trimmed()); });
+    std::vector<int> ordre(textes.size());
     for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = int(i);
-    const auto texte = [&](int i) { return adresses[size_t(i)].libelle + adresses[size_t(i)].nom; };
-    for (int i : Tris::ordonne(ordre, GenreCle::Texte, texte, true)) l->addItem(texte(i));
+    for (int i : Tris::ordonne(ordre, GenreCle::Texte, [&](int i) { return textes[size_t(i)]; }, true)) l->addItem(textes[size_t(i)]);
 }
 
 void Sanitaire_Bat_Enr::Command3_Click() {

@@ -57,6 +57,7 @@ const ConfigTroupeau& config() {
                       colonne(QStringLiteral("Observation"), 5000, GenreCle::Texte)};
         r.lit = [](const Lecture&) { return std::make_unique<BatimentsLus>(); };
         r.ordreFiches = true;
+        r.premiereTeinte = 1;
         return r;
     }();
     return c;
