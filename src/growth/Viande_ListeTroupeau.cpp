@@ -52,6 +52,7 @@ QByteArray clePesee(QByteArrayView identification, int16_t bande) {
 // Texts kept end to end in one buffer; an entry keeps their lengths.
 class Textes {
 public:
+    void reserve(size_t n) { octets_.reserve(n); }
     template <size_t K>
     quint32 garde(const QByteArrayView (&textes)[K], quint8 (&longueurs)[K]) {
         const quint32 debut = quint32(octets_.size());
@@ -166,6 +167,8 @@ private:
     // One reading of the growth file: each animal's key keeps its weighing of the highest number.
     void litPesees() {
         const int n = std::min(std::max(0, Compteur::litOuZero(Viandes::Pesees.compteur)), 32767);
+        textes_.reserve(size_t(n) * 48);
+        index_.reserve(n);
         FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
         FicheViande f;
         for (int k = 1; k <= n; ++k) {
