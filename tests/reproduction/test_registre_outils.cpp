@@ -125,11 +125,29 @@ TEST_F(OutilsRepro, RecherchesDesEvenements) {
     f.controle<QLineEdit>(QStringLiteral("TextNb(2)"))->setText(QStringLiteral("0"));
     chercher(f, 2);
     EXPECT_EQ(g1->Rows(), 11);
+
+    // The name, in the column without heading, among the rows the rank search left (reversed).
+    menu(f, 0, 1, 4, QStringLiteral("MenuFlotRecherche"));
+    EXPECT_EQ(cadres->FrameRecherche(3)->title(), QString());
+    f.controle<QLineEdit>(QStringLiteral("Text(3)"))->setText(QStringLiteral("Bella"));
+    chercher(f, 3);
+    EXPECT_EQ(colonne(g1, 0), nums({1, 2, 6, 8, 9}));
 }
 
 TEST_F(OutilsRepro, RecherchesDesFemelles) {
+    creeLots();
     Repro& f = ouvre<Repro>();
     Grille* g2 = f.Grid2();
+    // Lot: the female's own lot; another row of the lots chosen.
+    menu(f, 1, 1, 5, QStringLiteral("MenuFlotRecherche2"));
+    chercher(f, 10);
+    EXPECT_EQ(colonne(g2, 0), nums({3}));
+    clique(bouton(f, QStringLiteral("Command0")));
+    f.controle<Grille>(QStringLiteral("Grid10"))->setRow(2);
+    chercher(f, 10);
+    EXPECT_EQ(colonne(g2, 0), nums({1}));
+    clique(bouton(f, QStringLiteral("Command0")));
+
     // Category: the first search in record order, the second reversed.
     menu(f, 1, 1, 6, QStringLiteral("MenuFlotRecherche2"));
     auto* liste = f.controle<QListWidget>(QStringLiteral("ListeRecherches"));
