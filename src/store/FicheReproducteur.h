@@ -3,27 +3,76 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "store/FicheIdentite.h"
 #include "store/FichierCompte.h"
 #include "store/Texte.h"
 
-// Records of 2067 bytes; the members read so far lead the record, the rest of it follows them.
+// Records of 2067 bytes; the members end at 1959, the rest of the record stays as found.
 #pragma pack(push, 1)
 struct FicheReproducteur {
     static constexpr int Longueur = 2067;
     int16_t NumFiche;
     Texte<40> NumIdentification;  // "@@@" at its start marks a deleted card
+    Texte<2> CodePays;
+    Texte<15> NumeroNational;
+    Texte<40> Race;
+    int16_t Inscription;
+    Texte<40> Origine;
+    int16_t Reserve1;
+    int16_t Reserve2;
+    Texte<40> ReserveTexte1;
+    Texte<40> ReserveTexte2;
+    Ancetre Mere;
+    int16_t RangPortee;
+    Ancetre Pere;
+    Ancetre Ancetres[12];  // the pedigree slots 2 to 13
+    Texte<200> Observation;
+    int16_t Reserve3;
+    int16_t Reserve4;
+    Texte<10> ReserveDate1;
+    Texte<10> ReserveDate2;
+    Texte<40> ReserveTexte3;
+    Texte<40> ReserveTexte4;
 };
 #pragma pack(pop)
-static_assert(sizeof(FicheReproducteur) == 42);
+static_assert(sizeof(FicheReproducteur) == 1959);
 static_assert(offsetof(FicheReproducteur, NumFiche) == 0);
 static_assert(offsetof(FicheReproducteur, NumIdentification) == 2);
+static_assert(offsetof(FicheReproducteur, CodePays) == 42);
+static_assert(offsetof(FicheReproducteur, Race) == 59);
+static_assert(offsetof(FicheReproducteur, Inscription) == 99);
+static_assert(offsetof(FicheReproducteur, Origine) == 101);
+static_assert(offsetof(FicheReproducteur, ReserveTexte2) == 185);
+static_assert(offsetof(FicheReproducteur, Mere) == 225);
+static_assert(offsetof(FicheReproducteur, RangPortee) == 327);
+static_assert(offsetof(FicheReproducteur, Pere) == 329);
+static_assert(offsetof(FicheReproducteur, Ancetres) == 431);
+static_assert(offsetof(FicheReproducteur, Observation) == 1655);
+static_assert(offsetof(FicheReproducteur, Reserve3) == 1855);
+static_assert(offsetof(FicheReproducteur, ReserveDate1) == 1859);
+static_assert(offsetof(FicheReproducteur, ReserveTexte3) == 1879);
+
+// The pedigree slot k of a card (0 mother, 1 father, 2 to 13 the further ancestors); nullptr
+// outside 0..13.
+Ancetre* ancetre(FicheReproducteur& f, int k);
+const Ancetre* ancetre(const FicheReproducteur& f, int k);
 
 namespace Reproducteurs {
 inline const FichierCompte Femelles{QStringLiteral("\\Propos\\Animaux\\PropReproFem.fic"),
                                     QStringLiteral("\\Propos\\Animaux\\PropAnimReproFem.fic")};
 inline const FichierCompte Verrats{QStringLiteral("\\Propos\\Animaux\\PropReproMâles.fic"),
                                    QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic")};
+
+// A live card as the lists show it: its number, its identification and its breed, trimmed.
+struct Element {
+    int numero;
+    QString identification;
+    QString race;
+};
+// The live cards 1 to the counter, in record order; the file is read once, whole.
+std::vector<Element> liste(const FichierCompte& f);
 
 // Whether a live card of the list carries that identification number (both trimmed).
 bool aFiche(const FichierCompte& liste, const QString& numIdentification);

@@ -31,10 +31,11 @@ protected:
         r.sort();
         return r;
     }
-    // The six list windows of the shell that the program has (the breeding-animal lists and the lot
-    // card come with their own modules).
-    const QStringList six{QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimPlan"),
-                          QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimTypes"), QStringLiteral("PropAnimViande")};
+    // The eight list windows of the shell that the program has (the lot card comes with its own
+    // module).
+    const QStringList six{QStringLiteral("PropAnimCateg"),    QStringLiteral("PropAnimEspèces"),    QStringLiteral("PropAnimPlan"),
+                          QStringLiteral("PropAnimRaces"),    QStringLiteral("PropAnimReproFem"),   QStringLiteral("PropAnimReproMâles"),
+                          QStringLiteral("PropAnimTypes"),    QStringLiteral("PropAnimViande")};
 };
 }  // namespace
 
@@ -49,7 +50,7 @@ TEST_F(Coquille, OuvertureMenusEtFermeture) {
     EXPECT_EQ(visibles(), QStringList({QStringLiteral("PropAnimTypes")}));
     declenche(c, QStringLiteral("MenuPlan"));
     declenche(c, QStringLiteral("MenuReproMâles"));
-    EXPECT_EQ(visibles(), QStringList({QStringLiteral("PropAnimPlan")}));
+    EXPECT_EQ(visibles(), QStringList({QStringLiteral("PropAnimPlan"), QStringLiteral("PropAnimReproMâles")}));
 
     // A hidden editor keeps its edits; closing one by hand shows its set again, with the entry and
     // exit reasons.
@@ -60,7 +61,8 @@ TEST_F(Coquille, OuvertureMenusEtFermeture) {
     Fenetre* categ = Fenetres::trouve(QStringLiteral("PropAnimCateg"));
     ASSERT_TRUE(categ->decharger());
     EXPECT_EQ(visibles(), QStringList({QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
-                                       QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimSorties"),
+                                       QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproFem"),
+                                       QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimSorties"),
                                        QStringLiteral("PropAnimViande")}));
 
     // "[Tout afficher]" opens the closed one again.

@@ -1,0 +1,233 @@
+// The breeding-female and boar lists: cards with their pedigree tree, saved byte for byte.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "Enregistrements.h"
+#include "lists/PropAnimRaces.h"
+#include "lists/PropAnimRepro.h"
+#include "store/Module1.h"
+#include "ui/ArbreGenealogique.h"
+#include "ui/ChampMasque.h"
+
+namespace {
+const QString FemFic = QStringLiteral("\\Propos\\Animaux\\PropReproFem.fic");
+const QString FemCour = QStringLiteral("\\Propos\\Animaux\\PropAnimReproFem.fic");
+const QString MalFic = QStringLiteral("\\Propos\\Animaux\\PropReproMâles.fic");
+const QString MalCour = QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic");
+
+// One ancestor entry at its offset: breed (40), registration, number (20), name (40).
+void ancetre(Octets& o, int pos, const QString& race, int inscr, const QString& num, const QString& nom) {
+    o.texte(pos, race, 40).entier(pos + 40, inscr).texte(pos + 42, num, 20).texte(pos + 62, nom, 40);
+}
+
+// A card as the windows write it: zeros but the members, texts blank-padded.
+Octets carte(int n, const QString& ident, const QString& race, int inscr, const QString& origine) {
+    Octets o(1959, '\0');
+    o.entier(0, n).texte(2, ident, 40).texte(42, QStringLiteral("FR"), 2).texte(44, QString(), 15).texte(59, race, 40);
+    o.entier(99, inscr).texte(101, origine, 40).texte(145, QString(), 80);
+    for (int k = 0; k < 14; ++k) ancetre(o, k == 0 ? 225 : 329 + (k - 1) * 102, QString(), 0, QString(), QString());
+    o.texte(1655, QString(), 200).texte(1859, QString(), 100);
+    return o;
+}
+
+class Repro : public ListesAnimaux {
+protected:
+    void SetUp() override {
+        ListesAnimaux::SetUp();
+        ecrit(QStringLiteral("\\Propos\\Animaux\\Races.fic"),
+              enregistrement("Large White", "14", 1) + enregistrement("Pi\xE9train", "20", 2));
+        // The sow with a full pedigree, record 1 of the female file.
+        Octets mere = carte(1, QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("Large White"), 1, QString());
+        mere.entier(327, 3);
+        ancetre(mere, 225, QStringLiteral(" Pi\u00e9train"), 1, QStringLiteral("GM1"), QStringLiteral("Grand-mère"));
+        ancetre(mere, 329, QStringLiteral(" Large White"), 0, QStringLiteral("GP1"), QStringLiteral("Grand-père"));
+        for (int k = 0; k < 4; ++k)
+            ancetre(mere, 431 + 102 * k, QStringLiteral(" Race%1").arg(k), k % 2, QStringLiteral("AR%1").arg(k), QStringLiteral("Nom%1").arg(k));
+        ecrit(FemFic, mere);
+        ecrit(FemCour, "1\r\n");
+        // A boar whose own pedigree is empty.
+        ecrit(MalFic, carte(1, QStringLiteral("VERRAT1_1111_BBBBB"), QStringLiteral("Pi\u00e9train"), 1, QString()));
+        ecrit(MalCour, "1\r\n");
+    }
+    static QString titre(ArbreGenealogique* a, int j) { return a->cadreCase(j)->title(); }
+};
+}  // namespace
+
+TEST_F(Repro, NouvelleFemelleAvecPedigreeEnregistreeOctetPourOctet) {
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tramivo - KESTRANE - Liste des femelles reproductrices"));
+    EXPECT_EQ(libelles(f.List0()), QStringList{QStringLiteral("MERE001_0000_AAAAA")});
+    EXPECT_EQ(f.Combo1()->currentText().trimmed(), QStringLiteral("Large White"));
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("__________________"));
+    ArbreGenealogique* a = f.arbre();
+    for (int j = 0; j < 14; ++j) EXPECT_EQ(a->numero(j)->count(), 1) << j;
+    EXPECT_EQ(a->numero(4)->itemText(0), QStringLiteral("MERE001_0000_AAAAA"));
+    EXPECT_EQ(a->numero(5)->itemText(0), QStringLiteral("VERRAT1_1111_BBBBB"));
+
+    f.MaskEdBoxIdent()->setFocus();
+    tape(f.MaskEdBoxIdent(), QStringLiteral("nouveau0042xyzab"));
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("NOUVEAU_0042_XYZAB"));
+
+    // The mother: her breed, registration, rank, parents and grandparents.
+    choisit(a->numero(0), 0);
+    EXPECT_EQ(titre(a, 0), QStringLiteral("Mère  Large White"));
+    EXPECT_TRUE(a->inscription(0)->isChecked());
+    EXPECT_EQ(a->nom(0)->currentText(), QStringLiteral("MERE001_0000_AAAAA"));
+    EXPECT_EQ(f.Text()->text(), QStringLiteral("3"));
+    EXPECT_EQ(titre(a, 2), QStringLiteral("Mère  Piétrain"));
+    EXPECT_TRUE(a->inscription(2)->isChecked());
+    EXPECT_EQ(a->numero(2)->currentText(), QStringLiteral("GM1"));
+    EXPECT_EQ(a->nom(2)->currentText(), QStringLiteral("Grand-mère"));
+    EXPECT_EQ(titre(a, 3), QStringLiteral("Père  Large White"));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(titre(a, 6 + k), ArbreGenealogique::prefixe(2 * (6 + k)) + QStringLiteral("Race%1").arg(k));
+        EXPECT_EQ(a->inscription(6 + k)->isChecked(), k % 2 == 1);
+        EXPECT_EQ(a->numero(6 + k)->currentText(), QStringLiteral("AR%1").arg(k));
+        EXPECT_EQ(a->nom(6 + k)->currentText(), QStringLiteral("Nom%1").arg(k));
+    }
+
+    // The father from the boar file: his empty pedigree empties the slots behind him.
+    a->affiche(4, *[] { static Ancetre x{}; x.Race = QStringLiteral("X"); x.Inscription = 1; return &x; }());
+    choisit(a->numero(1), 0);
+    EXPECT_EQ(titre(a, 1), QStringLiteral("Père  Piétrain"));
+    EXPECT_EQ(titre(a, 4), QStringLiteral("Mère  "));
+    EXPECT_FALSE(a->inscription(4)->isChecked());
+    EXPECT_EQ(a->numero(10)->currentText(), QString());
+
+    f.RichTextBox()->setPlainText(QStringLiteral("Bonne mère"));
+    clique(f.Command1());
+
+    EXPECT_EQ(lit(FemCour), QByteArray("2\r\n"));
+    EXPECT_EQ(lit(MalCour), QByteArray("1\r\n"));
+    Octets attendu = carte(2, QStringLiteral("NOUVEAU_0042_XYZAB"), QStringLiteral("Large White"), 1, QString());
+    ancetre(attendu, 225, QStringLiteral(" Large White"), 1, QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("MERE001_0000_AAAAA"));
+    attendu.entier(327, 3);
+    ancetre(attendu, 329, QStringLiteral(" Pi\u00e9train"), 1, QStringLiteral("VERRAT1_1111_BBBBB"), QStringLiteral("VERRAT1_1111_BBBBB"));
+    ancetre(attendu, 431, QStringLiteral(" Pi\u00e9train"), 1, QStringLiteral("GM1"), QStringLiteral("Grand-mère"));
+    ancetre(attendu, 533, QStringLiteral(" Large White"), 0, QStringLiteral("GP1"), QStringLiteral("Grand-père"));
+    for (int k = 0; k < 4; ++k)
+        ancetre(attendu, 839 + 102 * k, QStringLiteral(" Race%1").arg(k), k % 2, QStringLiteral("AR%1").arg(k), QStringLiteral("Nom%1").arg(k));
+    attendu.texte(1655, QStringLiteral("Bonne m\u00e8re"), 200);
+    EXPECT_EQ(lit(FemFic).mid(2067), QByteArray(attendu));
+
+    // After the save: an empty new card, the list in alphabetical order.
+    EXPECT_EQ(libelles(f.List0()), QStringList({QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("NOUVEAU_0042_XYZAB")}));
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("__________________"));
+    EXPECT_EQ(titre(a, 0), QStringLiteral("Mère  "));
+    EXPECT_EQ(a->numero(0)->count(), 2);
+}
+
+TEST_F(Repro, CarteChangeeSurPlaceEtSupprimee) {
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    presseElement(f.List0(), 0);
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("MERE001_0000_AAAAA"));
+    EXPECT_EQ(f.Text()->text(), QStringLiteral("3"));
+    EXPECT_EQ(titre(f.arbre(), 0), QStringLiteral("Mère  Piétrain"));
+    EXPECT_EQ(f.arbre()->numero(2)->currentText(), QStringLiteral("AR0"));
+    EXPECT_EQ(f.Text1(1)->text(), QStringLiteral("FR"));
+
+    // Changed and saved at its own number; the counter stays.
+    f.Text()->setText(QStringLiteral("2.5"));
+    clique(f.Command1());
+    EXPECT_EQ(lit(FemCour), QByteArray("1\r\n"));
+    const QByteArray fichier = lit(FemFic);
+    ASSERT_GE(fichier.size(), 1959);
+    EXPECT_EQ(fichier.mid(327, 2), entier16(2));
+    EXPECT_EQ(fichier.mid(2, 40), membre("MERE001_0000_AAAAA", 40));
+
+    // Deleted: No leaves it, Yes marks it "@@@".
+    presseElement(f.List0(), 0);
+    repondNon();
+    touche(f.List0(), Qt::Key_Delete);
+    EXPECT_EQ(f.List0()->count(), 1);
+    EXPECT_EQ(lit(FemFic).mid(2, 3), QByteArray("MER"));
+    repondOui();
+    touche(f.List0(), Qt::Key_Delete);
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"));
+    EXPECT_EQ(repondeur.boites[1].titre, QStringLiteral("Suppression d'un élément de la liste"));
+    EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme);
+    EXPECT_EQ(f.List0()->count(), 0);
+    EXPECT_EQ(lit(FemFic).mid(0, 44), entier16(1) + membre("@@@", 40) + QByteArray("FR"));
+    EXPECT_EQ(lit(FemCour), QByteArray("1\r\n"));
+    EXPECT_EQ(f.arbre()->numero(0)->count(), 0);
+    // No card picked: the delete key does nothing.
+    touche(f.List0(), Qt::Key_Delete);
+}
+
+TEST_F(Repro, IdentificationRefusee) {
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    for (const QString& saisie : {QString(), QStringLiteral("AB")}) {
+        f.MaskEdBoxIdent()->vide();
+        f.MaskEdBoxIdent()->setFocus();
+        if (!saisie.isEmpty()) tape(f.MaskEdBoxIdent(), saisie);
+        repondOK();
+        clique(f.Command1());
+        ASSERT_FALSE(repondeur.boites.isEmpty());
+        EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible"));
+        EXPECT_EQ(repondeur.boites.last().titre, QString());
+        EXPECT_EQ(lit(FemCour), QByteArray("1\r\n"));
+    }
+}
+
+TEST_F(Repro, VerratEnregistreDansLesFichiersDesVerratsSeulement) {
+    PropAnimReproMales& m = ouvre<PropAnimReproMales>();
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Tramivo - KESTRANE - Liste des Verrats"));
+    EXPECT_EQ(libelles(m.List0()), QStringList{QStringLiteral("VERRAT1_1111_BBBBB")});
+    // Dam slots offer the females, sire slots the boars.
+    EXPECT_EQ(m.arbre()->numero(0)->itemText(0), QStringLiteral("MERE001_0000_AAAAA"));
+    m.MaskEdBoxIdent()->setFocus();
+    tape(m.MaskEdBoxIdent(), QStringLiteral("VERRAT2"));
+    clique(m.Command1());
+    EXPECT_EQ(lit(MalCour), QByteArray("2\r\n"));
+    EXPECT_EQ(lit(FemCour), QByteArray("1\r\n"));
+    EXPECT_EQ(lit(MalFic).mid(2067, 42), entier16(2) + membre("VERRAT2___________", 40));
+    EXPECT_EQ(m.arbre()->numero(1)->count(), 2);
+}
+
+TEST_F(Repro, EffacementEtChoixDeRace) {
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    ArbreGenealogique* a = f.arbre();
+    choisit(a->numero(0), 0);
+    touche(a->numero(0), Qt::Key_Backspace);
+    EXPECT_EQ(a->numero(0)->currentText(), QString());
+    EXPECT_EQ(a->nom(0)->currentText(), QString());
+    EXPECT_EQ(titre(a, 0), QStringLiteral("Mère  "));
+    EXPECT_TRUE(a->inscription(0)->isChecked());
+    EXPECT_EQ(a->numero(2)->currentText(), QStringLiteral("GM1"));
+
+    EXPECT_FALSE(a->choixRace()->isVisible());
+    clique(a->cadreCase(13));
+    EXPECT_TRUE(a->choixRace()->isVisible());
+    doubleCliqueElement(a->races(), 1);
+    EXPECT_EQ(titre(a, 13), QStringLiteral("Père  ") + QStringLiteral("Piétrain").leftJustified(40));
+    EXPECT_FALSE(a->choixRace()->isVisible());
+    clique(a->cadreCase(12));
+    doubleCliqueElement(a->races(), 0);
+    EXPECT_EQ(titre(a, 12), QStringLiteral("Mère  ") + QStringLiteral("Large White").leftJustified(40));
+}
+
+TEST_F(Repro, AjoutDeRaceGardeLaCarte) {
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    f.MaskEdBoxIdent()->setFocus();
+    tape(f.MaskEdBoxIdent(), QStringLiteral("DEMI"));
+    choisit(f.arbre()->numero(0), 0);
+    clique(f.findChild<QPushButton*>(QStringLiteral("Command2")));
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropAnimRaces"));
+    PropAnimRaces& races = Fenetres::get<PropAnimRaces>();
+    ajoute(races, QStringLiteral("Duroc"), QStringLiteral("30"));
+    ASSERT_TRUE(attends([&] { return !races.estChargee(); }));
+    f.activer();
+    laisseFiler();
+    EXPECT_EQ(f.Combo1()->count(), 3);
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("DEMI___________"
+                                                         "___"));
+    EXPECT_EQ(f.arbre()->numero(0)->currentText(), QStringLiteral("MERE001_0000_AAAAA"));
+    EXPECT_EQ(f.arbre()->numero(2)->currentText(), QStringLiteral("GM1"));
+    EXPECT_EQ(f.Text()->text(), QStringLiteral("3"));
+}
