@@ -1,0 +1,47 @@
+#pragma once
+// The chart control of the growth windows: a line chart of several series over labelled points,
+// with legend texts, per-series colours and axis titles. The data are given whole, then drawn once.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QChart;
+class QChartView;
+
+class GraphiqueCourbes : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GraphiqueCourbes(QWidget* parent = nullptr);
+
+    // A series: its legend text, its colour, and its value at each point (none: the point is left
+    // out of the line).
+    struct Serie {
+        QString legende;
+        QColor couleur;
+        std::vector<std::optional<double>> valeurs;
+    };
+
+    void titres(const QString& abscisse, const QString& ordonnee);
+    // Replaces the chart's points and series, then draws.
+    void donne(const QStringList& etiquettes, const std::vector<Serie>& series);
+
+    // What the chart holds.
+    const QStringList& etiquettes() const { return etiquettes_; }
+    const std::vector<Serie>& series() const { return series_; }
+    QString titreAbscisse() const { return abscisse_; }
+    QString titreOrdonnee() const { return ordonnee_; }
+    QChart* chart() const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QChartView* vue_ = nullptr;
+    QStringList etiquettes_;
+    std::vector<Serie> series_;
+    QString abscisse_, ordonnee_;
+};
