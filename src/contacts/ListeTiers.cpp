@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
-#include <array>
 
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -18,6 +17,7 @@
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
 #include "ui/ListesChoix.h"
+#include "ui/ModeleGrille.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -35,11 +35,6 @@ using ConventionsSaisie::Filtre;
 
 QString nomChamp(int i) { return indexe(QStringLiteral("Text"), i); }
 
-// One listed entry: its number, its label as stored (the sort key) and the cells of its row.
-struct Ligne {
-    int numero = 0;
-    std::array<QByteArray, 8> cellules;
-};
 }  // namespace
 
 ListeTiers::ListeTiers(const ModeleTiers& modele) : Fenetre(modele.nom), m_(modele) {}
@@ -174,33 +169,38 @@ void ListeTiers::Form_Load() {
 void ListeTiers::RechargeListeTiers() {
     // The index: the live records with their labels as stored, sorted without regard to case by
     // the user's collation; equal labels keep their record order.
-    std::vector<Ligne> lignes;
+    // The cells of every listed entry, one after another in one buffer, as the grid keeps them.
+    const int colonnes = int(m_.colonnes.size());
+    QByteArray cellules;
+    std::vector<qsizetype> bornes{0};
     std::vector<QCollatorSortKey> cles;
     QCollator collation;
     collation.setCaseSensitivity(Qt::CaseInsensitive);
     Tiers::parcours(m_.fichier, [&](const FicheTiers& t) {
-        Ligne l;
-        l.numero = t.NumFiche;
-        for (size_t c = 0; c < m_.colonnes.size() && c < l.cellules.size(); ++c) {
-            const int membre = m_.colonnes[c].membre;
-            l.cellules[c] = membre < 0 ? QByteArray::number(t.NumFiche) : Tiers::octets(t, membre);
+        for (const ColonneTiers& c : m_.colonnes) {
+            cellules += c.membre < 0 ? QByteArray::number(t.NumFiche) : Tiers::octets(t, c.membre);
+            bornes.push_back(cellules.size());
         }
-        lignes.push_back(std::move(l));
         cles.push_back(collation.sortKey(t.Libelle.texte()));
     });
-    std::vector<int> ordre(lignes.size());
-    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = int(i);
+    const int n = int(cles.size());
+    std::vector<int> ordre(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) ordre[size_t(i)] = i;
     std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return cles[size_t(a)].compare(cles[size_t(b)]) < 0; });
 
     Grille* g = Grid1();
-    const int colonnes = int(m_.colonnes.size());
     g->commenceRemplissage();
     // Cut back to the header and one empty row, then one row per entry (at least one).
     g->setRows(1);
-    g->setRows(std::max(2, int(lignes.size()) + 1));
-    for (size_t k = 0; k < ordre.size(); ++k) {
-        const Ligne& l = lignes[size_t(ordre[k])];
-        for (int c = 0; c < colonnes; ++c) g->setOctets(int(k) + 1, c, l.cellules[size_t(c)]);
+    g->setRows(std::max(2, n + 1));
+    std::vector<QByteArrayView> ligne(static_cast<size_t>(colonnes));
+    for (int k = 0; k < n; ++k) {
+        const size_t premiere = size_t(ordre[size_t(k)]) * size_t(colonnes);
+        for (int c = 0; c < colonnes; ++c) {
+            const qsizetype debut = bornes[premiere + size_t(c)];
+            ligne[size_t(c)] = QByteArrayView(cellules.constData() + debut, bornes[premiere + size_t(c) + 1] - debut);
+        }
+        g->modele()->setOctetsLigne(k + 1, ligne.data(), colonnes);
     }
     for (int r = 1; r < g->Rows(); r += 2) g->setRowBackColor(r, Rayure);
     g->termineRemplissage();
