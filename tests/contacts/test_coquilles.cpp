@@ -75,4 +75,9 @@ TEST_F(Coquilles, MenusDeLaFenetrePrincipale) {
     declenche(&a, QStringLiteral("MenuProposAdresses"));
     EXPECT_TRUE(attends([&] { return chargee(QStringLiteral("PropTiers")); }));
     EXPECT_TRUE(a.estChargee());
+    // The identification register's "Etat de l'élevage" opens the livestock summary.
+    Fenetre* registre = ouvre(QStringLiteral("Identification"));
+    ASSERT_NE(registre, nullptr);
+    declenche(registre, QStringLiteral("MenuEtatTroupeau"));
+    EXPECT_TRUE(chargee(QStringLiteral("PropExplAnim")));
 }
