@@ -81,6 +81,7 @@ void FenetreReproducteurs::construire() {
 
     QGroupBox* f1 = Controles::cadre(s, QStringLiteral("Frame1"), QString(), {60, 0, 9900, 2700});
     auto* liste = Controles::place(new QListWidget(f1), QStringLiteral("List0"), {120, 240, 3000, 2340});
+    liste->setUniformItemSizes(true);
     connect(liste, &QListWidget::itemClicked, this, [this] { List0_Click(); });
     liste->installEventFilter(this);
 
@@ -136,10 +137,18 @@ void FenetreReproducteurs::construire() {
 void FenetreReproducteurs::Form_Load() {
     MetPremierPlan(this);
     RemplitListesReproducteurs(true);
+    vientDeCharger_ = true;
 }
 
-// `RelanceChargement`: the lists reloaded, the card kept on screen.
-void FenetreReproducteurs::Form_Activate() { RemplitListesReproducteurs(false); }
+// `RelanceChargement`: the lists reloaded, the card kept on screen. The first activation follows
+// the load, which has just read them.
+void FenetreReproducteurs::Form_Activate() {
+    if (vientDeCharger_) {
+        vientDeCharger_ = false;
+        return;
+    }
+    RemplitListesReproducteurs(false);
+}
 
 // `FermeListeReproducteurs`.
 void FenetreReproducteurs::Form_Unload(bool& /*annule*/) {
@@ -197,14 +206,11 @@ void FenetreReproducteurs::RemplitListesReproducteurs(bool vider) {
     for (const auto& e : propres) tries.push_back(&e);
     std::stable_sort(tries.begin(), tries.end(), [](auto* a, auto* b) { return a->identification < b->identification; });
     QListWidget* l0 = List0();
-    l0->setSortingEnabled(false);
     l0->clear();
     for (const auto* e : tries) {
-        auto* it = new QListWidgetItem(e->identification);
+        auto* it = new QListWidgetItem(e->identification, l0);
         it->setData(Qt::UserRole, e->numero);
-        l0->addItem(it);
     }
-    l0->setSortingEnabled(true);
 
     if (vider) {
         arbre_->remplitListes(femelles, verrats);

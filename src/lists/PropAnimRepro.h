@@ -67,7 +67,8 @@ private:
 
     Modele modele_;
     ArbreGenealogique* arbre_ = nullptr;
-    int ficheAffichee_ = 0;  // the number of the card shown; 0 for a new card
+    int ficheAffichee_ = 0;
+    bool vientDeCharger_ = false;  // the number of the card shown; 0 for a new card
 };
 
 class PropAnimReproFem : public FenetreReproducteurs {

@@ -1,5 +1,10 @@
 #include "store/FicheReproducteur.h"
 
+#include <QFile>
+#include <cstring>
+
+#include "store/Chemins.h"
+
 namespace {
 // The head of a card: all that its lists need.
 #pragma pack(push, 1)
@@ -19,12 +24,24 @@ std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f)
     std::vector<Element> r;
     const int n = Compteur::litOuZero(f.compteur);
     if (n <= 0) return r;
-    const QByteArray contenu = Fichiers::litTout(f.fichier);
-    r.reserve(std::min(n, Enregistrements::nombre<TeteReproducteur>(contenu.size())));
-    for (int i = 1; i <= n; ++i) {
-        const TeteReproducteur t = Enregistrements::depuis<TeteReproducteur>(contenu, i);
-        if (t.NumIdentification.supprime()) continue;
-        r.push_back({i, t.NumIdentification.trimmed(), t.Race.trimmed()});
+    QFile fichier(Chemins::chemin(f.fichier));
+    if (!fichier.open(QIODevice::ReadOnly)) return r;
+    // Read in blocks of whole records through one buffer: the file can reach 67 MB.
+    constexpr int ParBloc = 512;
+    QByteArray bloc(qsizetype(ParBloc) * TeteReproducteur::Longueur, '\0');
+    r.reserve(std::min<qint64>(n, fichier.size() / TeteReproducteur::Longueur + 1));
+    for (int premier = 1; premier <= n; premier += ParBloc) {
+        const qint64 lus = fichier.read(bloc.data(), bloc.size());
+        if (lus <= 0) break;
+        for (int k = 0; k < ParBloc && premier + k <= n; ++k) {
+            if (qint64(k) * TeteReproducteur::Longueur >= lus) break;
+            TeteReproducteur t{};
+            std::memcpy(&t, bloc.constData() + qsizetype(k) * TeteReproducteur::Longueur,
+                        std::min<qint64>(sizeof t, lus - qint64(k) * TeteReproducteur::Longueur));
+            if (t.NumIdentification.supprime()) continue;
+            r.push_back({premier + k, t.NumIdentification.trimmed(), t.Race.trimmed()});
+        }
+        if (lus < bloc.size()) break;
     }
     return r;
 }

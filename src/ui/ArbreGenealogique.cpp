@@ -47,6 +47,8 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, bool avec
                                                    {60, 240, 700, 260});
         inscriptions_.push_back(coche);
         QComboBox* c = Controles::liste(f, indexe(QStringLiteral("Combo"), i), {800, 200, r.largeur - 880, 315}, true);
+        // Sized by the design, never by its items: a list can hold 32,767 cards.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setModel(estMere(i) ? meres_ : peres_);
         c->setCurrentIndex(-1);
         c->installEventFilter(this);

@@ -1,0 +1,85 @@
+// The breeding-female list opened at 1,000, 8,000 and 32,767 female cards and as many boar cards:
+// `List0` and the fourteen pedigree lists filled, beside the bare read of the two card files (each
+// read once through one reused buffer). "ms_1000" is the time per 1,000 cards of each file.
+#include <QFile>
+#include <cstring>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Generateur.h"
+#include "store/Chemins.h"
+#include "store/FicheReproducteur.h"
+#include "store/Fichiers.h"
+#include "store/Module1.h"
+#include "ui/Fenetre.h"
+
+namespace {
+// The cards of one file: one in ten deleted, identifications in scattered order.
+void cartes(const FichierCompte& f, int n, const QString& tete) {
+    QByteArray contenu(qsizetype(n) * FicheReproducteur::Longueur, '\0');
+    for (int i = 1; i <= n; ++i) {
+        FicheReproducteur c{};
+        c.NumFiche = static_cast<int16_t>(i);
+        c.NumIdentification = i % 10 == 0 ? QStringLiteral("@@@")
+                                          : tete + QStringLiteral("%1_0000_AAAAA").arg((i * 7919) % 1000000, 6, 10, QChar(u'0'));
+        c.Race = QStringLiteral("Large White");
+        std::memcpy(contenu.data() + qsizetype(i - 1) * FicheReproducteur::Longueur, &c, sizeof c);
+    }
+    Fichiers::remplace(f.fichier, contenu);
+    Compteur::ecrit(f.compteur, n);
+}
+
+void dossier(int n) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[n];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        cartes(Reproducteurs::Femelles, n, QStringLiteral("F"));
+        cartes(Reproducteurs::Verrats, n, QStringLiteral("V"));
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+}
+
+void parMille(benchmark::State& etat, int n) {
+    etat.counters["ms_1000"] = benchmark::Counter(n / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The female list window loaded and activated, as opening it does.
+void ReproFem_Ouverture(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    Fenetres::detruireTout();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Fenetres::detruireTout();
+        Fenetre* f = Fenetres::parNom(QStringLiteral("PropAnimReproFem"));
+        etat.ResumeTiming();
+        f->afficher();
+    }
+    parMille(etat, int(etat.range(0)));
+    Fenetres::detruireTout();
+}
+BENCHMARK(ReproFem_Ouverture)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void ReproFem_LectureBrute(benchmark::State& etat) {
+    dossier(int(etat.range(0)));
+    std::vector<char> tampon(1 << 20);
+    qint64 total = 0;
+    for (auto _ : etat) {
+        total = 0;
+        for (const QString& relatif : {Reproducteurs::Femelles.fichier, Reproducteurs::Verrats.fichier}) {
+            QFile f(Chemins::chemin(relatif));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    etat.counters["Mo"] = double(total) / (1 << 20);
+    parMille(etat, int(etat.range(0)));
+}
+BENCHMARK(ReproFem_LectureBrute)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace
