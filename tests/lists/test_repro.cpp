@@ -231,3 +231,36 @@ TEST_F(Repro, AjoutDeRaceGardeLaCarte) {
     EXPECT_EQ(f.arbre()->numero(2)->currentText(), QStringLiteral("GM1"));
     EXPECT_EQ(f.Text()->text(), QStringLiteral("3"));
 }
+
+TEST_F(Repro, PrerenseignementDuVerratGardeParUneActivation) {
+    // As the entry card of a "Verrats" does it: the window shown, then its fields written.
+    Fenetre* w = Banc::ouvre(QStringLiteral("PropAnimReproMâles"));
+    ASSERT_NE(w, nullptr);
+    auto& m = static_cast<PropAnimReproMales&>(*w);
+    m.MaskEdBoxIdent()->setProperty("text", QStringLiteral("FR12345_6789_ABCDE"));
+    m.Combo1()->setEditText(QStringLiteral("Piétrain"));
+    m.Combo2()->setEditText(QStringLiteral("Élevage du Moulin"));
+    Fenetres::get<PropAnimReproFem>().afficher();
+    m.activer();
+    laisseFiler();
+    EXPECT_EQ(m.MaskEdBoxIdent()->text(), QStringLiteral("FR12345_6789_ABCDE"));
+    EXPECT_EQ(m.Combo1()->currentText().trimmed(), QStringLiteral("Piétrain"));
+    EXPECT_EQ(m.Combo2()->currentText(), QStringLiteral("Élevage du Moulin"));
+    EXPECT_EQ(lit(MalCour), QByteArray("1\r\n"));
+    clique(m.Command1());
+    EXPECT_EQ(lit(MalCour), QByteArray("2\r\n"));
+    EXPECT_EQ(lit(MalFic).mid(2067 + 101, 40), membre("\xC9levage du Moulin", 40));
+}
+
+TEST_F(Repro, FichierCompletRefuse) {
+    ecrit(FemCour, "32767\r\n");
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    f.MaskEdBoxIdent()->setFocus();
+    tape(f.MaskEdBoxIdent(), QStringLiteral("PLEINE1"));
+    repondOK();
+    clique(f.Command1());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_TRUE(repondeur.boites[0].texte.startsWith(QStringLiteral("Fichier complet"))) << repondeur.boites[0].texte.toStdString();
+    EXPECT_EQ(lit(FemCour), QByteArray("32767\r\n"));
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("PLEINE1___________"));
+}
