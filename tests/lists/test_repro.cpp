@@ -264,3 +264,21 @@ TEST_F(Repro, FichierCompletRefuse) {
     EXPECT_EQ(lit(FemCour), QByteArray("32767\r\n"));
     EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("PLEINE1___________"));
 }
+
+TEST_F(Repro, IdentificationHorsMasqueMontreeEtRendueTelleQuelle) {
+    // A sow's card added by a farrowing holds her name.
+    Octets rosalie = carte(2, QStringLiteral("Rosalie"), QStringLiteral("Inconnue"), 0, QString());
+    ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + QByteArray(rosalie));
+    ecrit(FemCour, "2\r\n");
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    presseElement(f.List0(), 1);
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("Rosalie"));
+    // A breed found in no item is shown as its text.
+    EXPECT_EQ(f.Combo1()->currentText(), QStringLiteral("Inconnue"));
+    clique(f.Command1());
+    EXPECT_EQ(lit(FemFic).mid(2067 + 2, 40), membre("Rosalie", 40));
+    EXPECT_EQ(lit(FemFic).mid(2067 + 59, 40), membre("Inconnue", 40));
+    EXPECT_EQ(lit(FemCour), QByteArray("2\r\n"));
+    // The next card has the mask back.
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("__________________"));
+}
