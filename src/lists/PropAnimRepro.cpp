@@ -38,7 +38,6 @@ namespace {
 const QString Races = QStringLiteral("PropAnimRaces");
 const QString Fournisseurs = QStringLiteral("PropTiersFournAnim");
 const QString Coquille = QStringLiteral("PropAnim");
-const QString TitreSuppression = QStringLiteral("Suppression d'un élément de la liste");
 // The list windows that the shell shows again when a breeding list closes.
 const QStringList Reaffichees{QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
                               QStringLiteral("PropAnimLots"),  QStringLiteral("PropAnimRaces"),   QStringLiteral("PropAnimSorties"),
@@ -252,10 +251,7 @@ void FenetreReproducteurs::List0_KeyDown(int code) {
     QListWidget* l0 = List0();
     QListWidgetItem* it = l0->currentItem();
     if (!it || !it->isSelected()) return;
-    Messages::bip();
-    if (Messages::boite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
-                        Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme, TitreSuppression) != Messages::Oui)
-        return;
+    if (!Liste::ConfirmationSuppression()) return;
     const int n = it->data(Qt::UserRole).toInt();
     FicheReproducteur f{};
     f.NumFiche = static_cast<int16_t>(n);

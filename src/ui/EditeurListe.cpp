@@ -114,6 +114,11 @@ void Liste::reaffiche(const QStringList& noms) {
         if (Fenetre* f = Fenetres::parNom(nom)) f->afficher();
 }
 
+bool Liste::ConfirmationSuppression() {
+    Messages::bip();
+    return confirme(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), TitreSuppression, Messages::IconeExclamation);
+}
+
 void Liste::reafficheSiCoquille(const QStringList& noms) {
     if (Module1.ListeAppelee == Coquille) reaffiche(noms);
 }
@@ -296,7 +301,6 @@ void EditeurListe::supprime(int codeTouche) {
             break;
         case Liste::Suppression::Confirmation:
             if (!selectionFaite) return;
-            Messages::bip();
             break;
         case Liste::Suppression::HorsOfficiels:
             if (!selectionFaite) return;
@@ -308,7 +312,9 @@ void EditeurListe::supprime(int codeTouche) {
             if (!m_.bipAvantRefusOfficiel) Messages::bip();
             break;
     }
-    if (confirme(texte, TitreSuppression, icone)) {
+    const bool oui = m_.suppression == Liste::Suppression::Confirmation ? Liste::ConfirmationSuppression()
+                                                                        : confirme(texte, TitreSuppression, icone);
+    if (oui) {
         delete c_.liste->takeItem(sel);
         edition = false;
     }

@@ -137,6 +137,10 @@ void lieJoursSemaines(QLineEdit* jours, QLineEdit* semaines, QAbstractButton* en
 // The place of a text in a list box kept in ascending text order, after the equal ones.
 int placeTriee(const QListWidget* liste, const QString& texte);
 
+// `ConfirmationSuppression`: one beep, then "CONFIRMATION DE LA SUPPRESSION ?" with Yes and No, the
+// warning icon, No the default and the title "Suppression d'un élément de la liste"; true on Yes.
+bool ConfirmationSuppression();
+
 // Shows again, loading when needed, each window of the set that exists in the program.
 void reaffiche(const QStringList& noms);
 // When the shell is open (ListeAppelee holds "PropAnim"), shows the set again.
