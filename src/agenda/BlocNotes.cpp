@@ -17,6 +17,7 @@
 #include "store/Chemins.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
+#include "store/Fichiers.h"
 #include "store/Module1.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
@@ -200,7 +201,7 @@ bool BlocNotes::FinProgramme() {
 
 bool BlocNotes::sauveNote() {
     const QString fichier = Agendas::fichierNote(date_->text());
-    if (!Rtf::ecritDocumentFichier(Chemins::chemin(fichier), *texte_->document())) {
+    if (!Fichiers::remplace(fichier, Rtf::ecritDocument(*texte_->document()))) {
         SignaleEchec(fichier);
         return false;
     }
@@ -251,7 +252,7 @@ void BlocNotes::Grid1_KeyDown(int code) {
                         Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
                         QStringLiteral("Suppression d'un élément de la liste")) != Messages::Oui)
         return;
-    if (!OperationsAgenda::supprimeRappel(static_cast<int>(valeur))) return;
+    if (!OperationsAgenda::supprimeRappel(Conversions::Sature<int>(valeur))) return;
     // The row leaves the list; the window stays open with the note typed.
     if (grid_->Rows() > 2) {
         grid_->RemoveItem(ligne);

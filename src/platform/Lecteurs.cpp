@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStorageInfo>
 
 namespace {
@@ -52,10 +53,22 @@ QString natif(const QString& chemin) {
 }  // namespace
 
 QString Lecteurs::copieFichier(const QString& source, const QString& cible) {
-    if (QFileInfo::exists(cible) && !QFile::remove(cible)) return QStringLiteral("impossible de remplacer ") + natif(cible);
-    if (!QFile::copy(source, cible))
-        return QStringLiteral("impossible de copier ") + natif(source) + QStringLiteral(" vers ") + natif(cible);
-    return {};
+    const QString echec = QStringLiteral("impossible de copier ") + natif(source) + QStringLiteral(" vers ") + natif(cible);
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly)) return echec;
+    const QByteArray contenu = entree.readAll();
+    if (entree.error() != QFileDevice::NoError) return echec;
+    // Written to a temporary file beside the copy, renamed over it only once every byte is known to
+    // be written (QSaveFile::commit alone renames a file cut short by a full disk): a failed backup
+    // keeps the previous copy whole.
+    QSaveFile sortie(cible);
+    if (!sortie.open(QIODevice::WriteOnly)) return echec;
+    if (sortie.write(contenu) != contenu.size() || !sortie.flush() || sortie.error() != QFileDevice::NoError ||
+        sortie.size() != contenu.size()) {
+        sortie.cancelWriting();
+        return echec;
+    }
+    return sortie.commit() ? QString() : echec;
 }
 
 QString Lecteurs::copieDossier(const QString& source, const QString& cible) {

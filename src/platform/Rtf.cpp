@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -1370,16 +1369,4 @@ bool Rtf::litDocumentFichier(const QString& cheminHote, QTextDocument& doc) {
     doc.clearUndoRedoStacks();
     doc.setModified(false);
     return false;
-}
-
-bool Rtf::ecritDocumentFichier(const QString& cheminHote, const QTextDocument& doc) {
-    const QByteArray contenu = ecritDocument(doc);
-    QSaveFile f(cheminHote);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(contenu) != contenu.size()) {
-        f.cancelWriting();
-        f.commit();
-        return false;
-    }
-    return f.commit();
 }

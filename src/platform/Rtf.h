@@ -114,8 +114,4 @@ QByteArray ecritDocument(const QTextDocument& doc);
 // unreadable file empties the document and gives false.
 bool litDocumentFichier(const QString& cheminHote, QTextDocument& doc);
 
-// Writes the document to a file given by its host path, through a temporary file in the same folder
-// renamed over the old one, so that a failed write leaves the old file whole. False on failure.
-bool ecritDocumentFichier(const QString& cheminHote, const QTextDocument& doc);
-
 }  // namespace Rtf

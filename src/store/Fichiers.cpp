@@ -41,11 +41,26 @@ bool Fichiers::ecritOctets(const QString& relatif, qint64 position, const char* 
 bool Fichiers::remplace(const QString& relatif, const QByteArray& contenu) {
     QSaveFile f(Chemins::chemin(relatif));
     if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(contenu) != contenu.size()) {
+    // QSaveFile::commit() renames the temporary file over the old one even when flushing it failed
+    // (a full disk leaves it empty or short): every byte is known to be on the file before the
+    // commit, else the temporary file is dropped and the old file stays whole.
+    const bool entier = f.write(contenu) == contenu.size() && f.flush() && f.error() == QFileDevice::NoError &&
+                        f.size() == contenu.size();
+    if (!entier) {
         f.cancelWriting();
         return false;
     }
     return f.commit();
+}
+
+bool Fichiers::inscriptible(const QString& relatif) {
+    const QFileInfo fichier(Chemins::chemin(relatif));
+    const QFileInfo dossier(fichier.path());
+    if (!dossier.isDir() || !dossier.isWritable()) return false;
+    if (!fichier.exists()) return true;
+    if (!fichier.isFile()) return false;
+    QFile f(fichier.filePath());
+    return f.open(QIODevice::ReadWrite);
 }
 
 bool Fichiers::supprime(const QString& relatif) {

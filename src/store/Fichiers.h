@@ -17,9 +17,14 @@ qint64 taille(const QString& relatif);
 bool litOctets(const QString& relatif, qint64 position, char* dest, qsizetype longueur);
 // Writes bytes at `position`, creating the file and extending it with zeros as needed.
 bool ecritOctets(const QString& relatif, qint64 position, const char* src, qsizetype longueur);
-// Replaces a whole file: written to a temporary file in the same folder, then renamed over it.
+// Replaces a whole file: written to a temporary file in the same folder, then renamed over it. Every
+// file rewritten whole goes through here. False, the old file left whole, when any byte could not be
+// written (a full disk, a file-size limit) or the rename failed.
 bool remplace(const QString& relatif, const QByteArray& contenu);
 bool supprime(const QString& relatif);
+// Whether a data file can be written now: an existing file opens for writing, a missing one can be
+// created in its folder (a file replaced whole goes through a temporary file of its folder).
+bool inscriptible(const QString& relatif);
 // Creates a folder (and its parents); true when it exists afterwards.
 bool creeDossier(const QString& relatif);
 // Deletes every file of a folder, leaving its subfolders; true when all went.

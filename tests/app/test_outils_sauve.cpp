@@ -11,6 +11,7 @@
 #include "app/Sauve.h"
 #include "platform/Lecteurs.h"
 #include "support/Banc.h"
+#include "support/LimiteTaille.h"
 
 namespace {
 class LecteursFactices : public Lecteurs::Services {
@@ -164,4 +165,31 @@ TEST_F(Sauvegarde, EchecsSignales) {
     ASSERT_EQ(repondeur.boites.size(), 3);
     EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Aucun support de sauvegarde disponible"));
     EXPECT_EQ(repondeur.boites[2].style, Messages::BoutonOK | Messages::IconeCritique);
+}
+
+TEST_F(Sauvegarde, DisquePleinGardeLaSauvegardePrecedente) {
+    // The drive fills up during the second backup: the failure is said, and the earlier copy of the
+    // file being copied stays whole, with no temporary file beside it.
+    premierDemarrage();
+    ecrit("\\Agendas\\20260320.rtf", "{\\rtf1 Vaccins}");
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    const QString copie = cle_ + "/KESTRANESAV/Agendas/20260320.rtf";
+    const auto avant = arbre(cle_ + "/KESTRANESAV/Agendas");
+    ASSERT_EQ(avant.value("20260320.rtf"), QByteArray("{\\rtf1 Vaccins}"));
+
+    ecrit("\\Agendas\\20260320.rtf", QByteArray(200000, 'x'));
+    ouvre();
+    repondOK();
+    {
+        LimiteTaille limite(100000);
+        lance(s);
+    }
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte, QStringLiteral("Sauvegarde impossible : impossible de copier ") +
+                                             QDir::toNativeSeparators(dossier() + "/Agendas/20260320.rtf") +
+                                             QStringLiteral(" vers ") + QDir::toNativeSeparators(copie));
+    EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(arbre(cle_ + "/KESTRANESAV/Agendas"), avant);
 }

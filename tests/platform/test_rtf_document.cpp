@@ -409,38 +409,20 @@ TEST_F(RtfNote, FichierDUneNote) {
     const QString chemin = Chemins::chemin(QStringLiteral("\\Agendas\\20040305.rtf"));
     QTextDocument note;
     remplit(note);
-    ASSERT_TRUE(Rtf::ecritDocumentFichier(chemin, note));
-    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\20040305.rtf")), Rtf::ecritDocument(note));
+    ecrit(QStringLiteral("\\Agendas\\20040305.rtf"), Rtf::ecritDocument(note));
     EXPECT_EQ(Rtf::texteBrutFichier(chemin)->left(15), u16(u"Truie n° 12 : m"));
 
     QTextDocument lu;
     ASSERT_TRUE(Rtf::litDocumentFichier(chemin, lu));
     EXPECT_EQ(resume(lu), resume(note));
 
-    // A second save replaces the file whole, and leaves nothing else in the folder.
     QTextDocument vide;
-    ASSERT_TRUE(Rtf::ecritDocumentFichier(chemin, vide));
-    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\20040305.rtf")), Rtf::ecritDocument(vide));
+    ecrit(QStringLiteral("\\Agendas\\20040305.rtf"), Rtf::ecritDocument(vide));
     EXPECT_EQ(Rtf::texteBrutFichier(chemin), QString());
-    EXPECT_EQ(QDir(dossier() + QStringLiteral("/Agendas")).entryList(QDir::Files | QDir::Hidden), QStringList{"20040305.rtf"});
 
     // A missing file empties the document.
     EXPECT_FALSE(Rtf::litDocumentFichier(Chemins::chemin(QStringLiteral("\\Agendas\\20040306.rtf")), lu));
     EXPECT_TRUE(lu.isEmpty());
-}
-
-TEST_F(RtfNote, EcritureImpossible) {
-    QTextDocument note;
-    remplit(note);
-    // A missing folder: nothing is written.
-    EXPECT_FALSE(Rtf::ecritDocumentFichier(Chemins::chemin(QStringLiteral("\\Absent\\20040305.rtf")), note));
-    EXPECT_FALSE(existe(QStringLiteral("\\Absent")));
-    // A folder where the file should be: it stays as it was.
-    QDir().mkpath(dossier() + QStringLiteral("/Agendas/20040305.rtf"));
-    EXPECT_FALSE(Rtf::ecritDocumentFichier(Chemins::chemin(QStringLiteral("\\Agendas\\20040305.rtf")), note));
-    EXPECT_TRUE(QFileInfo(dossier() + QStringLiteral("/Agendas/20040305.rtf")).isDir());
-    EXPECT_EQ(QDir(dossier() + QStringLiteral("/Agendas")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"20040305.rtf"});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Fixed-width text members, record files addressed by number, and one-line value files.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "store/Chemins.h"
@@ -9,6 +11,7 @@
 #include "store/Fichiers.h"
 #include "store/Texte.h"
 #include "support/Banc.h"
+#include "support/LimiteTaille.h"
 
 namespace {
 
@@ -213,6 +216,58 @@ TEST_F(LigneDeValeurs, Ecriture) {
     // A text holding a double quote reads back whole, the quote become an apostrophe.
     ASSERT_TRUE(FichierLigne::ecrit(nom, {V::T(u"Le \"Clos\", 12"_qs), V::N(3)}));
     EXPECT_EQ(FichierLigne::lit(nom, 2), (QStringList{u"Le 'Clos', 12"_qs, u"3"_qs}));
+}
+
+// The files of a folder of the working folder, hidden ones included.
+QStringList contenuDe(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class Remplacement : public Banc {};
+
+TEST_F(Remplacement, RemplaceLeFichierEntier) {
+    ecrit(u"\\Propos\\Liste.fic"_qs, "ancien contenu plus long\r\n");
+    ASSERT_TRUE(Fichiers::remplace(u"\\Propos\\Liste.fic"_qs, "neuf\r\n"));
+    EXPECT_EQ(lit(u"\\Propos\\Liste.fic"_qs), "neuf\r\n");
+    EXPECT_EQ(contenuDe(dossier() + u"/Propos"_qs), QStringList{"Liste.fic"});
+}
+
+TEST_F(Remplacement, DisquePleinGardeLAncienFichier) {
+    // Writes cut short by the file-size limit, small ones (held in a buffer until the commit) and
+    // large ones: each reports the failure, and the old file stays whole with no temporary file.
+    struct Cas {
+        rlim_t limite;
+        std::function<bool()> ecriture;
+    };
+    const QString fichier = u"\\Identite\\CourIdentite.fic"_qs;
+    const Cas cas[] = {
+        {0, [&] { return Compteur::ecrit(fichier, 13); }},
+        {0, [&] { return FichierLigne::ecrit(fichier, {FichierLigne::Valeur::T(u"Dupont"_qs)}); }},
+        {1, [&] { return Fichiers::remplace(fichier, "12345\r\n"); }},
+        {4096, [&] { return Fichiers::remplace(fichier, QByteArray(100000, 'x')); }},
+    };
+    for (const Cas& c : cas) {
+        ecrit(fichier, "12\r\n");
+        bool ok = true;
+        {
+            LimiteTaille limite(c.limite);
+            ok = c.ecriture();
+        }
+        EXPECT_FALSE(ok) << c.limite;
+        EXPECT_EQ(lit(fichier), "12\r\n");
+        EXPECT_EQ(contenuDe(dossier() + u"/Identite"_qs), QStringList{"CourIdentite.fic"});
+    }
+}
+
+TEST_F(Remplacement, EcritureImpossible) {
+    // A missing folder: nothing is written.
+    EXPECT_FALSE(Fichiers::remplace(u"\\Absent\\20040305.rtf"_qs, "{\\rtf1}"));
+    EXPECT_FALSE(existe(u"\\Absent"_qs));
+    // A folder where the file should be: it stays as it was.
+    QDir().mkpath(dossier() + u"/Agendas/20040305.rtf"_qs);
+    EXPECT_FALSE(Fichiers::remplace(u"\\Agendas\\20040305.rtf"_qs, "{\\rtf1}"));
+    EXPECT_TRUE(QFileInfo(dossier() + u"/Agendas/20040305.rtf"_qs).isDir());
+    EXPECT_EQ(contenuDe(dossier() + u"/Agendas"_qs), QStringList{"20040305.rtf"});
 }
 
 }  // namespace
