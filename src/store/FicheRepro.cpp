@@ -65,7 +65,7 @@ int Repros::fermeTerme(int numFicheAnimal) {
 }
 
 bool Repros::lieActe(int n, int numFicheMedic, int numFicheOrdo) {
-    if (n < 1 || n > Compteur::litOuZero(Fichier.compteur)) return false;
+    if (n < 1 || n > FichierCompteOps::lisibles<FicheRepro>(Fichier)) return false;
     FicheRepro f{};
     if (!Enregistrements::lit(Fichier.fichier, n, f) || f.NumIdentification.supprime() || f.NumFicheAnimal == 0)
         return false;
@@ -82,8 +82,8 @@ bool Repros::supprime(int n) {
 
 EvenementsLus EvenementsLus::lit() {
     EvenementsLus l;
-    l.nombre_ = Compteur::litOuZero(Repros::Fichier.compteur);
-    if (l.nombre_ > 0) l.contenu_ = Fichiers::litTout(Repros::Fichier.fichier);
+    l.contenu_ = Fichiers::litTout(Repros::Fichier.fichier);
+    l.nombre_ = FichierCompteOps::lisibles(Repros::Fichier, l.contenu_.size(), FicheRepro::Longueur);
     return l;
 }
 

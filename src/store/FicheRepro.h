@@ -128,7 +128,7 @@ class EvenementsLus {
 public:
     static EvenementsLus lit();
 
-    // The counter (0 when missing).
+    // The events the counter gives the readers (FichierCompteOps::lisibles).
     int nombre() const { return nombre_; }
     // Event n as stored; a record past the end of the file reads as zeros.
     FicheRepro fiche(int n) const { return Enregistrements::depuis<FicheRepro>(contenu_, n); }

@@ -1,6 +1,13 @@
 #pragma once
 // Counted record files: records appended through their counter file, read from 1 to the counter,
 // the deleted ones (key beginning with "@@@") skipped.
+//
+// A counter is damaged when it is missing, empty, negative or not a number while its record file
+// holds records: an append then refuses to write (counting it as 0 would write over record 1 and
+// hide the rest), and the readers read the records the file holds. A counter never drives the
+// readers past 32,767 records or past the records the file holds.
+#include <QtGlobal>
+#include <algorithm>
 #include <QString>
 #include <vector>
 
@@ -18,7 +25,9 @@ struct FichierCompte {
 inline constexpr int MaxEnregistrements = 32767;
 
 struct ResultatAjout {
-    enum Etat { Ok, Complet, Erreur };
+    // Complet: the file would pass 32,767 records. Illisible: the counter is damaged (`fichier` is
+    // the counter file). Erreur: a write failed (`fichier` is the file).
+    enum Etat { Ok, Complet, Erreur, Illisible };
     Etat etat = Ok;
     int premier = 0;  // number of the first record written
     int dernier = 0;  // number of the last record written
@@ -27,19 +36,30 @@ struct ResultatAjout {
 };
 
 namespace FichierCompteOps {
+// The records readers take from a counted file whose records are `longueur` bytes long and whose
+// record file is `taille` bytes long: the smaller of the counter, 32,767 and the records the file
+// holds; the records the file holds (at most 32,767) when the counter is damaged.
+int lisibles(const FichierCompte& f, qint64 taille, int longueur);
+// The same, the record file's size taken from the disk.
+int lisibles(const FichierCompte& f, int longueur);
+template <class T>
+int lisibles(const FichierCompte& f) {
+    return lisibles(f, T::Longueur);
+}
+
+// Whether `nombre` records can be appended now: `premier` and `dernier` give the numbers they will
+// take (the counter + 1 ...). Refused, with nothing written, on a damaged counter (Illisible) or
+// when the file would pass 32,767 records (Complet, a counter above 32,767 included).
+ResultatAjout prepareAjout(const FichierCompte& f, int nombre);
+
 // Writes the records at counter + 1, counter + 2 ... (setting their NumFiche where the format has
-// one), then the counter, once, after the records. Refuses the whole batch, writing nothing, when
-// it would take the file past 32767 records. A missing counter counts as 0.
+// one), then the counter, once, after the records. Refuses the whole batch, writing nothing, as
+// prepareAjout does. A missing counter beside a missing or empty file counts as 0.
 template <class T>
 ResultatAjout ajoute(const FichierCompte& f, std::vector<T>& fiches) {
-    ResultatAjout r;
-    const int n = Compteur::litOuZero(f.compteur);
-    if (n + int(fiches.size()) > MaxEnregistrements) {
-        r.etat = ResultatAjout::Complet;
-        r.fichier = f.fichier;
-        return r;
-    }
-    r.premier = n + 1;
+    ResultatAjout r = prepareAjout(f, int(std::min<size_t>(fiches.size(), MaxEnregistrements + 1)));
+    if (!r.ok()) return r;
+    const int n = r.premier - 1;
     int numero = n;
     for (T& fiche : fiches) {
         ++numero;
@@ -77,10 +97,9 @@ struct Numerote {
 template <class T, int N>
 std::vector<Numerote<T>> litVivants(const FichierCompte& f, Texte<N> T::*cle) {
     std::vector<Numerote<T>> r;
-    const int n = Compteur::litOuZero(f.compteur);
-    if (n <= 0) return r;
     const QByteArray contenu = Fichiers::litTout(f.fichier);
-    r.reserve(std::min(n, Enregistrements::nombre<T>(contenu.size())));
+    const int n = lisibles(f, contenu.size(), T::Longueur);
+    r.reserve(size_t(n));
     for (int i = 1; i <= n; ++i) {
         T fiche = Enregistrements::depuis<T>(contenu, i);
         if ((fiche.*cle).supprime()) continue;

@@ -81,12 +81,29 @@ std::optional<QStringList> FichierLigne::lit(const QString& relatif, int nombre)
     return litContenu(Fichiers::litTout(relatif), nombre);
 }
 
+namespace {
+// Whether a text begins with a number as Conversions::Val reads one (blanks skipped, a sign, a
+// point): "abc" and "" hold none, where Val would give 0.
+bool commenceParUnNombre(const QString& t) {
+    int i = 0;
+    const int n = t.size();
+    auto passeBlancs = [&] {
+        while (i < n && (t[i] == u' ' || t[i] == u'\t' || t[i] == u'\r' || t[i] == u'\n')) ++i;
+    };
+    passeBlancs();
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+    passeBlancs();
+    if (i < n && t[i] == u'.') ++i;
+    passeBlancs();
+    return i < n && t[i] >= u'0' && t[i] <= u'9';
+}
+}  // namespace
+
 std::optional<int> Compteur::lit(const QString& relatif) {
     const auto v = FichierLigne::lit(relatif, 1);
-    if (!v) return std::nullopt;
-    const double n = Conversions::Val(v->at(0));
-    if (n < -2147483648.0 || n > 2147483647.0) return std::nullopt;
-    return static_cast<int>(n);
+    if (!v || !commenceParUnNombre(v->at(0))) return std::nullopt;
+    // A number too large for an int is kept as the largest one: far past any file's records.
+    return Conversions::Sature<int>(Conversions::Val(v->at(0)));
 }
 
 int Compteur::litOuZero(const QString& relatif) {

@@ -35,9 +35,11 @@ std::optional<QStringList> litContenu(const QByteArray& contenu, int nombre);
 
 // Counter files: one whole number, the last record used in the companion record file.
 namespace Compteur {
-// The number held, or nothing when the file is missing or holds no value.
+// The number held, or nothing when the file is missing or holds no value or a text that does not
+// begin with a number. A number past an int's range reads as the nearest int.
 std::optional<int> lit(const QString& relatif);
-// The number held, 0 when the file is missing or unreadable.
+// The number held, 0 when the file is missing or unreadable. Readers of a record file take their
+// count from FichierCompteOps::lisibles, appends check FichierCompteOps::prepareAjout.
 int litOuZero(const QString& relatif);
 bool ecrit(const QString& relatif, int valeur);
 }  // namespace Compteur

@@ -92,10 +92,10 @@ public:
             garde_(n, *i, *g, *s);
         };
         if (lecture.seule > 0) {
-            nombre_ = std::max(0, Compteur::litOuZero(Animaux::Identites.compteur));
+            nombre_ = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
             AnimauxLus::litUn(lecture.seule, garde);
         } else {
-            entiers_.reserve(size_t(std::max(0, Compteur::litOuZero(Animaux::Identites.compteur))));
+            entiers_.reserve(size_t(FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
             nombre_ = AnimauxLus::parcourt(true, true, garde);
         }
     }

@@ -15,6 +15,6 @@ inline const QString Titre = QStringLiteral("Enregistrement");
 // `debut` followed by the file that could not be written.
 void SignaleEchec(const QString& fichier, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
 
-// Reports an append or a creation that did not go through (a full file, or a failed write as
-// above). Nothing when it went well. Returns whether it went well.
+// Reports an append or a creation that did not go through (a full file, a damaged counter
+// "Compteur illisible : " and the counter file, or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);

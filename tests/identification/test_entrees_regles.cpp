@@ -244,6 +244,31 @@ TEST_F(ReglesEntrees, EchecDEnregistrementLaisseLaCarteOuverte) {
     EXPECT_EQ(lit(Identites), avant);
 }
 
+TEST_F(ReglesEntrees, CompteurIllisibleNEcritRien) {
+    // The animal counter emptied beside an identity file that holds an animal: the save is refused
+    // (as 0 it would write the new animal over animal 1) and nothing is written.
+    ferme();
+    clique(carteRemplie().Command1(1));
+    ASSERT_EQ(animaux(), 1);
+    const QString compteur = QStringLiteral("\\Identite\\CourIdentites.fic");
+    ecrit(compteur, "");
+    const QByteArray identites = lit(Identites), etat = lit(Etat), lots = lit(AnimLots), viande = lit(Viande);
+    const QByteArray courant = lit(CourAnimal);
+    Ident_Entrees& c = carteRemplie(QStringLiteral("fr12abc123499999"));
+    repondOK();
+    clique(c.Command1(1));
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Compteur illisible : \\Identite\\CourIdentites.fic"));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_TRUE(c.estChargee());
+    EXPECT_EQ(lit(compteur), QByteArray());
+    EXPECT_EQ(lit(Identites), identites);
+    EXPECT_EQ(lit(Etat), etat);
+    EXPECT_EQ(lit(AnimLots), lots);
+    EXPECT_EQ(lit(Viande), viande);
+    EXPECT_EQ(lit(CourAnimal), courant);
+}
+
 TEST_F(ReglesEntrees, RappelsSelonLesInterrupteursDesPlans) {
     ferme();
     // Production plan off: the breeding card writes no reminder; the group only its health plan.

@@ -42,8 +42,16 @@ TEST_F(Compteurs, LectureDuCompteur) {
         std::optional<QByteArray> contenu;  // nothing: no file
         std::optional<int> valeur;
     };
-    const Cas cas[] = {{std::nullopt, std::nullopt}, {"0\r\n", 0}, {"  12 \r\n", 12},
-                       {"32767\r\n", 32767},          {"", std::nullopt}};
+    const Cas cas[] = {{std::nullopt, std::nullopt},
+                       {"0\r\n", 0},
+                       {"  12 \r\n", 12},
+                       {"32767\r\n", 32767},
+                       {"", std::nullopt},
+                       {"\r\n", std::nullopt},
+                       {"abc\r\n", std::nullopt},
+                       {"- .5\r\n", 0},
+                       {"1e300\r\n", 2147483647},
+                       {"-1e300\r\n", -2147483647 - 1}};
     for (const Cas& c : cas) {
         Fichiers::supprime(f.compteur);
         if (c.contenu) ecrit(f.compteur, *c.contenu);
@@ -142,11 +150,75 @@ TEST_F(Compteurs, LectureCompteeEtSuppression) {
     EXPECT_EQ(numerosVivants(), (std::vector<int>{1}));
     ecrit(f.compteur, "0\r\n");
     EXPECT_TRUE(numerosVivants().empty());
-    Fichiers::supprime(f.compteur);
-    EXPECT_TRUE(numerosVivants().empty());
-
     EXPECT_FALSE(FichierCompteOps::marqueSupprime(f.fichier, 9, &FicheEssai::Cle));
     EXPECT_EQ(lit(f.fichier).size(), 4 * 8);
+}
+
+TEST_F(Compteurs, CompteurEndommageRefuseLAjout) {
+    // Beside a file of three records, a counter that holds no number refuses the append, writing
+    // nothing (as 0 it would write over record 1), and the readers take the three records.
+    std::vector<FicheEssai> lot{essai(u"un"_qs), essai(u"deux"_qs), essai(u"trois"_qs)};
+    ASSERT_TRUE(FichierCompteOps::ajoute(f, lot).ok());
+    const QByteArray fichier = lit(f.fichier);
+    const std::optional<QByteArray> compteurs[] = {std::nullopt, "", "\r\n", "abc\r\n", "-2\r\n"};
+    for (const auto& c : compteurs) {
+        Fichiers::supprime(f.compteur);
+        if (c) ecrit(f.compteur, *c);
+        FicheEssai a = essai(u"neuf"_qs);
+        const ResultatAjout r = FichierCompteOps::ajoute(f, a);
+        EXPECT_EQ(r.etat, ResultatAjout::Illisible) << c.value_or("(absent)").constData();
+        EXPECT_EQ(r.fichier, f.compteur);
+        EXPECT_EQ(lit(f.fichier), fichier);
+        EXPECT_EQ(existe(f.compteur), c.has_value());
+        if (c) {
+            EXPECT_EQ(lit(f.compteur), *c);
+        }
+        EXPECT_EQ(numerosVivants(), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(FichierCompteOps::lisibles<FicheEssai>(f), 3);
+    }
+
+    // Beside an empty file, a missing counter still counts as 0.
+    ecrit(f.fichier, "");
+    Fichiers::supprime(f.compteur);
+    EXPECT_EQ(FichierCompteOps::lisibles<FicheEssai>(f), 0);
+    FicheEssai a = essai(u"neuf"_qs);
+    ASSERT_TRUE(FichierCompteOps::ajoute(f, a).ok());
+    EXPECT_EQ(a.NumFiche, 1);
+    EXPECT_EQ(lit(f.compteur), "1\r\n");
+}
+
+TEST_F(Compteurs, CompteurTropGrand) {
+    // The readers stop at the smaller of the counter, 32,767 and the records the file holds (the
+    // fourth, cut short, counts); past 32,767 an append is refused as a full file.
+    std::vector<FicheEssai> lot{essai(u"un"_qs), essai(u"deux"_qs), essai(u"trois"_qs)};
+    ASSERT_TRUE(FichierCompteOps::ajoute(f, lot).ok());
+    ecrit(f.fichier, lit(f.fichier) + b("\x04\x00qu", 4));
+    const QByteArray fichier = lit(f.fichier);
+    struct Cas {
+        const char* compteur;
+        int lisibles;
+        ResultatAjout::Etat ajout;
+    };
+    const Cas cas[] = {{"2147483647\r\n", 4, ResultatAjout::Complet},
+                       {"1e300\r\n", 4, ResultatAjout::Complet},
+                       {"32768\r\n", 4, ResultatAjout::Complet},
+                       {"32767\r\n", 4, ResultatAjout::Complet},
+                       {"9\r\n", 4, ResultatAjout::Ok}};
+    for (const Cas& c : cas) {
+        ecrit(f.fichier, fichier);
+        ecrit(f.compteur, c.compteur);
+        EXPECT_EQ(FichierCompteOps::lisibles<FicheEssai>(f), c.lisibles) << c.compteur;
+        EXPECT_EQ(numerosVivants(), (std::vector<int>{1, 2, 3, 4})) << c.compteur;
+        FicheEssai a = essai(u"neuf"_qs);
+        EXPECT_EQ(FichierCompteOps::ajoute(f, a).etat, c.ajout) << c.compteur;
+        if (c.ajout != ResultatAjout::Ok) {
+            EXPECT_EQ(lit(f.fichier), fichier);
+            EXPECT_EQ(lit(f.compteur), c.compteur);
+        }
+    }
+    // The counter of 9 took the new record at 10.
+    EXPECT_EQ(lit(f.compteur), "10\r\n");
+    EXPECT_EQ(lit(f.fichier).mid(9 * 8), b("\x0a\x00neuf  ", 8));
 }
 
 }  // namespace

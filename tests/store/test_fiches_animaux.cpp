@@ -221,7 +221,7 @@ TEST_F(FichesAnimaux, LectureDesFichiersAnimauxEnUneFois) {
     // No counter: no animal, nothing read.
     EXPECT_EQ(AnimauxLus::lit().nombre(), 0);
 
-    // The counter says 3 but the identity file holds two records.
+    // The counter says 3 but the identity file holds two records: the readers take two.
     for (int n : {1, 2}) {
         FicheIdentite id{};
         id.NumFiche = int16_t(n);
@@ -233,7 +233,7 @@ TEST_F(FichesAnimaux, LectureDesFichiersAnimauxEnUneFois) {
     }
     ecrit(u"\\Identite\\CourIdentites.fic"_qs, "3\r\n");
     const AnimauxLus animaux = AnimauxLus::lit();
-    EXPECT_EQ(animaux.nombre(), 3);
+    EXPECT_EQ(animaux.nombre(), 2);
     EXPECT_FALSE(animaux.existe(0));
     EXPECT_TRUE(animaux.existe(2));
     EXPECT_FALSE(animaux.existe(3));

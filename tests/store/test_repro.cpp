@@ -153,13 +153,14 @@ TEST_F(FicheReproTest, FichierCourtOuAbsent) {
     ecrit(CourRepro, "3\r\n");
     ecrit(Repro, QByteArray(652 + 100, 'a'));  // record 2 cut short, record 3 missing
     const EvenementsLus lus = EvenementsLus::lit();
-    EXPECT_EQ(lus.nombre(), 3);
+    EXPECT_EQ(lus.nombre(), 2);  // the counter never takes the readers past the file
     EXPECT_FALSE(lus.vivant(2));
     EXPECT_FALSE(lus.vivant(3));
     EXPECT_EQ(lus.derniers(2).size(), 3u);
 
+    // A missing counter beside a file that holds records is damaged: the readers take the records.
     Fichiers::supprime(CourRepro);
-    EXPECT_EQ(EvenementsLus::lit().nombre(), 0);
+    EXPECT_EQ(EvenementsLus::lit().nombre(), 2);
     EXPECT_EQ(Repros::fermeTerme(1), 0);
 }
 

@@ -1,0 +1,42 @@
+#include "store/FichierCompte.h"
+
+namespace {
+// The counter's value, or nothing when it is damaged: missing, empty, negative or not a number
+// while the record file holds records. A missing or unreadable counter beside an empty file is 0.
+std::optional<int> compteur(const FichierCompte& f, qint64 taille) {
+    const std::optional<int> n = Compteur::lit(f.compteur);
+    if (n && *n >= 0) return n;
+    if (taille <= 0) return 0;
+    return std::nullopt;
+}
+}  // namespace
+
+int FichierCompteOps::lisibles(const FichierCompte& f, qint64 taille, int longueur) {
+    const qint64 tenus = taille <= 0 ? 0 : (taille + longueur - 1) / longueur;
+    const qint64 plafond = std::min<qint64>(tenus, MaxEnregistrements);
+    const std::optional<int> n = compteur(f, taille);
+    return int(n ? std::min<qint64>(*n, plafond) : plafond);
+}
+
+int FichierCompteOps::lisibles(const FichierCompte& f, int longueur) {
+    return lisibles(f, Fichiers::taille(f.fichier), longueur);
+}
+
+ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int nombre) {
+    ResultatAjout r;
+    const std::optional<int> n = compteur(f, Fichiers::taille(f.fichier));
+    if (!n) {
+        r.etat = ResultatAjout::Illisible;
+        r.fichier = f.compteur;
+        return r;
+    }
+    // In 64 bits: a counter near the top of int cannot overflow the sum.
+    if (qint64(*n) + nombre > MaxEnregistrements) {
+        r.etat = ResultatAjout::Complet;
+        r.fichier = f.fichier;
+        return r;
+    }
+    r.premier = *n + 1;
+    r.dernier = *n + nombre;
+    return r;
+}
