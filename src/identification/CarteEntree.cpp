@@ -684,7 +684,7 @@ bool CarteEntree::controleSaisie() {
     if (!controleDatesHeures()) return false;
     if (groupe) {
         // An order number emptied or never given is taken afresh; three digits at most.
-        int rang = int(Conversions::Arrondi(Conversions::Val(TextNb(0)->text())));
+        int rang = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(TextNb(0)->text())));
         if (rang < 1) {
             rang = EnregistrementAnimal::prochainRang(t);
             if (rang <= 999) TextNb(0)->setText(Conversions::Format(rang, QStringLiteral("000")));
@@ -709,7 +709,7 @@ bool CarteEntree::controleSaisie() {
         Combo1(6)->setFocus();
         return false;
     }
-    const int rang = int(Conversions::Arrondi(Conversions::Val(TextNb(groupe ? 0 : 1)->text())));
+    const int rang = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(TextNb(groupe ? 0 : 1)->text())));
     if (EnregistrementAnimal::identificationPresente(t, rang, m_.genre == Genre::Consultation ? numFiche_ : 0) &&
         Messages::boite(DejaEnregistre, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme) !=
             Messages::Oui)
@@ -744,7 +744,7 @@ void CarteEntree::posteLot(FicheIdentite& id) {
 }
 
 void CarteEntree::posteCarte(FicheIdentite& id) {
-    auto entier = [](const QString& t) { return static_cast<int16_t>(Conversions::Arrondi(Conversions::Val(t))); };
+    auto entier = [](const QString& t) { return Conversions::Sature<int16_t>(Conversions::Arrondi(Conversions::Val(t))); };
     id.CodePays = Text(0)->text();
     id.NumIdentification = MaskEdBoxIdent()->text();
     id.Bande = entier(TextNb(1)->text());
@@ -788,7 +788,7 @@ void CarteEntree::enregistreNouveau() {
     if (groupe) {
         const QString ident = MaskEdBoxIdent()->text().trimmed();
         a.ordre = TextNb(0)->text().trimmed();
-        const int rang = int(Conversions::Arrondi(Conversions::Val(a.ordre)));
+        const int rang = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(a.ordre)));
         QString resume;
         for (int k = 1; k <= 5; ++k) resume += Conversions::Format(val(k), QStringLiteral("000")) + u'/';
         resume += Conversions::Format(val(6), QStringLiteral("000000.00"));
@@ -833,7 +833,7 @@ void CarteEntree::enregistreNouveau() {
         v.AgeJours = static_cast<int16_t>(age);
         v.PoidsNaissance = TextNb(11)->text();
         v.PoidsTotal = TextNb(6)->text();
-        v.NbAnimaux = static_cast<int16_t>(Conversions::Arrondi(val(1)));
+        v.NbAnimaux = Conversions::Sature<int16_t>(Conversions::Arrondi(val(1)));
         v.Poids = TextNb(7)->text();
         a.planSanitaire = true;
         a.animalAgenda = ident + u' ' + a.ordre;

@@ -107,7 +107,7 @@ void PropAnimBoucles::verifieLongueur() {
 
 void PropAnimBoucles::Form_Load() {
     // The national-number length, 10 when the settings cannot be read.
-    longueurNumNational_ = static_cast<int16_t>(ParametresAffichage::lit().LongueurNumNational());
+    longueurNumNational_ = Conversions::Sature<int16_t>(ParametresAffichage::lit().LongueurNumNational());
     FenetreListe::Form_Load();
     QListWidget* stock = List1();
     if (stock->count() > 0) {

@@ -335,7 +335,7 @@ void PropAnimViande::Command2_Click() {
     if (l->count() >= AgesMax) return refuse(QStringLiteral("Nombre maximum d'âges atteint"));
     formateAge();
     ajouteAge(l, age->text(), Conversions::Nombre(Conversions::Val(TextInteger(6)->text())),
-              static_cast<int>(Conversions::Val(TextInteger(7)->text())));
+              Conversions::Sature<int>(Conversions::Val(TextInteger(7)->text())));
     Command3_Click();
 }
 

@@ -63,7 +63,7 @@ double Conversions::Val(const QString& texte) {
 }
 
 long long Conversions::Arrondi(double v) {
-    return static_cast<long long>(std::nearbyint(v));
+    return Sature<long long>(std::nearbyint(v));
 }
 
 QString Conversions::Format(double v, const QString& motif) {

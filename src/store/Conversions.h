@@ -2,14 +2,38 @@
 // Value conversions shared by every window: numbers read from and written to texts, dates.
 #include <QDate>
 #include <QString>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace Conversions {
 // The leading number of a text: blanks are skipped, "." is the only decimal separator, an exponent
 // is allowed; 0 when the text does not begin with a number.
 double Val(const QString& texte);
 
-// Nearest integer, halves going to the even neighbour.
+// Nearest integer, halves going to the even neighbour; clamped to long long's range (NaN gives 0).
 long long Arrondi(double v);
+
+// A number as an integer of type T, clamped to T's range: a value read from a file that does not
+// fit ("1e300" into an int) gives T's largest or smallest, never an undefined conversion. A double
+// is cut toward zero as a cast cuts it; NaN gives 0.
+template <class T, class V>
+constexpr T Sature(V v) {
+    static_assert(std::is_integral_v<T> && std::is_arithmetic_v<V>);
+    using L = std::numeric_limits<T>;
+    if constexpr (std::is_floating_point_v<V>) {
+        if (std::isnan(v)) return 0;
+        // The bounds as doubles: min is exact (a power of two), max rounds up to one past it.
+        if (v <= static_cast<V>(L::min())) return L::min();
+        if (v >= static_cast<V>(L::max())) return L::max();
+        return static_cast<T>(v);
+    } else {
+        if (std::cmp_less(v, L::min())) return L::min();
+        if (std::cmp_greater(v, L::max())) return L::max();
+        return static_cast<T>(v);
+    }
+}
 
 // A number written by a pattern of the "000", "0000", "0.00", "#0.0" kind: as many integer digits
 // as the pattern has "0" before its point (at least one), as many decimals as it has after it,

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/Conversions.h"
+
 // "\Propos\Paramètres\Affichages.fic": nine items, numbers or empty.
 struct ParametresAffichage {
     static const QString Fichier;
@@ -23,11 +25,11 @@ struct ParametresAffichage {
     double valeur(int item) const;
     void fixe(int item, double v);
     // Required length of a national identification number.
-    int LongueurNumNational() const { return int(valeur(ItemLongueurNumNational)); }
+    int LongueurNumNational() const { return Conversions::Sature<int>(valeur(ItemLongueurNumNational)); }
     // Code of the default breed, compared by value with a breed's code.
     double RaceDefaut() const { return valeur(ItemRaceDefaut); }
     // Default destination of a new animal: 0 breeding, any other value fattening.
-    int DestinationDefaut() const { return int(valeur(ItemDestinationDefaut)); }
+    int DestinationDefaut() const { return Conversions::Sature<int>(valeur(ItemDestinationDefaut)); }
 };
 
 // "\Propos\Sanitaire\Plans.fic": three switches, 1 on and 0 off, the shipped value 1.

@@ -314,11 +314,11 @@ void FenetreRegistre::DblClick(int i) {
     const int ligne = g->RowSel();
     g->setRow(ligne);
     g->setCol(0);
-    const int numero = c.colonneNumero >= 0 ? int(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneNumero)))) : 0;
+    const int numero = c.colonneNumero >= 0 ? Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneNumero)))) : 0;
     if (animal) Module1.NumFicheAnimal = int16_t(numero);
     if (numero == 0) return;
     if (animal) Module1.NumIdentCourant = g->TextMatrix(ligne, c.colonneIdentification).trimmed();
-    if (c.colonneBande >= 0) Module1.BandeAnimal = int16_t(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneBande))));
+    if (c.colonneBande >= 0) Module1.BandeAnimal = Conversions::Sature<int16_t>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneBande))));
     if (c.marque != MarqueDblClick::Aucune) marqueCellule(i, ligne, colonneChoisie_);
     FermetureFenetresLiees(c.fermetureDblClick);
     g->setCol(c.colonneMenu);

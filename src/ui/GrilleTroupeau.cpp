@@ -65,7 +65,7 @@ std::vector<int> GrilleTroupeau::litReglages() const {
     // A missing or short file shows every column.
     std::vector<int> r(size_t(config_.nombreReglages), 1);
     const QStringList lues = FichierLigne::litCeQuiExiste(config_.fichierReglages, config_.nombreReglages);
-    for (int i = 0; i < lues.size() && i < int(r.size()); ++i) r[size_t(i)] = int(Conversions::Arrondi(Conversions::Val(lues[i])));
+    for (int i = 0; i < lues.size() && i < int(r.size()); ++i) r[size_t(i)] = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(lues[i])));
     return r;
 }
 
@@ -248,7 +248,7 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
     const std::unique_ptr<FichesLues> lu = lit();
     std::vector<int> animaux;
     for (int l = 1; l < grille_->Rows(); ++l) {
-        const int n = int(Conversions::Val(grille_->TextMatrix(l, 0)));
+        const int n = Conversions::Sature<int>(Conversions::Val(grille_->TextMatrix(l, 0)));
         // A row without an animal, or an animal deleted since the listing, is passed over.
         if (n > 0 && n <= lu->nombre() && !lu->supprime(n)) animaux.push_back(n);
     }

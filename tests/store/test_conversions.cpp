@@ -2,7 +2,9 @@
 #include <QDate>
 #include <QLocale>
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 #include "store/CodePage.h"
@@ -85,6 +87,31 @@ TEST(Conversions, ArrondiVaAuPair) {
     const std::pair<double, long long> cas[] = {{0.5, 0},  {1.5, 2},  {2.5, 2},  {-2.5, -2}, {-0.5, 0},
                                                 {-1.5, -2}, {2.6, 3}, {-2.4, -2}, {3.0, 3}};
     for (const auto& [v, attendu] : cas) EXPECT_EQ(Conversions::Arrondi(v), attendu) << v;
+}
+
+TEST(Conversions, NombresTropGrandsSontBornes) {
+    // Numbers read from texts that no integer holds are clamped, never converted undefined.
+    EXPECT_EQ(Conversions::Arrondi(Conversions::Val(u"1e300"_qs)), std::numeric_limits<long long>::max());
+    EXPECT_EQ(Conversions::Arrondi(-1e300), std::numeric_limits<long long>::min());
+    EXPECT_EQ(Conversions::Arrondi(std::nan("")), 0);
+    struct Cas {
+        double v;
+        int entier;
+        int16_t court;
+    };
+    const Cas cas[] = {{1e300, 2147483647, 32767},       {-1e300, -2147483647 - 1, -32768},
+                       {2147483647.9, 2147483647, 32767}, {-2147483648.5, -2147483647 - 1, -32768},
+                       {32767.9, 32767, 32767},           {-32768.9, -32768, -32768},
+                       {12.9, 12, 12},                    {-12.9, -12, -12},
+                       {std::nan(""), 0, 0}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Conversions::Sature<int>(c.v), c.entier) << c.v;
+        EXPECT_EQ(Conversions::Sature<int16_t>(c.v), c.court) << c.v;
+    }
+    EXPECT_EQ(Conversions::Sature<int16_t>(40000), 32767);
+    EXPECT_EQ(Conversions::Sature<int16_t>(-40000LL), -32768);
+    EXPECT_EQ(Conversions::Sature<int>(std::numeric_limits<long long>::max()), 2147483647);
+    EXPECT_EQ(Conversions::Sature<unsigned>(-1), 0u);
 }
 
 TEST(Conversions, Format) {
