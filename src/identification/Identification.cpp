@@ -12,6 +12,7 @@
 #include "store/Fichiers.h"
 #include "store/Module1.h"
 #include "troupeau/TroupeauAnimaux.h"
+#include "ui/Echecs.h"
 #include "ui/Grille.h"
 #include "ui/Navigation.h"
 
@@ -127,13 +128,18 @@ void Identification::SupprimeAnimal() {
     Grille* g = Grid1();
     const int ligne = g->RowSel();
     g->setRow(ligne);
-    const int n = int(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, 0))));
+    const int n = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, 0))));
     if (n == 0) return;
-    const QString cle = SuppressionAnimal::supprime(n);
-    if (!cle.isEmpty()) Module1.CleAnimal = cle;
-    // The edit card open on the deleted animal closes: its save could only bring it back half.
-    if (auto* carte = qobject_cast<CarteEntree*>(Fenetres::trouve(QStringLiteral("Ident_Entrées_Cons"))))
-        if (carte->numeroFiche() == n) carte->decharger();
+    const SuppressionAnimal::Resultat r = SuppressionAnimal::supprime(n);
+    if (!r.fichier.isEmpty()) {
+        // A write that failed is said: the animal is not deleted (the writes before it may stand).
+        SignaleEchec(r.fichier);
+    } else {
+        if (!r.cle.isEmpty()) Module1.CleAnimal = r.cle;
+        // The edit card open on the deleted animal closes: its save could only bring it back half.
+        if (auto* carte = qobject_cast<CarteEntree*>(Fenetres::trouve(QStringLiteral("Ident_Entrées_Cons"))))
+            if (carte->numeroFiche() == n) carte->decharger();
+    }
     Recharge();
 }
 

@@ -77,7 +77,7 @@ ResultatAjout fait(int numero) {
 // The first file of the list that cannot be written, empty when all can.
 QString premierNonInscriptible(const QStringList& fichiers) {
     for (const QString& f : fichiers)
-        if (!inscriptible(f)) return f;
+        if (!Fichiers::inscriptible(f)) return f;
     return {};
 }
 
@@ -87,7 +87,7 @@ void ajouteRappels(std::vector<FicheAgenda>& rappels, const QString& plan, const
     for (const ElementListe& e : Listes::lit(plan)) {
         FicheAgenda f{};
         f.NumFiche = 0;
-        f.DateAgenda = datePlusJours(naissance, int(Conversions::Val(e.code)));
+        f.DateAgenda = datePlusJours(naissance, Conversions::Sature<int>(Conversions::Val(e.code)));
         f.Domaine = domaine;
         f.NumFicheSource = 0;
         f.Objet = e.libelle;
@@ -120,17 +120,6 @@ FicheViande viandeVierge() {
     return f;
 }
 
-bool inscriptible(const QString& relatif) {
-    const QFileInfo fichier(Chemins::chemin(relatif));
-    const QFileInfo dossier(fichier.path());
-    // A file replaced whole goes through a temporary file of its folder.
-    if (!dossier.isDir() || !dossier.isWritable()) return false;
-    if (!fichier.exists()) return true;
-    if (!fichier.isFile()) return false;
-    QFile f(fichier.filePath());
-    return f.open(QIODevice::ReadWrite);
-}
-
 QString datePlusJours(const QString& date, int jours) {
     const auto d = LitDateStockee(date);
     return d ? Conversions::TexteDate(d->addDays(jours)) : QString();
@@ -155,30 +144,26 @@ ResultatAjout cree(NouvelAnimal& a) {
                             Viandes::Pesees.fichier};
     if (!rappels.empty()) fichiers << Agendas::Rappels.fichier << Agendas::Rappels.compteur;
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
-    const std::pair<const FichierCompte*, int> ajouts[] = {
-        {&Animaux::Identites, 1}, {&Lots::AnimLots, 1}, {&Viandes::Pesees, 1}, {&Agendas::Rappels, int(rappels.size())}};
-    for (const auto& [f, k] : ajouts)
-        if (Compteur::litOuZero(f->compteur) + k > MaxEnregistrements) return echec(f->fichier, true);
-
+    // Every record of the new number first, the counters after them, the identity counter last: an
+    // interruption leaves no animal or a whole one.
+    Ecritures e;
     FicheEtat etat = etatDe(a.identite);
     FicheGenea genea = geneaDe(a.identite);
     FicheSortie sortie = sortieDe(a.identite);
-    if (const ResultatAjout r = Animaux::cree(a.identite, etat, genea, sortie); !r.ok()) return r;
-    const ResultatAjout resultat = fait(a.identite.NumFiche);
-
-    if (const ResultatAjout r = FichierCompteOps::ajoute(Lots::AnimLots, a.entreeLot); !r.ok()) return r;
-    if (const ResultatAjout r = FichierCompteOps::ajoute(Viandes::Pesees, a.viande); !r.ok()) return r;
-    const FicheCourAnimal courant{QString::number(resultat.premier), a.identite.NumIdentification.trimmed(), a.ordre,
+    const int n = Animaux::cree(e, a.identite, etat, genea, sortie);
+    e.ajoute(Lots::AnimLots, a.entreeLot);
+    e.ajoute(Viandes::Pesees, a.viande);
+    if (!rappels.empty()) e.ajoute(Agendas::Rappels, rappels);
+    const FicheCourAnimal courant{QString::number(n), a.identite.NumIdentification.trimmed(), a.ordre,
                                   a.identite.Nom.trimmed(), QString()};
-    if (!courant.ecrit()) return echec(FicheCourAnimal::Fichier);
-    if (!rappels.empty())
-        if (const ResultatAjout r = FichierCompteOps::ajoute(Agendas::Rappels, rappels); !r.ok()) return r;
-    return resultat;
+    e.remplace(FicheCourAnimal::Fichier, courant.ligne());
+    if (const ResultatAjout r = e.execute(); !r.ok()) return r;
+    return fait(n);
 }
 
 bool existe(int n) {
     FicheIdentite id{};
-    return n >= 1 && n <= Compteur::litOuZero(Animaux::Identites.compteur) &&
+    return n >= 1 && n <= FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) &&
            Enregistrements::lit(Animaux::Identites.fichier, n, id) && !id.NumIdentification.supprime();
 }
 
@@ -227,8 +212,8 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
 
     carte(id);
     id.NumFiche = static_cast<int16_t>(n);
-    if (!Enregistrements::ecrit(Animaux::Identites.fichier, n, id)) return echec(Animaux::Identites.fichier);
-
+    // The dependants first, the identity record last: it commits the correction.
+    Ecritures e;
     if (FicheAnimLot entree{}; !entrees.empty() && Enregistrements::lit(Lots::AnimLots.fichier, entrees.front(), entree)) {
         const int numero = entrees.front();
         // The movement is kept as read: the record found is the animal's entry ("E"), or the
@@ -242,7 +227,7 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
         entree.Reserve1 = 0;
         entree.ReserveDate = QString();
         entree.ReserveTexte = QString();
-        if (!Enregistrements::ecrit(Lots::AnimLots.fichier, numero, entree)) return echec(Lots::AnimLots.fichier);
+        e.enregistrement(Lots::AnimLots.fichier, numero, entree);
     }
 
     if (FicheViande v{}; naissance > 0 && Enregistrements::lit(Viandes::Pesees.fichier, naissance, v)) {
@@ -258,12 +243,14 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
         v.PoidsTotal = id.PoidsNaissance.texte();
         v.Poids = id.PoidsNaissance.texte();
         v.NbAnimaux = 1;
-        if (!Enregistrements::ecrit(Viandes::Pesees.fichier, naissance, v)) return echec(Viandes::Pesees.fichier);
+        e.enregistrement(Viandes::Pesees.fichier, naissance, v);
     }
 
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), QString::number(id.Bande),
                                   id.Nom.trimmed(), QString()};
-    if (!courant.ecrit()) return echec(FicheCourAnimal::Fichier);
+    e.remplace(FicheCourAnimal::Fichier, courant.ligne());
+    e.valideParEnregistrement(Animaux::Identites.fichier, n, id);
+    if (const ResultatAjout r = e.execute(); !r.ok()) return r;
     return fait(n);
 }
 

@@ -21,10 +21,6 @@ FicheIdentite identiteVierge();
 FicheAnimLot entreeLotVierge();
 FicheViande viandeVierge();
 
-// Whether a data file can be written now: an existing file opens for writing, a missing one can be
-// created in its folder.
-bool inscriptible(const QString& relatif);
-
 // A new animal as its card fills it. The state, pedigree and exit records are made from the
 // identity record (its number, identification, rank and name; the exit record also the breed).
 struct NouvelAnimal {

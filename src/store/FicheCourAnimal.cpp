@@ -1,12 +1,16 @@
 #include "store/FicheCourAnimal.h"
 
 #include "store/FichierLigne.h"
+#include "store/Fichiers.h"
 
-bool FicheCourAnimal::ecrit() const {
+QByteArray FicheCourAnimal::ligne() const {
     using V = FichierLigne::Valeur;
     auto valeur = [](const QString& t) { return t.isEmpty() ? V::V() : V::T(t); };
-    return FichierLigne::ecrit(Fichier, {valeur(NumFiche), valeur(NumIdentification), valeur(Bande), valeur(Nom),
-                                         valeur(Complement)});
+    return FichierLigne::ligne({valeur(NumFiche), valeur(NumIdentification), valeur(Bande), valeur(Nom), valeur(Complement)});
+}
+
+bool FicheCourAnimal::ecrit() const {
+    return Fichiers::remplace(Fichier, ligne());
 }
 
 std::optional<FicheCourAnimal> FicheCourAnimal::lit() {

@@ -1,6 +1,7 @@
 #pragma once
 // The hand-over file "\Identite\CourAnimal.fic": the animal just recorded, for the pedigree windows
 // that open next. One line of five quoted values.
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -16,6 +17,8 @@ struct FicheCourAnimal {
     // Rewrites the file whole: each value between double quotes, an empty value as nothing between
     // its commas (so an empty last value leaves the line ending with a comma).
     bool ecrit() const;
+    // The line that `ecrit` writes.
+    QByteArray ligne() const;
     // The five values; nothing when the file is missing or holds fewer.
     static std::optional<FicheCourAnimal> lit();
 };

@@ -13,41 +13,62 @@ const Ancetre* Animaux::ancetre(const FicheGenea& g, int k) {
     return ancetre(const_cast<FicheGenea&>(g), k);
 }
 
-ResultatAjout Animaux::cree(FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie) {
-    ResultatAjout r = FichierCompteOps::ajoute(Identites, identite);
-    if (!r.ok()) return r;
-    const int n = r.premier;
+int Animaux::cree(Ecritures& e, FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie) {
+    const int n = e.ajoute(Identites, identite);
+    if (n == 0) return 0;
     etat.NumFiche = genea.NumFiche = sortie.NumFiche = static_cast<int16_t>(n);
-    auto echec = [&r](const QString& fichier) {
-        r.etat = ResultatAjout::Erreur;
-        r.fichier = fichier;
-        return r;
-    };
-    if (!Enregistrements::ecrit(Etats::Fichier, n, etat)) return echec(Etats::Fichier);
-    if (!Enregistrements::ecrit(Genea, n, genea)) return echec(Genea);
-    if (!Enregistrements::ecrit(Sorties, n, sortie)) return echec(Sorties);
+    e.enregistrement(Etats::Fichier, n, etat);
+    e.enregistrement(Genea, n, genea);
+    e.enregistrement(Sorties, n, sortie);
+    e.valideParCompteur(Identites);
+    return n;
+}
+
+ResultatAjout Animaux::cree(FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie) {
+    Ecritures e;
+    const int n = cree(e, identite, etat, genea, sortie);
+    ResultatAjout r = e.execute();
+    if (r.ok()) r.premier = r.dernier = n;
     return r;
 }
 
-bool Animaux::ecritSupprime(int n) {
+namespace {
+FicheIdentite identiteSupprimee() {
     FicheIdentite identite{};
     identite.NumIdentification.marqueSupprime();
+    return identite;
+}
+FicheGenea geneaSupprimee() {
     FicheGenea genea{};
     genea.NumIdentification.marqueSupprime();
+    return genea;
+}
+FicheSortie sortieSupprimee() {
     FicheSortie sortie{};
     sortie.NumIdentification.marqueSupprime();
+    return sortie;
+}
+}  // namespace
+
+bool Animaux::ecritSupprime(int n) {
     // Each file is tried even when an earlier one failed, so that as much as possible is marked.
-    bool ok = Enregistrements::ecrit(Identites.fichier, n, identite);
-    ok = Enregistrements::ecrit(Genea, n, genea) && ok;
-    ok = Enregistrements::ecrit(Sorties, n, sortie) && ok;
+    bool ok = Enregistrements::ecrit(Identites.fichier, n, identiteSupprimee());
+    ok = Enregistrements::ecrit(Genea, n, geneaSupprimee()) && ok;
+    ok = Enregistrements::ecrit(Sorties, n, sortieSupprimee()) && ok;
     return ok;
+}
+
+void Animaux::ecritSupprime(Ecritures& e, int n) {
+    e.enregistrement(Genea, n, geneaSupprimee());
+    e.enregistrement(Sorties, n, sortieSupprimee());
+    e.valideParEnregistrement(Identites.fichier, n, identiteSupprimee());
 }
 
 AnimauxLus AnimauxLus::lit(bool avecGenea, bool avecSorties) {
     AnimauxLus r;
-    r.nombre_ = std::max(0, Compteur::litOuZero(Animaux::Identites.compteur));
-    if (r.nombre_ == 0) return r;
     r.identites_ = Fichiers::litTout(Animaux::Identites.fichier);
+    r.nombre_ = FichierCompteOps::lisibles(Animaux::Identites, r.identites_.size(), FicheIdentite::Longueur);
+    if (r.nombre_ == 0) return r;
     if (avecGenea) r.geneas_ = Fichiers::litTout(Animaux::Genea);
     if (avecSorties) r.sorties_ = Fichiers::litTout(Animaux::Sorties);
     return r;
@@ -58,7 +79,7 @@ bool AnimauxLus::existe(int n) const {
 }
 
 int AnimauxLus::parcourt(bool avecGenea, bool avecSorties, const Parcours& f) {
-    const int nombre = std::max(0, Compteur::litOuZero(Animaux::Identites.compteur));
+    const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
     if (nombre == 0) return 0;
     FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur);
     FluxEnregistrements geneas(Animaux::Genea, FicheGenea::Longueur);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "store/FicheEtat.h"
+#include "store/Ecritures.h"
 #include "store/FichierCompte.h"
 #include "store/Texte.h"
 
@@ -254,18 +255,24 @@ inline const QString Sorties = QStringLiteral("\\Identite\\Sorties.fic");
 Ancetre* ancetre(FicheGenea& g, int k);
 const Ancetre* ancetre(const FicheGenea& g, int k);
 
-// Creates an animal: the identity record at counter + 1, the counter, then the state, pedigree and
-// exit records at that same number. Sets NumFiche in all four. Nothing is written when the file
-// already holds 32767 animals.
+// Creates an animal: the identity, state, pedigree and exit records at counter + 1, then the
+// counter, the commit of the new animal. Sets NumFiche in all four. Nothing is written when the
+// counter is damaged or the file already holds 32767 animals.
 ResultatAjout cree(FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie);
+// The same writes put in a save that makes others: the identity counter commits it. The animal's
+// number, 0 when the append is refused.
+int cree(Ecritures& e, FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie);
 
 // Replaces animal n's identity, pedigree and exit records by deleted records: every byte zero but
 // the identification number, "@@@" followed by blanks. The state record stays as it is.
 bool ecritSupprime(int n);
+// The same writes put in a save: the pedigree and exit records with the others, the identity
+// record last, the commit of the deletion.
+void ecritSupprime(Ecritures& e, int n);
 }  // namespace Animaux
 
-// The identity, pedigree and exit files read whole, once, with the animal count of the counter
-// (0 when the counter is missing). Records are then taken from memory.
+// The identity, pedigree and exit files read whole, once, with the animal count that the counter
+// gives the readers (FichierCompteOps::lisibles). Records are then taken from memory.
 class AnimauxLus {
 public:
     // The pedigree and exit files are read only when asked for.

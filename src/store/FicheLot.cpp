@@ -67,6 +67,18 @@ int Lots::marqueEntreesSupprimees(const std::vector<int>& numeros) {
     return marques;
 }
 
+int Lots::marqueEntreesSupprimees(Ecritures& e, const std::vector<int>& numeros) {
+    int marques = 0;
+    for (int numero : numeros) {
+        FicheAnimLot entree{};
+        if (!Enregistrements::lit(AnimLots.fichier, numero, entree) || entree.CleAnimal.supprime()) continue;
+        entree.CleAnimal.marqueSupprime();
+        e.enregistrement(AnimLots.fichier, numero, entree);
+        ++marques;
+    }
+    return marques;
+}
+
 std::optional<FicheLot> Lots::lit(int numLot) {
     FicheLot f{};
     if (!Enregistrements::lit(Fichier.fichier, numLot, f)) return std::nullopt;

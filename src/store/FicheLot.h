@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/Ecritures.h"
 #include "store/FichierCompte.h"
 #include "store/Texte.h"
 
@@ -104,4 +105,7 @@ std::vector<int> entrees(const QString& cle);
 int marqueEntreesSupprimees(const QString& cle);
 // The same for the entries of those numbers only.
 int marqueEntreesSupprimees(const std::vector<int>& numeros);
+// The same marks put in a save: the entries of those numbers that are not already deleted. The
+// number of records to mark.
+int marqueEntreesSupprimees(Ecritures& e, const std::vector<int>& numeros);
 }  // namespace Lots

@@ -4,10 +4,9 @@
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
 
-void Medic::marqueActesAnimal(int n, const FicheIdentite& identite) {
-    const int nombre = Compteur::litOuZero(Actes.compteur);
-    if (nombre <= 0) return;
+void Medic::marqueActesAnimal(Ecritures& e, int n, const FicheIdentite& identite) {
     const QByteArray contenu = Fichiers::litTout(Actes.fichier);
+    const int nombre = FichierCompteOps::lisibles(Actes, contenu.size(), FicheMedic::Longueur);
     const QString ident = identite.NumIdentification.trimmed();
     Texte<20> marque;
     marque.marqueSupprime();
@@ -18,7 +17,7 @@ void Medic::marqueActesAnimal(int n, const FicheIdentite& identite) {
                           (acte.NumFicheAnimal == 0 && !ident.isEmpty() && acte.NumIdentification.trimmed() == ident &&
                            acte.Bande == identite.Bande);
         if (!sien) continue;
-        Fichiers::ecritOctets(Actes.fichier, qint64(i - 1) * FicheMedic::Longueur + offsetof(FicheMedic, NumIdentification),
-                              marque.octets, sizeof marque.octets);
+        e.octets(Actes.fichier, qint64(i - 1) * FicheMedic::Longueur + offsetof(FicheMedic, NumIdentification),
+                 QByteArray(marque.octets, sizeof marque.octets));
     }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "store/Ecritures.h"
 #include "store/FichierCompte.h"
 #include "store/Texte.h"
 
@@ -30,6 +31,6 @@ inline const FichierCompte Actes{QStringLiteral("\\Sanitaire\\Medic.fic"), QStri
 
 // Marks deleted every live act of animal n: those that carry its number, and those written without
 // a number that carry its identification and rank. Only the identification is rewritten ("@@@" then
-// blanks); every other byte of the act stays as read.
-void marqueActesAnimal(int n, const FicheIdentite& identite);
+// blanks); every other byte of the act stays as read. The marks are put in a save.
+void marqueActesAnimal(Ecritures& e, int n, const FicheIdentite& identite);
 }  // namespace Medic

@@ -726,7 +726,7 @@ TEST_F(ReglesEntrees, DeuxAnimauxSousUneIdentification) {
     EXPECT_EQ(e1.Mouvement.texte(), QStringLiteral("E"));
 
     // Deleting the first one marks its own lot entry, not the second one's.
-    ASSERT_FALSE(SuppressionAnimal::supprime(1).isEmpty());
+    ASSERT_FALSE(SuppressionAnimal::supprime(1).cle.isEmpty());
     EXPECT_TRUE(fiche(AnimLots, 1, 215, 215).mid(2).startsWith("@@@"));
     EXPECT_EQ(fiche(AnimLots, 2, 215, 215), entree2);
 }
@@ -775,7 +775,7 @@ TEST_F(ReglesEntrees, CarteDUnAnimalSupprime) {
     Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
     cons.afficher();
     // Deleted meanwhile (elsewhere than from the register): the save is refused, nothing written.
-    ASSERT_FALSE(SuppressionAnimal::supprime(1).isEmpty());
+    ASSERT_FALSE(SuppressionAnimal::supprime(1).cle.isEmpty());
     const QByteArray avant = lit(Identites) + lit(AnimLots) + lit(Viande) + lit(CourAnimal);
     cons.TextNb(2)->setText(QStringLiteral("Rosa"));
     repondOK();

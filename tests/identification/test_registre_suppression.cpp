@@ -1,8 +1,11 @@
 // The deletion of an animal from the register: two confirmations, then its three animal records
 // replaced, its lot entries and health acts marked, the rest left alone.
+#include <QDir>
+#include <QFile>
 #include <cstring>
 
 #include "identification/Ident_Entrees_Cons.h"
+#include "store/Ecritures.h"
 #include "test_registre_troupeau.h"
 
 namespace {
@@ -178,4 +181,49 @@ TEST_F(Suppression, FermeLaCarteOuverteSurLAnimal) {
     efface(f, 4);
     EXPECT_FALSE(carte.estChargee());
     EXPECT_EQ(lit(Identites).mid(3 * 1288 + 4, 20), Marque20);
+}
+
+TEST_F(Suppression, EcritureImpossibleDite) {
+    // The pedigree file cannot be written (a folder stands in its place): after the two
+    // confirmations the failure is said, and nothing is written; the sow stays in the register.
+    Identification& f = ouvre();
+    const QByteArray avant = lit(Identites) + lit(Sorties) + lit(AnimLots) + lit(Medic);
+    ASSERT_TRUE(QFile::remove(dossier() + u"/Identite/Généa.fic"_qs));
+    ASSERT_TRUE(QDir().mkpath(dossier() + u"/Identite/Généa.fic"_qs));
+    repondOui();
+    repondOui();
+    repondOK();
+    efface(f, 1);
+    ASSERT_EQ(repondeur.boites.size(), 3);
+    EXPECT_EQ(repondeur.boites[2].texte, u"Enregistrement impossible : \\Identite\\Généa.fic"_qs);
+    EXPECT_EQ(repondeur.boites[2].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(lit(Identites) + lit(Sorties) + lit(AnimLots) + lit(Medic), avant);
+    EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+}
+
+TEST_F(Suppression, InterrompueLaisseLAnimalEntier) {
+    // Stopped at any write, the deletion leaves the sow in the register (its identity record is
+    // the last write); let through, it deletes her.
+    Identification& f = ouvre();
+    const QString fichiers[] = {Identites, Genea, Sorties, AnimLots, Medic};
+    std::vector<QByteArray> avant;
+    for (const QString& fichier : fichiers) avant.push_back(lit(fichier));
+    const QByteArray identite = lit(Identites).left(1278);
+    for (int k = 0;; ++k) {
+        for (size_t i = 0; i < avant.size(); ++i) ecrit(fichiers[i], avant[i]);
+        Ecritures::interruptionApres = k;
+        repondOui();
+        repondOui();
+        efface(f, 1);
+        Ecritures::interruptionApres = -1;
+        if (lit(Identites).left(1278) != identite) {
+            // Two lot entries, two acts, the pedigree and exit records, then the identity.
+            EXPECT_EQ(k, 7);
+            EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs}));
+            break;
+        }
+        EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs})) << k;
+        ASSERT_LT(k, 20);
+    }
+    EXPECT_EQ(repondeur.boites.size(), 16);  // two confirmations each time, no failure said
 }

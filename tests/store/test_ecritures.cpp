@@ -1,0 +1,211 @@
+// Saves that write several files: their one order (records, whole files, counters, the commit last),
+// what an interruption at any write leaves, and the refusals that write nothing.
+#include <QDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "store/Ecritures.h"
+#include "store/EnregistrementAnimal.h"
+#include "store/FicheAgenda.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheLot.h"
+#include "store/FicheViande.h"
+#include "support/Banc.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct FicheEssai {
+    static constexpr int Longueur = 4;
+    int16_t NumFiche;
+    Texte<2> Cle;
+};
+#pragma pack(pop)
+
+FicheEssai essai(const char* cle) {
+    FicheEssai f{};
+    f.Cle = QString::fromLatin1(cle);
+    return f;
+}
+
+// Stops the writes of the saves after `n`, as a kill would, while it lives.
+struct Interruption {
+    explicit Interruption(int n) { Ecritures::interruptionApres = n; }
+    ~Interruption() { Ecritures::interruptionApres = -1; }
+};
+
+class EcrituresOrdonnees : public Banc {
+protected:
+    // The files of the working folder's data folders and their bytes.
+    std::map<QString, QByteArray> etat() const {
+        std::map<QString, QByteArray> r;
+        for (const char* d : {"Identite", "Production", "Agendas", "Essai"}) {
+            const QString relatif = u'\\' + QString::fromLatin1(d);
+            for (const QString& f : QDir(dossier() + u'/' + QString::fromLatin1(d)).entryList(QDir::Files))
+                r[relatif + u'\\' + f] = lit(relatif + u'\\' + f);
+        }
+        return r;
+    }
+    void remet(const std::map<QString, QByteArray>& avant) {
+        for (const auto& [f, octets] : etat())
+            if (!avant.count(f)) Fichiers::supprime(f);
+        for (const auto& [f, octets] : avant) ecrit(f, octets);
+    }
+};
+
+TEST_F(EcrituresOrdonnees, OrdreDesEcritures) {
+    // A save given its writes out of order: they are made records first (in the order given), then
+    // the files rewritten whole, then the counters, the committing counter last.
+    const FichierCompte a{u"\\Essai\\A.fic"_qs, u"\\Essai\\CourA.fic"_qs};
+    const FichierCompte b{u"\\Essai\\B.fic"_qs, u"\\Essai\\CourB.fic"_qs};
+    ecrit(a.compteur, "1\r\n");
+    ecrit(a.fichier, QByteArray("\x01\x00xx", 4));
+    ecrit(b.compteur, "0\r\n");
+    const auto avant = etat();
+    // The file of each write, in the order expected.
+    const QString attendus[] = {a.fichier, b.fichier, b.fichier, a.fichier, u"\\Essai\\Ligne.fic"_qs, b.compteur, a.compteur};
+    const int nombre = int(std::size(attendus));
+    for (int k = 0; k <= nombre; ++k) {
+        remet(avant);
+        ResultatAjout r;
+        {
+            Interruption i(k);
+            Ecritures e;
+            e.valideParCompteur(a);
+            e.remplace(u"\\Essai\\Ligne.fic"_qs, "ligne\r\n");
+            FicheEssai fa = essai("aa");
+            EXPECT_EQ(e.ajoute(a, fa), 2);
+            std::vector<FicheEssai> fb{essai("b1"), essai("b2")};
+            EXPECT_EQ(e.ajoute(b, fb), 1);
+            FicheEssai fa2 = essai("a3");
+            EXPECT_EQ(e.ajoute(a, fa2), 3);  // after this save's earlier append to the same file
+            r = e.execute();
+        }
+        EXPECT_EQ(r.ok(), k == nombre) << k;
+        const auto apres = etat();
+        for (const QString& f : attendus) {
+            const bool change = apres.count(f) && (!avant.count(f) || apres.at(f) != avant.at(f));
+            const bool ecrit = std::find(attendus, attendus + k, f) != attendus + k;
+            EXPECT_EQ(change, ecrit) << "after " << k << " writes: " << f.toStdString();
+        }
+    }
+    EXPECT_EQ(lit(a.fichier), QByteArray("\x01\x00xx\x02\x00" "aa\x03\x00" "a3", 12));
+    EXPECT_EQ(lit(b.fichier), QByteArray("\x01\x00" "b1\x02\x00" "b2", 8));
+    EXPECT_EQ(lit(a.compteur), "3\r\n");
+    EXPECT_EQ(lit(b.compteur), "2\r\n");
+    EXPECT_EQ(lit(u"\\Essai\\Ligne.fic"_qs), "ligne\r\n");
+}
+
+TEST_F(EcrituresOrdonnees, RefusNEcritRien) {
+    const FichierCompte a{u"\\Essai\\A.fic"_qs, u"\\Essai\\CourA.fic"_qs};
+    const FichierCompte b{u"\\Essai\\B.fic"_qs, u"\\Essai\\CourB.fic"_qs};
+    ecrit(a.compteur, "1\r\n");
+    ecrit(a.fichier, QByteArray("\x01\x00xx", 4));
+    ecrit(b.fichier, QByteArray("\x01\x00yy", 4));
+    struct Cas {
+        const char* compteurB;  // nullptr: none
+        int ajoutsB;
+        bool dossierLigne;  // a folder where the whole file goes
+        ResultatAjout::Etat etat;
+        QString fichier;
+    };
+    const Cas cas[] = {{nullptr, 1, false, ResultatAjout::Illisible, b.compteur},
+                       {"zz\r\n", 1, false, ResultatAjout::Illisible, b.compteur},
+                       {"32766\r\n", 2, false, ResultatAjout::Complet, b.fichier},
+                       {"1\r\n", 1, true, ResultatAjout::Erreur, u"\\Essai\\Ligne.fic"_qs}};
+    for (const Cas& c : cas) {
+        Fichiers::supprime(b.compteur);
+        if (c.compteurB) ecrit(b.compteur, c.compteurB);
+        QDir().rmdir(dossier() + u"/Essai/Ligne.fic"_qs);
+        if (c.dossierLigne) {
+            ASSERT_TRUE(QDir().mkpath(dossier() + u"/Essai/Ligne.fic"_qs));
+        }
+        const auto avant = etat();
+        Ecritures e;
+        FicheEssai fa = essai("aa");
+        e.ajoute(a, fa);
+        std::vector<FicheEssai> fb(size_t(c.ajoutsB), essai("bb"));
+        e.ajoute(b, fb);
+        e.remplace(u"\\Essai\\Ligne.fic"_qs, "ligne\r\n");
+        e.valideParCompteur(a);
+        const ResultatAjout r = e.execute();
+        EXPECT_EQ(r.etat, c.etat) << c.fichier.toStdString();
+        EXPECT_EQ(r.fichier, c.fichier);
+        EXPECT_EQ(etat(), avant) << c.fichier.toStdString();
+    }
+}
+
+class CreationInterrompue : public EcrituresOrdonnees {
+protected:
+    EnregistrementAnimal::NouvelAnimal animal(const QString& identification) {
+        EnregistrementAnimal::NouvelAnimal a;
+        a.identite.NumIdentification = identification;
+        a.identite.DateNaissance = u"01/01/2026"_qs;
+        a.identite.Lot = u"0001 Verraterie"_qs;
+        a.entreeLot.CleAnimal = identification;
+        a.entreeLot.Lot = u"0001 Verraterie"_qs;
+        a.entreeLot.Mouvement = u"E"_qs;
+        a.viande.NumIdentification = identification;
+        a.planSanitaire = true;
+        return a;
+    }
+    // Animal n as the readers see it: none, or its identity, state, pedigree and exit records with
+    // its number and identification, its counted lot entry and growth record.
+    bool entier(int n, const QString& identification) {
+        const AnimauxLus lus = AnimauxLus::lit();
+        if (lus.nombre() < n) return false;
+        const FicheIdentite id = lus.identite(n);
+        FicheEtat e{};
+        FicheGenea g{};
+        FicheSortie s{};
+        Enregistrements::lit(Etats::Fichier, n, e);
+        Enregistrements::lit(Animaux::Genea, n, g);
+        Enregistrements::lit(Animaux::Sorties, n, s);
+        bool entree = false, pesee = false;
+        for (const auto& [k, l] : FichierCompteOps::litVivants(Lots::AnimLots, &FicheAnimLot::CleAnimal))
+            entree = entree || l.CleAnimal.trimmed() == identification;
+        for (const auto& [k, v] : FichierCompteOps::litVivants(Viandes::Pesees, &FicheViande::NumIdentification))
+            pesee = pesee || (v.NumIdentification.trimmed() == identification && v.NumFiche == k);
+        return id.NumFiche == n && id.NumIdentification.trimmed() == identification && e.NumFiche == n &&
+               e.NumIdentification.trimmed() == identification && g.NumFiche == n &&
+               g.NumIdentification.trimmed() == identification && s.NumFiche == n &&
+               s.NumIdentification.trimmed() == identification && entree && pesee;
+    }
+};
+
+TEST_F(CreationInterrompue, AucunAnimalOuUnAnimalEntier) {
+    premierDemarrage();
+    auto premier = animal(u"FR12ABC_1234_00001"_qs);
+    ASSERT_TRUE(EnregistrementAnimal::cree(premier).ok());
+    ASSERT_TRUE(entier(1, u"FR12ABC_1234_00001"_qs));
+    const auto avant = etat();
+    const int rappels = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
+    ASSERT_GT(rappels, 0);  // the plans gave reminders: their append is among the writes
+    for (int k = 0;; ++k) {
+        remet(avant);
+        ResultatAjout r;
+        {
+            Interruption i(k);
+            auto a = animal(u"FR12ABC_1234_00002"_qs);
+            r = EnregistrementAnimal::cree(a);
+        }
+        const int animaux = AnimauxLus::lit().nombre();
+        EXPECT_TRUE(animaux == 1 || (animaux == 2 && entier(2, u"FR12ABC_1234_00002"_qs))) << k;
+        EXPECT_TRUE(entier(1, u"FR12ABC_1234_00001"_qs)) << k;
+        EXPECT_EQ(animaux == 2, r.ok()) << k;  // the identity counter is the last write
+        // The next creation takes the next number and is whole, whatever the interruption left.
+        auto suivant = animal(u"FR12ABC_1234_00003"_qs);
+        const ResultatAjout s = EnregistrementAnimal::cree(suivant);
+        ASSERT_TRUE(s.ok()) << k;
+        EXPECT_EQ(s.premier, animaux + 1) << k;
+        EXPECT_TRUE(entier(animaux + 1, u"FR12ABC_1234_00003"_qs)) << k;
+        if (r.ok()) {
+            EXPECT_GE(k, 9);  // four animal records, an entry, a growth record, reminders, hand-over, counters
+            break;
+        }
+        ASSERT_LT(k, 50);
+    }
+}
+
+}  // namespace
