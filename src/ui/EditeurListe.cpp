@@ -29,10 +29,13 @@ bool confirme(const QString& texte, const QString& titre, int icone) {
 // Routes the mouse and keys of List1 to the editor's routines.
 class FiltreListe : public QObject {
 public:
-    FiltreListe(QListWidget* liste, EditeurListe* editeur) : QObject(liste), liste_(liste), editeur_(editeur) {}
+    FiltreListe(QListWidget* liste, EditeurListe* editeur)
+        : QObject(liste), liste_(liste), viewport_(liste->viewport()), editeur_(editeur) {}
 
+    // The filter also sees the events of the list box's own destruction (its viewport is destroyed
+    // after the list box's own part): it only compares the pointers kept, never calls into the box.
     bool eventFilter(QObject* objet, QEvent* e) override {
-        if (objet == liste_->viewport()) {
+        if (objet == viewport_) {
             // The press first selects the item under the pointer, as in any list box.
             if (e->type() == QEvent::MouseButtonPress) editeur_->selectionne();
             // The double-click comes after the press that selected the item.
@@ -51,6 +54,7 @@ public:
 
 private:
     QListWidget* liste_;
+    QWidget* viewport_;
     EditeurListe* editeur_;
 };
 
@@ -60,12 +64,12 @@ public:
     ConversionSemaines(QLineEdit* jours, QLineEdit* semaines) : QObject(semaines), jours_(jours), semaines_(semaines) {}
 
     void JoursVersSemaines() {
-        const QString s = QString::number(static_cast<long long>(std::floor(Conversions::Val(jours_->text()) / 7)));
+        const QString s = QString::number(Conversions::Sature<long long>(std::floor(Conversions::Val(jours_->text()) / 7)));
         if (semaines_->text() != s) semaines_->setText(s);
     }
     void SemainesVersJours() {
         if (!semainesActives_) return;
-        const QString j = QString::number(static_cast<long long>(std::floor(Conversions::Val(semaines_->text()) * 7)));
+        const QString j = QString::number(Conversions::Sature<long long>(std::floor(Conversions::Val(semaines_->text()) * 7)));
         if (jours_->text() != j) jours_->setText(j);
     }
     void EntreeSemaines() {
