@@ -160,8 +160,8 @@ void ListeTiers::Form_Load() {
         if (col.centre) g->setCellAlignment(0, c, Grille::CentreHaut);
         g->setTextMatrix(0, c, col.titre);
     }
-    // A missing counter counts as 0: the list is empty and the data file is not opened.
-    CompteurTiers = Compteur::litOuZero(m_.fichier.compteur);
+    // The records the counter lets the readers take (none with a missing counter beside no file).
+    CompteurTiers = FichierCompteOps::lisibles<FicheTiers>(m_.fichier);
     if (CompteurTiers > 0) RechargeListeTiers();
     if (!m_.prerempli.isEmpty()) Text(0)->setText(m_.prerempli);
 }

@@ -58,8 +58,7 @@ public:
         const QByteArray debut = cleDate(lecture.debut.trimmed().toLatin1());
         // Without an end, no upper limit.
         const QByteArray fin = lecture.fin.trimmed().isEmpty() ? QByteArray("99999999") : cleDate(lecture.fin.trimmed().toLatin1());
-        const int compteur = std::max(0, Compteur::litOuZero(Viandes::Pesees.compteur));
-        nombre_ = std::min(compteur, 32767);
+        nombre_ = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
         fiches_.reserve(size_t(nombre_));
         FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
         FicheViande f;
@@ -236,7 +235,7 @@ QString Croissance::TexteAge(int jours) {
 std::vector<int> Croissance::LitParametres() {
     std::vector<int> r(size_t(NombreParametres), 1);
     const QStringList lues = FichierLigne::litCeQuiExiste(ParametresViande, NombreParametres);
-    for (int i = 0; i < lues.size() && i < NombreParametres; ++i) r[size_t(i)] = int(Conversions::Arrondi(Conversions::Val(lues[i])));
+    for (int i = 0; i < lues.size() && i < NombreParametres; ++i) r[size_t(i)] = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(lues[i])));
     return r;
 }
 

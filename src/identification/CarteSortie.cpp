@@ -458,7 +458,7 @@ EnregistrementSortie::Sortie CarteSortie::sortie() {
     EnregistrementSortie::Sortie s;
     FicheSortie& f = s.fiche;
     f.NumIdentification = TextGris(0)->text();
-    f.Bande = static_cast<int16_t>(Conversions::Arrondi(val(TextGris(1)->text())));
+    f.Bande = Conversions::Sature<int16_t>(Conversions::Arrondi(val(TextGris(1)->text())));
     f.Nom = TextGris(2)->text();
     f.Race = TextGris(3)->text();
     f.TypeSortie = Combo1(0)->currentText();

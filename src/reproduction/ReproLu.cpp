@@ -422,7 +422,7 @@ private:
     }
 
     void litEvenements(const Lecture& lecture) {
-        const int compte = std::max(0, Compteur::litOuZero(Repros::Fichier.compteur));
+        const int compte = FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier);
         if (grille_ == Genre::Femelles) {
             litDerniers(compte);
             return;

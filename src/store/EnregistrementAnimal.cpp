@@ -120,6 +120,10 @@ FicheViande viandeVierge() {
     return f;
 }
 
+bool inscriptible(const QString& relatif) {
+    return Fichiers::inscriptible(relatif);
+}
+
 QString datePlusJours(const QString& date, int jours) {
     const auto d = LitDateStockee(date);
     return d ? Conversions::TexteDate(d->addDays(jours)) : QString();

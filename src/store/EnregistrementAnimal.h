@@ -21,6 +21,9 @@ FicheIdentite identiteVierge();
 FicheAnimLot entreeLotVierge();
 FicheViande viandeVierge();
 
+// Whether a data file can be written now (Fichiers::inscriptible).
+bool inscriptible(const QString& relatif);
+
 // A new animal as its card fills it. The state, pedigree and exit records are made from the
 // identity record (its number, identification, rank and name; the exit record also the breed).
 struct NouvelAnimal {

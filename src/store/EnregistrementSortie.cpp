@@ -19,14 +19,17 @@ Resultat echec(Resultat::Etat etat, const QString& fichier = {}) {
     return r;
 }
 
-int entier(double v) { return int(Conversions::Arrondi(v)); }
+int entier(double v) { return Conversions::Sature<int>(Conversions::Arrondi(v)); }
 
 // Every file of the list can be written, and the event log can take `ajouts` more events.
 std::optional<Resultat> verifie(const QStringList& fichiers, int ajouts) {
     for (const QString& f : fichiers)
         if (!EnregistrementAnimal::inscriptible(f)) return echec(Resultat::Erreur, f);
-    if (ajouts > 0 && Compteur::litOuZero(Portees::Fichier.compteur) + ajouts > MaxEnregistrements)
-        return echec(Resultat::Complet, Portees::Fichier.fichier);
+    if (ajouts > 0) {
+        const ResultatAjout r = FichierCompteOps::prepareAjout(Portees::Fichier, ajouts);
+        if (r.etat == ResultatAjout::Complet) return echec(Resultat::Complet, r.fichier);
+        if (r.etat == ResultatAjout::Illisible) return echec(Resultat::Illisible, r.fichier);
+    }
     return std::nullopt;
 }
 
@@ -96,7 +99,10 @@ const QStringList AvecEvenements = {Animaux::Sorties, Animaux::Identites.fichier
 
 ResultatAjout Resultat::ajout() const {
     ResultatAjout r;
-    r.etat = etat == Ok ? ResultatAjout::Ok : etat == Complet ? ResultatAjout::Complet : ResultatAjout::Erreur;
+    r.etat = etat == Ok          ? ResultatAjout::Ok
+             : etat == Complet   ? ResultatAjout::Complet
+             : etat == Illisible ? ResultatAjout::Illisible
+                                 : ResultatAjout::Erreur;
     r.fichier = fichier;
     r.premier = r.dernier = evenement;
     return r;
@@ -110,7 +116,7 @@ FicheSortie Sortie::ficheVierge() {
 }
 
 std::optional<FicheIdentite> animal(int n) {
-    if (n < 1 || n > Compteur::litOuZero(Animaux::Identites.compteur)) return std::nullopt;
+    if (n < 1 || n > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)) return std::nullopt;
     FicheIdentite id{};
     if (!Enregistrements::lit(Animaux::Identites.fichier, n, id)) return std::nullopt;
     if (id.NumIdentification.supprime() || id.NumIdentification.trimmed().isEmpty()) return std::nullopt;

@@ -21,6 +21,7 @@ struct Resultat {
         Depassement,  // more males or females leaving than remain
         Complet,      // the event log already holds 32767 events
         Erreur,       // `fichier` could not be written
+        Illisible,    // the event log's counter is damaged (`fichier` is the counter file)
     };
     Etat etat = Ok;
     QString fichier;

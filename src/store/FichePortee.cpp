@@ -36,7 +36,7 @@ using Numerote = FichierCompteOps::Numerote<FichePortee>;
 // for each record of the key.
 template <class F>
 void parcourt(const QString& numIdentification, int bande, F f) {
-    const int n = Compteur::litOuZero(Portees::Fichier.compteur);
+    const int n = FichierCompteOps::lisibles<FichePortee>(Portees::Fichier);
     if (n <= 0) return;
     const Cle cle(numIdentification, bande);
     FluxEnregistrements flux(Portees::Fichier.fichier, FichePortee::Longueur);
@@ -70,7 +70,7 @@ std::optional<Numerote> cherche(const QString& numIdentification, int bande, F g
 
 Effectifs Effectifs::depuis(const QString& texte) {
     Effectifs r;
-    for (int k = 0; k < 12; ++k) r.v[size_t(k)] = int(Conversions::Arrondi(Conversions::Val(texte.mid(3 * k, 3))));
+    for (int k = 0; k < 12; ++k) r.v[size_t(k)] = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(texte.mid(3 * k, 3))));
     return r;
 }
 
@@ -126,7 +126,7 @@ bool Portees::appartient(const FichePortee& e, const QString& numIdentification,
 ResultatAjout Portees::ajoute(FichePortee& e) { return FichierCompteOps::ajoute(Fichier, e); }
 
 bool Portees::reecrit(int n, FichePortee& e) {
-    if (n < 1 || n > Compteur::litOuZero(Fichier.compteur)) return false;
+    if (n < 1 || n > FichierCompteOps::lisibles<FichePortee>(Fichier)) return false;
     e.NumFiche = static_cast<int16_t>(n);
     return Enregistrements::ecrit(Fichier.fichier, n, e);
 }
@@ -139,7 +139,7 @@ bool Portees::supprime(int n) {
 }
 
 std::optional<FichePortee> Portees::lit(int n) {
-    if (n < 1 || n > Compteur::litOuZero(Fichier.compteur)) return std::nullopt;
+    if (n < 1 || n > FichierCompteOps::lisibles<FichePortee>(Fichier)) return std::nullopt;
     FichePortee e{};
     if (!Enregistrements::lit(Fichier.fichier, n, e) || e.NumFiche == 0 || e.NumIdentification.trimmed().isEmpty())
         return std::nullopt;

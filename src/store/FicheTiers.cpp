@@ -56,7 +56,7 @@ FicheTiers Tiers::fiche(int numero, const Valeurs& valeurs) {
 }
 
 void Tiers::parcours(const FichierCompte& f, const std::function<void(const FicheTiers&)>& chaque) {
-    const int n = std::min(Compteur::litOuZero(f.compteur), MaxEnregistrements);
+    const int n = FichierCompteOps::lisibles<FicheTiers>(f);
     if (n <= 0) return;
     FluxEnregistrements flux(f.fichier, FicheTiers::Longueur);
     FicheTiers t;

@@ -11,7 +11,7 @@ int ChoisitAnimalGrille(Grille& grille, int& colonneChoisie) {
     const int ligne = grille.RowSel();
     grille.setRow(ligne);
     grille.setCol(0);
-    const int numero = int(Conversions::Arrondi(Conversions::Val(grille.TextMatrix(ligne, 0))));
+    const int numero = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(grille.TextMatrix(ligne, 0))));
     Module1.NumFicheAnimal = int16_t(numero);
     if (numero == 0) return 0;
     grille.commenceRemplissage();
