@@ -566,7 +566,7 @@ void Agenda::Recharge() {
     }
     // The reminders streamed through one buffer: a record is decoded only when its date is on the
     // planner (reading the whole file into fresh memory doubled the start-up).
-    const int nombre = Compteur::litOuZero(Agendas::Rappels.compteur);
+    const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
     FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
     for (int numero = 1; numero <= nombre; ++numero) {
         const char* octets = flux.suivant();

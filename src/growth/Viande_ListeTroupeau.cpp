@@ -166,7 +166,7 @@ private:
 
     // One reading of the growth file: each animal's key keeps its weighing of the highest number.
     void litPesees() {
-        const int n = std::min(std::max(0, Compteur::litOuZero(Viandes::Pesees.compteur)), 32767);
+        const int n = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
         textes_.reserve(size_t(n) * 48);
         index_.reserve(n);
         FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
@@ -196,7 +196,7 @@ private:
     }
 
     void litAnimaux() {
-        const int n = std::min(std::max(0, Compteur::litOuZero(Animaux::Identites.compteur)), 32767);
+        const int n = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
         animaux_.reserve(size_t(n));
         FluxEnregistrements flux(Animaux::Identites.fichier, FicheIdentite::Longueur);
         FicheIdentite f;

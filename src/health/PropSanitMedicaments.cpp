@@ -263,7 +263,7 @@ void PropSanitMedicaments::Form_Load() {
     for (int i = 0; i < NombreChoix; ++i) remplitChoix(i);
     remplitMedicaments();
     // With no health party recorded, no box shows a choice.
-    const bool premiers = Compteur::litOuZero(Tiers::Sanitaires.compteur) > 0;
+    const bool premiers = FichierCompteOps::lisibles<FicheTiers>(Tiers::Sanitaires) > 0;
     for (int i = 0; i < NombreChoix; ++i) Combo1(i)->setCurrentIndex(premiers && Combo1(i)->count() > 0 ? 0 : -1);
     Option1(0)->setChecked(true);
     Check1(1)->setChecked(true);

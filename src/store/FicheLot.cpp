@@ -23,7 +23,7 @@ QString Lots::CleAnimal(const FicheIdentite& identite) {
 std::vector<Lots::ElementLot> Lots::liste() {
     // Streamed through one reused buffer: a list of 32,767 lots stays light.
     std::vector<ElementLot> r;
-    const int n = Compteur::litOuZero(Fichier.compteur);
+    const int n = FichierCompteOps::lisibles<FicheLot>(Fichier);
     FluxEnregistrements flux(Fichier.fichier, FicheLot::Longueur);
     int i = 0;
     for (const char* p; i < n && (p = flux.suivant());) {

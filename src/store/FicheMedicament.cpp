@@ -6,7 +6,7 @@
 
 std::vector<Medicaments::Nom> Medicaments::liste() {
     std::vector<Nom> r;
-    const int n = Compteur::litOuZero(Catalogue.compteur);
+    const int n = FichierCompteOps::lisibles<FicheMedicament>(Catalogue);
     if (n <= 0) return r;
     FluxEnregistrements flux(Catalogue.fichier, FicheMedicament::Longueur);
     for (int i = 1; i <= n; ++i) {

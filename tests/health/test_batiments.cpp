@@ -150,13 +150,12 @@ TEST_F(Batiments, CompteurIllisibleArreteLEnregistrement) {
     EXPECT_TRUE(e.estChargee());
     EXPECT_EQ(lit(Interventions), intervention("S1B2", "Vide sanitaire", "01/02/2026", "", ""));
 
-    // An empty counter counts as 0; closing by the close box writes nothing.
+    // An empty counter beside a file that holds records is damaged too: nothing is written.
     ecrit(TotBat, "");
-    e.decharger();
-    EXPECT_EQ(lit(TotBat), QByteArray());
-    ouvre<Sanitaire_Bat_Enr>();
+    repondOK();
     clique(e.Command3());
-    ASSERT_TRUE(attends([&] { return !e.estChargee(); }));
-    EXPECT_EQ(lit(Interventions).size(), 352);
-    EXPECT_EQ(lit(TotBat), QByteArray("1\r\n"));
+    derniereBoite(QStringLiteral("Compteur illisible : \\Sanitaire\\TotBat.fic"), Refus, QStringLiteral("Enregistrement"));
+    EXPECT_TRUE(e.estChargee());
+    EXPECT_EQ(lit(Interventions), intervention("S1B2", "Vide sanitaire", "01/02/2026", "", ""));
+    EXPECT_EQ(lit(TotBat), QByteArray());
 }
