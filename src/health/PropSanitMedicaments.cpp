@@ -74,9 +74,11 @@ QString choisi(const QComboBox* c) {
 // Routes the mouse and keys of List0 to the window's handlers.
 class FiltreListe0 : public QObject {
 public:
-    FiltreListe0(QListWidget* liste, PropSanitMedicaments* f) : QObject(liste), liste_(liste), f_(f) {}
+    // The viewport is kept at construction: the filter must not call into a list being destroyed.
+    FiltreListe0(QListWidget* liste, PropSanitMedicaments* f)
+        : QObject(liste), liste_(liste), vue_(liste->viewport()), f_(f) {}
     bool eventFilter(QObject* objet, QEvent* e) override {
-        if (objet == liste_->viewport()) {
+        if (objet == vue_) {
             if (e->type() == QEvent::MouseButtonPress) f_->List0_MouseDown();
             if (e->type() == QEvent::MouseButtonDblClick) f_->List0_DblClick();
             return false;
@@ -93,6 +95,7 @@ public:
 
 private:
     QListWidget* liste_;
+    QObject* vue_;
     PropSanitMedicaments* f_;
 };
 }  // namespace
