@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/Agenda.h"
-#include "identification/IdentParametres.h"
+#include "identification/Ident_Parametres.h"
 #include "store/Chemins.h"
 #include "test_registre_troupeau.h"
 #include "ui/GrilleTroupeau.h"
@@ -165,7 +165,7 @@ TEST_F(Registre, ReglagesDesColonnesEtDetails) {
     QAction* affichage = f.findChild<QAction*>(u"MenuAffichage"_qs);
     ASSERT_NE(affichage, nullptr);
     affichage->trigger();
-    auto* p = static_cast<IdentParametres*>(Fenetres::trouve(IdentParametres::nom()));
+    auto* p = static_cast<Ident_Parametres*>(Fenetres::trouve(Ident_Parametres::nom()));
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->windowTitle(), u"Tramivo - KESTRANE - Paramètres d'affichage d' Identité des animaux"_qs);
@@ -204,7 +204,7 @@ TEST_F(Registre, ReglagesNonInscriptibles) {
     QFile::remove(chemin);
     ASSERT_TRUE(QDir().mkpath(chemin + u"/bloque"_qs));
     f.findChild<QAction*>(u"MenuAffichage"_qs)->trigger();
-    auto* p = static_cast<IdentParametres*>(Fenetres::trouve(IdentParametres::nom()));
+    auto* p = static_cast<Ident_Parametres*>(Fenetres::trouve(Ident_Parametres::nom()));
     ASSERT_NE(p, nullptr);
     clique(p->Check(5));
     repondOK();

@@ -3,10 +3,10 @@
 // of the herd grid, and the box "Voir les animaux sortis" that only the file keeps.
 #include "ui/ReglageColonnes.h"
 
-class IdentParametres : public ReglageColonnes {
+class Ident_Parametres : public ReglageColonnes {
     Q_OBJECT
 
 public:
     static QString nom() { return QStringLiteral("Ident_Paramètres"); }
-    IdentParametres();
+    Ident_Parametres();
 };

@@ -1,4 +1,4 @@
-#include "identification/IdentParametres.h"
+#include "identification/Ident_Parametres.h"
 
 namespace {
 const ConfigReglageColonnes& config() {
@@ -22,6 +22,6 @@ const ConfigReglageColonnes& config() {
 }
 }  // namespace
 
-IdentParametres::IdentParametres() : ReglageColonnes(nom(), config()) {}
+Ident_Parametres::Ident_Parametres() : ReglageColonnes(nom(), config()) {}
 
-DECLARE_FENETRE(IdentParametres)
+DECLARE_FENETRE(Ident_Parametres)
