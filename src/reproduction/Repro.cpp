@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Messages.h"
 #include "reproduction/ReproLu.h"
+#include "store/Conversions.h"
+#include "store/EnregistrementRepro.h"
 #include "store/Module1.h"
 #include "ui/Couleurs.h"
+#include "ui/Echecs.h"
 #include "ui/Grille.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
@@ -131,8 +135,7 @@ ConfigRegistre construitConfig() {
                                     QStringLiteral("Repro_Saisie"), QStringLiteral("Repro_Entrées"),
                                     QStringLiteral("Repro_Généalogie")};
     evenements.menuFlot = {
-        // The deletion of an event comes with its own issue: the item is there, doing nothing yet.
-        {u"MenuFlotEffacer", u"Effacer l'enregistrement"},
+        {u"MenuFlotEffacer", u"Effacer l'enregistrement", [](FenetreRegistre& f) { static_cast<Repro&>(f).MenuFlotEffacer_Click(); }},
         {u"MenuSepar1", u"-"},
         {u"MenuFlotTriPlus", u"Tri croissant", [](FenetreRegistre& f) { f.TrieCroissant(); }},
         {u"MenuFlotTriMoins", u"Tri décroissant", [](FenetreRegistre& f) { f.TrieDecroissant(); }},
@@ -254,6 +257,21 @@ void Repro::Grid2_MouseDown(Qt::MouseButton bouton) {
     // The entry window reads the chosen female from the selected row when it loads.
     if (Fenetre* saisie = OuvreFenetre(QStringLiteral("Repro_Saisie")))
         if (auto* cadre = saisie->controle<QGroupBox>(QStringLiteral("Frame1"))) cadre->setTitle(identification);
+}
+
+void Repro::MenuFlotEffacer_Click() {
+    Messages::bip();
+    if (Messages::boite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
+                        Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
+                        QStringLiteral("Suppression d'un enregistrement sanitaire")) != Messages::Oui)
+        return;
+    Grille* g = Grid1();
+    const int r = g->Row();
+    auto nombre = [&](int c) { return Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(r, c)))); };
+    const int evenement = nombre(0), animal = nombre(1);
+    if (evenement == 0 || animal == 0) return;
+    if (!SignaleAjout(EnregistrementRepro::supprime(evenement, animal), QStringLiteral("Erreur d'enregistrement : "))) return;
+    Recharge();
 }
 
 DECLARE_FENETRE(Repro)

@@ -23,6 +23,9 @@ public:
     // A press on `Grid2`: the right button copies the selected female into row 1, keeps only that
     // row and shows the event entry for her.
     void Grid2_MouseDown(Qt::MouseButton bouton);
+    // "Effacer l'enregistrement": the event of the row chosen in `Grid1` deleted, after a
+    // confirmation, with what its save set in motion; both grids reloaded.
+    void MenuFlotEffacer_Click();
 
 protected:
     void construire() override;

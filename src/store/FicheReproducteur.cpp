@@ -39,11 +39,31 @@ std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f)
             std::memcpy(&t, bloc.constData() + qsizetype(k) * TeteReproducteur::Longueur,
                         std::min<qint64>(sizeof t, lus - qint64(k) * TeteReproducteur::Longueur));
             if (t.NumIdentification.supprime()) continue;
-            r.push_back({premier + k, t.NumIdentification.trimmed(), t.Race.trimmed()});
+            r.push_back({premier + k, t.NumIdentification.trimmed(), t.Race.trimmed(), t.NumeroNational.trimmed()});
         }
         if (lus < bloc.size()) break;
     }
     return r;
+}
+
+void Reproducteurs::parcours(const FichierCompte& f, const std::function<void(int, const FicheReproducteur&)>& chaque) {
+    QFile fichier(Chemins::chemin(f.fichier));
+    if (!fichier.open(QIODevice::ReadOnly)) return;
+    const int n = FichierCompteOps::lisibles(f, fichier.size(), FicheReproducteur::Longueur);
+    constexpr int ParBloc = 256;
+    QByteArray bloc(qsizetype(ParBloc) * FicheReproducteur::Longueur, '\0');
+    for (int premier = 1; premier <= n; premier += ParBloc) {
+        const qint64 lus = fichier.read(bloc.data(), bloc.size());
+        if (lus <= 0) break;
+        for (int k = 0; k < ParBloc && premier + k <= n; ++k) {
+            const qint64 debut = qint64(k) * FicheReproducteur::Longueur;
+            if (debut >= lus) break;
+            FicheReproducteur c{};
+            std::memcpy(&c, bloc.constData() + debut, std::min<qint64>(sizeof c, lus - debut));
+            if (!c.NumIdentification.supprime()) chaque(premier + k, c);
+        }
+        if (lus < bloc.size()) break;
+    }
 }
 
 bool Reproducteurs::aFiche(const FichierCompte& liste, const QString& numIdentification) {

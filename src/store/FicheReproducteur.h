@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "store/FicheIdentite.h"
@@ -65,14 +66,20 @@ inline const FichierCompte Femelles{QStringLiteral("\\Propos\\Animaux\\PropRepro
 inline const FichierCompte Verrats{QStringLiteral("\\Propos\\Animaux\\PropReproMâles.fic"),
                                    QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic")};
 
-// A live card as the lists show it: its number, its identification and its breed, trimmed.
+// A live card as the lists show it: its number, its identification and its breed, trimmed; and its
+// national number, trimmed.
 struct Element {
     int numero;
     QString identification;
     QString race;
+    QString numeroNational = {};
 };
 // The live cards 1 to the counter, in record order; the file is read once, whole.
 std::vector<Element> liste(const FichierCompte& f);
+
+// The live cards 1 to the counter, in record order, each handed over with its number; the file is
+// streamed in blocks through one buffer.
+void parcours(const FichierCompte& f, const std::function<void(int numero, const FicheReproducteur& carte)>& chaque);
 
 // Whether a live card of the list carries that identification number (both trimmed).
 bool aFiche(const FichierCompte& liste, const QString& numIdentification);

@@ -47,3 +47,10 @@ bool ParametresPlans::ecrit() const {
     return FichierLigne::ecrit(Fichier, {FichierLigne::Valeur::N(PlanGestationActif), FichierLigne::Valeur::N(PlanSanitaireActif),
                                          FichierLigne::Valeur::N(PlanProductionActif)});
 }
+
+const QString ParametresReproduction::Fichier = QStringLiteral("\\Propos\\Animaux\\PropViande.fic");
+
+ParametresReproduction ParametresReproduction::lit() {
+    const QStringList v = completes(Fichier, QStringLiteral("114,150,12,30"));
+    return {Conversions::Val(v[0]), Conversions::Val(v[1]), Conversions::Val(v[2]), Conversions::Val(v[3])};
+}

@@ -42,3 +42,14 @@ struct ParametresPlans {
     static ParametresPlans lit();
     bool ecrit() const;
 };
+
+// "\Propos\Animaux\PropViande.fic": the reproduction values, four numbers (days but the age).
+struct ParametresReproduction {
+    static const QString Fichier;
+    double DureeGestation = 114;
+    double IntervalleMiseBas = 150;
+    double AgeReproMois = 12;
+    double RetourChaleurs = 30;
+
+    static ParametresReproduction lit();
+};

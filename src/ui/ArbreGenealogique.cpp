@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include "store/FichierCompte.h"
+#include "ui/CadreCalendrier.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 
@@ -176,9 +177,7 @@ void ArbreGenealogique::effaceChoix(int i) {
 }
 
 void ArbreGenealogique::ouvreCadreChoix(int i) {
-    indexCadreChoix_ = i;
-    choixRace_->show();
-    choixRace_->raise();
+    OuvreCadreChoix(choixRace_, indexCadreChoix_, i);
 }
 
 void ArbreGenealogique::choisitRace(int ligne) {

@@ -76,7 +76,18 @@ ChampDateMasque* CadreCalendrier::champ(int index) const {
     return champs_.value(index);
 }
 
+void OuvreCadreChoix(QWidget* cadre, int& indexCadre, int i) {
+    indexCadre = i;
+    cadre->show();
+    cadre->raise();
+}
+
+int CadreCalendrier::cible() const {
+    return cibleLocale_ ? indexCadre_ : Module1.IndexDateCalendrier;
+}
+
 void CadreCalendrier::OuvreCalendrier(int index) {
+    if (cibleLocale_) return OuvreCadreChoix(this, indexCadre_, index);
     Module1.IndexDateCalendrier = static_cast<int16_t>(index);
     show();
     raise();
@@ -84,12 +95,12 @@ void CadreCalendrier::OuvreCalendrier(int index) {
 
 void CadreCalendrier::ChoisitDateCalendrier(const QDate& date) {
     // The index is shared by every window: one that names no box of this window fills nothing.
-    if (ChampDateMasque* c = champ(Module1.IndexDateCalendrier)) c->setText(Conversions::TexteDate(date));
+    if (ChampDateMasque* c = champ(cible())) c->setText(Conversions::TexteDate(date));
     hide();
 }
 
 void CadreCalendrier::PoseDateDuJour() {
-    if (ChampDateMasque* c = champ(Module1.IndexDateCalendrier)) c->setText(Module1.DateJour);
+    if (ChampDateMasque* c = champ(cible())) c->setText(Module1.DateJour);
     const QDate jour = Conversions::LitDate(Module1.DateJour);
     if (jour.isValid()) calendrier_->setSelectedDate(jour);
     hide();

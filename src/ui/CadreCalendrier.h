@@ -13,6 +13,10 @@ class QDate;
 class QPushButton;
 class ChampDateMasque;
 
+// `OuvreCadreChoix`: a choice frame (a calendar, a breed list) opened for control i of a window that
+// keeps its target in a variable of its own: the index stored there, the frame shown.
+void OuvreCadreChoix(QWidget* cadre, int& indexCadre, int i);
+
 class CadreCalendrier : public QGroupBox {
     Q_OBJECT
 
@@ -33,6 +37,12 @@ public:
 
     QCalendarWidget* MonthView() const { return calendrier_; }
 
+    // The frame keeps its target in `IndexCadre`, its window's own, instead of the program's
+    // `IndexDateCalendrier`: its calendar buttons open it by `OuvreCadreChoix`, a day and "Date du
+    // Jour" fill that box (`ChoisitDateCadre`, `PoseDateDuJourCadre`).
+    void cibleLocale() { cibleLocale_ = true; }
+    int IndexCadre() const { return indexCadre_; }
+
     // `IndexDateCalendrier` := index; the frame is shown. The box is not read, the calendar keeps
     // the day it shows.
     void OuvreCalendrier(int index);
@@ -50,4 +60,7 @@ private:
     QPushButton* fermer_;
     // Boxes by index (windows discard their controls when they unload).
     QHash<int, QPointer<ChampDateMasque>> champs_;
+    bool cibleLocale_ = false;
+    int indexCadre_ = 0;
+    int cible() const;
 };

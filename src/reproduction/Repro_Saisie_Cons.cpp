@@ -1,0 +1,137 @@
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "platform/Messages.h"
+#include "platform/PremierPlan.h"
+#include "reproduction/Repro.h"
+#include "reproduction/Repro_Saisie.h"
+#include "store/Conversions.h"
+#include "store/Module1.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/Echecs.h"
+#include "ui/Grille.h"
+#include "ui/ListesChoix.h"
+#include "ui/Navigation.h"
+#include "ui/SaisieEvenement.h"
+
+namespace {
+const QString InterventionsCons = QStringLiteral("Repro_Interventions_Cons");
+
+int nombre(const QString& t) { return Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(t))); }
+
+// The types a recorded event can neither take nor lose here: each opened or closed a lactation.
+bool typeLactation(int type) { return type == Repros::Avortement || type == Repros::Sevrage || type == Repros::MiseBas; }
+}  // namespace
+
+Repro_Saisie_Cons::Repro_Saisie_Cons() : FenetreSaisieRepro(nom(), true) {}
+
+void Repro_Saisie_Cons::Form_Load() {
+    MetPremierPlan(this);
+    setCaption(legende() + Module1.SuffixeTitre);
+    const QDate jour = Conversions::LitDate(Module1.DateJour);
+    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    MaskEdBoxDate(0)->setText(Module1.DateJour.texte());
+    RemplitVeterinaires(Combo1());
+
+    int n = 0, animal = 0;
+    Fenetre* f = Fenetres::trouve(Repro::nom());
+    if (f && f->estChargee()) {
+        Grille* g = static_cast<Repro*>(f)->Grid1();
+        const int l = g->RowSel();
+        if (l >= 1 && l < g->Rows()) {
+            g->setRow(l);
+            g->setCol(1);
+            n = nombre(g->TextMatrix(l, 0));
+            animal = nombre(g->TextMatrix(l, 1));
+        }
+    }
+    Module1.NumFicheRepro = static_cast<int16_t>(n);
+    Module1.NumFicheAnimal = static_cast<int16_t>(animal);
+    const EvenementsLus lus = EvenementsLus::lit();
+    if (n < 1 || !lus.vivant(n)) {
+        Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
+        QTimer::singleShot(0, this, [this] { decharger(); });
+        return;
+    }
+    lue_ = lus.fiche(n);
+    const int type = lue_.TypeEvenement;
+    if (type >= 1 && type <= 10) Option1_Click(type);
+    // An event that opened or closed a lactation keeps its type; another cannot become one.
+    for (int i = 1; i <= 10; ++i)
+        Option1(i)->setEnabled(typeLactation(type) ? i == type : !typeLactation(i));
+    Text0(0)->setText(lue_.LibelleEvenement.trimmed());
+    MaskEdBoxDate(0)->setText(lue_.DateEvenement.trimmed());
+    MaskEdBoxDate(1)->setText(lue_.DateVoir.trimmed());
+    MaskEdBoxDate(2)->setText(lue_.DateTerme.trimmed());
+    Text0(1)->setText(lue_.Male.trimmed());
+    Text0(2)->setText(lue_.ComplementMale.trimmed());
+    Text0(3)->setText(lue_.RaceMale.trimmed());
+    Combo1()->setCurrentIndex(-1);
+    Combo1()->setEditText(lue_.Intervenant.trimmed());
+    RichTextBox()->setPlainText(ListesChoix::texteAffiche(lue_.Observation.trimmed()));
+    // The stored parity shows and is saved back as it stands.
+    TextRg()->setText(QString::number(lue_.RangPortee));
+    Module1.NumFicheMedic = lue_.NumFicheMedic > 0 ? lue_.NumFicheMedic : 0;
+    Command1(1)->setEnabled(Module1.NumFicheMedic > 0);
+    if (Module1.NumFicheMedic >= 1) OuvreFenetre(InterventionsCons);
+}
+
+void Repro_Saisie_Cons::Form_Unload(bool&) {
+    FermetureFenetresLiees(
+        {QStringLiteral("Repro_ListeTaureaux"), QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_Prescriptions")});
+}
+
+void Repro_Saisie_Cons::Command1_Click(int index) {
+    using Resultat = EnregistrementRepro::Resultat;
+    Module1.SuiteIntervention = 0;
+    const int type = typeChoisi();
+    if (type == 0) {
+        Messages::boite(QStringLiteral("Veuillez choisir un Evénement"), Messages::BoutonOK | Messages::IconeCritique);
+        return;
+    }
+    if (index == 1) Module1.SuiteIntervention = -1;
+    FicheRepro f = lue_;
+    const EnregistrementRepro::Evenement ev = evenement();
+    f.TypeEvenement = static_cast<int16_t>(type);
+    f.LibelleEvenement = ev.libelle;
+    f.RangPortee = Conversions::Sature<int16_t>(ev.rang);
+    f.DateEvenement = ev.date;
+    f.DateVoir = ev.voir;
+    f.DateTerme = ev.terme;
+    f.Male = ev.male;
+    f.ComplementMale = ev.complementMale;
+    f.RaceMale = ev.raceMale;
+    f.Intervenant = ev.intervenant;
+    f.Observation = ev.observation;
+    f.Reserve1 = f.Reserve2 = 0;
+    f.ReserveDate1 = f.ReserveDate2 = QString();
+    f.ReserveTexte1 = f.ReserveTexte2 = QString();
+    Module1.NumFicheMedic = lue_.NumFicheMedic;
+    const Resultat r = EnregistrementRepro::corrige(Module1.NumFicheRepro, f);
+    switch (r.etat) {
+        case Resultat::DateAbsente:
+            Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique);
+            return;
+        case Resultat::SansLactation:
+        case Resultat::Echec:
+            if (r.ecriture.ok()) Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
+            else SignaleAjout(r.ecriture, QStringLiteral("Erreur d'enregistrement : "));
+            return;
+        case Resultat::Ok: break;
+    }
+    lue_ = f;
+    if (index == 1) {
+        OuvreFenetre(InterventionsCons);
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { decharger(); });
+}
+
+DECLARE_FENETRE(Repro_Saisie_Cons)
