@@ -16,6 +16,10 @@ bool Viandes::estPesee(const FicheViande& f) {
     return !poids.trimmed().isEmpty() && f.Poids.texte() != f.PoidsNaissance.texte();
 }
 
+ResultatAjout Viandes::ajoute(std::vector<FicheViande>& fiches) {
+    return FichierCompteOps::ajoute(Pesees, fiches);
+}
+
 bool Viandes::ecritSupprime(int k) {
     FicheViande f{};
     f.NumIdentification.marqueSupprime();

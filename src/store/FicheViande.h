@@ -93,6 +93,10 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> historique(const QString& n
 // from its birth weight (a birth record is not one).
 bool estPesee(const FicheViande& f);
 
+// Appends weighings at the numbers after the counter, then writes the counter; refused whole, with
+// nothing written, on a damaged counter or a full file.
+ResultatAjout ajoute(std::vector<FicheViande>& fiches);
+
 // Overwrites record k with a deleted record: "@@@" then blanks in the identification number, every
 // other byte zero. Its number is never reused.
 bool ecritSupprime(int k);
