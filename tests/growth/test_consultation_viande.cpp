@@ -6,20 +6,11 @@
 
 #include "BancViande.h"
 #include "growth/Viande_Consultation.h"
+#include "growth/Viande_Pesee.h"
 #include "ui/GraphiqueCourbes.h"
 
 namespace {
 class ConsultationViande : public BancViande {};
-
-// A stand-in for the weighing sheet, to see it open.
-class FeuilleTemoin : public Fenetre {
-public:
-    static QString nom() { return u"Viande_Pesée"_qs; }
-    FeuilleTemoin() : Fenetre(nom()) {}
-
-protected:
-    void construire() override {}
-};
 
 QStringList enTetes(Grille* g) {
     QStringList r;
@@ -45,7 +36,7 @@ TEST_F(ConsultationViande, TablesVidesEtMenus) {
     EXPECT_EQ(c.controle<QGroupBox>(u"ViandeGraphiqueFrame1"_qs)->title(), u"Graphique de croissance"_qs);
 
     // "Enregistrer Aptitude" does nothing; "Enregistrer Pesée" opens the sheet and stays open.
-    auto& feuille = Fenetres::get<FeuilleTemoin>();
+    auto& feuille = Fenetres::get<Viande_Pesee>();
     EXPECT_TRUE(declenche(&c, u"MenuAptitude"_qs));
     EXPECT_FALSE(feuille.estChargee());
     EXPECT_TRUE(declenche(&c, u"MenuPesée"_qs));

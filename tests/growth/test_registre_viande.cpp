@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTest>
 
 #include "BancViande.h"
 #include "app/Agenda.h"
+#include "growth/Viande_Pesee.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -209,39 +211,20 @@ TEST_F(RegistreViande, LeDoubleClicChoisitUneCelluleEtLaFicheRemplitLaBande) {
     EXPECT_TRUE(repondeur.boites.isEmpty());
 }
 
-namespace {
-// A stand-in for the weighing sheet: it reads the strip when it loads and may refuse to close.
-class FeuillePesee : public Fenetre {
-public:
-    static QString nom() { return u"Viande_Pesée"_qs; }
-    FeuillePesee() : Fenetre(nom()) {}
-    QString animal;
-    bool refuse = false;
-
-protected:
-    void construire() override {}
-    void Form_Load() override { animal = Fenetres::get<Viande>().Grid2()->TextMatrix(1, 1); }
-    void Form_QueryUnload(bool& annule) override { annule = refuse; }
-};
-}  // namespace
-
-TEST_F(RegistreViande, LaBandeNeChangePasSousUneFeuilleDePeseeOuverte) {
+TEST_F(RegistreViande, LaFeuilleDePeseeSuitLaBande) {
     Viande& f = ouvreViande();
-    FeuillePesee& feuille = Fenetres::get<FeuillePesee>();
+    auto& feuille = Fenetres::get<Viande_Pesee>();
     // "Voir la Fiche complète" opens the sheet on the strip's animal.
     menu(f, 3, 1, u"MenuFlotFiche"_qs);
     ASSERT_TRUE(feuille.isVisible());
-    EXPECT_EQ(feuille.animal, u"FR12345_2025_00001"_qs);
-    // Another row while the sheet will not close: the strip keeps its animal.
-    feuille.refuse = true;
+    EXPECT_EQ(feuille.LabelTitre(1)->text(), u"FR12345_2025_00001"_qs);
+    // Another row while a weight is being typed: the sheet reloads for the new animal.
+    feuille.TextNb(0)->setText(u"95"_qs);
     menu(f, 1, 1, u"MenuFlotFiche"_qs);
-    EXPECT_EQ(f.Grid2()->TextMatrix(1, 1), u"FR12345_2025_00001"_qs);
-    clique(f.controle<QPushButton>(u"Command0(0)"_qs));
-    EXPECT_FALSE(f.bande()->estVide());
-    // Once it closes, the strip takes the new row and the sheet opens again on it.
-    feuille.refuse = false;
-    menu(f, 1, 1, u"MenuFlotFiche"_qs);
-    EXPECT_EQ(feuille.animal, u"FR12345_2025_00004"_qs);
+    EXPECT_EQ(f.Grid2()->TextMatrix(1, 1), u"FR12345_2025_00004"_qs);
+    EXPECT_TRUE(feuille.isVisible());
+    EXPECT_EQ(feuille.LabelTitre(1)->text(), u"FR12345_2025_00004"_qs);
+    EXPECT_TRUE(feuille.TextNb(0)->text().isEmpty());
     // A right-click on the strip, the sheet closed, opens it again for the same animal; a left one
     // does nothing.
     feuille.decharger();
@@ -249,7 +232,7 @@ TEST_F(RegistreViande, LaBandeNeChangePasSousUneFeuilleDePeseeOuverte) {
     EXPECT_FALSE(feuille.estChargee());
     QTest::mousePress(f.Grid2()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(feuille.isVisible());
-    EXPECT_EQ(feuille.animal, u"FR12345_2025_00004"_qs);
+    EXPECT_EQ(feuille.LabelTitre(1)->text(), u"FR12345_2025_00004"_qs);
     // "Elevage" closes the sheet and empties the strip; a right-click then opens nothing.
     clique(f.controle<QPushButton>(u"Command0(0)"_qs));
     EXPECT_FALSE(feuille.estChargee());

@@ -2,6 +2,7 @@
 // animal's latest weighing, the pick into the strip, its searches and its sorts.
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "BancViande.h"
 #include "growth/Viande_ListeTroupeau.h"
+#include "growth/Viande_Pesee.h"
 #include "platform/Horloge.h"
 #include "ui/CadresRecherche.h"
 
@@ -161,6 +163,25 @@ TEST_F(TroupeauViande, LeBoutonDroitEnvoieLAnimalALaBande) {
     EXPECT_EQ(v.Grid2()->TextMatrix(1, 0), u"3"_qs);
     EXPECT_EQ(v.bande()->origine(), BandePesee::Origine::Troupeau);
     EXPECT_FALSE(t.estChargee());
+    // The weighing sheet opens on it, with the weighings of its own rank only.
+    auto& feuille = Fenetres::get<Viande_Pesee>();
+    EXPECT_TRUE(feuille.isVisible());
+    EXPECT_EQ(feuille.LabelTitre(1)->text(), u"LOT2025001"_qs);
+    EXPECT_EQ(colonne(feuille.Grid1(), 0), QStringList({u"5"_qs}));
+
+    // Rosette's row shows "5 mois": the sheet counts 180 days from her birth date.
+    Viande_ListeTroupeau& t2 = ouvrePicker(v);
+    EXPECT_FALSE(feuille.estChargee());
+    ASSERT_EQ(t2.Grid1()->TextMatrix(4, 9), u"5 mois"_qs);
+    choisitLigne(t2.Grid1(), 4);
+    QTest::mousePress(t2.Grid1()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    laisseFiler();
+    ASSERT_TRUE(feuille.isVisible());
+    EXPECT_EQ(feuille.TextGris0(0)->text(), u"180"_qs);
+    EXPECT_EQ(feuille.TextGris0(7)->text(), u"1.5"_qs);
+    EXPECT_EQ(feuille.LabelTitre(3)->text(), u"Rosette"_qs);
+    EXPECT_EQ(colonne(feuille.Grid1(), 0), QStringList({u"2"_qs, u"1"_qs}));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
 }
 
 TEST_F(TroupeauViande, RechercheSurToutLeFichierPuisTri) {

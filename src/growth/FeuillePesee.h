@@ -1,0 +1,145 @@
+#pragma once
+// The weighing sheet, one design with two sources: the animal, group or litter of the growth
+// register's strip of animals to weigh ("Viande_Pesée"), or the litter shown in the litter record
+// window ("Ident_Pesée"). It shows the reference growth curve, the aptitudes, the history of the
+// animal's weighings and a chart of its growth against the curve; from the total weight typed it
+// works out the individual weight, the gain and daily gain since birth, the deviations from the
+// curve and two estimates; "Enregistrer" appends the weighing and a key in the history deletes one.
+//
+// The sheet keeps the identity it loaded: its save and its deletions always concern that animal,
+// whatever its source shows meanwhile.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ui/Fenetre.h"
+
+class CadreCalendrier;
+class ChampDateMasque;
+class GraphiqueCourbes;
+class Grille;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+class FeuillePesee : public Fenetre {
+    Q_OBJECT
+
+public:
+    enum class Source {
+        Bande,   // the strip of animals to weigh of the growth register
+        Portee,  // the litter record window
+    };
+
+    // Messages of the sheet.
+    static inline const QString SansAnimal = QStringLiteral("Veuillez choisir l'animal à peser");
+    static inline const QString SansDate = QStringLiteral("Veuillez renseigner la date");
+    static inline const QString SansPoids = QStringLiteral("Veuillez renseigner le poids total");
+    static inline const QString ValeurIncorrecte = QStringLiteral("Valeur incorrecte");
+    static inline const QString DatesNonConcordantes = QStringLiteral("Dates non concordantes");
+    static inline const QString TitreEstimations = QStringLiteral("Estimations de croissance");
+    static inline const QString Confirmation = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
+
+    Source source() const { return source_; }
+
+    // Controls by design name (loading the sheet when needed).
+    QLabel* LabelTitre(int i);
+    ChampDateMasque* MaskEdBoxDate(int i);
+    QLineEdit* TextGris0(int i);
+    QLineEdit* TextGris1(int i);
+    QLineEdit* TextGris2(int i);
+    QLineEdit* TextNb(int i);
+    QComboBox* Combo1(int i);
+    QTextEdit* RichTextBox(int i);
+    QPushButton* Command1(int i);
+    QPushButton* CommandPlus(int i);
+    CadreCalendrier* FrameCalendrier();
+    Grille* Grid1();
+    GraphiqueCourbes* Graph1();
+
+    // Window state.
+    int NombreAnimaux() const { return nombreAnimaux_; }
+    int AgeCourant() const { return ageCourant_; }
+    QString DateAgeCourant() const { return dateAgeCourant_; }
+    float PoidsNaissanceMoyen() const { return poidsNaissanceMoyen_; }
+    int PoidsIndividuel() const { return poidsIndividuel_; }
+    int GmqPesee() const { return gmqPesee_; }
+
+    // The loader, run when the sheet loads and after each save or deletion: every box emptied, the
+    // source read again, the lists, the history and the chart rebuilt.
+    void ChargePesee();
+    // "Enregistrer".
+    void Enregistre();
+    // The history's deletion: confirmation, then the weighing of the selected row marked deleted.
+    void SupprimePesee();
+
+protected:
+    FeuillePesee(const QString& nom, Source source);
+
+    void construire() override;
+    void Form_Load() override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    // One animal or group as its weighing record identifies it.
+    struct Identite {
+        QString identification;
+        QString bande;  // the text the number is read from
+        QString nom, categorie, lot;
+    };
+    // A weighing of the history, as the chart reads it.
+    struct Ligne {
+        int age = 0;
+        double poids = 0, gmq = 0;
+    };
+
+    void lisBande();
+    void lisPortee();
+    // The age in days at the working date of row `ligne` of the strip, from the record its column 0
+    // names (a weighing for a register row, an animal for a herd-picker row), else from its age text.
+    static int ageLigneBande(const Grille& bande, int ligne, int origine);
+
+    void chargeCourbe();
+    void chargeAptitudes();
+    void chargeHistorique();
+    void traceGraphique();
+
+    // AfficheCroissanceType: the reference weight and gain of the chosen growth-type entry (empty
+    // without an entry, or for an entry of age 0).
+    void AfficheCroissanceType();
+    // The entry nearest to an age (a tie goes to the older one) becomes the chosen one.
+    void choisitEntree(int age);
+    // Table index of the chosen entry; -1 without one.
+    int entreeChoisie();
+
+    // A number box left: its colours back, then what it works out.
+    void CalculeCroissance(int i);
+    void calculePesee();
+    void estimePoids();
+    void estimeDate();
+    // A date box's text changed: nothing until it holds a complete date.
+    void ControleDatePesee(int i);
+
+    Source source_;
+
+    // Window state.
+    std::array<QString, 51> poidsTypes_{};
+    std::array<int16_t, 51> gmqTypes_{};
+    int nombreTypes_ = 0;
+    int16_t nombreAnimaux_ = 0;
+    int16_t ageCourant_ = 1;
+    QString dateAgeCourant_;
+    float poidsNaissanceMoyen_ = 0;
+    int16_t poidsIndividuel_ = 0;
+    int32_t gmqPesee_ = 0;
+
+    // What the sheet loaded: the animals its save writes, the key of its history.
+    std::vector<Identite> identites_;
+    QString identHistorique_;
+    int bandeHistorique_ = 0;
+    std::vector<Ligne> historique_;
+    bool chargement_ = false;
+};

@@ -1,0 +1,3 @@
+#include "growth/Ident_Pesee.h"
+
+DECLARE_FENETRE(Ident_Pesee)

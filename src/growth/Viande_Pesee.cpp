@@ -1,0 +1,3 @@
+#include "growth/Viande_Pesee.h"
+
+DECLARE_FENETRE(Viande_Pesee)
