@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "contacts/ListeTiers.h"
 #include "store/Chemins.h"
 #include "store/FicheIdentite.h"
@@ -24,11 +25,7 @@ const FichierCompte& Liste = Tiers::Divers;
 // One working folder a size, made once: n addresses in the miscellaneous list (one in ten
 // deleted), and n animals.
 void dossier(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("contacts", n, [n] {
         QByteArray contenu;
         contenu.reserve(qsizetype(n) * FicheTiers::Longueur);
         for (int i = 1; i <= n; ++i) {
@@ -43,27 +40,10 @@ void dossier(int n) {
         Fichiers::remplace(Liste.fichier, contenu);
         Compteur::ecrit(Liste.compteur, n);
         Generateur::animaux(n);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    });
 }
 
-void parMille(benchmark::State& etat, int n) {
-    etat.counters["ms_1000"] = benchmark::Counter(n / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void lectureBrute(benchmark::State& etat, const QString& relatif) {
-    std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        QFile f(Chemins::chemin(relatif));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
-        benchmark::DoNotOptimize(total);
-    }
-    etat.counters["Mo"] = double(total) / (1 << 20);
-}
+using Mesure::parMille;
 
 ListeTiers& fenetre() {
     return *static_cast<ListeTiers*>(Fenetres::parNom(QStringLiteral("PropTiersDiv")));
@@ -105,7 +85,7 @@ BENCHMARK(Tiers_Modification)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark:
 
 void Tiers_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    lectureBrute(etat, Liste.fichier);
+    Mesure::lectureBrute(etat, {Liste.fichier});
     parMille(etat, int(etat.range(0)));
 }
 BENCHMARK(Tiers_LectureBrute)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
@@ -127,7 +107,7 @@ BENCHMARK(Recapitulation_Remplissage)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(be
 
 void Recapitulation_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    lectureBrute(etat, Animaux::Identites.fichier);
+    Mesure::lectureBrute(etat, {Animaux::Identites.fichier});
     parMille(etat, int(etat.range(0)));
 }
 BENCHMARK(Recapitulation_LectureBrute)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);

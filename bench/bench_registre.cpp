@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "identification/Identification.h"
 #include "store/Chemins.h"
 #include "store/FicheIdentite.h"
@@ -20,15 +21,7 @@
 namespace {
 // One working folder a herd size, made once.
 void dossier(int animaux) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[animaux];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
-        Generateur::animaux(animaux);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    Mesure::dossier("registre", animaux, [animaux] { Generateur::animaux(animaux); });
     Module1.OptionTroupeau = 0;
     Module1.OptionSortis = 0;
 }
@@ -40,11 +33,7 @@ Identification& registre() {
 }
 
 // Time per 1,000 rows.
-void parMille(benchmark::State& etat, int lignes) {
-    etat.counters["ms_1000"] =
-        benchmark::Counter(lignes / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    etat.counters["lignes"] = lignes;
-}
+void parMille(benchmark::State& etat, int lignes) { Mesure::parMille(etat, lignes, lignes); }
 
 // Peak resident memory since the last reset, in megabytes.
 double picMo() {
@@ -139,20 +128,8 @@ BENCHMARK(Registre_Tri)
 // of a megabyte.
 void Registre_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    std::vector<char> tampon(1 << 20);
-    const QString fichiers[] = {Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        for (const QString& relatif : fichiers) {
-            QFile f(Chemins::chemin(relatif));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    Mesure::lectureBrute(etat, {Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties});
     parMille(etat, int(etat.range(0)));
-    etat.counters["Mo"] = double(total) / (1 << 20);
 }
 BENCHMARK(Registre_LectureBrute)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

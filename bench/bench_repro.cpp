@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "reproduction/Repro.h"
 #include "store/Chemins.h"
 #include "store/FicheIdentite.h"
@@ -21,16 +22,10 @@
 namespace {
 // One working folder a size: that many animals and that many events, made once.
 void dossier(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("repro", n, [n] {
         Generateur::animaux(n);
         Generateur::evenements(n);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    });
     Module1.OptionTroupeau = 0;
     Module1.OptionSortis = 0;
 }
@@ -100,19 +95,7 @@ BENCHMARK(Repro_Tri)->ArgsProduct({{1000, 32767}, {1, 0}})->Unit(benchmark::kMil
 // The floor: the event and identity files, each read once through one reused buffer of a megabyte.
 void Repro_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    std::vector<char> tampon(1 << 20);
-    const QString fichiers[] = {Repros::Fichier.fichier, Animaux::Identites.fichier};
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        for (const QString& relatif : fichiers) {
-            QFile fichier(Chemins::chemin(relatif));
-            if (!fichier.open(QIODevice::ReadOnly)) continue;
-            for (qint64 n; (n = fichier.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    etat.counters["Mo"] = double(total) / (1 << 20);
+    Mesure::lectureBrute(etat, {Repros::Fichier.fichier, Animaux::Identites.fichier});
 }
 BENCHMARK(Repro_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "store/Chemins.h"
 #include "store/FicheReproducteur.h"
 #include "store/Fichiers.h"
@@ -33,21 +34,13 @@ void cartes(const FichierCompte& f, int n, const QString& tete) {
 }
 
 void dossier(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("reproducteurs", n, [n] {
         cartes(Reproducteurs::Femelles, n, QStringLiteral("F"));
         cartes(Reproducteurs::Verrats, n, QStringLiteral("V"));
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    });
 }
 
-void parMille(benchmark::State& etat, int n) {
-    etat.counters["ms_1000"] = benchmark::Counter(n / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using Mesure::parMille;
 
 // The female list window loaded and activated, as opening it does.
 void ReproFem_Ouverture(benchmark::State& etat) {
@@ -67,18 +60,7 @@ BENCHMARK(ReproFem_Ouverture)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark:
 
 void ReproFem_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        for (const QString& relatif : {Reproducteurs::Femelles.fichier, Reproducteurs::Verrats.fichier}) {
-            QFile f(Chemins::chemin(relatif));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    etat.counters["Mo"] = double(total) / (1 << 20);
+    Mesure::lectureBrute(etat, {Reproducteurs::Femelles.fichier, Reproducteurs::Verrats.fichier});
     parMille(etat, int(etat.range(0)));
 }
 BENCHMARK(ReproFem_LectureBrute)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);

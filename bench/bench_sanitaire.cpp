@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "health/PropSanitMedicaments.h"
 #include "health/Sanitaire_Batiments.h"
 #include "store/Chemins.h"
@@ -56,35 +57,17 @@ void batiment(FicheBatimentSanitaire& b, int i) {
 
 // One working folder a size, made once.
 void dossier(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("sanitaire", n, [n] {
         ecritFichier<FicheMedicament>(Medicaments::Catalogue, n, &medicament);
         ecritFichier<FicheBatimentSanitaire>(BatimentsSanitaires::Interventions, n, &batiment);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    });
 }
 
-void parMille(benchmark::State& etat, int lignes) {
-    etat.counters["ms_1000"] =
-        benchmark::Counter(lignes / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    etat.counters["lignes"] = lignes;
-}
+void parMille(benchmark::State& etat, int lignes) { Mesure::parMille(etat, lignes, lignes); }
 
 void lectureBrute(benchmark::State& etat, const QString& relatif) {
     dossier(int(etat.range(0)));
-    std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        QFile f(Chemins::chemin(relatif));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
-        benchmark::DoNotOptimize(total);
-    }
+    Mesure::lectureBrute(etat, {relatif});
     parMille(etat, int(etat.range(0)));
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "identification/Ident_Sorties.h"
 #include "identification/Ident_Sorties_Engr.h"
 #include "store/Chemins.h"
@@ -25,19 +26,15 @@ namespace {
 // The litter the cards open on: animal 3 of the generator.
 constexpr int LaPortee = 3;
 
-void dossier(int taille) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[taille];
-    const bool nouveau = !d;
-    if (nouveau) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
-        Generateur::animaux(taille);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
-    if (!nouveau) return;
+void remplit(int taille);
 
+void dossier(int taille) {
+    Mesure::dossier("sorties", taille, [taille] { remplit(taille); });
+}
+
+// The herd, the litter's head counts, the event log and the lots.
+void remplit(int taille) {
+    Generateur::animaux(taille);
     FicheIdentite id{};
     Enregistrements::lit(Animaux::Identites.fichier, LaPortee, id);
     id.CodeSortie = QStringLiteral(" ");
@@ -124,19 +121,7 @@ BENCHMARK(Sorties_EnregistrementPortee)->Arg(1000)->Arg(32767)->Unit(benchmark::
 // The floor: the identity, exit, litter event and lot files, each read once.
 void Sorties_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    std::vector<char> tampon(1 << 20);
-    const QString fichiers[] = {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier, Lots::Fichier.fichier};
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        for (const QString& relatif : fichiers) {
-            QFile f(Chemins::chemin(relatif));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            for (qint64 n; (n = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += n;
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    etat.counters["Mo"] = double(total) / (1 << 20);
+    Mesure::lectureBrute(etat, {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier, Lots::Fichier.fichier});
 }
 BENCHMARK(Sorties_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

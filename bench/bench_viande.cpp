@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "growth/Viande.h"
 #include "store/Chemins.h"
 #include "store/FicheViande.h"
@@ -20,15 +21,7 @@
 namespace {
 // One working folder a size, made once.
 void dossier(int pesees) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[pesees];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
-        Generateur::pesees(pesees, QDate(2026, 3, 14));
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    Mesure::dossier("viande", pesees, [pesees] { Generateur::pesees(pesees, QDate(2026, 3, 14)); });
 }
 
 Viande& registre() {
@@ -37,11 +30,7 @@ Viande& registre() {
     return f;
 }
 
-void parMille(benchmark::State& etat, int pesees, int lignes) {
-    etat.counters["ms_1000"] =
-        benchmark::Counter(pesees / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    etat.counters["lignes"] = lignes;
-}
+using Mesure::parMille;
 
 // The load of the register: every record read, the weighings of the year listed.
 void Viande_Remplissage(benchmark::State& etat) {
@@ -97,17 +86,8 @@ BENCHMARK(Viande_Tri)->ArgsProduct({{1000, 32767}, {11, 5}})->Unit(benchmark::kM
 void Viande_LectureBrute(benchmark::State& etat) {
     const int n = int(etat.range(0));
     dossier(n);
-    std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        QFile f(Chemins::chemin(Viandes::Pesees.fichier));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
-        benchmark::DoNotOptimize(total);
-    }
+    Mesure::lectureBrute(etat, {Viandes::Pesees.fichier});
     parMille(etat, n, n);
-    etat.counters["Mo"] = double(total) / (1 << 20);
 }
 BENCHMARK(Viande_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

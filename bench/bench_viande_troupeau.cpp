@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "growth/Viande_ListeTroupeau.h"
 #include "store/Chemins.h"
 #include "store/FicheIdentite.h"
@@ -22,15 +23,10 @@
 namespace {
 // One working folder a size, made once: n animals and n weighings.
 void dossier(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("viande_troupeau", n, [n] {
         Generateur::animaux(n);
         Generateur::pesees(n, QDate(2026, 3, 14));
-    }
-    Chemins::fixeDossierTravail(d->path());
+    });
     Module1.OptionTroupeau = 0;
     Module1.OptionSortis = 0;
 }
@@ -41,10 +37,7 @@ Viande_ListeTroupeau& picker() {
     return f;
 }
 
-void parMille(benchmark::State& etat, int n, int lignes) {
-    etat.counters["ms_1000"] = benchmark::Counter(n / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    etat.counters["lignes"] = lignes;
-}
+using Mesure::parMille;
 
 // "Ensemble du Troupeau": the animals present, each with its latest weighing.
 void ViandeTroupeau_Remplissage(benchmark::State& etat) {
@@ -94,19 +87,8 @@ BENCHMARK(ViandeTroupeau_Tri)->Arg(1000)->Arg(32767)->Unit(benchmark::kMilliseco
 void ViandeTroupeau_LectureBrute(benchmark::State& etat) {
     const int n = int(etat.range(0));
     dossier(n);
-    std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        for (const QString& fichier : {Animaux::Identites.fichier, Viandes::Pesees.fichier}) {
-            QFile f(Chemins::chemin(fichier));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    Mesure::lectureBrute(etat, {Animaux::Identites.fichier, Viandes::Pesees.fichier});
     parMille(etat, n, n);
-    etat.counters["Mo"] = double(total) / (1 << 20);
 }
 BENCHMARK(ViandeTroupeau_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

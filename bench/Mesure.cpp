@@ -1,0 +1,47 @@
+#include "Mesure.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Generateur.h"
+#include "store/Chemins.h"
+#include "store/Module1.h"
+
+namespace Mesure {
+void dossier(const char* banc, int taille, const std::function<void()>& remplir) {
+    static std::map<std::pair<QString, int>, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[{QString::fromLatin1(banc), taille}];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        remplir();
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+}
+
+void parMille(benchmark::State& etat, int enregistrements, int lignes) {
+    etat.counters["ms_1000"] = benchmark::Counter(
+        enregistrements / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (lignes >= 0) etat.counters["lignes"] = lignes;
+}
+
+void lectureBrute(benchmark::State& etat, std::initializer_list<QString> fichiers) {
+    std::vector<char> tampon(1 << 20);
+    qint64 total = 0;
+    for (auto _ : etat) {
+        total = 0;
+        for (const QString& relatif : fichiers) {
+            QFile f(Chemins::chemin(relatif));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    etat.counters["Mo"] = double(total) / (1 << 20);
+}
+}  // namespace Mesure
