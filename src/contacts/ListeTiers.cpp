@@ -134,7 +134,7 @@ void ListeTiers::construire() {
         marque->setFrameShape(QFrame::Box);
     }
     ordre.push_back(grille);
-    for (size_t i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+    Controles::ordreTab(ordre);
 
     connect(grille, &Grille::Click, this, &ListeTiers::SelectionneTiers);
     connect(grille, &Grille::DblClick, this, &ListeTiers::OuvreTiers);

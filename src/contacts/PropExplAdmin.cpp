@@ -121,7 +121,7 @@ void PropExplAdmin::construire() {
 
     // The tab order: the fields by index, the observation, the buttons, then the contributors.
     for (QWidget* w : std::initializer_list<QWidget*>{obs, plan, command0, list1, text1, command1}) ordre.push_back(w);
-    for (size_t i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+    Controles::ordreTab(ordre);
 
     connect(command0, &QPushButton::clicked, this, &PropExplAdmin::Command0_Click);
     connect(command1, &QPushButton::clicked, this, [this] { intervenants_.enregistre(); });

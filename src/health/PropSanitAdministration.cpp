@@ -107,9 +107,8 @@ void PropSanitAdministration::construire() {
         listes[i] = liste;
     }
     // Each text box, then its "OK"; the lists last.
-    QWidget* ordre[] = {textes[0], boutons[0], textes[1], boutons[1], textes[2], boutons[2],
-                        textes[3], boutons[3], listes[0], listes[2], listes[3], listes[1]};
-    for (size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
+    Controles::ordreTab({textes[0], boutons[0], textes[1], boutons[1], textes[2], boutons[2], textes[3], boutons[3], listes[0],
+                         listes[2], listes[3], listes[1]});
 
     tailleClient(4590, 8580);
     setFixedSize(size());

@@ -214,16 +214,12 @@ void PropSanitMedicaments::construire() {
         installe(t, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
 
     // Enter follows the tab order, the hidden boxes passed over.
-    QWidget* ordre[] = {text0, text1, c0, c1, q0, c2, c3, q2, q3, q4, q5, c4, obs, c5, text2, achat.champ, q6, q7, peremption.champ,
-                        enregistrer, q1, plus[0], k1, k0, o1, o0, list0};
-    for (size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
-    QWidget* precedent = list0;
-    for (int i = 1; i < NombreChoix; ++i) {
-        setTabOrder(precedent, plus[i]);
-        precedent = plus[i];
-    }
-    setTabOrder(precedent, achat.bouton);
-    setTabOrder(achat.bouton, peremption.bouton);
+    std::vector<QWidget*> ordre{text0, text1, c0, c1, q0, c2, c3, q2, q3, q4, q5, c4, obs, c5, text2, achat.champ, q6, q7,
+                                peremption.champ, enregistrer, q1, plus[0], k1, k0, o1, o0, list0};
+    for (int i = 1; i < NombreChoix; ++i) ordre.push_back(plus[i]);
+    ordre.push_back(achat.bouton);
+    ordre.push_back(peremption.bouton);
+    Controles::ordreTab(ordre);
 
     auto* filtre = new FiltreListe0(list0, this);
     list0->installEventFilter(filtre);

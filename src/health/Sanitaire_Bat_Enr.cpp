@@ -88,8 +88,7 @@ void Sanitaire_Bat_Enr::construire() {
 
     using namespace ConventionsSaisie;
     installe(cout, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
-    QWidget* ordre[] = {list1, command1, list2, command2, date.champ, date.bouton, cout, command3, observation};
-    for (size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
+    Controles::ordreTab({list1, command1, list2, command2, date.champ, date.bouton, cout, command3, observation});
     tailleClient(8280, 4755);
     setFixedSize(size());
 }

@@ -356,13 +356,7 @@ void CarteEntree::lieRegles() {
 }
 
 void CarteEntree::appliqueOrdreTab() {
-    QWidget* precedent = nullptr;
-    for (const QString& nom : m_.ordreTab) {
-        auto* w = surface()->findChild<QWidget*>(nom);
-        if (!w) continue;
-        if (precedent) QWidget::setTabOrder(precedent, w);
-        precedent = w;
-    }
+    Controles::ordreTab(surface(), m_.ordreTab);
 }
 
 // --- Life cycle --------------------------------------------------------------------------------------

@@ -25,6 +25,20 @@
 #include "ui/Twips.h"
 
 namespace {
+// The Tab order of the exit cards; a litter's card has its two head counts after the time.
+QStringList ordreSortie(bool portee) {
+    QStringList ordre{QStringLiteral("Combo1(3)"), QStringLiteral("Combo1(0)"), QStringLiteral("MaskEdBoxDate(0)"),
+                      QStringLiteral("MaskEdBoxHeure(0)")};
+    if (portee) ordre << QStringLiteral("TextNb(10)") << QStringLiteral("TextNb(11)");
+    ordre << QStringLiteral("Combo1(1)") << QStringLiteral("Combo1(2)") << QStringLiteral("TextNb(9)") << QStringLiteral("Text(0)")
+          << QStringLiteral("Text(1)") << QStringLiteral("TextNb(1)") << QStringLiteral("TextNb(5)") << QStringLiteral("TextNb(7)")
+          << QStringLiteral("TextNb(8)") << QStringLiteral("Text(3)") << QStringLiteral("Text(2)") << QStringLiteral("TextNb(3)")
+          << QStringLiteral("TextNb(4)") << QStringLiteral("Command1") << QStringLiteral("RichTextBox")
+          << QStringLiteral("CommandPlus(0)") << QStringLiteral("CommandPlus(3)") << QStringLiteral("CommandPlus(1)")
+          << QStringLiteral("CommandPlus(2)") << QStringLiteral("CommandDate(0)");
+    return ordre;
+}
+
 using Rect = CarteSortie::Rect;
 using Controles::grise;
 using Controles::indexe;
@@ -77,13 +91,7 @@ void CarteSortie::construire() {
     calendrier->raise();
 
     lieRegles();
-    QWidget* precedent = nullptr;
-    for (const QString& nom : m_.ordreTab) {
-        auto* w = s->findChild<QWidget*>(nom);
-        if (!w) continue;
-        if (precedent) QWidget::setTabOrder(precedent, w);
-        precedent = w;
-    }
+    Controles::ordreTab(s, m_.ordreTab.isEmpty() ? ordreSortie(dePortee()) : m_.ordreTab);
 
     move(Twips::px(45), Twips::px(3330));
     tailleClient(12030, 4785);

@@ -39,7 +39,7 @@ public:
         int calendrierGauche = 2310, calendrierHaut = 1470;
         bool deplaceAuChargement = true;  // to left 1500, top 3500
         QStringList listesPlus{};         // the list window each "+" opens (empty: none)
-        QStringList ordreTab{};
+        QStringList ordreTab{};  // empty: the order of the exit cards (ordreSortie)
     };
 
     static inline const QString Introuvable = QStringLiteral("Fiche introuvable");

@@ -124,13 +124,12 @@ void FenetreReproducteurs::construire() {
     Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {9900, 500, 1900, 5800});
 
     // The 28 boxes of the tree come first in the Tab order, in index order.
-    QWidget* avant = nullptr;
+    std::vector<QWidget*> ordre;
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) {
-        for (QWidget* w : {static_cast<QWidget*>(arbre_->numero(j)), static_cast<QWidget*>(arbre_->nom(j))}) {
-            if (avant) setTabOrder(avant, w);
-            avant = w;
-        }
+        ordre.push_back(arbre_->numero(j));
+        ordre.push_back(arbre_->nom(j));
     }
+    Controles::ordreTab(ordre);
 }
 
 void FenetreReproducteurs::Form_Load() {

@@ -118,4 +118,20 @@ ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouto
     if (calendrier) calendrier->associe(i, d.champ, d.bouton);
     return d;
 }
+
+void ordreTab(const std::vector<QWidget*>& ordre) {
+    QWidget* precedent = nullptr;
+    for (QWidget* w : ordre) {
+        if (!w) continue;
+        if (precedent) QWidget::setTabOrder(precedent, w);
+        precedent = w;
+    }
+}
+
+void ordreTab(const QWidget* surface, const QStringList& noms) {
+    std::vector<QWidget*> ordre;
+    ordre.reserve(size_t(noms.size()));
+    for (const QString& nom : noms) ordre.push_back(surface->findChild<QWidget*>(nom));
+    ordreTab(ordre);
+}
 }  // namespace Controles

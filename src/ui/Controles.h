@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "ui/Twips.h"
 
@@ -84,4 +86,9 @@ struct ChampDate {
 };
 ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier = nullptr,
                     const QIcon& image = {});
+
+// Chains Tab (and Enter where a field passes on) through the controls in this order; a missing
+// control (null, or a design name not found below `surface`) is passed over.
+void ordreTab(const std::vector<QWidget*>& ordre);
+void ordreTab(const QWidget* surface, const QStringList& noms);
 }  // namespace Controles

@@ -403,13 +403,7 @@ void FenetreListe::construire() {
     list1->setTextElideMode(Qt::ElideNone);  // stored labels keep their trailing blanks
     Twips::place(list1, modele_.liste.gauche, modele_.liste.haut, modele_.liste.largeur, modele_.liste.hauteur);
 
-    QWidget* precedent = text1;
-    for (QWidget* w : {static_cast<QWidget*>(text2), static_cast<QWidget*>(text3), static_cast<QWidget*>(command1),
-                       static_cast<QWidget*>(list1)}) {
-        if (!w) continue;
-        setTabOrder(precedent, w);
-        precedent = w;
-    }
+    Controles::ordreTab({text1, text2, text3, command1, list1});
 
     ConventionsSaisie::installe(text1, reglesLibelle());
     if (text2) ConventionsSaisie::installe(text2, reglesCode());
