@@ -1,0 +1,65 @@
+#pragma once
+// The save of a health intervention: one act per animal, a stored copy of every line of the
+// prescription for each act, the act's reminders ("Rappel", "Traitement", "Rémanence") and, when the
+// prescription carries a withdrawal, the end of withdrawal in each animal's state record. Every line
+// counts: the act keeps the earliest start and the latest end of the treatment, the largest of each
+// withdrawal, one recall per distinct recall day, one treatment reminder for each day a line covers;
+// the withdrawal of a line is the larger of its meat and milk periods, and the withdrawal ends on the
+// latest of each line's end (else the act's date) plus its withdrawal. Days and withdrawals take the
+// whole part of their number. Nothing is written when a file is full or cannot be written.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "store/FicheMedic.h"
+#include "store/FicheOrdonnance.h"
+#include "store/FichierCompte.h"
+
+namespace EnregistrementSanitaire {
+// The act's own members, as the intervention window gives them.
+struct Acte {
+    QString date;  // "dd/mm/yyyy", or "__/__/____" when left empty
+    int type = 1;  // 0 prophylaxis, 1 affection or intervention, 2 reproduction
+    QString intervenant, objet, numOrdonnance, cout, analyses, observation;
+};
+
+// An animal of the act: its number in the animal files and the members the act copies.
+struct Animal {
+    int numero = 0;
+    QString identification;
+    int bande = 0;
+    QString nom, lot;
+};
+
+// What the lines make of an act.
+struct Resume {
+    QString debut, fin;  // earliest start and latest end, the act's date as they start
+    QString rappel;      // "Oui" when a line carries a recall date, else "Non"
+    QString lait, viande, traites;  // the largest of each withdrawal member (blank without lines)
+    std::vector<QDate> rappels;     // distinct recall days, in line order
+    std::vector<QDate> traitements;  // each day a line covers, from its start to the day before its end
+    QDate finRemanence;              // invalid when no line carries a withdrawal
+    std::vector<QDate> remanences;   // the days after the treatment end up to the end of withdrawal
+};
+
+// A date text counts when the number it begins with is above 0 and it reads as a date.
+QDate date(const QString& texte);
+Resume resume(const QString& dateActe, const std::vector<FicheOrdonnance>& lignes);
+// Whether the lines need the act's date: one of them carries a treatment or recall date or a
+// withdrawal.
+bool exigeDate(const std::vector<FicheOrdonnance>& lignes);
+
+// The pending lines of those record numbers, in that order (the file read once; numbers out of the
+// file are left out).
+std::vector<FicheOrdonnance> lignesProvisoires(const std::vector<int>& numeros);
+
+struct Resultat {
+    ResultatAjout ajout;
+    int premierActe = 0;     // the number of the first act written
+    int derniereLigne = 0;   // the number of the last stored line written, 0 without lines
+};
+
+// The save, the animals in their order: for each one its copies of the lines (numbered with the
+// prescription number as given), its act, its reminders; then the states; the counters last.
+Resultat enregistre(const Acte& acte, const std::vector<Animal>& animaux, const std::vector<FicheOrdonnance>& lignes);
+}  // namespace EnregistrementSanitaire
