@@ -6,13 +6,13 @@
 #include "ui/GrilleTroupeau.h"
 #include "ui/ModeleGrille.h"
 
-int ChoisitAnimalGrille(Grille& grille, int& colonneChoisie) {
+int ChoisitAnimalGrille(Grille& grille, int& colonneChoisie, bool courant) {
     colonneChoisie = grille.ColSel();
     const int ligne = grille.RowSel();
     grille.setRow(ligne);
     grille.setCol(0);
     const int numero = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(grille.TextMatrix(ligne, 0))));
-    Module1.NumFicheAnimal = int16_t(numero);
+    if (courant) Module1.NumFicheAnimal = int16_t(numero);
     if (numero == 0) return 0;
     grille.commenceRemplissage();
     grille.modele()->effaceCouleurs(1);

@@ -7,5 +7,5 @@
 // chosen, white on dark blue; the caller then opens its pop-up menu.
 class Grille;
 
-// The number read (0: nothing chosen, no colour changed).
-int ChoisitAnimalGrille(Grille& grille, int& colonneChoisie);
+// The number read (0: nothing chosen, no colour changed). `courant` false: `NumFicheAnimal` stays.
+int ChoisitAnimalGrille(Grille& grille, int& colonneChoisie, bool courant = true);

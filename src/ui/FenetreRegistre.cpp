@@ -160,6 +160,7 @@ void FenetreRegistre::construitPeriode(QWidget* s) {
         calendrier_->associe(i + 2, d, b);
         (i == 0 ? debut_ : fin_) = d;
     }
+    if (!config_.periode.consulter) return;
     auto* consulter = new QPushButton(QStringLiteral("Consulter"), bande);
     consulter->setObjectName(config_.periode.nomConsulter);
     Twips::place(consulter, 4800, 0, 855, 375);
@@ -316,12 +317,13 @@ void FenetreRegistre::DblClick(int i) {
     g->setCol(0);
     const int numero = c.colonneNumero >= 0 ? Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneNumero)))) : 0;
     if (animal) Module1.NumFicheAnimal = int16_t(numero);
+    if (c.numeroChoisi) Module1.*c.numeroChoisi = Conversions::Sature<int16_t>(numero);
     if (numero == 0) return;
     if (animal) Module1.NumIdentCourant = g->TextMatrix(ligne, c.colonneIdentification).trimmed();
     if (c.colonneBande >= 0) Module1.BandeAnimal = Conversions::Sature<int16_t>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneBande))));
     if (c.marque != MarqueDblClick::Aucune) marqueCellule(i, ligne, colonneChoisie_);
     FermetureFenetresLiees(c.fermetureDblClick);
-    g->setCol(c.colonneMenu);
+    g->setCol(c.colonneMenu >= 0 ? c.colonneMenu : colonneChoisie_);
     menus_[size_t(i)]->popup(QCursor::pos());
 }
 

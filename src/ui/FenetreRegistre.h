@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "store/Module1.h"
 #include "ui/Fenetre.h"
 #include "ui/GrilleTroupeau.h"
 #include "ui/ImpressionRegistre.h"
@@ -53,8 +54,11 @@ struct ConfigGrille {
     // Its pop-up menu, opened by a double-click on a row that holds a record.
     QString nomMenu = QStringLiteral("MenuFlot");
     std::vector<ElementMenuRegistre> menuFlot;
-    // The column that becomes current when the pop-up menu opens.
+    // The column that becomes current when the pop-up menu opens (-1: the double-clicked one).
     int colonneMenu = 0;
+    // The number of the working state that a double-click sets to the row's number (0 for a row
+    // without a record), where the rows are records another window opens (`NumFicheMedic`).
+    int16_t EtatTravail::*numeroChoisi = nullptr;
     // The columns a double-click reads: the record number (a row whose number is 0 opens nothing)
     // and, for rows that are animals, the identification and rank that become the current animal
     // (`NumIdentCourant`, `BandeAnimal`); -1 reads nothing. The number becomes `NumFicheAnimal`
@@ -86,6 +90,8 @@ struct ConfigPeriode {
     // A range out of order empties the start box.
     bool refusVideDebut = false;
     QString nomConsulter = QStringLiteral("CommandConsulter");
+    // Without "Consulter", the range applies at the next reload.
+    bool consulter = true;
 };
 
 struct ConfigRegistre {

@@ -1,5 +1,6 @@
 #include "ui/Grille.h"
 
+#include "ui/ConventionsSaisie.h"
 #include "ui/ModeleGrille.h"
 #include "ui/Twips.h"
 
@@ -588,6 +589,7 @@ void Grille::keyPressEvent(QKeyEvent* e) {
     default:
         // Other keys belong to the window (Enter, Escape, typed characters).
         e->ignore();
+        emit KeyDown(ConventionsSaisie::codeTouche(e));
         return;
     }
     e->accept();

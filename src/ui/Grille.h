@@ -115,6 +115,9 @@ signals:
     void MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y);
     void Click();
     void DblClick();
+    // A key that the grid does not use to move (Enter, the erasing keys, typed characters), with its
+    // key-down code (ConventionsSaisie::codeTouche).
+    void KeyDown(int codeTouche);
     // Current cell or selection end changed.
     void SelChange();
 

@@ -79,7 +79,10 @@ void GrilleTroupeau::disposition(Largeurs largeurs, bool alignementCellules) {
         const int l = largeurs == Largeurs::Registre   ? col.largeur
                       : largeurs == Largeurs::Ensemble  ? col.largeurEnsemble
                       : largeurs == Largeurs::Recherche ? col.largeurRecherche
-                                                        : col.largeurReglage;
+                      : largeurs == Largeurs::Reglage   ? col.largeurReglage
+                      : col.largeurDetails >= 0         ? col.largeurDetails
+                      : config_.detailsLargeursReglage  ? col.largeurReglage
+                                                        : col.largeur;
         grille_->setColWidth(c, l);
     }
 }
@@ -89,8 +92,10 @@ void GrilleTroupeau::enTetes(QString ColonneTroupeau::*titre) {
 }
 
 void GrilleTroupeau::masqueColonnes(const std::vector<int>& reglages, int premiere, bool colore) {
-    for (int c = std::max(1, premiere); c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c) {
-        if (reglages[size_t(c - 1)] != 0) continue;
+    const int decalage = config_.premiereColonneReglee - 1;
+    for (int k = 1; k <= config_.colonnesReglees && k <= int(reglages.size()); ++k) {
+        const int c = k + decalage;
+        if (c < std::max(1, premiere) || c >= int(config_.colonnes.size()) || reglages[size_t(k - 1)] != 0) continue;
         grille_->setColWidth(c, 0);
         if (colore) indicateur(true);
     }
@@ -274,13 +279,11 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
 void GrilleTroupeau::Details() {
     if (!rouge_) {
         indicateur(true);
-        const std::vector<int> reglages = litReglages();
-        for (int c = std::max(1, config_.premiereReglee); c <= config_.colonnesReglees && c <= int(reglages.size()) && c < int(config_.colonnes.size()); ++c)
-            if (reglages[size_t(c - 1)] == 0) grille_->setColWidth(c, 0);
+        masqueColonnes(litReglages(), config_.premiereReglee, false);
         return;
     }
     indicateur(false);
-    disposition(config_.detailsLargeursReglage ? Largeurs::Reglage : Largeurs::Registre, true);
+    disposition(Largeurs::Details, true);
 }
 
 void GrilleTroupeau::appliqueReglages(const std::vector<int>& valeurs) {

@@ -60,6 +60,7 @@ struct ColonneTroupeau {
     SourceListe liste;  // for GenreRecherche::Liste
     GenreCle cle = GenreCle::Aucune;
     int largeurRecherche = 0;  // twips, the layout of a search where the grid has one of its own
+    int largeurDetails = -1;   // twips, the full layout of "Détails" where it has one of its own
 };
 
 // What a reader reads for one operation.
@@ -97,6 +98,7 @@ struct ConfigTroupeau {
     QString fichierReglages;  // one line of flags: flag i (from 1) governs column i
     int nombreReglages = 0;   // flags the file holds
     int colonnesReglees = 0;  // flags 1 to this govern columns
+    int premiereColonneReglee = 1;  // the column flag 1 governs, the next flags the next columns
     // Reads the files for one operation.
     std::function<std::unique_ptr<FichesLues>(const Lecture&)> lit;
 
@@ -205,7 +207,7 @@ public:
     std::vector<int> litReglages() const;
 
 private:
-    enum class Largeurs { Registre, Ensemble, Reglage, Recherche };
+    enum class Largeurs { Registre, Ensemble, Reglage, Recherche, Details };
     void disposition(Largeurs largeurs, bool alignementCellules);
     void enTetes(QString ColonneTroupeau::*titre);
     // The layout and headings of a search's rows.
