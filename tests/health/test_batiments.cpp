@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "Sanitaire.h"
+#include "BancSanitaire.h"
 #include "health/Sanitaire_Bat_Enr.h"
 #include "health/Sanitaire_Batiments.h"
 #include "ui/ChampDateMasque.h"
@@ -28,10 +28,10 @@ QByteArray intervention(const QString& batiment, const QString& objet, const QSt
     return Octets(352).texte(0, batiment, 40).texte(40, objet, 40).texte(80, date, 10).texte(90, cout, 10).texte(100, observation, 200).entier(300, 0);
 }
 
-class Batiments : public Sanitaire {
+class Batiments : public BancSanitaire {
 protected:
     void SetUp() override {
-        Sanitaire::SetUp();
+        BancSanitaire::SetUp();
         ecrit(QStringLiteral("\\Propos\\Admin\\PropBat.fic"),
               site(1, QStringLiteral("S1"), QStringLiteral("B2")) + site(2, QStringLiteral("@@@Ouest"), QStringLiteral("B1")) +
                   site(3, QStringLiteral("Nord"), QStringLiteral("Maternité")) + site(4, QStringLiteral("Sud"), QStringLiteral("B9")));

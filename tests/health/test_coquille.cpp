@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Sanitaire.h"
+#include "BancSanitaire.h"
 #include "health/PropSanit.h"
 #include "health/PropSanitPlanGestation.h"
 #include "store/Module1.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Sanitaire.h"
+#include "BancSanitaire.h"
 #include "health/PropSanitAdministration.h"
 #include "health/PropSanitAffections.h"
 #include "health/PropSanitBatiments.h"
@@ -22,7 +22,7 @@ const QString PlanGestation = QStringLiteral("\\Propos\\Sanitaire\\PlanGestation
 const QString PlanSanitaire = QStringLiteral("\\Propos\\Sanitaire\\PlanSanitaire.fic");
 const QString TitreSuppression = QStringLiteral("Suppression d'un élément de la liste");
 
-class ListesSanitaires : public Sanitaire {
+class ListesSanitaires : public BancSanitaire {
 protected:
     static void ajoute(FenetreListe& f, const QString& libelle) {
         f.Text1()->clear();

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "Sanitaire.h"
+#include "BancSanitaire.h"
 #include "health/PropSanitAdministration.h"
 #include "health/PropSanitMedicaments.h"
 #include "ui/ChampDateMasque.h"
@@ -38,7 +38,7 @@ struct Medicament {
     }
 };
 
-class Catalogue_ : public Sanitaire {};
+class Catalogue_ : public BancSanitaire {};
 }  // namespace
 
 TEST_F(Catalogue_, MedicamentSaisiRouvertModifieSupprime) {

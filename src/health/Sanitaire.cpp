@@ -1,0 +1,338 @@
+#include "health/Sanitaire.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <charconv>
+
+#include "platform/Horloge.h"
+#include "store/CodePage.h"
+#include "store/Conversions.h"
+#include "store/FicheMedic.h"
+#include "store/Module1.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/Couleurs.h"
+#include "ui/Grille.h"
+#include "ui/ModeleGrille.h"
+#include "ui/Navigation.h"
+#include "ui/Twips.h"
+
+namespace {
+using C = GenreCle;
+using M = Medic::Lus;
+
+Sanitaire& registre(FenetreRegistre& f) { return static_cast<Sanitaire&>(f); }
+
+const QString Reglages = QStringLiteral("\\Propos\\Paramètres\\SanitaireParamètres.fic");
+const QString Troupeau = QStringLiteral("Sanitaire_ListeTroupeau");
+const QString Saisie = QStringLiteral("Sanitaire_Interventions");
+
+// The windows the register closes with itself and before its pop-up menu.
+const QStringList Dependantes = {QStringLiteral("Sanitaire_Batiments"),      Saisie,
+                                 QStringLiteral("Sanitaire_Prescriptions"),  Troupeau,
+                                 QStringLiteral("Sanitaire_Paramètres"),     QStringLiteral("Sanitaire_Interventions_Cons"),
+                                 QStringLiteral("Sanitaire_Prescriptions_Cons")};
+
+// The key of a range box: year, month and day of its text as they stand.
+QByteArray cleTexte(const QString& texte) {
+    const QByteArray t = CodePage::encode(texte).leftJustified(10, ' ', true);
+    return t.mid(6, 4) + t.mid(3, 2) + t.left(2);
+}
+
+class ActesRegistre : public FichesLues {
+public:
+    explicit ActesRegistre(const Lecture& l) : periode_(!l.debut.isEmpty() || !l.fin.isEmpty()), du_(cleTexte(l.debut)), au_(cleTexte(l.fin)) {}
+
+    int nombre() const override { return lus_.nombre(); }
+    bool supprime(int n) const override {
+        if (lus_.supprime(n)) return true;
+        if (!periode_) return false;
+        const QByteArray k = lus_.cleDate(n);
+        return k < du_ || k > au_;
+    }
+
+    void ecritLigne(Grille& grille, int ligne, int n, ModeLigne mode) const override {
+        if (lus_.supprime(n)) return;
+        char numero[8], animal[8], bande[8];
+        auto nombre = [](char* b, int v) { return QByteArrayView(b, std::to_chars(b, b + 8, v).ptr - b); };
+        const int b = lus_.bande(n);
+        const bool ensemble = mode != ModeLigne::Filtre;
+        const QByteArray m[M::NombreMembres] = {
+            lus_.octets(n, M::NumIdentification), lus_.octets(n, M::Nom),           lus_.octets(n, M::Lot),
+            lus_.octets(n, M::DateIntervention),  lus_.octets(n, M::Intervenant),   lus_.octets(n, M::Objet),
+            lus_.octets(n, M::NumOrdonnance),     lus_.octets(n, M::Cout),          lus_.octets(n, M::Analyses),
+            lus_.octets(n, M::Observation),       lus_.octets(n, M::DebutTraitement), lus_.octets(n, M::FinTraitement),
+            lus_.octets(n, M::Rappel),            lus_.octets(n, M::RemanenceLait), lus_.octets(n, M::RemanenceViande),
+            lus_.octets(n, M::TraitesEliminees)};
+        const QByteArrayView oui("Oui"), non("Non");
+        const QByteArrayView cellules[18] = {
+            nombre(numero, n),
+            nombre(animal, lus_.animal(n)),
+            m[M::NumIdentification],
+            b == 0 && !ensemble ? QByteArrayView() : nombre(bande, b),
+            m[M::Nom],
+            m[M::Lot],
+            m[M::DateIntervention],
+            m[M::Objet],
+            m[M::Analyses].isEmpty() ? non : oui,
+            Conversions::Val(CodePage::decode(m[M::NumOrdonnance].constData(), int(m[M::NumOrdonnance].size()))) > 0 ? oui : non,
+            m[M::Observation],
+            m[M::DebutTraitement],
+            m[M::FinTraitement],
+            m[M::Rappel],
+            m[M::RemanenceLait],
+            m[M::TraitesEliminees],
+            m[M::RemanenceViande],
+            ensemble ? QByteArrayView() : QByteArrayView(m[M::Intervenant])};
+        grille.modele()->setOctetsLigne(ligne, cellules, 18);
+    }
+
+    QStringList valeurs(int n, int colonne) const override { return {cle(n, colonne)}; }
+    QString cle(int n, int colonne) const override {
+        static constexpr int membres[18] = {-1, -1, M::NumIdentification, -1, M::Nom, M::Lot, M::DateIntervention, M::Objet,
+                                            M::Analyses, M::NumOrdonnance, M::Observation, M::DebutTraitement, M::FinTraitement,
+                                            M::Rappel, M::RemanenceLait, M::TraitesEliminees, M::RemanenceViande, M::Intervenant};
+        if (colonne == 3) return QString::number(lus_.bande(n));
+        if (colonne < 0 || colonne >= 18 || membres[colonne] < 0) return QString::number(n);
+        const QByteArray b = lus_.octets(n, M::Membre(membres[colonne]));
+        return CodePage::decode(b.constData(), int(b.size()));
+    }
+
+private:
+    M lus_;
+    bool periode_;
+    QByteArray du_, au_;
+};
+
+// Heading, widths of the reload, of "Ensemble du Troupeau", of the settings and of "Détails", key.
+ColonneTroupeau colonne(const char16_t* titre, int largeur, int ensemble, int reglage, int details, C cle) {
+    const QString t = QString::fromUtf16(titre);
+    ColonneTroupeau c{t, t, t, largeur, ensemble, reglage, GenreRecherche::Aucune, {}, cle, largeur};
+    c.largeurDetails = details;
+    return c;
+}
+
+std::vector<ColonneTroupeau> colonnesActes() {
+    return {
+        colonne(u"", 0, 0, 0, 0, C::Aucune),
+        colonne(u"", 0, 0, 0, 0, C::Aucune),
+        colonne(u"N° Identification", 2000, 2000, 2000, 1300, C::Texte),
+        colonne(u"Bande", 600, 500, 500, 500, C::Nombre),
+        colonne(u"Nom", 0, 0, 0, 1700, C::Texte),
+        colonne(u"Lot", 2000, 1700, 1700, 1700, C::Texte),
+        colonne(u"Date Inter", 1000, 1000, 1000, 1000, C::Date),
+        colonne(u"Objet", 2000, 2000, 2000, 2000, C::Texte),
+        colonne(u"An", 400, 400, 400, 400, C::Texte),
+        colonne(u"Ord", 400, 400, 400, 400, C::Texte),
+        colonne(u"Obs", 2000, 2000, 2000, 2000, C::Texte),
+        colonne(u"Début", 1000, 1000, 1000, 1000, C::Date),
+        colonne(u"Fin", 1000, 1000, 1000, 1000, C::Date),
+        colonne(u"Rappel", 500, 500, 500, 500, C::Texte),
+        colonne(u"Lait", 0, 0, 0, 500, C::Nombre),
+        colonne(u"Traites", 0, 0, 0, 500, C::Nombre),
+        colonne(u"Viande", 500, 500, 500, 500, C::Nombre),
+        colonne(u"Nom Inter", 1900, 1900, 1300, 1300, C::Texte),
+    };
+}
+
+struct ColonneAnimaux {
+    const char16_t* titre;
+    int largeur;
+};
+const ColonneAnimaux Animaux[Soins::ColonnesAnimaux] = {
+    {u"N° animal", 0}, {u"N° acte", 0},   {u"N° Identification", 2000}, {u"Bande", 500}, {u"Nom", 0},
+    {u"Lot", 1500},    {u"Catégorie", 1500}, {u"Etat (F)", 1300},     {u"Dern.Inter", 1000}, {u"Objet", 2000},
+    {u"Ord", 500},     {u"Obs", 2000},    {u"Fin Trait.", 1000},       {u"Rappel", 500}};
+
+ConfigRegistre construitConfig() {
+    ConfigRegistre c;
+    c.legende = QStringLiteral("Tramivo - KESTRANE - Interventions sanitaires");
+    c.legendeHorloge = QStringLiteral("Tramivo - KESTRANE - Registre sanitaire -  ");
+    c.fond = QColor(213, 180, 159);
+    c.largeurClient = 15405;
+    c.hauteurClient = 10860;
+    c.gaucheFiltre = 8400;
+    c.filtreRecharge = false;
+    c.periode.presente = true;
+    c.periode.gauche = 0;
+    c.periode.haut = 0;
+    c.periode.consulter = false;
+    c.gaucheCalendrier = 480;
+    c.hautCalendrier = 360;
+
+    ConfigGrille actes;
+    actes.nom = QStringLiteral("Grid1");
+    actes.haut = 360;
+    actes.largeur = 15405;
+    actes.hauteur = 6795;
+    ConfigTroupeau& t = actes.troupeau;
+    t.colonnes = colonnesActes();
+    t.fichierReglages = Reglages;
+    t.nombreReglages = 16;
+    t.colonnesReglees = 16;
+    t.premiereColonneReglee = 2;
+    t.lit = Soins::LitActes;
+    t.premiereTeinte = 1;
+    actes.colonneNumero = 0;
+    actes.colonneIdentification = -1;
+    actes.colonneBande = -1;
+    actes.colonneMenu = -1;
+    actes.numeroChoisi = &EtatTravail::NumFicheMedic;
+    actes.marque = MarqueDblClick::Cellule;
+    actes.fermetureDblClick = Dependantes;
+    actes.menuFlot = {
+        {u"MenuFlotFiche", u"Voir la Fiche complète", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Interventions_Cons")); }},
+        {u"MenuFlotSepar00", u"-"},
+        // The deletion, the sorts and the searches of acts come with their own work.
+        {u"MenuFlotEffacer", u"Effacer l'enregistrement"},
+        {u"MenuFlotSepar0", u"-"},
+        {u"MenuFlotTriPlus", u"Tri croissant"},
+        {u"MenuFlotTriMoins", u"Tri décroissant"},
+        {u"MenuFlotSepar1", u"-"},
+        {u"MenuFlotRecherche", u"Recherche"},
+        {u"MenuFlotSepar2", u"-"},
+        {u"MenuFlotEnsemble", u"Ensemble du Troupeau", [](FenetreRegistre& f) { registre(f).EnsembleActes(); }},
+    };
+    c.grilles.push_back(std::move(actes));
+
+    c.menus = {
+        {u"MenuCarnetSanitaire", u"Carnet sanitaire", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Carnet")); }},
+        {u"MenuBâtiments", u"Bâtiments", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Batiments")); }},
+        {u"MenuAffichage", u"Affichage", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Paramètres")); }},
+        {u"MenuImpression", u"Impression"},
+        {u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }},
+        {u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }},
+    };
+    c.fermeture = Dependantes;
+    return c;
+}
+}  // namespace
+
+std::unique_ptr<FichesLues> Soins::LitActes(const Lecture& lecture) {
+    return std::make_unique<ActesRegistre>(lecture);
+}
+
+QString Soins::TitreAnimaux(int colonne) {
+    return colonne >= 0 && colonne < ColonnesAnimaux ? QString::fromUtf16(Animaux[colonne].titre) : QString();
+}
+
+int Soins::LargeurAnimaux(int colonne) {
+    return colonne >= 0 && colonne < ColonnesAnimaux ? Animaux[colonne].largeur : 0;
+}
+
+const ConfigRegistre& Sanitaire::config() {
+    static const ConfigRegistre c = construitConfig();
+    return c;
+}
+
+Sanitaire::Sanitaire() : FenetreRegistre(nom(), config()) {}
+
+Grille* Sanitaire::Grid2() {
+    charger();
+    return grid2_;
+}
+
+void Sanitaire::construire() {
+    FenetreRegistre::construire();
+    QWidget* s = surface();
+    for (int i = 0; i < 2; ++i)
+        if (auto* l = findChild<QLabel*>(QStringLiteral("LabelPériode(%1)").arg(i))) {
+            l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+            Colore(l, QColor(0, 0, 128), Qt::white);
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+    auto* titre = new QLabel(QStringLiteral("Nouvelle intervention - Animaux concernés :"), s);
+    titre->setObjectName(QStringLiteral("Label3"));
+    Twips::place(titre, 0, 7200, 4695, 375);
+    QFont police = titre->font();
+    police.setBold(true);
+    police.setItalic(true);
+    titre->setFont(police);
+    auto* elevage = new QPushButton(QStringLiteral("Elevage"), s);
+    elevage->setObjectName(QStringLiteral("Command0"));
+    Twips::place(elevage, 5040, 7200, 1350, 350);
+    QPalette p = elevage->palette();
+    p.setColor(QPalette::ButtonText, Qt::black);
+    elevage->setPalette(p);
+    connect(elevage, &QPushButton::clicked, this, &Sanitaire::PrepareListeAnimaux);
+
+    grid2_ = new Grille(s);
+    grid2_->setObjectName(QStringLiteral("Grid2"));
+    Twips::place(grid2_, 0, 7600, 15495, 3345);
+    grid2_->setCols(Soins::ColonnesAnimaux);
+    grid2_->setFixedRows(1);
+    grid2_->setFixedCols(0);
+    connect(grid2_, &Grille::KeyDown, this, &Sanitaire::RetireAnimalListe);
+    connect(grid2_, &Grille::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) { OuvreSaisieIntervention(b); });
+}
+
+void Sanitaire::Form_Load() {
+    Module1.DateJour = Conversions::TexteDate(Horloge::aujourdhui());
+    FenetreRegistre::Form_Load();
+    disposeGrid2(false);
+}
+
+void Sanitaire::Form_Activate() {
+    // The herd options as the working state holds them (another register may have changed them).
+    for (int i = 0; i < 3; ++i)
+        if (auto* o = findChild<QRadioButton*>(QStringLiteral("Option1(%1)").arg(i)); o && Module1.OptionTroupeau == i) o->setChecked(true);
+    if (auto* c = findChild<QCheckBox*>(QStringLiteral("Check1"))) c->setChecked(Module1.OptionSortis != 0);
+    FenetreRegistre::Form_Activate();
+}
+
+void Sanitaire::disposeGrid2(bool apresElevage) {
+    Grille* g = grid2_;
+    g->commenceRemplissage();
+    g->Clear();
+    g->setRows(1);
+    g->modele()->effaceCouleurs(0);
+    g->setRows(2);
+    for (int c = 0; c < Soins::ColonnesAnimaux; ++c) {
+        g->setCellAlignment(0, c, Grille::CentreHaut);
+        g->setColAlignment(c, Grille::GaucheCentre);
+        g->setColWidth(c, c == 7 && !apresElevage ? 0 : Soins::LargeurAnimaux(c));
+        g->setTextMatrix(0, c, Soins::TitreAnimaux(c));
+    }
+    g->termineRemplissage();
+}
+
+void Sanitaire::EnsembleActes() {
+    GrilleTroupeau* t = troupeau();
+    t->periode({}, {});
+    t->Ensemble();
+    Grid1()->setTextMatrix(0, 17, QString());
+}
+
+void Sanitaire::PrepareListeAnimaux() {
+    disposeGrid2(true);
+    OuvreFenetre(Troupeau);
+}
+
+void Sanitaire::RetireAnimalListe(int codeTouche) {
+    if (!ConventionsSaisie::toucheEffacement(codeTouche)) return;
+    Grille* g = Grid2();
+    const int ligne = g->RowSel();
+    if (ligne < 1 || ligne >= g->Rows()) return;
+    // The last animal's row is emptied, so that the list keeps its one row; any other row goes.
+    if (g->Rows() <= 2) {
+        for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(ligne, c, QString());
+        return;
+    }
+    g->RemoveItem(ligne);
+}
+
+void Sanitaire::OuvreSaisieIntervention(Qt::MouseButton bouton) {
+    if (bouton != Qt::RightButton) return;
+    Grille* g = Grid2();
+    g->setRow(1);
+    g->setCol(0);
+    if (Conversions::Val(g->TextMatrix(1, 0)) == 0) return;
+    FermetureFenetresLiees({Troupeau});
+    OuvreFenetre(Saisie);
+}
+
+DECLARE_FENETRE(Sanitaire)
