@@ -59,6 +59,7 @@ protected:
         i.Categorie = categorie;
         g.NumIdentification = ident;
         s.NumIdentification = ident;
+        etat.NumIdentification = ident;
         const ResultatAjout r = Animaux::cree(i, etat, g, s);
         EXPECT_TRUE(r.ok());
         return r.premier;

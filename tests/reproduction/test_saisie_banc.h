@@ -58,6 +58,7 @@ protected:
     // The register opened and the right press on the female of row `ligne`: the entry for her.
     Repro_Saisie& saisie(int ligne) {
         Repro& r = ouvre<Repro>();
+        clique(r.controle<QPushButton>(QStringLiteral("Command0")));
         r.Grid2()->setRow(ligne);
         r.Grid2_MouseDown(Qt::RightButton);
         return Fenetres::get<Repro_Saisie>();
@@ -76,6 +77,18 @@ protected:
         FicheRepro e{};
         EXPECT_TRUE(Enregistrements::lit(Repros::Fichier.fichier, n, e));
         return e;
+    }
+    // The row of event n in the register's event grid, 0 when it is not listed.
+    static int ligneEvenement(Repro& r, int n) {
+        Grille* g = r.Grid1();
+        for (int l = 1; l < g->Rows(); ++l)
+            if (g->TextMatrix(l, 0) == QString::number(n)) return l;
+        return 0;
+    }
+    static FicheLacta lactation(int n) {
+        FicheLacta l{};
+        EXPECT_TRUE(Enregistrements::lit(Lactations::Fichier.fichier, n, l));
+        return l;
     }
     static int compteur(const FichierCompte& f) { return Compteur::litOuZero(f.compteur); }
 
