@@ -148,7 +148,11 @@ void FenetreSaisieRepro::construire() {
     move(Twips::px(2550), Twips::px(4335));
 }
 
-void FenetreSaisieRepro::Form_Activate() { RechargeVeterinaires(Combo1()); }
+void FenetreSaisieRepro::Form_Activate() {
+    // An activation that arrives once the window has closed itself loads nothing again.
+    if (!estChargee()) return;
+    RechargeVeterinaires(Combo1());
+}
 
 int FenetreSaisieRepro::typeChoisi() {
     for (int i = 1; i <= 10; ++i)
@@ -264,6 +268,7 @@ void Repro_Saisie::Form_Load() {
 }
 
 void Repro_Saisie::Form_Activate() {
+    if (!estChargee()) return;
     FenetreSaisieRepro::Form_Activate();
     const Fenetre* feuille = Fenetres::trouve(FeuilleNaissance);
     if (!feuille || !feuille->estChargee()) active(true);

@@ -1,0 +1,184 @@
+// The consultation window opened directly on a register row and saved; the boar picker's list,
+// pick and quick add; the farrowing's share of the birth sheet's save.
+#include "store/EnregistrementRepro.h"
+#include "store/FicheIdentite.h"
+#include "test_saisie_banc.h"
+
+namespace {
+
+TEST_F(SaisieReproduction, ConsultationCorrigeUnEvenement) {
+    Repro& r = ouvre<Repro>();
+    r.Grid1()->setRow(ligneEvenement(r, 2));  // Bella's insemination of 22/02/2026
+    r.Grid1()->setRowSel(ligneEvenement(r, 2));
+    Repro_Saisie_Cons& c = ouvre<Repro_Saisie_Cons>();
+    ASSERT_TRUE(c.estChargee());
+    EXPECT_EQ(Module1.NumFicheRepro, 2);
+    EXPECT_EQ(Module1.NumFicheAnimal, 1);
+    EXPECT_TRUE(c.Option1(2)->isChecked());
+    // The stored dates, not recomputed ones; the stored parity; no health act.
+    EXPECT_EQ(c.MaskEdBoxDate(0)->text(), QStringLiteral("22/02/2026"));
+    EXPECT_EQ(c.MaskEdBoxDate(1)->text(), QStringLiteral("15/03/2026"));
+    EXPECT_EQ(c.MaskEdBoxDate(2)->text(), QStringLiteral("16/06/2026"));
+    EXPECT_EQ(c.TextRg()->text(), QStringLiteral("2"));
+    EXPECT_FALSE(c.Command1(1)->isEnabled());
+    // A lactation type can neither be given to this event nor taken from one.
+    EXPECT_FALSE(c.Option1(7)->isEnabled());
+    EXPECT_FALSE(c.Option1(9)->isEnabled());
+    EXPECT_TRUE(c.Option1(1)->isEnabled());
+
+    c.Text0(1)->setText(QStringLiteral("FR99999_2015_00001"));
+    clique(c.Option1(1));
+    EXPECT_EQ(c.MaskEdBoxDate(1)->text(), QStringLiteral("24/03/2026"));
+    EXPECT_EQ(c.MaskEdBoxDate(2)->text(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(c.Text0(1)->text(), QStringLiteral("FR99999_2015_00001"));
+    clique(c.Command1(0));
+    ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+    const FicheRepro e = evenementLu(2);
+    EXPECT_EQ(e.TypeEvenement, 1);
+    EXPECT_EQ(e.LibelleEvenement.trimmed(), QStringLiteral("Chaleurs"));
+    EXPECT_EQ(e.DateVoir.texte(), QStringLiteral("24/03/2026"));
+    EXPECT_EQ(e.DateTerme.texte(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(e.Male.trimmed(), QStringLiteral("FR99999_2015_00001"));
+    EXPECT_EQ(e.RangPortee, 2);
+    EXPECT_EQ(e.NumFicheAnimal, 1);
+    EXPECT_EQ(compteur(Repros::Fichier), 14);
+    // The event's "Retour" replaced by its "Chaleurs"; its plan reminder and the weaning kept.
+    EXPECT_EQ(rappelLu(agenda0 + 1).Domaine.trimmed(), QStringLiteral("@@@"));
+    EXPECT_EQ(rappelLu(agenda0 + 2).Domaine.trimmed(), QStringLiteral("Repro"));
+    EXPECT_EQ(rappelLu(agenda0 + 3).Domaine.trimmed(), QStringLiteral("PSG"));
+    ASSERT_EQ(compteur(Agendas::Rappels), agenda0 + 4);
+    const FicheAgenda a = rappelLu(agenda0 + 4);
+    EXPECT_EQ(a.Objet.trimmed(), QStringLiteral("Chaleurs"));
+    EXPECT_EQ(a.DateAgenda.texte(), QStringLiteral("24/03/2026"));
+    EXPECT_EQ(a.NumFicheSource, 2);
+    EXPECT_EQ(a.Animal.trimmed(), QStringLiteral("FR12345_2009_00012"));
+    EXPECT_EQ(a.LotAgenda.trimmed(), QStringLiteral("0001 Maternité"));
+}
+
+TEST_F(SaisieReproduction, ConsultationSansEvenement) {
+    Repro& r = ouvre<Repro>();
+    const int l = ligneEvenement(r, 2);
+    r.Grid1()->setRow(l);
+    r.Grid1()->setRowSel(l);
+    ASSERT_TRUE(Repros::supprime(2));
+    repondOK();
+    Repro_Saisie_Cons& c = ouvre<Repro_Saisie_Cons>();
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Fiche introuvable"));
+    EXPECT_TRUE(attends([&] { return !c.estChargee(); }));
+}
+
+TEST_F(SaisieReproduction, ListeDesVerrats) {
+    verrat(QStringLiteral("DE1111"), QStringLiteral("Piétrain"), QStringLiteral("Elevage Durand"));
+    verrat(QStringLiteral("AB2222"), QStringLiteral("Duroc"));
+    ASSERT_TRUE(FichierCompteOps::marqueSupprime(Reproducteurs::Verrats.fichier, 2, &FicheReproducteur::NumIdentification));
+    Repro_Saisie& s = saisie(1);
+    clique(s.Option1(3));
+    Repro_ListeTaureaux& p = Fenetres::get<Repro_ListeTaureaux>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Tramivo - KESTRANE - Liste des Verrats"));
+    Grille* g = p.Grid1();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("N° Identification"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("3"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("AB2222"));
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Duroc"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("FR99999_2015_00001"));
+    EXPECT_EQ(g->ColWidth(0), 0);
+    EXPECT_EQ(g->ColWidth(5), 5500);
+    EXPECT_EQ(g->CellBackColor(1, 4), QColor(255, 255, 225));
+    EXPECT_NE(g->CellBackColor(2, 4), QColor(255, 255, 225));
+
+    // A left press picks nothing, a right press on the header nothing either.
+    g->setRow(1);
+    p.Grid1_MouseDown(Qt::LeftButton);
+    EXPECT_EQ(s.Text0(1)->text(), QString());
+    g->setRow(0);
+    p.Grid1_MouseDown(Qt::RightButton);
+    EXPECT_FALSE(s.Text0(1)->isVisible());
+    g->setRow(1);
+    p.Grid1_MouseDown(Qt::RightButton);
+    EXPECT_EQ(s.Text0(1)->text(), QStringLiteral("AB2222"));
+    EXPECT_EQ(s.Text0(3)->text(), QStringLiteral("Duroc"));
+    EXPECT_TRUE(s.Text0(2)->isVisible());
+    // Another type empties the boar boxes, the picker stays.
+    clique(s.Option1(1));
+    EXPECT_EQ(s.Text0(1)->text(), QString());
+    EXPECT_TRUE(p.isVisible());
+
+    // "+": the boar list, with the tag; a boar added there is listed at the next fill.
+    clique(p.Command2());
+    Fenetre* liste = Fenetres::trouve(QStringLiteral("PropAnimReproMâles"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropAnimReproMâles"));
+    verrat(QStringLiteral("CC3333"), QStringLiteral("Landrace"));
+    p.Remplit();
+    EXPECT_EQ(Module1.ListeAppelee, QString());
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("CC3333"));
+
+    // Closing the entry closes the picker; the picker never loads the entry again.
+    s.decharger();
+    EXPECT_FALSE(p.estChargee());
+    p.afficher();
+    p.Grid1()->setRow(1);
+    p.Grid1_MouseDown(Qt::RightButton);
+    EXPECT_FALSE(s.estChargee());
+}
+
+TEST_F(SaisieReproduction, PickerSansVerrat) {
+    ecrit(QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic"), "0\r\n");
+    Repro_Saisie& s = saisie(1);
+    clique(s.Option1(2));
+    Repro_ListeTaureaux& p = Fenetres::get<Repro_ListeTaureaux>();
+    ASSERT_EQ(p.Grid1()->Rows(), 2);
+    EXPECT_EQ(p.Grid1()->TextMatrix(1, 1), QString());
+    p.Grid1()->setRow(1);
+    p.Grid1_MouseDown(Qt::RightButton);
+    EXPECT_FALSE(s.Text0(1)->isVisible());
+}
+
+// The share of a farrowing that the birth sheet's save writes with its own records.
+TEST_F(SaisieReproduction, MiseBasPourLaFeuilleDeNaissance) {
+    EnregistrementRepro::Femelle f{1, QStringLiteral("FR12345_2009_00012"), 0, QStringLiteral("Bella"), QStringLiteral("0001 Maternité"),
+                                   QStringLiteral("Truies")};
+    EnregistrementRepro::Evenement ev;
+    ev.type = Repros::MiseBas;
+    ev.date = QStringLiteral("10/05/2026");
+    ev.rang = 4;
+    ev.observation = QStringLiteral("12 nés");
+    for (int fois = 0; fois < 2; ++fois) {
+        Ecritures e;
+        FicheRepro m = Repros::vierge();
+        m.NumFicheAnimal = 1;
+        m.NumIdentification = f.identification;
+        m.TypeEvenement = Repros::MiseBas;
+        const int n = e.ajoute(Repros::Fichier, m);
+        EnregistrementRepro::miseBas(e, f, ev, n);
+        ASSERT_TRUE(e.execute().ok());
+        EXPECT_EQ(n, 15 + fois);
+        // The weaning reminder 28 days on, carrying the farrowing's number.
+        const FicheAgenda a = rappelLu(compteur(Agendas::Rappels));
+        EXPECT_EQ(a.Objet.trimmed(), QStringLiteral("Sevrage"));
+        EXPECT_EQ(a.DateAgenda.texte(), QStringLiteral("07/06/2026"));
+        EXPECT_EQ(a.NumFicheSource, n);
+        EXPECT_EQ(a.Note.trimmed(), QStringLiteral("12 nés"));
+    }
+    EXPECT_EQ(etat(1).Lactation, 1);
+    EXPECT_EQ(etat(1).Rang, 4);
+    EXPECT_EQ(compteur(Lactations::Fichier), 2);
+    // Her card once, her name as its identification, her identification cut to 15 characters.
+    ASSERT_EQ(compteur(Reproducteurs::Femelles), 1);
+    FicheReproducteur c{};
+    ASSERT_TRUE(Enregistrements::lit(Reproducteurs::Femelles.fichier, 1, c));
+    EXPECT_EQ(c.NumIdentification.trimmed(), QStringLiteral("Bella"));
+    EXPECT_EQ(c.NumeroNational.texte(), QStringLiteral("FR12345_2009_00"));
+    EXPECT_EQ(c.CodePays.texte(), QStringLiteral("FR"));
+    EXPECT_EQ(c.Race.trimmed(), QStringLiteral("11 Large White"));
+    EXPECT_EQ(c.RangPortee, 4);
+    // Her earlier "Repro" reminder cancelled, not the weaning one of before.
+    EXPECT_EQ(rappelLu(agenda0 + 1).Domaine.trimmed(), QStringLiteral("@@@"));
+    EXPECT_EQ(rappelLu(agenda0 + 2).Domaine.trimmed(), QStringLiteral("Repro"));
+}
+
+}  // namespace
