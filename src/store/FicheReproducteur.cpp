@@ -39,7 +39,9 @@ std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f)
             std::memcpy(&t, bloc.constData() + qsizetype(k) * TeteReproducteur::Longueur,
                         std::min<qint64>(sizeof t, lus - qint64(k) * TeteReproducteur::Longueur));
             if (t.NumIdentification.supprime()) continue;
-            r.push_back({premier + k, t.NumIdentification.trimmed(), t.Race.trimmed(), t.NumeroNational.trimmed()});
+            QString pays = t.CodePays.texte();
+            pays.replace(QChar(0), u' ');
+            r.push_back({premier + k, t.NumIdentification.trimmed(), t.Race.trimmed(), t.NumeroNational.trimmed(), pays});
         }
         if (lus < bloc.size()) break;
     }

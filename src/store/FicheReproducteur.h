@@ -67,12 +67,13 @@ inline const FichierCompte Verrats{QStringLiteral("\\Propos\\Animaux\\PropReproM
                                    QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic")};
 
 // A live card as the lists show it: its number, its identification and its breed, trimmed; and its
-// national number, trimmed.
+// national number, trimmed, and its country code as stored.
 struct Element {
     int numero;
     QString identification;
     QString race;
     QString numeroNational = {};
+    QString codePays = {};
 };
 // The live cards 1 to the counter, in record order; the file is read once, whole.
 std::vector<Element> liste(const FichierCompte& f);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardItemModel>
 
 #include "store/FichierCompte.h"
@@ -18,7 +19,7 @@
 using Controles::indexe;
 
 namespace {
-// Designed rectangle of slot j's frame inside the tree frame: parents in column 1, grandparents in
+// The cards' tree. Slot j's frame inside the tree frame: parents in column 1, grandparents in
 // column 2, great-grandparents in column 3; each pair level with the frame it belongs to.
 Controles::Rect rectCase(int j) {
     constexpr int Haut = 240, Pas = 720, Hauteur = 660;
@@ -27,27 +28,91 @@ Controles::Rect rectCase(int j) {
     return {120, Haut + j * 4 * Pas + 3 * Pas / 2 - 170, 3400, 1000};
 }
 
+// The pedigree windows' tree: the parents' frames in column 1, the grandparents' in column 2, the
+// great-grandparents' on one line each in column 3.
+Controles::Rect rectCaseGenealogie(int j) {
+    static const int hauts2[] = {360, 1680, 3120, 4560};
+    static const int hauts3[] = {240, 840, 1560, 2160, 3120, 3720, 4440, 5040};
+    if (j >= 6) return {9600, hauts3[j - 6], 5535, 615};
+    if (j >= 2) return {5280, hauts2[j - 2], 3255, 975};
+    return j == 0 ? Controles::Rect{120, 720, 3735, 1815} : Controles::Rect{120, 3480, 3735, 1575};
+}
+
 const QColor BleuMere(0, 0, 192);
 const QColor RougePere(192, 0, 0);
 }  // namespace
 
-ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, bool avecRang)
-    : QObject(cadre), meres_(new QStandardItemModel(this)), peres_(new QStandardItemModel(this)) {
-    auto* noms = Controles::cadre(cadre, QStringLiteral("Frame4"), QString(), {0, 0, 300, 300});
-    noms->hide();
+ArbreGenealogique::Plan ArbreGenealogique::planCartes(bool avecRang) {
+    Plan p;
+    p.cadre = rectCase;
+    p.numero = [](int j) { return Controles::Rect{800, 200, rectCase(j).largeur - 880, 315}; };
+    p.inscription = [](int) { return Controles::Rect{60, 240, 700, 260}; };
+    p.inscriptionLegendee = [](int) { return true; };
+    p.mere = prefixe(0);
+    p.pere = prefixe(2);
+    if (avecRang) {
+        p.nomEtiquetteRang = QStringLiteral("GénéalogieLabel2(10)");
+        p.etiquetteRang = QStringLiteral(" Rang Portée");
+        p.rectEtiquetteRang = {60, 600, 1100, 260};
+        p.rectRang = {1200, 580, 700, 300};
+    }
+    p.choixRace = {120, 120, 3200, 2600};
+    p.listeRaces = {60, 480, 3080, 2040};
+    p.fermerRaces = {2820, 180, 320, 280};
+    return p;
+}
+
+ArbreGenealogique::Plan ArbreGenealogique::planGenealogie(const QString& mere, const QString& pere, const Controles::Rect& choixRace) {
+    Plan p;
+    p.cadre = rectCaseGenealogie;
+    p.numero = [](int j) { return j < 2 ? Controles::Rect{120, 480, 1935, 315} : Controles::Rect{120, 240, 1935, 315}; };
+    p.nom = [](int j) {
+        if (j >= 6) return Controles::Rect{2160, 240, 2900, 315};
+        return j < 2 ? Controles::Rect{120, 1080, 3015, 315} : Controles::Rect{120, 600, 3015, 315};
+    };
+    p.inscription = [](int j) {
+        if (j >= 6) return Controles::Rect{5160, 240, 255, 255};
+        return j < 2 ? Controles::Rect{2760, 480, 735, 255} : Controles::Rect{2400, 240, 735, 255};
+    };
+    p.inscriptionLegendee = [](int j) { return j < 6; };
+    p.mere = mere;
+    p.pere = pere;
+    p.fond = QColor(216, 226, 245);
+    p.effaceSelonChoix = true;
+    p.nomEtiquetteRang = QStringLiteral("GénéalogieLabel2(11)");
+    p.etiquetteRang = QStringLiteral(" Rang vêlage");
+    p.rectEtiquetteRang = {120, 1440, 1215, 255};
+    p.rectRang = {1320, 1440, 615, 285};
+    p.rangSaisissable = true;
+    p.choixRace = choixRace;
+    p.listeRaces = {120, 360, 2640, 2595};
+    p.fermerRaces = {2640, 0, 255, 255};
+    p.fondChoixRace = QColor(255, 128, 0);
+    p.encreChoixRace = QColor(255, 255, 255);
+    return p;
+}
+
+ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Plan& plan)
+    : QObject(cadre), plan_(plan), meres_(new QStandardItemModel(this)), peres_(new QStandardItemModel(this)) {
+    QWidget* noms = nullptr;
+    if (!nomsListes()) {
+        noms = Controles::cadre(cadre, QStringLiteral("Frame4"), QString(), {0, 0, 300, 300});
+        noms->hide();
+    }
     for (int j = 0; j < NbCases; ++j) {
         const int i = 2 * j;
-        const Controles::Rect r = rectCase(j);
+        const Controles::Rect r = plan_.cadre(j);
         Controles::Apparence a;
         a.police = Controles::police(8.25, j < 2);
         a.texte = estMere(i) ? BleuMere : RougePere;
-        QGroupBox* f = Controles::cadre(cadre, indexe(QStringLiteral("Frame"), i), prefixe(i), r, a);
+        a.fond = plan_.fond;
+        QGroupBox* f = Controles::cadre(cadre, indexe(QStringLiteral("Frame"), i), estMere(i) ? plan_.mere : plan_.pere, r, a);
         f->installEventFilter(this);
         cadres_.push_back(f);
-        auto* coche = Controles::option<QCheckBox>(f, indexe(QStringLiteral("CheckInscr"), i), QStringLiteral("Inscr"),
-                                                   {60, 240, 700, 260});
+        auto* coche = Controles::option<QCheckBox>(f, indexe(QStringLiteral("CheckInscr"), i),
+                                                   plan_.inscriptionLegendee(j) ? QStringLiteral("Inscr") : QString(), plan_.inscription(j));
         inscriptions_.push_back(coche);
-        QComboBox* c = Controles::liste(f, indexe(QStringLiteral("Combo"), i), {800, 200, r.largeur - 880, 315}, true);
+        QComboBox* c = Controles::liste(f, indexe(QStringLiteral("Combo"), i), plan_.numero(j), true);
         // Sized by the design, never by its items: a list can hold 32,767 cards.
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setModel(estMere(i) ? meres_ : peres_);
@@ -56,18 +121,40 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, bool avec
         c->lineEdit()->installEventFilter(this);
         connect(c, &QComboBox::activated, this, [this, i](int p) { choisitAscendant(i, p); });
         combos_.push_back(c);
-        QComboBox* n = Controles::liste(noms, indexe(QStringLiteral("Combo"), i + 1), {0, 0, 300, 300}, true);
-        combos_.push_back(n);
+        if (nomsListes()) {
+            // The same cards, their identifications in the model's second column.
+            QComboBox* n = Controles::liste(f, indexe(QStringLiteral("Combo"), i + 1), plan_.nom(j), true);
+            n->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            n->setModel(estMere(i) ? meres_ : peres_);
+            n->setModelColumn(1);
+            n->setCurrentIndex(-1);
+            n->installEventFilter(this);
+            n->lineEdit()->installEventFilter(this);
+            connect(n, &QComboBox::activated, this, [this, i](int p) { choisitAscendant(i + 1, p); });
+            combos_.push_back(n);
+        } else {
+            combos_.push_back(Controles::liste(noms, indexe(QStringLiteral("Combo"), i + 1), {0, 0, 300, 300}, true));
+        }
     }
-    if (avecRang) {
-        Controles::etiquette(cadres_[0], QStringLiteral("GénéalogieLabel2(10)"), QStringLiteral(" Rang Portée"), {60, 600, 1100, 260});
-        rang_ = Controles::grise(Controles::nombre(cadres_[0], QStringLiteral("Text"), {1200, 580, 700, 300}));
-        rang_->setFocusPolicy(Qt::ClickFocus);
+    if (!plan_.nomEtiquetteRang.isEmpty()) {
+        Controles::etiquette(cadres_[0], plan_.nomEtiquetteRang, plan_.etiquetteRang, plan_.rectEtiquetteRang);
+        rang_ = Controles::nombre(cadres_[0], QStringLiteral("Text"), plan_.rectRang);
+        if (plan_.rangSaisissable) {
+            QPalette p = rang_->palette();
+            p.setColor(QPalette::Base, QColor(224, 224, 224));
+            rang_->setPalette(p);
+        } else {
+            Controles::grise(rang_);
+            rang_->setFocusPolicy(Qt::ClickFocus);
+        }
     }
 
-    choixRace_ = Controles::cadre(surface, QStringLiteral("Frame2"), QStringLiteral("Races porcines"), {120, 120, 3200, 2600});
-    races_ = Controles::place(new QListWidget(choixRace_), QStringLiteral("List1"), {60, 480, 3080, 2040});
-    auto* fermer = Controles::bouton(choixRace_, QStringLiteral("CommandFermer"), QStringLiteral("X"), {2820, 180, 320, 280});
+    Controles::Apparence ac;
+    ac.fond = plan_.fondChoixRace;
+    ac.texte = plan_.encreChoixRace;
+    choixRace_ = Controles::cadre(surface, QStringLiteral("Frame2"), QStringLiteral("Races porcines"), plan_.choixRace, ac);
+    races_ = Controles::place(new QListWidget(choixRace_), QStringLiteral("List1"), plan_.listeRaces);
+    auto* fermer = Controles::bouton(choixRace_, QStringLiteral("CommandFermer"), QStringLiteral("X"), plan_.fermerRaces);
     connect(races_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) { choisitRace(races_->row(it)); });
     connect(fermer, &QPushButton::clicked, this, &ArbreGenealogique::fermeCadreChoix);
     choixRace_->hide();
@@ -85,22 +172,44 @@ void ArbreGenealogique::vide() {
         inscriptions_[j]->setChecked(false);
         numero(j)->setCurrentIndex(-1);
         numero(j)->setEditText(QString());
+        nom(j)->setCurrentIndex(-1);
         nom(j)->setEditText(QString());
     }
 }
 
 void ArbreGenealogique::remplitModele(QStandardItemModel* m, const std::vector<Reproducteurs::Element>& elements) {
-    // One insertion for the whole list: up to 32,767 cards.
-    QList<QStandardItem*> items;
-    items.reserve(qsizetype(elements.size()));
+    // One insertion a column for the whole list: up to 32,767 cards.
+    QList<QStandardItem*> numeros, noms;
+    numeros.reserve(qsizetype(elements.size()));
+    if (nomsListes()) noms.reserve(qsizetype(elements.size()));
     for (const Reproducteurs::Element& e : elements) {
-        auto* it = new QStandardItem(e.identification);
+        auto* it = new QStandardItem(nomsListes() ? e.codePays + u' ' + e.numeroNational : e.identification);
         it->setData(e.numero, Qt::UserRole);
         it->setData(e.race, RoleRace);
-        items.append(it);
+        numeros.append(it);
+        if (nomsListes()) noms.append(new QStandardItem(e.identification));
     }
     m->clear();
-    if (!items.isEmpty()) m->invisibleRootItem()->appendRows(items);
+    if (nomsListes()) {
+        m->appendColumn(numeros);
+        m->appendColumn(noms);
+    } else if (!numeros.isEmpty()) {
+        m->invisibleRootItem()->appendRows(numeros);
+    }
+}
+
+void ArbreGenealogique::remplitModeles(const std::vector<Reproducteurs::Element>& femelles,
+                                       const std::vector<Reproducteurs::Element>& verrats) {
+    QStringList numeros, noms;
+    for (int j = 0; j < NbCases; ++j) numeros << numero(j)->currentText(), noms << nom(j)->currentText();
+    remplitModele(meres_, femelles);
+    remplitModele(peres_, verrats);
+    for (int j = 0; j < NbCases; ++j) {
+        numero(j)->setCurrentIndex(-1);
+        numero(j)->setEditText(numeros[j]);
+        nom(j)->setCurrentIndex(-1);
+        nom(j)->setEditText(noms[j]);
+    }
 }
 
 void ArbreGenealogique::remplitListes(const std::vector<Reproducteurs::Element>& femelles,
@@ -112,13 +221,40 @@ void ArbreGenealogique::remplitListes(const std::vector<Reproducteurs::Element>&
 
 void ArbreGenealogique::rechargeListes(const std::vector<Reproducteurs::Element>& femelles,
                                        const std::vector<Reproducteurs::Element>& verrats) {
-    QStringList textes;
-    for (int j = 0; j < NbCases; ++j) textes << numero(j)->currentText();
-    remplitModele(meres_, femelles);
-    remplitModele(peres_, verrats);
-    for (int j = 0; j < NbCases; ++j) {
-        numero(j)->setCurrentIndex(-1);
-        numero(j)->setEditText(textes[j]);
+    remplitModeles(femelles, verrats);
+}
+
+void ArbreGenealogique::rechargeApresAjout(int i, const std::vector<Reproducteurs::Element>& elements) {
+    const int j = i / 2;
+    QStandardItemModel* m = estMere(2 * j) ? meres_ : peres_;
+    QSet<int> avant;
+    for (int r = 0; r < m->rowCount(); ++r) avant.insert(m->item(r)->data(Qt::UserRole).toInt());
+    const int choisie = numero(j)->currentIndex();
+    const int carteChoisie = choisie >= 0 ? m->item(choisie)->data(Qt::UserRole).toInt() : 0;
+    QStringList numeros, noms;
+    for (int k = 0; k < NbCases; ++k) numeros << numero(k)->currentText(), noms << nom(k)->currentText();
+    remplitModele(m, elements);
+    int nouvelle = -1, encore = -1;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const int carte = m->item(r)->data(Qt::UserRole).toInt();
+        if (!avant.contains(carte)) nouvelle = r;
+        if (carteChoisie && carte == carteChoisie) encore = r;
+    }
+    for (int k = 0; k < NbCases; ++k) {
+        if (numero(k)->model() != m) continue;
+        numero(k)->setCurrentIndex(-1);
+        numero(k)->setEditText(numeros[k]);
+        nom(k)->setCurrentIndex(-1);
+        nom(k)->setEditText(noms[k]);
+    }
+    if (nouvelle >= 0) {
+        choisitAscendant(2 * j, nouvelle);
+    } else if (encore >= 0) {
+        // The card chosen before stays chosen, as it showed.
+        numero(j)->setCurrentIndex(encore);
+        if (nomsListes()) nom(j)->setCurrentIndex(encore);
+        numero(j)->setEditText(numeros[j]);
+        nom(j)->setEditText(noms[j]);
     }
 }
 
@@ -127,11 +263,14 @@ void ArbreGenealogique::remplitRaces(const QStringList& libelles) {
     races_->addItems(libelles);
 }
 
-void ArbreGenealogique::affiche(int j, const Ancetre& a) {
-    cadres_[j]->setTitle(prefixe(2 * j) + a.Race.trimmed());
+void ArbreGenealogique::affiche(int j, const Ancetre& a) { affiche(j, a, prefixe(2 * j)); }
+
+void ArbreGenealogique::affiche(int j, const Ancetre& a, const QString& avant) {
+    cadres_[j]->setTitle(avant + a.Race.trimmed());
     inscriptions_[j]->setChecked(a.Inscription != 0);
     numero(j)->setCurrentIndex(-1);
     numero(j)->setEditText(a.NumIdentification.trimmed());
+    nom(j)->setCurrentIndex(-1);
     nom(j)->setEditText(a.Nom.trimmed());
 }
 
@@ -146,17 +285,24 @@ Ancetre ArbreGenealogique::lit(int j) const {
 }
 
 void ArbreGenealogique::choisitAscendant(int i, int p) {
-    // The name holders carry no items here: a pick always comes from the number list.
     if (i % 2 == 1) i -= 1;
     const int j = i / 2;
     QComboBox* c = combos_[i];
     if (p < 0 || p >= c->count()) return;
+    // Both lists of the slot on the same card.
+    c->setCurrentIndex(p);
+    if (nomsListes()) nom(j)->setCurrentIndex(p);
     cadres_[j]->setTitle(prefixe(i) + c->itemData(p, RoleRace).toString());
     const int r = c->itemData(p, Qt::UserRole).toInt();
     FicheReproducteur f{};
     const FichierCompte& fichier = estMere(i) ? Reproducteurs::Femelles : Reproducteurs::Verrats;
     // A card that cannot be read ends the pick: what it changed stays.
     if (!Enregistrements::lit(fichier.fichier, r, f)) return;
+    // A card deleted since the lists were filled is not taken.
+    if (f.NumIdentification.supprime()) {
+        effaceChoix(i);
+        return;
+    }
     inscriptions_[j]->setChecked(f.Inscription != 0);
     nom(j)->setEditText(f.NumIdentification.trimmed());
     if (j == 0 && rang_) rang_->setText(QString::number(f.RangPortee));
@@ -170,8 +316,14 @@ void ArbreGenealogique::choisitAscendant(int i, int p) {
 
 void ArbreGenealogique::effaceChoix(int i) {
     const int j = i / 2;
+    // Where the ways say so, a text typed without a choice is emptied alone.
+    if (plan_.effaceSelonChoix && combos_[i]->currentIndex() < 0) {
+        combos_[i]->setEditText(QString());
+        return;
+    }
     numero(j)->setCurrentIndex(-1);
     numero(j)->setEditText(QString());
+    nom(j)->setCurrentIndex(-1);
     nom(j)->setEditText(QString());
     cadres_[j]->setTitle(prefixe(2 * j));
 }
@@ -194,11 +346,12 @@ bool ArbreGenealogique::eventFilter(QObject* objet, QEvent* e) {
             if (objet == cadres_[j]) ouvreCadreChoix(2 * j);
     } else if (e->type() == QEvent::KeyPress) {
         const int code = ConventionsSaisie::codeTouche(static_cast<QKeyEvent*>(e));
-        for (int j = 0; j < NbCases; ++j) {
-            QComboBox* c = numero(j);
+        for (int i = 0; i < 2 * NbCases; ++i) {
+            QComboBox* c = combos_[size_t(i)];
+            if (i % 2 == 1 && !nomsListes()) continue;
             if (objet != c && objet != c->lineEdit()) continue;
             if (!ConventionsSaisie::toucheEffacement(code)) return false;
-            effaceChoix(2 * j);
+            effaceChoix(i);
             return true;
         }
     }

@@ -7,6 +7,11 @@
 // even) list the breeding females, sire slots the boars; the seven dam lists share one list model,
 // and so do the seven sire lists; each item carries its card's number and its breed. The breed
 // chooser `Frame2` "Races porcines" (`List1`, `CommandFermer`) gives a slot its breed.
+//
+// A plan lays the tree out and sets its ways: the cards' plan, or that of the pedigree windows, whose
+// number lists show the country code and national number while the name lists, beside them, offer
+// the identifications of the same cards item for item.
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +19,7 @@
 
 #include "store/FicheIdentite.h"
 #include "store/FicheReproducteur.h"
+#include "ui/Controles.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,9 +37,37 @@ public:
     // The item role holding the breed of an item of a number list.
     static constexpr int RoleRace = Qt::UserRole + 10;
 
+    struct Plan {
+        // Slot j's frame in the tree frame, and inside it its number list, its name list (none: the
+        // hidden holders without items) and its box, with or without its caption "Inscr".
+        Controles::Rect (*cadre)(int j) = nullptr;
+        Controles::Rect (*numero)(int j) = nullptr;
+        Controles::Rect (*nom)(int j) = nullptr;
+        Controles::Rect (*inscription)(int j) = nullptr;
+        bool (*inscriptionLegendee)(int j) = nullptr;
+        QString mere, pere;  // the frames' designed captions
+        QColor fond{};       // the frames' background; invalid: the surface's
+        // A delete key in a list where no entry was chosen empties that list's text alone (else it
+        // always clears the slot's choice).
+        bool effaceSelonChoix = false;
+        // The litter rank in the mother's frame: its label (none when unnamed) and its box, which the
+        // user may type in or not.
+        QString nomEtiquetteRang, etiquetteRang;
+        Controles::Rect rectEtiquetteRang, rectRang;
+        bool rangSaisissable = false;
+        // The breed chooser on the surface, its list and its "X".
+        Controles::Rect choixRace, listeRaces, fermerRaces;
+        QColor fondChoixRace{}, encreChoixRace{};
+    };
+    // The breeding-animal cards' tree; with `avecRang`, the mother's frame holds " Rang Portée".
+    static Plan planCartes(bool avecRang);
+    // The pedigree windows' tree: frames designed with those captions, the breed chooser there.
+    static Plan planGenealogie(const QString& mere, const QString& pere, const Controles::Rect& choixRace);
+
     // Builds the slots inside `cadre` (the frame `GénéalogieFrame1`) and the breed chooser on
-    // `surface`. With `avecRang`, the mother's frame holds " Rang Portée" and its box `Text`.
-    ArbreGenealogique(QWidget* cadre, QWidget* surface, bool avecRang);
+    // `surface`.
+    ArbreGenealogique(QWidget* cadre, QWidget* surface, bool avecRang) : ArbreGenealogique(cadre, surface, planCartes(avecRang)) {}
+    ArbreGenealogique(QWidget* cadre, QWidget* surface, const Plan& plan);
 
     static bool estMere(int indexControle) { return indexControle % 4 == 0; }
     static QString prefixe(int indexControle) { return estMere(indexControle) ? QStringLiteral("Mère  ") : QStringLiteral("Père  "); }
@@ -49,16 +83,22 @@ public:
     // `VideArbre`: every slot empty (bare prefix, box not ticked, no number, no name); the lists keep
     // their items.
     void vide();
-    // `RemplitListesArbre`: the tree emptied, then the dam lists filled with the females and the sire
-    // lists with the boars, in record order.
+    // The dam lists filled with the females and the sire lists with the boars, in record order;
+    // the slots keep what they show.
+    void remplitModeles(const std::vector<Reproducteurs::Element>& femelles, const std::vector<Reproducteurs::Element>& verrats);
+    // `RemplitListesArbre`: the tree emptied, then the lists filled.
     void remplitListes(const std::vector<Reproducteurs::Element>& femelles, const std::vector<Reproducteurs::Element>& verrats);
     // The lists refilled, every slot keeping what it shows.
     void rechargeListes(const std::vector<Reproducteurs::Element>& femelles, const std::vector<Reproducteurs::Element>& verrats);
+    // After a quick add from slot control i: the lists of its line filled again from these cards;
+    // every slot keeps what it shows, and a card the lists did not hold is chosen in slot i.
+    void rechargeApresAjout(int i, const std::vector<Reproducteurs::Element>& elements);
     // The breed chooser's labels, as stored.
     void remplitRaces(const QStringList& libelles);
 
-    // `AfficheAscendant`.
+    // `AfficheAscendant`: the caption is the slot's prefix, or the text given, then the breed.
     void affiche(int j, const Ancetre& a);
+    void affiche(int j, const Ancetre& a, const QString& avant);
     // `LitAscendant`.
     Ancetre lit(int j) const;
 
@@ -76,7 +116,9 @@ protected:
 
 private:
     void remplitModele(QStandardItemModel* m, const std::vector<Reproducteurs::Element>& elements);
+    bool nomsListes() const { return plan_.nom != nullptr; }
 
+    Plan plan_;
     std::vector<QGroupBox*> cadres_;
     std::vector<QCheckBox*> inscriptions_;
     std::vector<QComboBox*> combos_;  // 28: number lists at even indexes, name holders at odd ones
