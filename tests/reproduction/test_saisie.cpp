@@ -1,6 +1,7 @@
 // The event entry on the register's road: a female chosen by the right press, a type, a date, the
 // computed follow-up dates, a boar picked, "Enregistrer"; then the bytes of the event and of its
 // reminders, the term it closed and the reminders it cancelled.
+#include "app/Agenda.h"
 #include "test_saisie_banc.h"
 
 namespace {
@@ -101,6 +102,14 @@ TEST_F(SaisieReproduction, InseminationDeBoutEnBout) {
     EXPECT_EQ(agenda.mid((a + 3) * 274, 274), attendu(a + 4, "31/03/2026", "Repro", "Retour"));
     EXPECT_EQ(agenda.mid((a + 4) * 274, 274), attendu(a + 5, "23/06/2026", "Repro", "Mise bas"));
     EXPECT_EQ(agenda.mid((a + 5) * 274, 274), attendu(a + 6, "21/06/2026", "PSG", "Echographie"));
+
+    // The planner paints them on their days: the return in March, the farrowing and the plan item
+    // in June; the cancelled return of 15/03 no longer.
+    Agenda& planning = demarre();
+    EXPECT_EQ(planning.Grid1(2)->CellBackColor(30, 5), QColor(255, 0, 255));
+    EXPECT_EQ(planning.Grid1(2)->CellBackColor(14, 5), QColor(255, 255, 255));
+    EXPECT_EQ(planning.Grid1(5)->CellBackColor(22, 6), QColor(0, 255, 0));
+    EXPECT_EQ(planning.Grid1(5)->CellBackColor(20, 11), QColor(255, 255, 150));
 }
 
 }  // namespace
