@@ -182,3 +182,20 @@ TEST_F(SaisieReproduction, MiseBasPourLaFeuilleDeNaissance) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SaisieReproduction, AjoutRapideDUnIntervenant) {
+    Repro_Saisie& s = saisie(1);
+    clique(s.CommandPlus());
+    Fenetre* liste = Fenetres::trouve(QStringLiteral("PropTiersSanit"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropTiersSanit"));
+    ASSERT_TRUE(Tiers::ajoute(Tiers::Sanitaires, {QStringLiteral("Clinique du Val")}).ok());
+    ASSERT_TRUE(liste->decharger());
+    s.activer();
+    EXPECT_EQ(s.Combo1()->count(), 2);
+    EXPECT_EQ(s.Combo1()->itemText(1), QStringLiteral("Clinique du Val"));
+    EXPECT_EQ(Module1.ListeAppelee, QString());
+}
+}  // namespace

@@ -184,3 +184,20 @@ TEST_F(SaisieReproduction, RefusEtMiseBasSansFeuille) {
 }
 
 }  // namespace
+
+namespace {
+// A full event file refuses the save before any write: no reminder cancelled, no term closed.
+TEST_F(SaisieReproduction, FichierCompletRienNEstEcrit) {
+    ecrit(QStringLiteral("\\Sanitaire\\CourRepro.fic"), "32767\r\n");
+    const QByteArray repros = lit(QStringLiteral("\\Sanitaire\\Repro.fic"));
+    const QByteArray agenda = lit(QStringLiteral("\\Agendas\\Agenda.fic"));
+    Repro_Saisie& s = saisie(1);
+    clique(s.Option1(2));
+    repondOK();
+    clique(s.Command1(0));
+    EXPECT_TRUE(repondeur.boites.last().texte.contains(QStringLiteral("Fichier complet")));
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\Repro.fic")), repros);
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\Agenda.fic")), agenda);
+}
+}  // namespace
