@@ -3,6 +3,7 @@
 #include "store/EnregistrementRepro.h"
 #include "store/FicheIdentite.h"
 #include "test_saisie_banc.h"
+#include "ui/CadreCalendrier.h"
 
 namespace {
 
@@ -197,5 +198,56 @@ TEST_F(SaisieReproduction, AjoutRapideDUnIntervenant) {
     EXPECT_EQ(s.Combo1()->count(), 2);
     EXPECT_EQ(s.Combo1()->itemText(1), QStringLiteral("Clinique du Val"));
     EXPECT_EQ(Module1.ListeAppelee, QString());
+}
+}  // namespace
+
+namespace {
+// The calendar frame fills the box of the button that opened it, a target the window keeps.
+TEST_F(SaisieReproduction, CalendrierDesDates) {
+    Repro_Saisie& s = saisie(1);
+    clique(s.Option1(1));
+    Module1.IndexDateCalendrier = 0;
+    clique(s.CommandDate(1));
+    CadreCalendrier* cal = s.FrameCalendrier();
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_EQ(cal->IndexCadre(), 1);
+    EXPECT_EQ(Module1.IndexDateCalendrier, 0);
+    s.MaskEdBoxDate(1)->setText(QStringLiteral("01/01/2026"));
+    clique(cal->findChild<QPushButton*>(QStringLiteral("MonthViewCommand")));
+    EXPECT_FALSE(cal->isVisible());
+    EXPECT_EQ(s.MaskEdBoxDate(1)->text(), QStringLiteral("14/03/2026"));
+    EXPECT_EQ(s.MaskEdBoxDate(0)->text(), QStringLiteral("14/03/2026"));
+    // A day picked for the event date recomputes the check date.
+    clique(s.CommandDate(0));
+    cal->ChoisitDateCalendrier(QDate(2026, 3, 1));
+    EXPECT_EQ(s.MaskEdBoxDate(0)->text(), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(s.MaskEdBoxDate(1)->text(), QStringLiteral("31/03/2026"));
+    clique(s.CommandDate(2));
+    clique(cal->findChild<QPushButton*>(QStringLiteral("CommandCalend")));
+    EXPECT_FALSE(cal->isVisible());
+}
+
+// A farrowing corrected in the consultation window: its weaning reminder planned again from the
+// event date, the female's earlier weaning reminders cancelled; the stored parity kept.
+TEST_F(SaisieReproduction, ConsultationDUneMiseBas) {
+    Repro& r = ouvre<Repro>();
+    const int l = ligneEvenement(r, 9);
+    r.Grid1()->setRowSel(l);
+    Repro_Saisie_Cons& c = ouvre<Repro_Saisie_Cons>();
+    EXPECT_TRUE(c.TextRg()->isVisible());
+    EXPECT_EQ(c.TextRg()->text(), QStringLiteral("3"));
+    EXPECT_FALSE(c.Option1(8)->isEnabled());
+    EXPECT_FALSE(c.Option1(1)->isEnabled());
+    c.MaskEdBoxDate(0)->setText(QStringLiteral("16/11/2025"));
+    clique(c.Command1(0));
+    ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+    EXPECT_EQ(evenementLu(9).DateEvenement.texte(), QStringLiteral("16/11/2025"));
+    EXPECT_EQ(evenementLu(9).RangPortee, 3);
+    EXPECT_EQ(rappelLu(agenda0 + 2).Domaine.trimmed(), QStringLiteral("@@@"));
+    EXPECT_EQ(rappelLu(agenda0 + 1).Domaine.trimmed(), QStringLiteral("Repro"));
+    ASSERT_EQ(compteur(Agendas::Rappels), agenda0 + 4);
+    EXPECT_EQ(rappelLu(agenda0 + 4).Objet.trimmed(), QStringLiteral("Sevrage"));
+    EXPECT_EQ(rappelLu(agenda0 + 4).DateAgenda.texte(), QStringLiteral("14/12/2025"));
+    EXPECT_EQ(rappelLu(agenda0 + 4).NumFicheSource, 9);
 }
 }  // namespace
