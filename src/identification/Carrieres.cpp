@@ -14,7 +14,7 @@
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
-#include "store/FicheMedicLue.h"
+#include "store/FicheMedic.h"
 #include "store/FichePortee.h"
 #include "store/FicheRepro.h"
 #include "store/FicheViande.h"
@@ -88,8 +88,8 @@ public:
             reproParAnimal_[f.NumFicheAnimal].push_back(int(repros_.size()));
             repros_.push_back(f);
         });
-        parcourt<FicheMedicLue>({QStringLiteral("\\Sanitaire\\Medic.fic"), QStringLiteral("\\Sanitaire\\CourMedic.fic")},
-                                [&](const FicheMedicLue& f) {
+        parcourt<FicheMedic>(Medic::Actes,
+                                [&](const FicheMedic& f) {
                                     if (f.NumIdentification.supprime() || f.NumFicheAnimal == 0) return;
                                     const QByteArray k = cle(f.NumIdentification, f.Bande);
                                     if (filtre && f.NumFicheAnimal != filtre->numero && k != filtre->cle) return;
@@ -125,8 +125,8 @@ public:
         }
     };
     Vue<FicheRepro> repros(int n) const { return {repros_, trouve(reproParAnimal_, n)}; }
-    Vue<FicheMedicLue> actes(int n) const { return {actes_, trouve(actesParAnimal_, n)}; }
-    Vue<FicheMedicLue> actes(const QByteArray& k) const { return {actes_, trouve(actesParCle_, k)}; }
+    Vue<FicheMedic> actes(int n) const { return {actes_, trouve(actesParAnimal_, n)}; }
+    Vue<FicheMedic> actes(const QByteArray& k) const { return {actes_, trouve(actesParCle_, k)}; }
     Vue<FicheViande> viandes(const QByteArray& k) const { return {viandes_, trouve(viandeParCle_, k)}; }
     Vue<FichePortee> portees(const QByteArray& k) const { return {portees_, trouve(porteeParCle_, k)}; }
 
@@ -150,7 +150,7 @@ private:
     }
 
     std::vector<FicheRepro> repros_;
-    std::vector<FicheMedicLue> actes_;
+    std::vector<FicheMedic> actes_;
     std::vector<FicheViande> viandes_;
     std::vector<FichePortee> portees_;
     QHash<int, std::vector<int>> reproParAnimal_, actesParAnimal_;
@@ -245,7 +245,7 @@ DossierCarriere carriereAnimal(int n, const FicheIdentite& id, const FicheGenea&
     r.ligne(QString());
 
     r.titre(u"  SANITAIRE", QColor(160, 160, 160), Blanc);
-    h.actes(n).pourChaque([&](const FicheMedicLue& a) {
+    h.actes(n).pourChaque([&](const FicheMedic& a) {
         r.ligne(stocke(a.Objet) + QStringLiteral("    le ") + stocke(a.DateIntervention));
         const QString ordonnance = siNonVide(QStringLiteral("Ordonnance : "), a.NumOrdonnance.trimmed()) +
                                    siNonVide(QStringLiteral("    Analyses : "), a.Analyses.trimmed());
@@ -304,7 +304,7 @@ DossierCarriere carrierePortee(const FicheIdentite& id, const FicheGenea& g, con
         r.ligne(QString());
     });
     r.titre(u"  SANITAIRE", QColor(160, 160, 160), Blanc);
-    h.actes(k).pourChaque([&](const FicheMedicLue& a) {
+    h.actes(k).pourChaque([&](const FicheMedic& a) {
         const QString t = stocke(a.DateIntervention) + sep + a.Objet.trimmed() +
                           siNonVide(QStringLiteral("    Ordonnance : "), a.NumOrdonnance.trimmed()) +
                           siNonVide(QStringLiteral("    Analyses : "), a.Analyses.trimmed()) +

@@ -7,7 +7,7 @@
 #include "identification/Identification.h"
 #include "store/FicheExploitation.h"
 #include "store/FicheIdentite.h"
-#include "store/FicheMedicLue.h"
+#include "store/FicheMedic.h"
 #include "store/FichePortee.h"
 #include "store/FicheRepro.h"
 #include "store/FicheViande.h"
@@ -18,7 +18,7 @@
 #include "ui/ModeleGrille.h"
 
 namespace {
-const FichierCompte Actes{QStringLiteral("\\Sanitaire\\Medic.fic"), QStringLiteral("\\Sanitaire\\CourMedic.fic")};
+const FichierCompte& Actes = Medic::Actes;
 
 QString large(const QString& t, int n) { return t.leftJustified(n, u' ', true); }
 
@@ -137,8 +137,8 @@ protected:
     }
 
     static void acte(int animal, const QString& ident, int bande, const QString& objet, const QString& date,
-                     const std::function<void(FicheMedicLue&)>& plus = {}) {
-        FicheMedicLue a{};
+                     const std::function<void(FicheMedic&)>& plus = {}) {
+        FicheMedic a{};
         a.NumFicheAnimal = int16_t(animal);
         a.NumIdentification = ident;
         a.Bande = int16_t(bande);
@@ -183,7 +183,7 @@ protected:
             e.NumFicheMedic = 1;
             e.NumFicheOrdo = 2;
         });
-        acte(1, b, 0, QStringLiteral("Vaccin Parvovirose"), QStringLiteral("05/02/2026"), [](FicheMedicLue& a) {
+        acte(1, b, 0, QStringLiteral("Vaccin Parvovirose"), QStringLiteral("05/02/2026"), [](FicheMedic& a) {
             a.NumOrdonnance = QStringLiteral("ORD-7");
             a.Observation = QStringLiteral("Rappel dans 6 mois");
             a.Intervenant = QStringLiteral("Dr Vet");
@@ -318,7 +318,7 @@ TEST_F(Carriere, Portee) {
     autre.Bande = 1;  // another litter of the sow
     ASSERT_TRUE(FichierCompteOps::ajoute(Portees::Fichier, autre).ok());
     acte(2, b, 2, QStringLiteral("Fer injectable"), QStringLiteral("06/03/2026"),
-         [](FicheMedicLue& a) { a.Intervenant = QStringLiteral("Dr Vet"); });
+         [](FicheMedic& a) { a.Intervenant = QStringLiteral("Dr Vet"); });
     histoireBella();
 
     Module1.BandeAnimal = 2;
