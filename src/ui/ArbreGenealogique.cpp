@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
 
 #include "store/FichierCompte.h"
 #include "ui/CadreCalendrier.h"
@@ -17,6 +17,41 @@
 #include "ui/ConventionsSaisie.h"
 
 using Controles::indexe;
+
+// The cards of one line as the seven lists of its slots show them: the cards kept as read, each
+// text made when a list asks for it (a line can hold 32,767 cards). Column 0 is the number, column
+// 1 the identification where the names are listed; both carry the card's number and breed.
+class ModeleCartes : public QAbstractTableModel {
+public:
+    ModeleCartes(QObject* parent, bool nomsListes) : QAbstractTableModel(parent), nomsListes_(nomsListes) {}
+
+    void remplit(std::vector<Reproducteurs::Element> cartes) {
+        beginResetModel();
+        cartes_ = std::move(cartes);
+        endResetModel();
+    }
+    const std::vector<Reproducteurs::Element>& cartes() const { return cartes_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(cartes_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : (nomsListes_ ? 2 : 1); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= int(cartes_.size())) return {};
+        const Reproducteurs::Element& e = cartes_[size_t(index.row())];
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                if (index.column() == 1 || !nomsListes_) return e.identification;
+                return e.codePays + u' ' + e.numeroNational;
+            case Qt::UserRole: return e.numero;
+            case ArbreGenealogique::RoleRace: return e.race;
+            default: return {};
+        }
+    }
+
+private:
+    bool nomsListes_;
+    std::vector<Reproducteurs::Element> cartes_;
+};
 
 namespace {
 // The cards' tree. Slot j's frame inside the tree frame: parents in column 1, grandparents in
@@ -93,7 +128,7 @@ ArbreGenealogique::Plan ArbreGenealogique::planGenealogie(const QString& mere, c
 }
 
 ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Plan& plan)
-    : QObject(cadre), plan_(plan), meres_(new QStandardItemModel(this)), peres_(new QStandardItemModel(this)) {
+    : QObject(cadre), plan_(plan), meres_(new ModeleCartes(this, plan.nom != nullptr)), peres_(new ModeleCartes(this, plan.nom != nullptr)) {
     QWidget* noms = nullptr;
     if (!nomsListes()) {
         noms = Controles::cadre(cadre, QStringLiteral("Frame4"), QString(), {0, 0, 300, 300});
@@ -177,25 +212,8 @@ void ArbreGenealogique::vide() {
     }
 }
 
-void ArbreGenealogique::remplitModele(QStandardItemModel* m, const std::vector<Reproducteurs::Element>& elements) {
-    // One insertion a column for the whole list: up to 32,767 cards.
-    QList<QStandardItem*> numeros, noms;
-    numeros.reserve(qsizetype(elements.size()));
-    if (nomsListes()) noms.reserve(qsizetype(elements.size()));
-    for (const Reproducteurs::Element& e : elements) {
-        auto* it = new QStandardItem(nomsListes() ? e.codePays + u' ' + e.numeroNational : e.identification);
-        it->setData(e.numero, Qt::UserRole);
-        it->setData(e.race, RoleRace);
-        numeros.append(it);
-        if (nomsListes()) noms.append(new QStandardItem(e.identification));
-    }
-    m->clear();
-    if (nomsListes()) {
-        m->appendColumn(numeros);
-        m->appendColumn(noms);
-    } else if (!numeros.isEmpty()) {
-        m->invisibleRootItem()->appendRows(numeros);
-    }
+void ArbreGenealogique::remplitModele(ModeleCartes* m, std::vector<Reproducteurs::Element> elements) {
+    m->remplit(std::move(elements));
 }
 
 void ArbreGenealogique::remplitModeles(const std::vector<Reproducteurs::Element>& femelles,
@@ -226,17 +244,17 @@ void ArbreGenealogique::rechargeListes(const std::vector<Reproducteurs::Element>
 
 void ArbreGenealogique::rechargeApresAjout(int i, const std::vector<Reproducteurs::Element>& elements) {
     const int j = i / 2;
-    QStandardItemModel* m = estMere(2 * j) ? meres_ : peres_;
+    ModeleCartes* m = estMere(2 * j) ? meres_ : peres_;
     QSet<int> avant;
-    for (int r = 0; r < m->rowCount(); ++r) avant.insert(m->item(r)->data(Qt::UserRole).toInt());
+    for (const Reproducteurs::Element& e : m->cartes()) avant.insert(e.numero);
     const int choisie = numero(j)->currentIndex();
-    const int carteChoisie = choisie >= 0 ? m->item(choisie)->data(Qt::UserRole).toInt() : 0;
+    const int carteChoisie = choisie >= 0 && choisie < m->rowCount() ? m->cartes()[size_t(choisie)].numero : 0;
     QStringList numeros, noms;
     for (int k = 0; k < NbCases; ++k) numeros << numero(k)->currentText(), noms << nom(k)->currentText();
     remplitModele(m, elements);
     int nouvelle = -1, encore = -1;
     for (int r = 0; r < m->rowCount(); ++r) {
-        const int carte = m->item(r)->data(Qt::UserRole).toInt();
+        const int carte = m->cartes()[size_t(r)].numero;
         if (!avant.contains(carte)) nouvelle = r;
         if (carteChoisie && carte == carteChoisie) encore = r;
     }

@@ -26,7 +26,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
-class QStandardItemModel;
+class ModeleCartes;
 class QWidget;
 
 class ArbreGenealogique : public QObject {
@@ -115,15 +115,15 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    void remplitModele(QStandardItemModel* m, const std::vector<Reproducteurs::Element>& elements);
+    void remplitModele(ModeleCartes* m, std::vector<Reproducteurs::Element> elements);
     bool nomsListes() const { return plan_.nom != nullptr; }
 
     Plan plan_;
     std::vector<QGroupBox*> cadres_;
     std::vector<QCheckBox*> inscriptions_;
     std::vector<QComboBox*> combos_;  // 28: number lists at even indexes, name holders at odd ones
-    QStandardItemModel* meres_;
-    QStandardItemModel* peres_;
+    ModeleCartes* meres_;
+    ModeleCartes* peres_;
     QLineEdit* rang_ = nullptr;
     QGroupBox* choixRace_ = nullptr;
     QListWidget* races_ = nullptr;
