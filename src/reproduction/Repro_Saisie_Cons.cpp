@@ -54,13 +54,13 @@ void Repro_Saisie_Cons::Form_Load() {
     }
     Module1.NumFicheRepro = static_cast<int16_t>(n);
     Module1.NumFicheAnimal = static_cast<int16_t>(animal);
-    const EvenementsLus lus = EvenementsLus::lit();
-    if (n < 1 || !lus.vivant(n)) {
+    lue_ = FicheRepro{};
+    if (n < 1 || n > FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier) ||
+        !Enregistrements::lit(Repros::Fichier.fichier, n, lue_) || lue_.NumIdentification.supprime() || lue_.NumFicheAnimal == 0) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         QTimer::singleShot(0, this, [this] { decharger(); });
         return;
     }
-    lue_ = lus.fiche(n);
     const int type = lue_.TypeEvenement;
     if (type >= 1 && type <= 10) Option1_Click(type);
     // An event that opened or closed a lactation keeps its type; another cannot become one.
