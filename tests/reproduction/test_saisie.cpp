@@ -113,3 +113,42 @@ TEST_F(SaisieReproduction, InseminationDeBoutEnBout) {
 }
 
 }  // namespace
+
+namespace {
+// What each type shows and computes, on the event date 01/03/2005 with the first-run settings.
+TEST_F(SaisieReproduction, DispositionDesTypes) {
+    struct Cas {
+        int type;
+        bool voir, terme, rang, picker;
+        const char* dateVoir;
+        const char* dateTerme;
+    } cas[] = {
+        {1, true, false, false, false, "31/03/2005", "__/__/____"},  {2, true, true, false, true, "31/03/2005", "23/06/2005"},
+        {3, true, true, false, true, "31/03/2005", "23/06/2005"},   {4, true, true, false, true, "31/03/2005", "23/06/2005"},
+        {5, true, false, false, false, "31/03/2005", "__/__/____"}, {6, false, true, false, false, "__/__/____", "__/__/____"},
+        {7, false, false, true, false, "__/__/____", "__/__/____"}, {8, false, false, false, false, "__/__/____", "__/__/____"},
+        {9, false, false, true, false, "__/__/____", "__/__/____"}, {10, false, false, false, false, "__/__/____", "__/__/____"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        Repro_Saisie& s = saisie(1);
+        s.MaskEdBoxDate(0)->setText(QStringLiteral("01/03/2005"));
+        clique(s.Option1(c.type));
+        EXPECT_EQ(s.Text0(0)->text(), Repros::Libelle(c.type));
+        EXPECT_EQ(s.MaskEdBoxDate(1)->isVisible(), c.voir);
+        EXPECT_EQ(s.CommandDate(1)->isVisible(), c.voir);
+        EXPECT_EQ(s.MaskEdBoxDate(2)->isVisible(), c.terme);
+        EXPECT_EQ(s.Label(2)->isVisible(), c.terme);
+        EXPECT_EQ(s.TextRg()->isVisible(), c.rang);
+        EXPECT_EQ(Fenetres::get<Repro_ListeTaureaux>().isVisible(), c.picker);
+        EXPECT_EQ(s.MaskEdBoxDate(1)->text(), QString::fromLatin1(c.dateVoir));
+        EXPECT_EQ(s.MaskEdBoxDate(2)->text(), QString::fromLatin1(c.dateTerme));
+        if (c.rang) {
+            EXPECT_EQ(s.TextRg()->text(), QStringLiteral("4"));
+        }
+        // A later date recomputes the follow-up of types 1 to 5 only.
+        s.MaskEdBoxDate(0)->setText(QStringLiteral("02/03/2005"));
+        EXPECT_EQ(s.MaskEdBoxDate(1)->text() != QString::fromLatin1(c.dateVoir), c.voir);
+    }
+}
+}  // namespace
