@@ -185,6 +185,28 @@ QString datePlusJours(const QString& date, double jours) {
     return Conversions::TexteDate(d.addDays(Conversions::Arrondi(jours)));
 }
 
+FicheRepro fiche(const Femelle& femelle, const Evenement& ev) {
+    FicheRepro f = Repros::vierge();
+    f.NumFicheAnimal = Conversions::Sature<int16_t>(femelle.numero);
+    f.NumIdentification = femelle.identification;
+    f.Bande = Conversions::Sature<int16_t>(femelle.bande);
+    f.Nom = femelle.nom;
+    f.Lot = femelle.lot;
+    f.Categorie = femelle.categorie;
+    f.TypeEvenement = static_cast<int16_t>(ev.type);
+    f.LibelleEvenement = ev.libelle;
+    f.RangPortee = Conversions::Sature<int16_t>(ev.rang);
+    f.DateEvenement = ev.date;
+    f.DateVoir = ev.voir;
+    f.DateTerme = ev.terme;
+    f.Male = ev.male;
+    f.ComplementMale = ev.complementMale;
+    f.RaceMale = ev.raceMale;
+    f.Intervenant = ev.intervenant;
+    f.Observation = ev.observation;
+    return f;
+}
+
 Resultat enregistre(const Femelle& femelle, const Evenement& ev) {
     if (!dateReelle(ev.date)) return refus(Resultat::DateAbsente);
     const int type = ev.type;
@@ -224,24 +246,7 @@ Resultat enregistre(const Femelle& femelle, const Evenement& ev) {
         }
     }
 
-    FicheRepro f = Repros::vierge();
-    f.NumFicheAnimal = Conversions::Sature<int16_t>(femelle.numero);
-    f.NumIdentification = femelle.identification;
-    f.Bande = Conversions::Sature<int16_t>(femelle.bande);
-    f.Nom = femelle.nom;
-    f.Lot = femelle.lot;
-    f.Categorie = femelle.categorie;
-    f.TypeEvenement = static_cast<int16_t>(type);
-    f.LibelleEvenement = ev.libelle;
-    f.RangPortee = Conversions::Sature<int16_t>(ev.rang);
-    f.DateEvenement = ev.date;
-    f.DateVoir = ev.voir;
-    f.DateTerme = ev.terme;
-    f.Male = ev.male;
-    f.ComplementMale = ev.complementMale;
-    f.RaceMale = ev.raceMale;
-    f.Intervenant = ev.intervenant;
-    f.Observation = ev.observation;
+    FicheRepro f = fiche(femelle, ev);
     const int numero = e.ajoute(Repros::Fichier, f);
 
     Planification p{femelle.identification, femelle.lot, ev.observation.left(120), numero, {}};

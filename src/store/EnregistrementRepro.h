@@ -52,6 +52,10 @@ QString datePlusJours(const QString& date, double jours);
 // Whether a text is a real date "dd/mm/yyyy" (31/02 is not).
 bool dateReelle(const QString& date);
 
+// The event record of the female (its number and links 0, its reserves empty), as the entry window
+// holds it; the birth sheet completes a farrowing's with its litter.
+FicheRepro fiche(const Femelle& femelle, const Evenement& evenement);
+
 // Records an event of any type but the farrowing (which the birth sheet records whole, see
 // `miseBas`): the obsolete reminders cancelled, the state and lactation, the previous term closed,
 // the event appended, its "Repro" follow-up and "PSG" gestation-plan reminders.

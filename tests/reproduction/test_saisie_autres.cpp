@@ -150,14 +150,13 @@ TEST_F(SaisieReproduction, MiseBasPourLaFeuilleDeNaissance) {
     ev.observation = QStringLiteral("12 nés");
     for (int fois = 0; fois < 2; ++fois) {
         Ecritures e;
-        FicheRepro m = Repros::vierge();
-        m.NumFicheAnimal = 1;
-        m.NumIdentification = f.identification;
-        m.TypeEvenement = Repros::MiseBas;
+        FicheRepro m = EnregistrementRepro::fiche(f, ev);
         const int n = e.ajoute(Repros::Fichier, m);
         EnregistrementRepro::miseBas(e, f, ev, n);
         ASSERT_TRUE(e.execute().ok());
         EXPECT_EQ(n, 15 + fois);
+        EXPECT_EQ(evenementLu(n).NumFicheAnimal, 1);
+        EXPECT_EQ(evenementLu(n).DateEvenement.texte(), QStringLiteral("10/05/2026"));
         // The weaning reminder 28 days on, carrying the farrowing's number.
         const FicheAgenda a = rappelLu(compteur(Agendas::Rappels));
         EXPECT_EQ(a.Objet.trimmed(), QStringLiteral("Sevrage"));
