@@ -57,16 +57,6 @@ struct Place {
     Rect etiquette;
 };
 
-// The member's text, the box's entry chosen: the last entry equal to it once both are trimmed and
-// the entry is cut to the member's width; none when no entry is equal.
-void choisitEgal(QComboBox* c, const QString& membre, int largeur) {
-    const QString cherche = membre.trimmed();
-    int trouve = -1;
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemText(i).left(largeur).trimmed() == cherche) trouve = i;
-    c->setCurrentIndex(trouve);
-}
-
 QString choisi(const QComboBox* c) {
     return c->currentIndex() >= 0 ? c->currentText() : QString();
 }
@@ -309,7 +299,7 @@ void PropSanitMedicaments::List0_DblClick() {
     }
     const QString membres[NombreChoix] = {f.Administration.texte(), f.Conditionnement.texte(), f.Unite.texte(),
                                           f.UnitePar.texte(),       f.Indication.texte(),      f.Fournisseur.texte()};
-    for (int i = 0; i < NombreChoix; ++i) choisitEgal(Combo1(i), membres[i], ChoixCarte[i].largeur);
+    for (int i = 0; i < NombreChoix; ++i) ListesChoix::choisitEgal(Combo1(i), membres[i], ChoixCarte[i].largeur);
     Option1(f.ModeDuree != 0 ? 1 : 0)->setChecked(true);
     Check1(0)->setChecked(f.PreventifCuratif == 0 || f.PreventifCuratif == 2);
     Check1(1)->setChecked(f.PreventifCuratif == 1 || f.PreventifCuratif == 2);

@@ -88,4 +88,8 @@ inline const FichierCompte Provisoires{QStringLiteral("\\Sanitaire\\ProvOrdo.fic
 QString TextePosologie(const QString& quantite, const QString& unite, const QString& unitePar, const QString& frequence,
                        int modeDuree, const QString& nbJours);
 QString TextePosologie(const FicheOrdonnance& ligne);
+
+// A pending line appended at the pending counter + 1 (the record, then the counter); it keeps its
+// NumFiche 0. `numero` receives the line's number.
+ResultatAjout ajouteProvisoire(const FicheOrdonnance& ligne, int& numero);
 }  // namespace Ordonnances

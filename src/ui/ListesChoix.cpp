@@ -129,3 +129,11 @@ void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre) {
     t->setPlainText(texteAffiche(enregistre));
 }
 }  // namespace ListesChoix
+
+void ListesChoix::choisitEgal(QComboBox* c, const QString& membre, int largeur) {
+    const QString cherche = membre.trimmed();
+    int trouve = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).left(largeur).trimmed() == cherche) trouve = i;
+    c->setCurrentIndex(trouve);
+}

@@ -35,6 +35,10 @@ void remplitLots(QComboBox* c);
 // item of that text, trimmed texts compared when none is equal; none chosen when none matches).
 void fixeTexte(QComboBox* c, const QString& texte);
 
+// The last item equal to a stored member (both trimmed, the item cut to the member's width)
+// becomes the chosen one; none is chosen when no item is equal.
+void choisitEgal(QComboBox* c, const QString& membre, int largeur);
+
 // Refills a choice list with `remplis`, then chooses the item just added when there is one (an item
 // whose key was not there before), otherwise what the user had chosen, or the text typed into an
 // editable list.
