@@ -77,7 +77,7 @@ public:
             m[M::DateIntervention],
             m[M::Objet],
             m[M::Analyses].isEmpty() ? non : oui,
-            Conversions::Val(CodePage::decode(m[M::NumOrdonnance].constData(), int(m[M::NumOrdonnance].size()))) > 0 ? oui : non,
+            m[M::NumOrdonnance].isEmpty() ? non : oui,
             m[M::Observation],
             m[M::DebutTraitement],
             m[M::FinTraitement],

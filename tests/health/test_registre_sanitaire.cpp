@@ -67,7 +67,8 @@ TEST_F(RegistreSanitaire, ListeLesActesDeLaPeriodeLePlusRecentEnTete) {
                                         u"17/03/2026"_qs, u"Oui"_qs, u"2"_qs, u"4"_qs, u"28"_qs, u"Dr Martin"_qs}));
     EXPECT_EQ(g->TextMatrix(1, 3), u"3"_qs);
     EXPECT_EQ(g->TextMatrix(1, 8), u"Non"_qs);
-    EXPECT_EQ(g->TextMatrix(1, 9), u"Non"_qs);
+    // Any prescription number, whatever it begins with.
+    EXPECT_EQ(g->TextMatrix(1, 9), u"Oui"_qs);
     const QStringList titres = {QString(), QString(), u"N° Identification"_qs, u"Bande"_qs, u"Nom"_qs, u"Lot"_qs, u"Date Inter"_qs,
                                 u"Objet"_qs, u"An"_qs, u"Ord"_qs, u"Obs"_qs, u"Début"_qs, u"Fin"_qs, u"Rappel"_qs, u"Lait"_qs,
                                 u"Traites"_qs, u"Viande"_qs, u"Nom Inter"_qs};

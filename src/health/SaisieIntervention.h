@@ -1,0 +1,97 @@
+#pragma once
+// The health intervention window (`SaisieIntervention`): the date, the kind, the object, who acted,
+// the prescription number, the cost, the analyses and an observation of one act, and the grid of its
+// prescription lines, which its prescription-line window fills. "Enregistrer" saves one act per
+// animal with a copy of every line the grid lists, its reminders and the withdrawal end of each
+// animal. The entry of the health register and the windows of the reproduction acts and of the
+// consultations are configurations of it.
+//
+// In an entry window the grid lists pending lines ("\Sanitaire\ProvOrdo.fic"): they belong to the
+// window, which saves the lines its grid lists; a deleted row leaves the save, and closing the
+// window discards them (the pending counter goes back to 0 when no other entry is open).
+#include <QString>
+#include <vector>
+
+#include "store/EnregistrementSanitaire.h"
+#include "ui/Fenetre.h"
+
+class CadreCalendrier;
+class ChampDateMasque;
+class Grille;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+struct ConfigSaisieIntervention {
+    QString legende;       // designed caption (the farm identity is appended at load)
+    QString prescription;  // the window of its prescription lines
+    bool options = true;   // the three kinds; without them the act is of kind `type`
+    int type = 1;
+};
+
+class SaisieIntervention : public Fenetre {
+    Q_OBJECT
+
+public:
+    static constexpr int ColonnesLignes = 11;
+
+    ChampDateMasque* MaskEdBoxDate(int i = 0);
+    QRadioButton* Option(int i);  // Option1, Option2, Option3
+    QLabel* Label1();
+    QComboBox* Combo1(int i);
+    QPushButton* CommandPlus(int i);
+    QTextEdit* RichTextBox(int i);
+    QLineEdit* Text(int i = 0);
+    QLineEdit* TextNb(int i = 1);
+    QPushButton* Command0();
+    QPushButton* Command1();
+    Grille* Grid1();
+    CadreCalendrier* FrameCalendrier();
+
+    // The kind of act chosen: 0, 1 or 2.
+    int typeIntervention();
+    // `Option1` and `Option2`: the label and the object list of that kind.
+    void ChoisitType(int type);
+    // "+" beside the parties (0) and the objects (1).
+    void CommandPlus_Click(int i);
+    // "Prescriptions Médicaments": the prescription-line window, placed at its designed spot.
+    void OuvrePrescription();
+    // The row a new line goes to: row 1 while it is the only row and holds no line, else a new row.
+    int ligneNouvelle();
+    // A line's row: its record number, the trimmed members and its dosage text.
+    void ecritLigne(int ligne, int numero, const FicheOrdonnance& f, const QString& posologie);
+    // The erasing keys in the grid: after a confirmation, the current line leaves the grid.
+    virtual void SupprimeLignePrescription(int codeTouche);
+    // "Enregistrer".
+    virtual void Command1_Click();
+
+    // The record numbers of the lines the grid lists, in the order of the rows.
+    std::vector<int> numerosLignes();
+
+protected:
+    SaisieIntervention(const QString& nom, const ConfigSaisieIntervention& config);
+
+    // The animals of the act, in their order; rows without an animal are left out.
+    virtual std::vector<EnregistrementSanitaire::Animal> animaux() = 0;
+
+    void construire() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& annule) override;
+
+    // The act as the fields give it.
+    EnregistrementSanitaire::Acte acte();
+    // The checks of a save; false, with its message shown, when one fails.
+    bool controleSaisie(const std::vector<FicheOrdonnance>& lignes, bool animauxPresents);
+    // The grid laid out empty: its headings and one empty row.
+    void videGrille();
+
+    const ConfigSaisieIntervention& config_;
+
+private:
+    void remplitIntervenants();
+    void remplitObjets();
+};

@@ -1,0 +1,337 @@
+#include "health/SaisiePrescription.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <cmath>
+
+#include "health/SaisieIntervention.h"
+#include "platform/PremierPlan.h"
+#include "store/Conversions.h"
+#include "store/EnregistrementSanitaire.h"
+#include "store/FicheMedicament.h"
+#include "store/FicheTiers.h"
+#include "store/FichiersListes.h"
+#include "store/Module1.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/Controles.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/Echecs.h"
+#include "ui/ListesChoix.h"
+#include "ui/Navigation.h"
+#include "ui/Tris.h"
+
+namespace {
+using Controles::indexe;
+using Controles::police;
+using Controles::Rect;
+
+// The six choice lists: their file (none for the health parties), the end rule of their list
+// (a label below "0", else a record never written), whether the user may type, the width the
+// record keeps.
+struct Choix {
+    const QString* fichier;
+    bool finParCaractere;
+    bool saisissable;
+    int largeur;
+};
+const Choix ChoixLigne[SaisiePrescription::NombreChoix] = {
+    {&FichiersListes::ModeAdministration, true, true, 40}, {&FichiersListes::Conditionnement, false, true, 40},
+    {&FichiersListes::Unites, false, false, 10},           {&FichiersListes::UnitesPar, false, false, 20},
+    {&FichiersListes::Affections, false, true, 40},        {nullptr, false, true, 40},
+};
+
+int joursEntiers(const QString& texte) {
+    const double v = std::floor(Conversions::Val(texte));
+    return v <= 0 ? 0 : int(std::min(v, 3660000.0));
+}
+}  // namespace
+
+SaisiePrescription::SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config) : Fenetre(nom), config_(config) {}
+
+QListWidget* SaisiePrescription::List0() { return controle<QListWidget>(QStringLiteral("List0")); }
+QLineEdit* SaisiePrescription::Text(int i) { return controle<QLineEdit>(indexe(QStringLiteral("Text"), i)); }
+QLineEdit* SaisiePrescription::TextNb(int i) { return controle<QLineEdit>(indexe(QStringLiteral("TextNb"), i)); }
+QComboBox* SaisiePrescription::Combo1(int i) { return controle<QComboBox>(indexe(QStringLiteral("Combo1"), i)); }
+QPushButton* SaisiePrescription::Commandplus0() { return controle<QPushButton>(QStringLiteral("Commandplus0")); }
+QPushButton* SaisiePrescription::Commandplus(int i) { return controle<QPushButton>(indexe(QStringLiteral("Commandplus"), i)); }
+QRadioButton* SaisiePrescription::Option1(int i) { return controle<QRadioButton>(indexe(QStringLiteral("Option1"), i)); }
+QCheckBox* SaisiePrescription::Check1(int i) { return controle<QCheckBox>(indexe(QStringLiteral("Check1"), i)); }
+QTextEdit* SaisiePrescription::RichTextBox1() { return controle<QTextEdit>(QStringLiteral("RichTextBox1")); }
+ChampDateMasque* SaisiePrescription::MaskEdBoxDate(int i) { return controle<ChampDateMasque>(indexe(QStringLiteral("MaskEdBoxDate"), i)); }
+QPushButton* SaisiePrescription::Command1() { return controle<QPushButton>(QStringLiteral("Command1")); }
+CadreCalendrier* SaisiePrescription::FrameCalendrier() { return controle<CadreCalendrier>(QStringLiteral("FrameCalendrier")); }
+
+SaisieIntervention* SaisiePrescription::intervention() {
+    Fenetre* f = Fenetres::trouve(config_.intervention);
+    return f && f->estChargee() ? dynamic_cast<SaisieIntervention*>(f) : nullptr;
+}
+
+void SaisiePrescription::construire() {
+    setCaption(config_.legende);
+    bordureFixe();
+    QWidget* s = surface();
+    QGroupBox* f = Controles::cadre(s, QStringLiteral("Frame1"), QString(), {0, 0, 6615, 10395});
+    Controles::fond(f, QColor(0, 100, 150));
+    f->setAutoFillBackground(true);
+    const Controles::Apparence legende{police(8.25, true), QColor(0, 130, 190), Qt::white};
+    auto etiquette = [&](int i, const QString& texte, const Rect& r) {
+        QLabel* l = Controles::etiquette(f, indexe(QStringLiteral("Label1"), i), texte, r, legende);
+        l->setAutoFillBackground(true);
+        return l;
+    };
+    auto nombre = [&](int i, const Rect& r, int longueur) {
+        QLineEdit* t = Controles::place(new QLineEdit(f), indexe(QStringLiteral("TextNb"), i), r);
+        t->setMaxLength(longueur);
+        return t;
+    };
+    QComboBox* choix[NombreChoix] = {};
+    auto liste = [&](int i, const Rect& r) {
+        choix[i] = Controles::liste(f, indexe(QStringLiteral("Combo1"), i), r, ChoixLigne[i].saisissable);
+        // The "+" beside the line's boxes have no action.
+        Controles::plus(f, indexe(QStringLiteral("Commandplus"), i), {6240, r.haut, 255, 285});
+    };
+
+    auto* list0 = Controles::place(new QListWidget(f), QStringLiteral("List0"), {120, 240, 3495, 2400});
+    list0->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list0->setTextElideMode(Qt::ElideNone);
+    list0->setUniformItemSizes(true);
+    // A medicine chosen by the mouse or the keys (the focus alone makes a current row, not a choice).
+    connect(list0, &QListWidget::itemSelectionChanged, this, &SaisiePrescription::ChargeMedicamentPrescription);
+    QPushButton* plus0 = Controles::plus(f, QStringLiteral("Commandplus0"), {3720, 2400, 255, 285});
+    connect(plus0, &QPushButton::clicked, this, [] { OuvreFenetre(QStringLiteral("PropSanitMédicaments")); });
+
+    etiquette(0, QStringLiteral(" Nom"), {120, 2880, 1575, 255});
+    QLineEdit* text0 = Controles::grise(Controles::place(new QLineEdit(f), indexe(QStringLiteral("Text"), 0), {1740, 2880, 4335, 285}));
+    etiquette(1, QStringLiteral(" Matière active"), {120, 3240, 1575, 255});
+    Controles::grise(Controles::place(new QLineEdit(f), indexe(QStringLiteral("Text"), 1), {1740, 3240, 4335, 285}));
+    etiquette(3, QStringLiteral(" Administration"), {120, 3600, 1575, 255});
+    liste(0, {1740, 3600, 4335, 315});
+    etiquette(2, QStringLiteral(" Conditionnement"), {120, 3960, 1575, 255});
+    liste(1, {1740, 3960, 4335, 315});
+    etiquette(4, QStringLiteral(" Posologie :"), {120, 4440, 1575, 255});
+    etiquette(5, QStringLiteral("Qté"), {1740, 4440, 375, 255});
+    QLineEdit* qte = nombre(0, {2160, 4440, 735, 285}, 30);
+    etiquette(6, QStringLiteral("Unité"), {3000, 4440, 615, 255});
+    liste(2, {3660, 4440, 2415, 315});
+    etiquette(7, QStringLiteral(" par"), {3000, 4800, 615, 255});
+    liste(3, {3660, 4800, 2415, 315});
+    etiquette(8, QStringLiteral(" Fréquence :"), {120, 5160, 1575, 255});
+    QLineEdit* frequence = nombre(1, {1740, 5160, 495, 285}, 30);
+    etiquette(9, QStringLiteral("par jour"), {2280, 5160, 855, 255});
+    auto* pendant = Controles::option<QRadioButton>(f, indexe(QStringLiteral("Option1"), 0), QStringLiteral("pendant"), {3240, 5160, 1095, 255}, legende);
+    auto* tous = Controles::option<QRadioButton>(f, indexe(QStringLiteral("Option1"), 1), QStringLiteral("tous les"), {3240, 5520, 1095, 255}, legende);
+    QLineEdit* jours = nombre(2, {4440, 5280, 615, 285}, 30);
+    etiquette(10, QStringLiteral("jours"), {5160, 5280, 615, 255});
+    // The milk withdrawal and the milkings are filled from the catalogue and stored, never shown.
+    etiquette(11, QStringLiteral(" Rémanence lait (jours)"), {120, 5880, 2175, 255})->hide();
+    nombre(3, {2400, 5880, 615, 285}, 30)->hide();
+    etiquette(12, QStringLiteral(" Rémanence viande (jours)"), {3240, 5880, 2295, 255});
+    QLineEdit* viande = nombre(4, {5640, 5880, 615, 285}, 30);
+    etiquette(13, QStringLiteral(" Traites éliminées"), {120, 6240, 2175, 255})->hide();
+    nombre(5, {2400, 6240, 615, 285}, 30)->hide();
+    auto* preventif = Controles::option<QCheckBox>(f, indexe(QStringLiteral("Check1"), 0), QStringLiteral("Préventif"), {3240, 6240, 1335, 255}, legende);
+    auto* curatif = Controles::option<QCheckBox>(f, indexe(QStringLiteral("Check1"), 1), QStringLiteral("Curatif"), {4680, 6240, 1335, 255}, legende);
+    etiquette(15, QStringLiteral(" Indications"), {120, 6600, 1575, 255});
+    liste(4, {1740, 6600, 4335, 315});
+    etiquette(18, QStringLiteral(" Fournisseur"), {120, 7080, 1575, 255});
+    liste(5, {1740, 7080, 4335, 315});
+
+    auto* calendrier = new CadreCalendrier(f);
+    calendrier->place(1200, 3600);
+    etiquette(16, QStringLiteral(" Facture"), {120, 7560, 1575, 255});
+    QLineEdit* facture = Controles::place(new QLineEdit(f), indexe(QStringLiteral("Text"), 2), {1740, 7560, 1335, 285});
+    facture->setMaxLength(10);
+    etiquette(14, QStringLiteral(" Date achat"), {3240, 7560, 1335, 255});
+    const Controles::ChampDate achat = Controles::champDate(f, 0, {4680, 7560, 1095, 285}, {5880, 7530, 375, 345}, calendrier);
+    etiquette(17, QStringLiteral(" Coût unitaire"), {120, 8040, 1575, 255});
+    QLineEdit* unitaire = nombre(6, {1740, 8040, 1095, 285}, 10);
+    etiquette(24, QStringLiteral(" Qté totale"), {3240, 8040, 1335, 255});
+    QLineEdit* totale = nombre(7, {4680, 8040, 1095, 285}, 10);
+    etiquette(20, QStringLiteral(" Péremption"), {120, 8520, 1575, 255});
+    const Controles::ChampDate peremption = Controles::champDate(f, 1, {1740, 8520, 1095, 285}, {2880, 8490, 375, 345}, calendrier);
+    etiquette(21, QStringLiteral(" Début Traitement"), {3240, 8520, 1335, 255});
+    const Controles::ChampDate debut = Controles::champDate(f, 2, {4680, 8520, 1095, 285}, {5880, 8490, 375, 345}, calendrier);
+    etiquette(22, QStringLiteral(" Fin Traitement"), {120, 9000, 1575, 255});
+    const Controles::ChampDate fin = Controles::champDate(f, 3, {1740, 9000, 1095, 285}, {2880, 8970, 375, 345}, calendrier);
+    etiquette(23, QStringLiteral(" Rappel"), {3240, 9000, 1335, 255});
+    const Controles::ChampDate rappel = Controles::champDate(f, 4, {4680, 9000, 1095, 285}, {5880, 8970, 375, 345}, calendrier);
+    etiquette(19, QStringLiteral(" Observations"), {120, 9360, 1575, 255});
+    QTextEdit* observation = Controles::boiteTexte(f, QStringLiteral("RichTextBox1"), {120, 9600, 4575, 735});
+    QPushButton* enregistrer = Controles::bouton(f, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {4920, 9600, 1455, 615});
+    connect(enregistrer, &QPushButton::clicked, this, &SaisiePrescription::Command1_Click);
+    calendrier->raise();
+    connect(debut.champ, &ChampMasque::quitte, this, &SaisiePrescription::CalculeFin);
+
+    using namespace ConventionsSaisie;
+    installe(facture, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp});
+    for (QLineEdit* t : {qte, frequence, viande, unitaire, totale})
+        installe(t, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
+    installe(jours, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal,
+                     .sortie = [this] { CalculeFin(); }});
+    QWidget* ordre[] = {list0, plus0, choix[0], choix[1], qte, choix[2], choix[3], frequence, pendant, tous, jours, viande,
+                        preventif, curatif, choix[4], choix[5], facture, achat.champ, unitaire, totale, peremption.champ,
+                        debut.champ, fin.champ, rappel.champ, observation, enregistrer};
+    for (size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
+    (void)text0;
+    tailleClient(6615, 10395);
+    setFixedSize(size());
+}
+
+void SaisiePrescription::Form_Load() {
+    MetPremierPlan(this);
+    setCaption(Caption() + Module1.SuffixeTitre);
+    const QDate jour = Conversions::LitDate(Module1.DateJour);
+    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    Option1(0)->setChecked(true);
+    Check1(1)->setChecked(true);
+    RechargeListesPrescription(true);
+}
+
+void SaisiePrescription::Form_Activate() {
+    RechargeListesPrescription(false);
+}
+
+void SaisiePrescription::remplitChoix(int i) {
+    const Choix& c = ChoixLigne[i];
+    QComboBox* combo = Combo1(i);
+    if (!c.fichier) {
+        ListesChoix::remplitTiers(combo, Tiers::Sanitaires);
+        return;
+    }
+    ListesChoix::remplitElements(combo, c.finParCaractere ? Listes::lit(*c.fichier) : Listes::litJusquAuNul(*c.fichier), true);
+}
+
+void SaisiePrescription::remplitMedicaments(bool garde) {
+    QListWidget* l = List0();
+    const QSignalBlocker bloque(l);
+    const QList<QListWidgetItem*> choisis = l->selectedItems();
+    const int avant = garde && !choisis.isEmpty() ? choisis.first()->data(ListesChoix::RoleNumero).toInt() : 0;
+    const std::vector<Medicaments::Nom> noms = Medicaments::liste();
+    std::vector<int> indices(noms.size());
+    for (size_t i = 0; i < noms.size(); ++i) indices[i] = int(i);
+    indices = Tris::ordonne(indices, GenreCle::Texte, [&](int i) { return noms[size_t(i)].nom; }, true);
+    l->clear();
+    for (int i : indices) {
+        auto* it = new QListWidgetItem(noms[size_t(i)].nom);
+        it->setData(ListesChoix::RoleNumero, noms[size_t(i)].numero);
+        l->addItem(it);
+        if (avant > 0 && noms[size_t(i)].numero == avant) l->setCurrentItem(it);
+    }
+}
+
+void SaisiePrescription::RechargeListesPrescription(bool premiere) {
+    for (int i = 0; i < NombreChoix; ++i) {
+        if (premiere) {
+            remplitChoix(i);
+            if (i < NombreChoix - 1 && Combo1(i)->count() > 0) Combo1(i)->setCurrentIndex(0);
+        } else {
+            ListesChoix::rechargeEnGardant(Combo1(i), [this, i] { remplitChoix(i); });
+        }
+    }
+    remplitMedicaments(!premiere);
+}
+
+void SaisiePrescription::ChargeMedicamentPrescription() {
+    const QList<QListWidgetItem*> choisis = List0()->selectedItems();
+    if (choisis.isEmpty()) return;
+    QListWidgetItem* it = choisis.first();
+    FicheMedicament m;
+    if (!Medicaments::lit(it->data(ListesChoix::RoleNumero).toInt(), m)) return;
+    Text(0)->setText(m.NomProduit.trimmed());
+    Text(1)->setText(m.MatiereActive.trimmed());
+    const QString membres[NombreChoix] = {m.Administration.texte(), m.Conditionnement.texte(), m.Unite.texte(),
+                                          m.UnitePar.texte(),       m.Indication.texte(),      m.Fournisseur.texte()};
+    // An editable box takes the stored text; a pick-only one its equal entry, or none.
+    for (int i = 0; i < NombreChoix; ++i) {
+        if (ChoixLigne[i].saisissable) ListesChoix::fixeTexte(Combo1(i), membres[i].trimmed());
+        else ListesChoix::choisitEgal(Combo1(i), membres[i], ChoixLigne[i].largeur);
+    }
+    TextNb(0)->setText(m.Quantite.trimmed());
+    TextNb(1)->setText(m.Frequence.trimmed());
+    Option1(m.ModeDuree != 0 ? 1 : 0)->setChecked(true);
+    TextNb(2)->setText(m.NbJours.trimmed());
+    TextNb(3)->setText(m.RemanenceLait.trimmed());
+    TextNb(4)->setText(m.RemanenceViande.trimmed());
+    TextNb(5)->setText(m.TraitesEliminees.trimmed());
+    Check1(0)->setChecked(m.PreventifCuratif == 0 || m.PreventifCuratif == 2);
+    Check1(1)->setChecked(m.PreventifCuratif == 1 || m.PreventifCuratif == 2);
+    ListesChoix::fixeTexteEnregistre(RichTextBox1(), m.ObservationProduit.trimmed());
+    Text(2)->setText(m.Facture.trimmed());
+    MaskEdBoxDate(0)->setText(m.DateAchat.trimmed());
+    TextNb(6)->setText(m.CoutUnitaire.trimmed());
+    TextNb(7)->setText(m.QuantiteTotale.trimmed());
+    MaskEdBoxDate(1)->setText(m.Peremption.trimmed());
+    if (SaisieIntervention* s = intervention()) MaskEdBoxDate(2)->setText(s->MaskEdBoxDate(0)->text());
+    const QDate debut = EnregistrementSanitaire::date(MaskEdBoxDate(2)->text());
+    const int jours = joursEntiers(TextNb(2)->text());
+    if (debut.isValid() && jours > 1) MaskEdBoxDate(3)->setText(Conversions::TexteDate(debut.addDays(jours)));
+}
+
+void SaisiePrescription::CalculeFin() {
+    const QDate debut = EnregistrementSanitaire::date(MaskEdBoxDate(2)->text());
+    const int jours = joursEntiers(TextNb(2)->text());
+    if (debut.isValid() && jours > 0) MaskEdBoxDate(3)->setText(Conversions::TexteDate(debut.addDays(jours)));
+}
+
+FicheOrdonnance SaisiePrescription::ligne() {
+    FicheOrdonnance f{};
+    f.NumFiche = 0;
+    f.NumOrdonnance = QString();
+    f.NomProduit = Text(0)->text();
+    f.MatiereActive = Text(1)->text();
+    f.Administration = Combo1(0)->currentText();
+    f.Conditionnement = Combo1(1)->currentText();
+    f.Quantite = TextNb(0)->text();
+    f.Unite = Combo1(2)->currentText();
+    f.UnitePar = Combo1(3)->currentText();
+    f.Frequence = TextNb(1)->text();
+    f.ModeDuree = Option1(0)->isChecked() ? 0 : 1;
+    f.NbJours = TextNb(2)->text();
+    f.RemanenceLait = TextNb(3)->text();
+    f.RemanenceViande = TextNb(4)->text();
+    f.TraitesEliminees = TextNb(5)->text();
+    const bool preventif = Check1(0)->isChecked(), curatif = Check1(1)->isChecked();
+    f.PreventifCuratif = preventif && curatif ? 2 : preventif ? 0 : 1;
+    f.Indication = Combo1(4)->currentText();
+    f.ObservationProduit = ListesChoix::texteEnregistre(RichTextBox1());
+    f.Fournisseur = Combo1(5)->currentText();
+    f.Facture = Text(2)->text();
+    f.DateAchat = MaskEdBoxDate(0)->text();
+    f.CoutUnitaire = TextNb(6)->text();
+    f.QuantiteTotale = TextNb(7)->text();
+    f.Peremption = MaskEdBoxDate(1)->text();
+    f.DebutTraitement = MaskEdBoxDate(2)->text();
+    f.FinTraitement = MaskEdBoxDate(3)->text();
+    f.DateRappel = MaskEdBoxDate(4)->text();
+    f.ReserveTexte1 = QString();
+    f.ReserveTexte2 = QString();
+    f.ReserveDate1 = QString();
+    f.ReserveDate2 = QString();
+    return f;
+}
+
+QString SaisiePrescription::posologie() {
+    return Ordonnances::TextePosologie(TextNb(0)->text(), Combo1(2)->currentText(), Combo1(3)->currentText(), TextNb(1)->text(),
+                                       Option1(0)->isChecked() ? 0 : 1, TextNb(2)->text());
+}
+
+void SaisiePrescription::Command1_Click() {
+    const FicheOrdonnance f = ligne();
+    int numero = 0;
+    if (!SignaleAjout(Ordonnances::ajouteProvisoire(f, numero), QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (SaisieIntervention* s = intervention()) {
+        const int l = s->ligneNouvelle();
+        s->ecritLigne(l, numero, f, posologie());
+    }
+    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}

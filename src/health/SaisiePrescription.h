@@ -1,0 +1,77 @@
+#pragma once
+// The prescription-line window (`SaisiePrescription`): the medicine catalogue as a list, whose pick
+// fills the line, the choice lists of the health lists and the health parties, the dosage, the
+// duration, the withdrawals, the purchase details and the treatment dates of one line.
+// "Enregistrer" appends it to the pending lines, adds its row to the grid of the intervention
+// window that opened it and closes the window. The windows of the reproduction acts and of the
+// consultations are configurations of it.
+#include <QString>
+
+#include "store/FicheOrdonnance.h"
+#include "ui/Fenetre.h"
+
+class CadreCalendrier;
+class ChampDateMasque;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class SaisieIntervention;
+
+struct ConfigSaisiePrescription {
+    QString legende;       // designed caption (the farm identity is appended at load)
+    QString intervention;  // the intervention window whose grid takes the line
+};
+
+class SaisiePrescription : public Fenetre {
+    Q_OBJECT
+
+public:
+    static constexpr int NombreChoix = 6;
+
+    QListWidget* List0();
+    QLineEdit* Text(int i);
+    QLineEdit* TextNb(int i);
+    QComboBox* Combo1(int i);
+    QPushButton* Commandplus0();
+    QPushButton* Commandplus(int i);
+    QRadioButton* Option1(int i);
+    QCheckBox* Check1(int i);
+    QTextEdit* RichTextBox1();
+    ChampDateMasque* MaskEdBoxDate(int i);
+    QPushButton* Command1();
+    CadreCalendrier* FrameCalendrier();
+
+    // The choice lists and the medicines read again; `premiere`: the first item of each of the
+    // first five lists chosen, otherwise the user's choices kept.
+    void RechargeListesPrescription(bool premiere);
+    // The medicine chosen in List0 onto the line.
+    void ChargeMedicamentPrescription();
+    // Leaving the start date or the days: the end date from them.
+    void CalculeFin();
+    // The line as the controls give it (a pending line: number 0, no prescription number).
+    FicheOrdonnance ligne();
+    // Its dosage text, from the controls' whole texts.
+    QString posologie();
+    // "Enregistrer".
+    virtual void Command1_Click();
+
+protected:
+    SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config);
+
+    // The intervention window, when it is loaded (never loaded for this).
+    SaisieIntervention* intervention();
+
+    void construire() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    const ConfigSaisiePrescription& config_;
+
+private:
+    void remplitChoix(int i);
+    void remplitMedicaments(bool garde);
+};

@@ -1,0 +1,361 @@
+// The road of a health intervention: the animals picked in the herd picker, the intervention window
+// with two prescription lines from the catalogue, the save (acts, line copies, reminders, states,
+// counters), the register's rows and the planner; the refusals, a line taken out of the grid, an
+// entry closed unsaved.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "BancSanitaire.h"
+#include "app/Agenda.h"
+#include "health/Sanitaire.h"
+#include "health/Sanitaire_Interventions.h"
+#include "health/Sanitaire_ListeTroupeau.h"
+#include "health/Sanitaire_Prescriptions.h"
+#include "ui/ChampDateMasque.h"
+
+namespace {
+const QString Actes = QStringLiteral("\\Sanitaire\\Medic.fic");
+const QString Lignes = QStringLiteral("\\Sanitaire\\OrdoMedic.fic");
+const QString Provisoires = QStringLiteral("\\Sanitaire\\ProvOrdo.fic");
+const QString Rappels = QStringLiteral("\\Agendas\\Agenda.fic");
+const QString Etats = QStringLiteral("\\Identite\\Etat.fic");
+
+struct Medicament {
+    QString nom, matiere, administration, conditionnement, quantite, unite, par, frequence;
+    int mode = 0;
+    QString jours, lait, viande, traites;
+    int preventif = 1;
+    QString indication, observation, fournisseur, facture, achat, cout, total, peremption;
+};
+
+// The 696 bytes of a catalogue medicine.
+QByteArray ficheMedicament(int n, const Medicament& m) {
+    return Octets(696)
+        .entier(0, n)
+        .texte(2, m.nom, 40)
+        .texte(42, m.matiere, 40)
+        .texte(82, m.administration, 40)
+        .texte(122, m.conditionnement, 40)
+        .texte(162, m.quantite, 10)
+        .texte(172, m.unite, 10)
+        .texte(182, m.par, 20)
+        .texte(202, m.frequence, 10)
+        .entier(212, m.mode)
+        .texte(214, m.jours, 10)
+        .texte(224, m.lait, 10)
+        .texte(234, m.viande, 10)
+        .texte(244, m.traites, 10)
+        .entier(254, m.preventif)
+        .texte(256, m.indication, 40)
+        .texte(296, m.observation, 200)
+        .texte(496, m.fournisseur, 40)
+        .texte(536, m.facture, 20)
+        .texte(556, m.achat, 10)
+        .texte(566, m.cout, 10)
+        .texte(576, m.total, 10)
+        .texte(586, m.peremption, 10);
+}
+
+// A prescription line: the medicine's members 2 to 23 at members 3 to 24, then the treatment dates.
+QByteArray ficheLigne(int n, const QString& ordonnance, const Medicament& m, const QString& debut, const QString& fin,
+                      const QString& rappel) {
+    QByteArray b = Octets(746).entier(0, n).texte(2, ordonnance, 20).texte(616, debut, 10).texte(626, fin, 10).texte(636, rappel, 10);
+    const QByteArray med = ficheMedicament(0, m);
+    b.replace(22, 594, med.mid(2, 594));
+    return b;
+}
+
+QByteArray ficheRappel(int n, const QString& jour, int acte, const QString& objet, const QString& animal, const QString& lot,
+                       const QString& note) {
+    return Octets(274)
+        .entier(0, n)
+        .texte(2, jour, 10)
+        .texte(12, u"Sanitaire"_qs, 20)
+        .entier(32, acte)
+        .texte(34, objet, 40)
+        .texte(74, animal, 40)
+        .texte(114, lot, 40)
+        .texte(154, note, 120);
+}
+
+// The 246 bytes of a state record with its health members.
+QByteArray ficheEtat(int n, const QString& ident, int bande, const QString& affection, const QString& date, const QString& fin) {
+    return Octets(246).entier(0, n).texte(2, ident, 20).entier(22, bande).entier(64, 0).entier(66, 0).entier(68, 0).entier(70, 0)
+        .texte(82, affection, 40).texte(122, date, 10).texte(132, fin, 10).entier(142, 0).entier(144, 0);
+}
+
+const Medicament Amoxival{u"Amoxival"_qs, u"Amoxicilline"_qs, u"IMU  Intra-musculaire"_qs, u"Flacon"_qs, u"2"_qs, u"ml"_qs, u"kg"_qs,
+                          u"1"_qs, 0, u"5"_qs, u"3"_qs, u"28"_qs, u"6"_qs, 1, u"Pneumonie"_qs, u"Agiter"_qs, QString(),
+                          u"F12"_qs, u"01/02/2024"_qs, u"4.5"_qs, u"100"_qs, u"01/02/2026"_qs};
+const Medicament Vermifuge{u"Vermifuge"_qs, u"Fenbendazole"_qs, u"VOR  Voie orale"_qs, u"Sachets"_qs, u"1"_qs, u"sachet"_qs,
+                           u"100 kg"_qs, u"2"_qs, 1, u"1"_qs, QString(), u"5"_qs, QString(), 0, u"Vermifuge"_qs};
+
+class Intervention : public TroupeauSoins {
+protected:
+    void SetUp() override {
+        TroupeauSoins::SetUp();
+        ecrit(u"\\Propos\\Sanitaire\\PropMedic.fic"_qs, ficheMedicament(1, Vermifuge) + ficheMedicament(2, Amoxival));
+        ecrit(u"\\Propos\\Sanitaire\\PropSanitMedic.fic"_qs, "2\r\n");
+        ecrit(Etats, ficheEtat(1, u"FR12345"_qs, 0, QString(), QString(), QString()) +
+                         ficheEtat(2, u"LOT2026"_qs, 3, u"Grippe"_qs, u"01/04/2024"_qs, u"30/04/2024"_qs) +
+                         ficheEtat(3, u"FR99999"_qs, 0, QString(), QString(), QString()));
+    }
+
+    // The register open, both present animals picked into its list, the entry window opened.
+    Sanitaire_Interventions& ouvreSaisie() {
+        Sanitaire& r = ouvre<Sanitaire>();
+        clique(r.controle<QPushButton>(u"Command0"_qs));
+        auto& t = Fenetres::get<Sanitaire_ListeTroupeau>();
+        Grille* g = t.Grid1();
+        g->setRow(1);
+        g->setRowSel(2);
+        cliqueDroit(g, 2, 2);
+        EXPECT_EQ(colonne(r.Grid2(), 0), QStringList({u"2"_qs, u"1"_qs}));
+        cliqueDroit(r.Grid2(), 1, 2);
+        EXPECT_FALSE(t.estChargee());
+        auto& s = Fenetres::get<Sanitaire_Interventions>();
+        EXPECT_TRUE(s.isVisible());
+        return s;
+    }
+
+    // A line picked from the catalogue (its row in the sorted list), its days and recall typed.
+    void ajouteLigne(Sanitaire_Interventions& s, int medicament, const QString& jours, const QString& rappel) {
+        clique(s.Command0());
+        auto& p = Fenetres::get<Sanitaire_Prescriptions>();
+        ASSERT_TRUE(p.isVisible());
+        p.List0()->setCurrentRow(medicament);
+        if (!jours.isEmpty()) {
+            touche(p.TextNb(2), Qt::Key_Backspace);
+            tape(p.TextNb(2), jours);
+            quitteChamp(p.TextNb(2));
+        }
+        p.MaskEdBoxDate(4)->setText(rappel);
+        clique(p.Command1());
+        ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    }
+};
+}  // namespace
+
+TEST_F(Intervention, DeuxLignesPourUneTruieEtUneBande) {
+    Sanitaire& r = ouvre<Sanitaire>();
+    // The range reaches back to the acts of 2024 at the next reload.
+    r.controle<ChampDateMasque>(u"MaskEdBoxDate(2)"_qs)->setText(u"01/01/2024"_qs);
+    Sanitaire_Interventions& s = ouvreSaisie();
+    EXPECT_EQ(s.Caption(), u"Tramivo - KESTRANE - Sanitaire_Interventions - Ferme du Val"_qs);
+    EXPECT_EQ(s.MaskEdBoxDate(0)->text(), u"14/03/2026"_qs);
+    EXPECT_TRUE(s.Option(2)->isChecked());
+    EXPECT_EQ(s.Label1()->text(), u" Affection - Intervention"_qs);
+    EXPECT_EQ(s.Combo1(1)->count(), 34);
+    EXPECT_EQ(s.Grid1()->Rows(), 2);
+    EXPECT_EQ(s.Grid1()->TextMatrix(0, 6), u"Posologie"_qs);
+
+    // The kinds change the object's list and empty what was typed.
+    s.Combo1(1)->setEditText(u"Toux"_qs);
+    clique(s.Option(1));
+    EXPECT_EQ(s.Label1()->text(), u" Prophylaxies, Vaccinations"_qs);
+    EXPECT_EQ(s.Combo1(1)->count(), 2);
+    EXPECT_EQ(s.Combo1(1)->currentText(), QString());
+    clique(s.Option(2));
+    EXPECT_EQ(s.Label1()->text(), u" Affection -Intervention"_qs);
+    ASSERT_TRUE(choisit(s.Combo1(1), u"Pneumonie"_qs));
+
+    s.MaskEdBoxDate(0)->setText(u"27/02/2024"_qs);
+    s.Combo1(0)->setEditText(u"Dr Martin"_qs);
+    tape(s.Text(0), u"ORD-7"_qs);
+    tape(s.TextNb(1), u"45,5"_qs);
+    s.RichTextBox(0)->setPlainText(u"Prise de sang"_qs);
+    s.RichTextBox(1)->setPlainText(u"Isoler"_qs);
+
+    // The first line: the catalogue's 5 days from the act's date end on 03/03/2024 (a leap year).
+    clique(s.Command0());
+    auto& p = Fenetres::get<Sanitaire_Prescriptions>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Caption(), u"Tramivo - KESTRANE - Sanitaire - Prescriptions - Ferme du Val"_qs);
+    ASSERT_EQ(p.List0()->count(), 2);
+    EXPECT_EQ(p.List0()->item(0)->text().trimmed(), u"Amoxival"_qs);
+    EXPECT_EQ(p.Combo1(0)->currentIndex(), 0);
+    EXPECT_EQ(p.Combo1(5)->currentText(), QString());
+    EXPECT_TRUE(p.Check1(1)->isChecked());
+    p.List0()->setCurrentRow(0);
+    EXPECT_EQ(p.Text(0)->text(), u"Amoxival"_qs);
+    EXPECT_EQ(p.Combo1(0)->currentText(), u"IMU  Intra-musculaire"_qs);
+    EXPECT_EQ(p.Combo1(2)->currentText().trimmed(), u"ml"_qs);
+    EXPECT_EQ(p.TextNb(4)->text(), u"28"_qs);
+    EXPECT_EQ(p.MaskEdBoxDate(2)->text(), u"27/02/2024"_qs);
+    EXPECT_EQ(p.MaskEdBoxDate(3)->text(), u"03/03/2024"_qs);
+    EXPECT_EQ(p.MaskEdBoxDate(0)->text(), u"01/02/2024"_qs);
+    p.MaskEdBoxDate(4)->setText(u"10/03/2024"_qs);
+    clique(p.Command1());
+    ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    // A pending line: number 0, no prescription number.
+    EXPECT_EQ(lit(Provisoires), ficheLigne(0, QString(), Amoxival, u"27/02/2024"_qs, u"03/03/2024"_qs, u"10/03/2024"_qs));
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourProvOrdo.fic"_qs).trimmed(), "1");
+    Grille* g = s.Grid1();
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(ligne(g, 1), QStringList({u"1"_qs, u"Amoxival"_qs, u"Amoxicilline"_qs, u"27/02/2024"_qs, u"03/03/2024"_qs,
+                                        u"10/03/2024"_qs, u"2 ml /kg 1 fois/jr pdt  5 jrs"_qs, u"3"_qs, u"6"_qs, u"28"_qs,
+                                        u"Agiter"_qs}));
+
+    // The second line: one day keeps the end empty; two days typed end on 29/02/2024.
+    ajouteLigne(s, 1, u"2"_qs, u"10/03/2024"_qs);
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 4), u"29/02/2024"_qs);
+    EXPECT_EQ(g->TextMatrix(2, 6), u"1 sachet /100 kg 2 fois/jr ts  2 jrs"_qs);
+
+    // A third line, taken out of the grid after a No then a Yes: it is not stored.
+    ajouteLigne(s, 0, QString(), u"20/03/2024"_qs);
+    ASSERT_EQ(g->Rows(), 4);
+    g->setFocus();
+    choisitLigne(g, 3, 1);
+    repondNon();
+    touche(g, Qt::Key_Delete);
+    EXPECT_EQ(g->Rows(), 4);
+    repondOui();
+    touche(g, Qt::Key_Delete);
+    EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(repondeur.boites.last().texte, u"CONFIRMATION DE LA SUPPRESSION ?"_qs);
+    EXPECT_EQ(repondeur.boites.last().titre, u"Suppression d'un élément de la liste"_qs);
+
+    clique(s.Command1());
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    EXPECT_TRUE(repondeur.boites.size() == 2);
+
+    // One act per animal, in the order of the list: the group, then the sow.
+    const QString ordo = u"ORD-7"_qs;
+    auto acte = [&](int n, int animal, const QString& ident, int bande, const QString& nom, const QString& lot) {
+        return ficheActe(n, {.animal = animal, .ident = ident, .bande = bande, .nom = nom, .lot = lot, .date = u"27/02/2024"_qs,
+                             .type = 1, .intervenant = u"Dr Martin"_qs, .objet = u"Pneumonie"_qs, .ordonnance = ordo,
+                             .cout = u"45.5"_qs, .analyses = u"Prise de sang"_qs, .observation = u"Isoler"_qs,
+                             .debut = u"27/02/2024"_qs, .fin = u"03/03/2024"_qs, .rappel = u"Oui"_qs, .lait = u"3"_qs,
+                             .viande = u"28"_qs, .traites = u"6"_qs});
+    };
+    EXPECT_EQ(lit(Actes), acte(1, 2, u"LOT2026"_qs, 3, u"12 porcelets"_qs, u"0002 Post-sevrage"_qs) +
+                              acte(2, 1, u"FR12345"_qs, 0, u"Rosette"_qs, u"0001 Maternité"_qs));
+    // Each act its copy of the two lines kept, the prescription number in them.
+    Medicament vermifuge = Vermifuge;
+    vermifuge.jours = u"2"_qs;
+    const QByteArray a = ficheLigne(0, ordo, Amoxival, u"27/02/2024"_qs, u"03/03/2024"_qs, u"10/03/2024"_qs);
+    QByteArray v = ficheLigne(0, ordo, vermifuge, u"27/02/2024"_qs, u"29/02/2024"_qs, u"10/03/2024"_qs);
+    v.replace(576, 10, "__/__/____");
+    v.replace(606, 10, "__/__/____");
+    auto numero = [](QByteArray l, int n) { return l.replace(0, 2, entier16(n)); };
+    const QByteArray lignes = lit(Lignes), attendu = numero(a, 1) + numero(v, 2) + numero(a, 3) + numero(v, 4);
+    EXPECT_EQ(lignes.size(), attendu.size());
+    for (int i = 0; i < std::min(lignes.size(), attendu.size()); ++i)
+        if (lignes[i] != attendu[i]) {
+            ADD_FAILURE() << "byte " << i << " (line " << i / 746 + 1 << ", offset " << i % 746 << "): " << int(lignes[i]) << " vs " << int(attendu[i]);
+            break;
+        }
+
+    // The reminders of each act: the recall once, a treatment for each day a line covers, the
+    // withdrawal from the day after the treatment end to 31/03/2024 (03/03 + 28 days).
+    QByteArray attendus;
+    int k = 0;
+    for (int n = 1; n <= 2; ++n) {
+        const QString animal = n == 1 ? u"LOT2026 3"_qs : u"FR12345"_qs;
+        const QString lot = n == 1 ? u"0002 Post-sevrage"_qs : u"0001 Maternité"_qs;
+        attendus += ficheRappel(++k, u"10/03/2024"_qs, n, u"Rappel"_qs, animal, lot, u"Isoler"_qs);
+        for (const QString& j : {u"27/02/2024"_qs, u"28/02/2024"_qs, u"29/02/2024"_qs, u"01/03/2024"_qs, u"02/03/2024"_qs})
+            attendus += ficheRappel(++k, j, n, u"Traitement"_qs, animal, lot, u"Isoler"_qs);
+        for (QDate j(2024, 3, 4); j <= QDate(2024, 3, 31); j = j.addDays(1))
+            attendus += ficheRappel(++k, j.toString(u"dd/MM/yyyy"_qs), n, u"Rémanence"_qs, animal, lot, u"Isoler"_qs);
+    }
+    EXPECT_EQ(k, 68);
+    EXPECT_EQ(lit(Rappels), attendus);
+
+    // The sow's state takes the withdrawal end; the group keeps its later one.
+    EXPECT_EQ(lit(Etats), ficheEtat(1, u"FR12345"_qs, 0, u"Pneumonie"_qs, u"27/02/2024"_qs, u"31/03/2024"_qs) +
+                              ficheEtat(2, u"LOT2026"_qs, 3, u"Grippe"_qs, u"01/04/2024"_qs, u"30/04/2024"_qs) +
+                              ficheEtat(3, u"FR99999"_qs, 0, QString(), QString(), QString()));
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourMedic.fic"_qs).trimmed(), "2");
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourOrdo.fic"_qs).trimmed(), "4");
+    EXPECT_EQ(lit(u"\\Agendas\\CourAgenda.fic"_qs).trimmed(), "68");
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourProvOrdo.fic"_qs).trimmed(), "0");
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourProvMedic.fic"_qs).trimmed(), "0");
+
+    // The register lists the new acts; its list of animals stays.
+    EXPECT_TRUE(attends([&] { return colonne(r.Grid1(), 0) == QStringList({u"2"_qs, u"1"_qs}); }));
+    EXPECT_EQ(r.Grid1()->TextMatrix(1, 9), u"Oui"_qs);
+    EXPECT_EQ(colonne(r.Grid2(), 0), QStringList({u"2"_qs, u"1"_qs}));
+}
+
+TEST_F(Intervention, RefusEtSaisieFermeeSansEnregistrer) {
+    Sanitaire_Interventions& s = ouvreSaisie();
+    // No object.
+    s.Combo1(1)->setEditText(u"  "_qs);
+    repondOK();
+    clique(s.Command1());
+    derniereBoite(u"Veuillez compléter la fiche (Affection - Intervention)"_qs, Refus, QString());
+    ASSERT_TRUE(choisit(s.Combo1(1), u"Plaie"_qs));
+    // A line without a prescription number.
+    ajouteLigne(s, 1, QString(), u"__/__/____"_qs);
+    repondOK();
+    clique(s.Command1());
+    derniereBoite(u"Veuillez compléter la fiche (N° Ordonnance)"_qs, Refus, QString());
+    // A line with a date while the act has none.
+    tape(s.Text(0), u"12"_qs);
+    s.MaskEdBoxDate(0)->vide();
+    repondOK();
+    clique(s.Command1());
+    derniereBoite(u"Veuillez compléter la fiche (Date)"_qs, Refus, QString());
+    s.MaskEdBoxDate(0)->setText(u"14/03/2026"_qs);
+    // No animal left in the list.
+    Grille* liste = Fenetres::get<Sanitaire>().Grid2();
+    liste->setRows(2);
+    for (int c = 0; c < liste->Cols(); ++c) liste->setTextMatrix(1, c, QString());
+    repondOK();
+    clique(s.Command1());
+    derniereBoite(u"Veuillez compléter la fiche (Animaux)"_qs, Refus, QString());
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(existe(Actes));
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourProvOrdo.fic"_qs).trimmed(), "1");
+
+    // Closed unsaved: its prescription window with it, the pending line discarded, nothing stored.
+    clique(s.Command0());
+    auto& p = Fenetres::get<Sanitaire_Prescriptions>();
+    ASSERT_TRUE(p.isVisible());
+    s.close();
+    EXPECT_FALSE(s.estChargee());
+    EXPECT_FALSE(p.estChargee());
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourProvOrdo.fic"_qs).trimmed(), "0");
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourMedic.fic"_qs).trimmed(), "0");
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourOrdo.fic"_qs).trimmed(), "0");
+    EXPECT_EQ(lit(u"\\Agendas\\CourAgenda.fic"_qs).trimmed(), "0");
+    EXPECT_FALSE(existe(Lignes));
+}
+
+TEST_F(Intervention, SansLigneEtLePlanning) {
+    // An act without line: dates of the act, "Non", blank withdrawals, no reminder, no state.
+    Sanitaire_Interventions& s = ouvreSaisie();
+    ASSERT_TRUE(choisit(s.Combo1(1), u"Blessure"_qs));
+    clique(s.Command1());
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    const QByteArray actes = lit(Actes);
+    ASSERT_EQ(actes.size(), 2 * 788);
+    EXPECT_EQ(actes.mid(628, 30), "14/03/202614/03/2026Non       ");
+    EXPECT_EQ(actes.mid(658, 30), QByteArray(30, ' '));
+    EXPECT_FALSE(existe(Rappels) && !lit(Rappels).isEmpty());
+
+    // A line of this year: its reminders on the planner, the recall in the grey column and the
+    // treatment in the dark blue one.
+    Sanitaire_Interventions& t = Fenetres::get<Sanitaire_Interventions>();
+    t.afficher();
+    ASSERT_TRUE(choisit(t.Combo1(1), u"Blessure"_qs));
+    tape(t.Text(0), u"9"_qs);
+    ajouteLigne(t, 1, u"3"_qs, u"25/03/2026"_qs);
+    clique(t.Command1());
+    ASSERT_TRUE(attends([&] { return !t.estChargee(); }));
+    Agenda& a = demarre();
+    Grille* mars = a.Grid1(2);
+    EXPECT_EQ(mars->CellBackColor(24, 10), QColor(160, 160, 160));
+    EXPECT_EQ(mars->CellBackColor(13, 9), QColor(0, 0, 160));
+    EXPECT_EQ(mars->CellBackColor(17, 9), QColor(0, 200, 255));
+}
