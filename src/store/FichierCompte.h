@@ -9,10 +9,12 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <QString>
+#include <cstring>
 #include <vector>
 
 #include "store/FichierLigne.h"
 #include "store/Fichiers.h"
+#include "store/Flux.h"
 #include "store/Texte.h"
 
 // A record file with its counter.
@@ -93,15 +95,18 @@ struct Numerote {
 };
 
 // Records 1 to the counter, in ascending number, without those whose key is marked deleted.
-// The file is read once, whole.
+// The file is streamed through one reused buffer.
 template <class T, int N>
 std::vector<Numerote<T>> litVivants(const FichierCompte& f, Texte<N> T::*cle) {
     std::vector<Numerote<T>> r;
-    const QByteArray contenu = Fichiers::litTout(f.fichier);
-    const int n = lisibles(f, contenu.size(), T::Longueur);
+    const int n = lisibles<T>(f);
     r.reserve(size_t(n));
+    FluxEnregistrements flux(f.fichier, T::Longueur);
     for (int i = 1; i <= n; ++i) {
-        T fiche = Enregistrements::depuis<T>(contenu, i);
+        const char* octets = flux.suivant();
+        if (!octets) break;
+        T fiche{};
+        std::memcpy(static_cast<void*>(&fiche), octets, sizeof fiche);
         if ((fiche.*cle).supprime()) continue;
         r.push_back({i, fiche});
     }
