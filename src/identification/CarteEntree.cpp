@@ -33,9 +33,11 @@
 #include "ui/ConventionsSaisie.h"
 #include "ui/Echecs.h"
 #include "ui/FenetreRegistre.h"
+#include "ui/FiltreIdentifiantMasque.h"
 #include "ui/Grille.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
+#include "ui/Prerenseignable.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -318,7 +320,7 @@ void CarteEntree::lieRegles() {
     ChampMasque* ident = MaskEdBoxIdent();
     ident->setEntreePasseChamp(true);
     ident->setCouleursFocus(true);
-    ident->installEventFilter(this);
+    FiltreIdentifiantMasque::installe(ident, MasqueLibre);
     if (m_.genre == Genre::Groupe) connect(ident, &ChampMasque::quitte, this, &CarteEntree::NumeroteGroupe);
 
     for (int i = 0; i <= 5; ++i) {
@@ -527,20 +529,6 @@ bool CarteEntree::eventFilter(QObject* objet, QEvent* e) {
         return true;
     };
 
-    if (nom == u"MaskEdBoxIdent") {
-        auto* ident = static_cast<ChampMasque*>(objet);
-        // FiltreIdentifiantMasque: Backspace erases the whole number and loosens the mask.
-        if (k->key() == Qt::Key_Backspace) {
-            Messages::bip();
-            ident->setMasque(MasqueLibre);
-            ident->setFocus();
-            return true;
-        }
-        // "@" would read as the deletion mark, a double quote would cut the hand-over line.
-        if (c == u'@' || c == u'"') return true;
-        if (c >= u'a' && c <= u'z') return majuscule();
-        return false;
-    }
     if (nom == u"Text(1)") return c >= u'a' && c <= u'z' ? majuscule() : false;
     return CarteAnimal::eventFilter(objet, e);
 }
@@ -910,8 +898,7 @@ void CarteEntree::ouvreFicheVerrat(const FicheIdentite& id) {
     if (Reproducteurs::aFiche(Reproducteurs::Verrats, id.NumIdentification.trimmed())) return;
     Fenetre* verrats = OuvreFenetre(QStringLiteral("PropAnimReproMâles"));
     if (!verrats) return;
-    if (auto* ident = verrats->controle<QWidget>(QStringLiteral("MaskEdBoxIdent")))
-        ident->setProperty("text", id.NumIdentification.trimmed());
-    fixeTexte(verrats->controle<QComboBox>(QStringLiteral("Combo1")), id.Race.trimmed());
-    fixeTexte(verrats->controle<QComboBox>(QStringLiteral("Combo2")), id.OrigineAchat.trimmed());
+    // The list shows an identification that does not fit its mask as it stands.
+    if (auto* carte = dynamic_cast<Prerenseignable*>(verrats))
+        carte->prerenseigne(id.NumIdentification.trimmed(), id.Race.trimmed(), id.OrigineAchat.trimmed());
 }

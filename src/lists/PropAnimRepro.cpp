@@ -28,6 +28,7 @@
 #include "ui/ConventionsSaisie.h"
 #include "ui/EditeurListe.h"
 #include "ui/Echecs.h"
+#include "ui/FiltreIdentifiantMasque.h"
 #include "ui/ListesChoix.h"
 
 using Controles::indexe;
@@ -88,8 +89,7 @@ void FenetreReproducteurs::construire() {
     auto* ident = Controles::place(new ChampMasque(Masque, f1), QStringLiteral("MaskEdBoxIdent"), {3300, 500, 2600, 315});
     ident->setEntreePasseChamp(true);
     ident->setCouleursFocus(true);
-    ident->setRetourArriereVide(true);
-    ident->installEventFilter(this);
+    FiltreIdentifiantMasque::installe(ident, Masque);
 
     Controles::etiquette(f1, QStringLiteral("PropReproLabel1(2)"), QStringLiteral(" Race"), {3300, 900, 2400, 260});
     Controles::liste(f1, QStringLiteral("Combo1"), {3300, 1160, 4000, 315}, true);
@@ -320,7 +320,7 @@ bool FenetreReproducteurs::eventFilter(QObject* objet, QEvent* e) {
         List0_KeyDown(ConventionsSaisie::codeTouche(k));
         return false;
     }
-    // MajusculesIdentifiant: a small letter typed becomes its capital.
+    // The country code and national number: a small letter typed becomes its capital.
     const QString t = k->text();
     if (t.size() == 1 && t[0] >= u'a' && t[0] <= u'z') {
         QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), t.toUpper());

@@ -8,6 +8,7 @@
 
 #include "store/FichierCompte.h"
 #include "ui/Fenetre.h"
+#include "ui/Prerenseignable.h"
 
 class ArbreGenealogique;
 class ChampMasque;
@@ -18,7 +19,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
-class FenetreReproducteurs : public Fenetre {
+class FenetreReproducteurs : public Fenetre, public Prerenseignable {
     Q_OBJECT
 
 public:
@@ -41,7 +42,7 @@ public:
     QPushButton* Command1();
 
     // The entry card of a "Verrats": its identification, breed and origin written into a new card.
-    void prerenseigne(const QString& identification, const QString& race, const QString& origine);
+    void prerenseigne(const QString& identification, const QString& race, const QString& origine) override;
 
     // "Enregistrer".
     void Command1_Click();

@@ -2,6 +2,7 @@
 // checks and failures of the saves, the plan switches, the quick add of list items, and the
 // corrections of the edit card.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include "store/FicheReproducteur.h"
 #include "store/FicheViande.h"
 #include "test_entrees_banc.h"
+#include "ui/ChampMasque.h"
 #include "ui/Grille.h"
 
 namespace {
@@ -671,6 +673,39 @@ TEST_F(ReglesEntrees, VerratDejaDansLaListeDesVerrats) {
     EXPECT_EQ(animaux(), 1);
     if (Fenetre* liste = Fenetres::trouve(QStringLiteral("PropAnimReproMâles"))) {
         EXPECT_FALSE(liste->isVisible());
+    }
+}
+
+TEST_F(ReglesEntrees, VerratSansFichePrerenseigneLaListeDesVerrats) {
+    ferme();
+    auto boites = [](Fenetre* f) {
+        return std::tuple{f->findChild<ChampMasque*>(QStringLiteral("MaskEdBoxIdent")), f->findChild<QComboBox*>(QStringLiteral("Combo1")),
+                          f->findChild<QComboBox*>(QStringLiteral("Combo2"))};
+    };
+    // Identifications as typed on the card, and as the boars' list must show them: the last one,
+    // typed under the looser mask, ends with a blank and no longer fits the list's mask.
+    const struct {
+        QString tape, montre;
+    } cas[] = {{QStringLiteral("fr12abc123412345"), QStringLiteral("FR12ABC_1234_12345")},
+               {QStringLiteral("verrat11111bbbb "), QStringLiteral("VERRAT1_1111_BBBB")}};
+    for (const auto& k : cas) {
+        Ident_Entrees& c = Fenetres::get<Ident_Entrees>();
+        c.afficher();
+        if (k.tape.startsWith(u'v')) touche(c.MaskEdBoxIdent(), Qt::Key_Backspace);
+        tape(c.MaskEdBoxIdent(), k.tape);
+        tape(c.MaskEdBoxDate(3), QStringLiteral("01012026"));
+        choisit(c.Combo1(2), 3);
+        choisit(c.Combo1(6), indexDe(c.Combo1(6), QStringLiteral("Verrats")));
+        choisit(c.Combo1(1), 0);
+        const QString race = c.Combo1(1)->currentText().trimmed();
+        clique(c.Command1(1));
+        Fenetre* liste = Fenetres::trouve(QStringLiteral("PropAnimReproMâles"));
+        ASSERT_NE(liste, nullptr);
+        ASSERT_TRUE(liste->isVisible());
+        const auto [ident, races, origines] = boites(liste);
+        EXPECT_EQ(ident->text(), k.montre);
+        EXPECT_EQ(races->currentText().trimmed(), race);
+        liste->decharger();
     }
 }
 

@@ -237,9 +237,7 @@ TEST_F(Repro, PrerenseignementDuVerratGardeParUneActivation) {
     Fenetre* w = Banc::ouvre(QStringLiteral("PropAnimReproMâles"));
     ASSERT_NE(w, nullptr);
     auto& m = static_cast<PropAnimReproMales&>(*w);
-    m.MaskEdBoxIdent()->setProperty("text", QStringLiteral("FR12345_6789_ABCDE"));
-    m.Combo1()->setEditText(QStringLiteral("Piétrain"));
-    m.Combo2()->setEditText(QStringLiteral("Élevage du Moulin"));
+    m.prerenseigne(QStringLiteral("FR12345_6789_ABCDE"), QStringLiteral("Piétrain"), QStringLiteral("Élevage du Moulin"));
     Fenetres::get<PropAnimReproFem>().afficher();
     m.activer();
     laisseFiler();
