@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -205,9 +206,15 @@ void FenetreReproducteurs::RemplitListesReproducteurs(bool vider) {
     std::stable_sort(tries.begin(), tries.end(), [](auto* a, auto* b) { return a->identification < b->identification; });
     QListWidget* l0 = List0();
     l0->clear();
-    for (const auto* e : tries) {
-        auto* it = new QListWidgetItem(e->identification, l0);
-        it->setData(Qt::UserRole, e->numero);
+    // One insertion for the whole list (up to 32,767 cards), then each item's number. The view
+    // shows no number: it is not told of each one.
+    QStringList textes;
+    textes.reserve(qsizetype(tries.size()));
+    for (const auto* e : tries) textes << e->identification;
+    l0->addItems(textes);
+    {
+        const QSignalBlocker silence(l0->model());
+        for (int i = 0; i < int(tries.size()); ++i) l0->item(i)->setData(ListesChoix::RoleNumero, tries[size_t(i)]->numero);
     }
 
     if (vider) {
@@ -225,7 +232,7 @@ void FenetreReproducteurs::RemplitListesReproducteurs(bool vider) {
 void FenetreReproducteurs::List0_Click() {
     QListWidgetItem* it = List0()->currentItem();
     if (!it) return;
-    const int n = it->data(Qt::UserRole).toInt();
+    const int n = it->data(ListesChoix::RoleNumero).toInt();
     FicheReproducteur f{};
     if (!Enregistrements::lit(modele_.fichier.fichier, n, f)) return;
     Text()->clear();
@@ -251,7 +258,7 @@ void FenetreReproducteurs::List0_KeyDown(int code) {
     QListWidgetItem* it = l0->currentItem();
     if (!it || !it->isSelected()) return;
     if (!Liste::ConfirmationSuppression()) return;
-    const int n = it->data(Qt::UserRole).toInt();
+    const int n = it->data(ListesChoix::RoleNumero).toInt();
     FicheReproducteur f{};
     f.NumFiche = static_cast<int16_t>(n);
     f.NumIdentification.marqueSupprime();

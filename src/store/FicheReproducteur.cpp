@@ -30,6 +30,10 @@ std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f)
     constexpr int ParBloc = 512;
     QByteArray bloc(qsizetype(ParBloc) * TeteReproducteur::Longueur, '\0');
     r.reserve(std::min<qint64>(n, fichier.size() / TeteReproducteur::Longueur + 1));
+    // Cards of one breed and one country follow one another: each is decoded only when it changes.
+    TeteReproducteur precedente{};
+    QString race, pays;
+    bool premiere = true;
     for (int premier = 1; premier <= n; premier += ParBloc) {
         const qint64 lus = fichier.read(bloc.data(), bloc.size());
         if (lus <= 0) break;
@@ -39,9 +43,17 @@ std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f)
             std::memcpy(&t, bloc.constData() + qsizetype(k) * TeteReproducteur::Longueur,
                         std::min<qint64>(sizeof t, lus - qint64(k) * TeteReproducteur::Longueur));
             if (t.NumIdentification.supprime()) continue;
-            QString pays = t.CodePays.texte();
-            pays.replace(QChar(0), u' ');
-            r.push_back({premier + k, t.NumIdentification.trimmed(), t.Race.trimmed(), t.NumeroNational.trimmed(), pays});
+            if (premiere || std::memcmp(t.Race.octets, precedente.Race.octets, sizeof t.Race.octets) != 0) {
+                precedente.Race = t.Race;
+                race = t.Race.trimmed();
+            }
+            if (premiere || std::memcmp(t.CodePays.octets, precedente.CodePays.octets, sizeof t.CodePays.octets) != 0) {
+                precedente.CodePays = t.CodePays;
+                pays = t.CodePays.texte();
+                pays.replace(QChar(0), u' ');
+            }
+            premiere = false;
+            r.push_back({premier + k, t.NumIdentification.trimmed(), race, t.NumeroNational.trimmed(), pays});
         }
         if (lus < bloc.size()) break;
     }

@@ -1,4 +1,5 @@
 // The breeding-female and boar lists: cards with their pedigree tree, saved byte for byte.
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -180,6 +181,7 @@ TEST_F(Repro, VerratEnregistreDansLesFichiersDesVerratsSeulement) {
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Tramivo - KESTRANE - Liste des Verrats"));
     EXPECT_EQ(libelles(m.List0()), QStringList{QStringLiteral("VERRAT1_1111_BBBBB")});
     // Dam slots offer the females, sire slots the boars.
+    QAbstractItemModelTester verif(m.arbre()->numero(1)->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(m.arbre()->numero(0)->itemText(0), QStringLiteral("MERE001_0000_AAAAA"));
     m.MaskEdBoxIdent()->setFocus();
     tape(m.MaskEdBoxIdent(), QStringLiteral("VERRAT2"));
