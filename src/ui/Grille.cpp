@@ -29,7 +29,14 @@ public:
     bool celluleSeule = true;
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (celluleSeule && (option.state & QStyle::State_Selected)) {
+        const bool choisie = (option.state & QStyle::State_Selected) && !celluleSeule;
+        if (!choisie && !(option.state & QStyle::State_HasFocus) && !(option.features & QStyleOptionViewItem::Alternate) &&
+            index.data(Qt::DisplayRole).toString().isEmpty()) {
+            // An empty cell is its background alone, as the style would paint it: most cells of a
+            // planner or a register are empty, and the style's full pass costs the most of a paint.
+            const QVariant fond = index.data(Qt::BackgroundRole);
+            if (fond.isValid()) p->fillRect(option.rect, qvariant_cast<QBrush>(fond));
+        } else if (celluleSeule && (option.state & QStyle::State_Selected)) {
             QStyleOptionViewItem o = option;
             o.state &= ~QStyle::State_Selected;
             QStyledItemDelegate::paint(p, o, index);
