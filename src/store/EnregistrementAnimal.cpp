@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/Chemins.h"
+#include "store/Ecritures.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheCourAnimal.h"
@@ -120,6 +121,8 @@ FicheViande viandeVierge() {
     return f;
 }
 
+FicheGenea geneaVierge() { return geneaDe(identiteVierge()); }
+
 bool inscriptible(const QString& relatif) {
     return Fichiers::inscriptible(relatif);
 }
@@ -152,14 +155,18 @@ ResultatAjout cree(NouvelAnimal& a) {
     // interruption leaves no animal or a whole one.
     Ecritures e;
     FicheEtat etat = etatDe(a.identite);
-    FicheGenea genea = geneaDe(a.identite);
+    FicheGenea genea = a.genea ? *a.genea : geneaDe(a.identite);
     FicheSortie sortie = sortieDe(a.identite);
     const int n = Animaux::cree(e, a.identite, etat, genea, sortie);
     e.ajoute(Lots::AnimLots, a.entreeLot);
     e.ajoute(Viandes::Pesees, a.viande);
+    if (a.suite && n > 0) {
+        const int source = a.suite(e, n);
+        for (FicheAgenda& f : rappels) f.NumFicheSource = static_cast<int16_t>(source);
+    }
     if (!rappels.empty()) e.ajoute(Agendas::Rappels, rappels);
     const FicheCourAnimal courant{QString::number(n), a.identite.NumIdentification.trimmed(), a.ordre,
-                                  a.identite.Nom.trimmed(), QString()};
+                                  a.identite.Nom.trimmed(), a.complementCourant};
     e.remplace(FicheCourAnimal::Fichier, courant.ligne());
     if (const ResultatAjout r = e.execute(); !r.ok()) return r;
     return fait(n);

@@ -10,8 +10,11 @@
 
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
+#include <optional>
 #include "store/FicheViande.h"
 #include "store/FichierCompte.h"
+
+class Ecritures;
 
 namespace EnregistrementAnimal {
 
@@ -20,6 +23,8 @@ namespace EnregistrementAnimal {
 FicheIdentite identiteVierge();
 FicheAnimLot entreeLotVierge();
 FicheViande viandeVierge();
+// A pedigree record whose every text is blank and every number 0 (its ancestors' too).
+FicheGenea geneaVierge();
 
 // Whether a data file can be written now (Fichiers::inscriptible).
 bool inscriptible(const QString& relatif);
@@ -37,6 +42,14 @@ struct NouvelAnimal {
     QString animalAgenda;  // FicheAgenda.Animal
     QString lotAgenda;     // FicheAgenda.LotAgenda
     QString noteAgenda;    // FicheAgenda.Note
+    // A litter: its whole pedigree, written in place of the one made from the identity record.
+    std::optional<FicheGenea> genea;
+    // The fifth value of the hand-over file (a litter's lot text).
+    QString complementCourant;
+    // Further writes of the same save (a litter's farrowing), made after the animal's records and
+    // before its reminders, given the animal's number. They return the number of the record the
+    // reminders come from (FicheAgenda.NumFicheSource), 0 for none.
+    std::function<int(Ecritures&, int)> suite;
 };
 
 // Creates the animal at the identity counter + 1: identity record and counter, state, pedigree and

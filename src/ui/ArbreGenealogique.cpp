@@ -97,6 +97,16 @@ ArbreGenealogique::Plan ArbreGenealogique::planCartes(bool avecRang) {
     return p;
 }
 
+ArbreGenealogique::Plan ArbreGenealogique::planPortee(const QString& nomCadre, const QString& nomRang, bool lectureSeule) {
+    Plan p = planCartes(true);
+    p.nomCadre = nomCadre;
+    p.nomCadreNoms = QStringLiteral("Frame1");
+    p.nomRang = nomRang;
+    p.lectureSeule = lectureSeule;
+    p.choixRace = {};
+    return p;
+}
+
 ArbreGenealogique::Plan ArbreGenealogique::planGenealogie(const QString& mere, const QString& pere, const Controles::Rect& choixRace) {
     Plan p;
     p.cadre = rectCaseGenealogie;
@@ -131,7 +141,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
     : QObject(cadre), plan_(plan), meres_(new ModeleCartes(this, plan.nom != nullptr)), peres_(new ModeleCartes(this, plan.nom != nullptr)) {
     QWidget* noms = nullptr;
     if (!nomsListes()) {
-        noms = Controles::cadre(cadre, QStringLiteral("Frame4"), QString(), {0, 0, 300, 300});
+        noms = Controles::cadre(cadre, plan_.nomCadreNoms, QString(), {0, 0, 300, 300});
         noms->hide();
     }
     for (int j = 0; j < NbCases; ++j) {
@@ -141,8 +151,8 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
         a.police = Controles::police(8.25, j < 2);
         a.texte = estMere(i) ? BleuMere : RougePere;
         a.fond = plan_.fond;
-        QGroupBox* f = Controles::cadre(cadre, indexe(QStringLiteral("Frame"), i), estMere(i) ? plan_.mere : plan_.pere, r, a);
-        f->installEventFilter(this);
+        QGroupBox* f = Controles::cadre(cadre, indexe(plan_.nomCadre, i), estMere(i) ? plan_.mere : plan_.pere, r, a);
+        if (!plan_.lectureSeule) f->installEventFilter(this);
         cadres_.push_back(f);
         auto* coche = Controles::option<QCheckBox>(f, indexe(QStringLiteral("CheckInscr"), i),
                                                    plan_.inscriptionLegendee(j) ? QStringLiteral("Inscr") : QString(), plan_.inscription(j));
@@ -152,9 +162,14 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setModel(estMere(i) ? meres_ : peres_);
         c->setCurrentIndex(-1);
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-        connect(c, &QComboBox::activated, this, [this, i](int p) { choisitAscendant(i, p); });
+        if (plan_.lectureSeule) {
+            coche->setEnabled(false);
+            c->setEnabled(false);
+        } else {
+            c->installEventFilter(this);
+            c->lineEdit()->installEventFilter(this);
+            connect(c, &QComboBox::activated, this, [this, i](int p) { choisitAscendant(i, p); });
+        }
         combos_.push_back(c);
         if (nomsListes()) {
             // The same cards, their identifications in the model's second column.
@@ -173,7 +188,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
     }
     if (!plan_.nomEtiquetteRang.isEmpty()) {
         Controles::etiquette(cadres_[0], plan_.nomEtiquetteRang, plan_.etiquetteRang, plan_.rectEtiquetteRang);
-        rang_ = Controles::nombre(cadres_[0], QStringLiteral("Text"), plan_.rectRang);
+        rang_ = Controles::nombre(cadres_[0], plan_.nomRang, plan_.rectRang);
         if (plan_.rangSaisissable) {
             QPalette p = rang_->palette();
             p.setColor(QPalette::Base, QColor(224, 224, 224));
@@ -184,6 +199,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
         }
     }
 
+    if (plan_.lectureSeule || !surface || plan_.choixRace.largeur == 0) return;
     Controles::Apparence ac;
     ac.fond = plan_.fondChoixRace;
     ac.texte = plan_.encreChoixRace;
@@ -277,6 +293,7 @@ void ArbreGenealogique::rechargeApresAjout(int i, const std::vector<Reproducteur
 }
 
 void ArbreGenealogique::remplitRaces(const QStringList& libelles) {
+    if (!races_) return;
     races_->clear();
     races_->addItems(libelles);
 }
@@ -347,16 +364,19 @@ void ArbreGenealogique::effaceChoix(int i) {
 }
 
 void ArbreGenealogique::ouvreCadreChoix(int i) {
+    if (!choixRace_) return;
     OuvreCadreChoix(choixRace_, indexCadreChoix_, i);
 }
 
 void ArbreGenealogique::choisitRace(int ligne) {
-    if (ligne < 0 || ligne >= races_->count()) return;
+    if (!races_ || ligne < 0 || ligne >= races_->count()) return;
     cadres_[indexCadreChoix_ / 2]->setTitle(prefixe(indexCadreChoix_) + races_->item(ligne)->text());
     choixRace_->hide();
 }
 
-void ArbreGenealogique::fermeCadreChoix() { choixRace_->hide(); }
+void ArbreGenealogique::fermeCadreChoix() {
+    if (choixRace_) choixRace_->hide();
+}
 
 bool ArbreGenealogique::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {

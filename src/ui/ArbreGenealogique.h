@@ -58,9 +58,17 @@ public:
         // The breed chooser on the surface, its list and its "X".
         Controles::Rect choixRace, listeRaces, fermerRaces;
         QColor fondChoixRace{}, encreChoixRace{};
+        // The design names of the slot frames (`Frame(2j)`, `GFrame(2j)`), of the hidden frame of
+        // the name holders and of the rank box.
+        QString nomCadre = QStringLiteral("Frame"), nomCadreNoms = QStringLiteral("Frame4"), nomRang = QStringLiteral("Text");
+        // Shown only: no pick, no delete key, no breed chooser.
+        bool lectureSeule = false;
     };
     // The breeding-animal cards' tree; with `avecRang`, the mother's frame holds " Rang Portée".
     static Plan planCartes(bool avecRang);
+    // The litter windows' tree: the cards' layout with the rank, its frames, name holders' frame and
+    // rank box named as given, no breed chooser; read-only where asked.
+    static Plan planPortee(const QString& nomCadre, const QString& nomRang, bool lectureSeule);
     // The pedigree windows' tree: frames designed with those captions, the breed chooser there.
     static Plan planGenealogie(const QString& mere, const QString& pere, const Controles::Rect& choixRace);
 

@@ -1,0 +1,96 @@
+#include "store/EnregistrementPortee.h"
+
+#include <cstring>
+#include <cstdlib>
+
+#include "store/Ecritures.h"
+#include "store/FicheCourAnimal.h"
+#include "store/ReglesAnimaux.h"
+
+namespace EnregistrementPortee {
+
+bool mortPrecoce(const QString& naissance, const QString& mort) {
+    const auto n = LitDateStockee(naissance);
+    const auto m = LitDateStockee(mort);
+    return n && m && std::abs(n->daysTo(*m)) < 3;
+}
+
+void appliqueRegles(Effectifs& e, Genre g, int m, int f, bool precoce, int sens) {
+    const int t = (m + f) * sens;
+    m *= sens;
+    f *= sens;
+    using E = Effectifs;
+    switch (g) {
+        case Genre::Mort:
+            e[E::Vivants] -= t;
+            e[E::Males] -= m;
+            e[E::Femelles] -= f;
+            e[E::Morts] += t;
+            if (precoce) e[E::MortsMoins48h] += t;
+            e[E::ASevrer] -= t;
+            e[E::ResteMales] -= m;
+            e[E::ResteFemelles] -= f;
+            break;
+        case Genre::Adoption:
+            e[E::Vivants] += t;
+            e[E::Males] += m;
+            e[E::Femelles] += f;
+            e[E::ASevrer] += t;
+            e[E::Adoptes] += t;
+            e[E::ResteMales] += m;
+            e[E::ResteFemelles] += f;
+            break;
+        case Genre::Retrait:
+            e[E::Vivants] -= t;
+            e[E::Males] -= m;
+            e[E::Femelles] -= f;
+            e[E::Retires] += t;
+            e[E::ASevrer] -= t;
+            e[E::ResteMales] -= m;
+            e[E::ResteFemelles] -= f;
+            break;
+        case Genre::Sevrage:
+            e[E::Sevres] += t;
+            e[E::ASevrer] -= t;
+            break;
+    }
+}
+
+bool dansLimites(const Effectifs& e) {
+    for (int x : e.v)
+        if (x < 0 || x > 999) return false;
+    return true;
+}
+
+ResultatAjout enregistre(Sauvegarde& s) {
+    const int n = s.numFicheAnimal;
+    FicheIdentite id{};
+    if (n < 1 || n > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) ||
+        !Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime()) {
+        ResultatAjout r;
+        r.etat = ResultatAjout::Erreur;
+        r.fichier = Animaux::Identites.fichier;
+        return r;
+    }
+    if (s.carte) s.carte(id);
+    id.NumFiche = static_cast<int16_t>(n);
+
+    Ecritures e;
+    if (!s.ajouts.empty()) e.ajoute(Portees::Fichier, s.ajouts);
+    if (s.numReecrit > 0) {
+        s.reecrit.NumFiche = static_cast<int16_t>(s.numReecrit);
+        e.enregistrement(Portees::Fichier.fichier, s.numReecrit, s.reecrit);
+    }
+    if (s.numSupprime > 0) {
+        FichePortee zero;
+        std::memset(static_cast<void*>(&zero), 0, sizeof zero);
+        e.enregistrement(Portees::Fichier.fichier, s.numSupprime, zero);
+    }
+    const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), s.bande, id.Nom.texte(), s.lot};
+    e.remplace(FicheCourAnimal::Fichier, courant.ligne());
+    e.valideParEnregistrement(Animaux::Identites.fichier, n, id);
+    ResultatAjout r = e.execute();
+    if (r.ok()) r.premier = r.dernier = n;
+    return r;
+}
+}  // namespace EnregistrementPortee

@@ -1,0 +1,46 @@
+#pragma once
+// The litter record's saves: the counter rules of its events (deaths, adoptions, removals,
+// weanings), applied when an event is added, undone and applied again when it is corrected, undone
+// when it is deleted; and the save that writes the events with the litter's identity record and the
+// hand-over file, all or nothing.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "store/FicheIdentite.h"
+#include "store/FichePortee.h"
+#include "store/FichierCompte.h"
+
+namespace EnregistrementPortee {
+
+enum class Genre { Mort, Adoption, Retrait, Sevrage };
+
+// Whether a death on `mort` is early: less than 3 days from the birth, either way. Without a full
+// birth or death date it is not.
+bool mortPrecoce(const QString& naissance, const QString& mort);
+
+// The counter rules: an event of m males and f females changes the head counts (sens +1), or is
+// taken back out of them (sens -1). "Sortis" never moves here.
+void appliqueRegles(Effectifs& e, Genre g, int m, int f, bool precoce, int sens = 1);
+
+// Whether every count fits the three digits of the stored counts (0 to 999).
+bool dansLimites(const Effectifs& e);
+
+inline const QString EffectifsIncorrects = QStringLiteral("Effectifs incorrects : enregistrement impossible");
+
+// What one save of the litter record writes.
+struct Sauvegarde {
+    int numFicheAnimal = 0;                        // the litter
+    std::vector<FichePortee> ajouts;               // events appended, in order
+    int numReecrit = 0;                            // an event rewritten in place (0: none)
+    FichePortee reecrit{};
+    int numSupprime = 0;                           // an event deleted (0: none)
+    std::function<void(FicheIdentite&)> carte;     // the window's members over the stored record
+    QString bande, lot;                            // the hand-over file's third and fifth values
+};
+
+// Writes the save: the events, the hand-over file, then the litter's identity record, read again
+// and changed by `carte`. Refused, with nothing written, when the litter is gone (Erreur naming the
+// identity file), a file cannot be written or the event log is full.
+ResultatAjout enregistre(Sauvegarde& s);
+}  // namespace EnregistrementPortee
