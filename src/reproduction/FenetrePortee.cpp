@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "platform/Messages.h"
 #include "store/Conversions.h"
 #include "store/FicheLot.h"
 #include "store/FichiersListes.h"
@@ -131,6 +132,23 @@ void FenetrePortee::PoidsUnitaire(bool formate) {
     } else {
         TextNb(7)->clear();
     }
+}
+
+bool FenetrePortee::ControlesFiche() {
+    const int confirmation = Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme;
+    if (Conversions::Val(MaskEdBoxDate(0)->text()) == 0 &&
+        Messages::boite(SansDate, confirmation, QStringLiteral("Date de Naissance")) != Messages::Oui)
+        return false;
+    if (Conversions::Val(TextNb(6)->text()) == 0 &&
+        Messages::boite(SansPoids, confirmation, QStringLiteral("Poids de Naissance")) != Messages::Oui)
+        return false;
+    for (auto [i, texte] : {std::pair{2, TypeVide}, std::pair{4, CategorieVide}}) {
+        if (!Combo1(i)->currentText().trimmed().isEmpty()) continue;
+        Messages::boite(texte, Messages::BoutonOK | Messages::IconeCritique);
+        Combo1(i)->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void FenetrePortee::remplitRaces(bool commeStockes) {

@@ -42,6 +42,15 @@ public:
     // The list window that the "+" of that index opens ("PropAnimRaces" ...); empty for none.
     static QString listePlus(int index);
 
+    static inline const QString SansDate = QStringLiteral(
+        "Attention ! Sans Date de naissance certaines opérations seront impossibles\r"
+        "Confirmer l'enregistrement sans Date de naissance ?");
+    static inline const QString SansPoids = QStringLiteral(
+        "Attention ! Sans Poids de naissance certaines opérations seront impossibles\r"
+        "Confirmer l'enregistrement sans Poids de naissance ?");
+    static inline const QString TypeVide = QStringLiteral("Type - Veuillez choisir le Type");
+    static inline const QString CategorieVide = QStringLiteral("Catégorie - Veuillez choisir la catégorie");
+
 protected:
     explicit FenetrePortee(const QString& nom) : Fenetre(nom) {}
 
@@ -68,6 +77,10 @@ protected:
     // The unit weight: total / born alive, "#0.00", when both are above 0; empty otherwise. With
     // `formate` the total is written back "#0.00" too.
     void PoidsUnitaire(bool formate);
+
+    // The checks of the litter's sheet before a save: a missing birth date or total weight is
+    // confirmed (Yes goes on), a missing type or category refused. False when the save stops.
+    bool ControlesFiche();
 
     // The breeds, the default breed chosen.
     void remplitRaces(bool commeStockes);

@@ -250,23 +250,7 @@ void Repro_Entrees::TotauxPortee(int i) {
 // --- Save --------------------------------------------------------------------------------------------
 
 bool Repro_Entrees::controles() {
-    const int confirmation = Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme;
-    if (val(MaskEdBoxDate(0)->text()) == 0 &&
-        Messages::boite(SansDate, confirmation, QStringLiteral("Date de Naissance")) != Messages::Oui)
-        return false;
-    if (val(TextNb(6)->text()) == 0 &&
-        Messages::boite(SansPoids, confirmation, QStringLiteral("Poids de Naissance")) != Messages::Oui)
-        return false;
-    if (Combo1(2)->currentText().trimmed().isEmpty()) {
-        Messages::boite(TypeVide, Messages::BoutonOK | Messages::IconeCritique);
-        Combo1(2)->setFocus();
-        return false;
-    }
-    if (Combo1(4)->currentText().trimmed().isEmpty()) {
-        Messages::boite(CategorieVide, Messages::BoutonOK | Messages::IconeCritique);
-        Combo1(4)->setFocus();
-        return false;
-    }
+    if (!ControlesFiche()) return false;
     // A litter number the sow already holds, or none, would mix two litters' events.
     const QString ident = Text(0)->text().trimmed();
     const int bande = Conversions::Sature<int>(Conversions::Arrondi(val(TextNb(0)->text())));

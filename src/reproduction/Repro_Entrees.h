@@ -19,14 +19,6 @@ public:
     Repro_Entrees();
 
     static inline const QString Legende = QStringLiteral("Tramivo - KESTRANE - Fiche Portée - Naissance");
-    static inline const QString SansDate = QStringLiteral(
-        "Attention ! Sans Date de naissance certaines opérations seront impossibles\r"
-        "Confirmer l'enregistrement sans Date de naissance ?");
-    static inline const QString SansPoids = QStringLiteral(
-        "Attention ! Sans Poids de naissance certaines opérations seront impossibles\r"
-        "Confirmer l'enregistrement sans Poids de naissance ?");
-    static inline const QString TypeVide = QStringLiteral("Type - Veuillez choisir le Type");
-    static inline const QString CategorieVide = QStringLiteral("Catégorie - Veuillez choisir la catégorie");
     static inline const QString NumeroIncorrect = QStringLiteral("N° de portée incorrect\rEnregistrement impossible");
     static inline const QString NumeroExistant = QStringLiteral("N° de portée déjà enregistré\rEnregistrement impossible");
 

@@ -86,7 +86,7 @@ ResultatAjout enregistre(Sauvegarde& s) {
         std::memset(static_cast<void*>(&zero), 0, sizeof zero);
         e.enregistrement(Portees::Fichier.fichier, s.numSupprime, zero);
     }
-    const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), s.bande, id.Nom.texte(), s.lot};
+    const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), s.bande, id.Nom.trimmed(), s.lot.trimmed()};
     e.remplace(FicheCourAnimal::Fichier, courant.ligne());
     e.valideParEnregistrement(Animaux::Identites.fichier, n, id);
     ResultatAjout r = e.execute();

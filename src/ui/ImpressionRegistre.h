@@ -21,6 +21,7 @@ struct ColonneImpression {
 struct ConfigImpression {
     std::vector<ColonneImpression> colonnes;
     QString titre;                // the title line, before the working date
+    QString suiteTitre;           // the title line, after the working date
     int finRegle = 14200;         // x where the horizontal rules end, twips
     int largeurReference = 14685; // the width the shares are taken of
     int lignesParPage = 50;       // table rows a page, the title row counted on the first

@@ -1,0 +1,79 @@
+#pragma once
+// The litter record "Repro_Entrées_Cons": one litter (a group animal) with its birth and purchase
+// data, its lot, its head counts on the working date, the log of its events, its pedigree and its
+// plan of interventions. An option opens the frame of a new death, adoption, removal or weaning,
+// which "Enregistrement" records with the litter's sheet; a double-click on a logged event loads it
+// for correction ("Enregistrement des modifications") or deletion; "Sortie" and "Pesée" open their
+// windows; the printer prints the plan. Every save ends by closing the window.
+//
+// The record keeps the litter it loaded; shown again while another litter is current, it loads
+// afresh.
+#include <array>
+
+#include "reproduction/FenetrePortee.h"
+#include "store/EnregistrementPortee.h"
+#include "store/FicheIdentite.h"
+
+class Grille;
+class QRadioButton;
+
+class Repro_Entrees_Cons : public FenetrePortee {
+    Q_OBJECT
+
+public:
+    static QString nom() { return QStringLiteral("Repro_Entrées_Cons"); }
+    Repro_Entrees_Cons();
+
+    static inline const QString Legende = QStringLiteral("Tramivo - KESTRANE ");
+    static inline const QString Confirmation = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
+    static inline const QString TitreSuppression = QStringLiteral("Suppression d'un enregistrement");
+
+    Grille* Grid1();
+    Grille* Grid2();
+    Grille* Grid2bis();
+    QRadioButton* Option1(int i);
+    QGroupBox* Frame(int i);
+    QPushButton* Command2();
+    QPushButton* Command3();
+
+    // The state that the log's double-click leaves for the buttons.
+    int EvenementChoisi = 0;  // 2 "Adoption", 3 "Retrait", 4 "Mort", 5 "Sevrage", 6 "Sortie"
+    int MalesEvenement = 0, FemellesEvenement = 0;
+    QString DateEvenementChoisi;
+
+    // Handlers.
+    void Grid1_DblClick();
+    void Option1_Click(int i);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void CommandGenea_Click();
+    void Image1_Click();
+
+protected:
+    void construire() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& annule) override;
+    void TotauxPortee(int i) override;
+
+private:
+    void construitEvenements(QWidget* s);
+    void chargeIdentite(const FicheIdentite& id);
+    void chargeEvenements(const FicheIdentite& id);
+    void chargePlan();
+    void FermeCadres();
+    void vueCadre(QWidget* cadre, int vue);
+    void videCadresEvenement();
+    Effectifs effectifs();
+    void afficheEffectifs(const Effectifs& e);
+    FichePortee evenement(EnregistrementPortee::Genre g, const Effectifs& apres, int m, int f);
+    // Writes the save with the litter's sheet, then closes the window. False when refused.
+    bool enregistre(EnregistrementPortee::Sauvegarde& s, const Effectifs& apres);
+    void posteFiche(FicheIdentite& id);
+
+    int numFiche_ = 0;           // the litter it loaded
+    int numEvenement_ = 0;       // the logged event loaded into its frame (0: none)
+    std::array<int, 4> naissance_{};  // birth counts as last shown, by TextNb index 0 unused
+};

@@ -1,0 +1,235 @@
+// The litter record: what it shows of a litter born on the farm, its events recorded, corrected
+// and deleted, and its printed plan.
+#include "test_portee_banc.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include "reproduction/Repro_Entrees_Cons.h"
+#include "ui/Grille.h"
+#include "ui/Image.h"
+
+class FichePortee_ : public PorteeBanc {
+protected:
+    static inline const QString Cle = QStringLiteral("FR12345_2009_00012 003");
+
+    void SetUp() override {
+        PorteeBanc::SetUp();
+        // The litter of 6 males and 5 females born on 10/03/2026, recorded on its birth sheet.
+        Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
+        tape(f.TextNb(2), QStringLiteral("6"));
+        quitteChamp(f.TextNb(2));
+        tape(f.TextNb(3), QStringLiteral("5"));
+        quitteChamp(f.TextNb(3));
+        tape(f.TextNb(4), QStringLiteral("1"));
+        quitteChamp(f.TextNb(4));
+        tape(f.TextNb(6), QStringLiteral("16.5"));
+        quitteChamp(f.TextNb(6));
+        clique(f.Command1());
+        ASSERT_FALSE(f.estChargee());
+        ASSERT_EQ(Module1.NumFicheAnimal, 2);
+    }
+
+    Repro_Entrees_Cons& fiche() {
+        Module1.NumFicheAnimal = 2;
+        return ouvre<Repro_Entrees_Cons>();
+    }
+    QByteArray identite() const { return PorteeBanc::fiche(QStringLiteral("\\Identite\\Identites.fic"), 2, 1288, 1278); }
+    QByteArray evenement(int n) const { return PorteeBanc::fiche(QStringLiteral("\\Identite\\Portées.fic"), n, 529, 529); }
+    static void doubleClique(Repro_Entrees_Cons& f, int ligne) {
+        f.Grid1()->setRow(ligne);
+        f.Grid1()->setCol(1);
+        f.Grid1_DblClick();
+    }
+    static void remplaceDate(ChampDateMasque* d, const QString& chiffres) {
+        d->vide();
+        tape(d, chiffres);
+        quitteChamp(d);
+    }
+    // An event record as the log stores it, the counts after it.
+    static QByteArray evenementAttendu(int n, const QString& effectifs, int age, const QString& nom, const QString& date, float m, float f) {
+        Octets o(529);
+        o.entier(0, n).texte(2, Truie, 20).entier(22, 3);
+        for (int k = 0; k < 12; ++k) o.entier(24 + 2 * k, effectifs.mid(3 * k, 3).toInt());
+        o.entier(48, age).texte(50, nom, 20).texte(70, date, 10).reel(80, m).reel(84, f).reel(88, 0).reel(92, 0).reel(96, 0);
+        o.entier(425, 0).entier(427, 0);
+        return o.b;
+    }
+};
+
+TEST_F(FichePortee_, ChargementDUnePorteeNeeALElevage) {
+    Repro_Entrees_Cons& f = fiche();
+    EXPECT_EQ(f.Caption(), Repro_Entrees_Cons::Legende);
+    EXPECT_EQ(f.Text(0)->text(), QStringLiteral("FR12345_2009_00012  "));
+    EXPECT_EQ(f.TextNb(0)->text(), QStringLiteral("003"));
+    QStringList naissance;
+    for (int k = 1; k <= 7; ++k) naissance << f.TextNb(k)->text();
+    EXPECT_EQ(naissance, QStringList({"011", "006", "005", "001", "000", "000016.50", "1.5"}));
+    QStringList etat;
+    for (int k = 0; k <= 12; ++k) etat << f.TextNbGr(k)->text();
+    EXPECT_EQ(etat, QStringList({"011", "006", "005", "000", "000", "000", "000", "011", "000", "000", "006", "005", "4"}));
+    EXPECT_EQ(f.controle<QGroupBox>(QStringLiteral("Frame3"))->title(), QStringLiteral("Etat au 14/03/2026"));
+    EXPECT_EQ(f.MaskEdBoxDate(0)->text(), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(f.Combo1(5)->currentText().trimmed(), QStringLiteral("0001 Maternité"));
+    EXPECT_FALSE(f.controle<QGroupBox>(QStringLiteral("MvtFrame"))->isVisible());
+    for (int i = 0; i <= 5; ++i) EXPECT_FALSE(f.Frame(i)->isEnabled()) << i;
+    EXPECT_TRUE(f.Command1()->isVisible());
+    EXPECT_FALSE(f.Command2()->isVisible());
+    EXPECT_FALSE(f.Command3()->isVisible());
+    // No event yet: the heading row and one empty row.
+    EXPECT_EQ(f.Grid1()->Rows(), 2);
+    EXPECT_EQ(f.Grid1()->TextMatrix(0, 2), QStringLiteral("Evénement"));
+    // The plan: the litter's eight plan reminders in date order (the sow's weaning is hers).
+    Grille* plan = f.Grid2();
+    ASSERT_EQ(plan->Rows(), 9);
+    EXPECT_EQ(plan->TextMatrix(1, 1), QStringLiteral("11/03/2026"));
+    EXPECT_EQ(plan->TextMatrix(1, 2), QStringLiteral("PSP"));
+    EXPECT_EQ(plan->TextMatrix(1, 3), QStringLiteral("01 Cordon ombilical"));
+    EXPECT_EQ(plan->TextMatrix(8, 1), QStringLiteral("06/09/2026"));
+    EXPECT_EQ(plan->TextMatrix(8, 2), QStringLiteral("Viande"));
+    // The pedigree, read-only, hidden until "Généa".
+    QGroupBox* genealogie = f.controle<QGroupBox>(QStringLiteral("GénéalogieFrame1"));
+    EXPECT_FALSE(genealogie->isVisible());
+    clique(f.Option1(6));
+    EXPECT_TRUE(genealogie->isVisible());
+    EXPECT_EQ(f.controle<QGroupBox>(QStringLiteral("GFrame(2)"))->title(), QStringLiteral("Père  Duroc"));
+    EXPECT_EQ(f.controle<QComboBox>(QStringLiteral("Combo(2)"))->currentText(), Verrat);
+    EXPECT_FALSE(f.controle<QComboBox>(QStringLiteral("Combo(2)"))->isEnabled());
+    EXPECT_EQ(f.Text(4)->text(), QStringLiteral("2"));
+    clique(f.controle<QPushButton>(QStringLiteral("CommandGénéa")));
+    EXPECT_FALSE(genealogie->isVisible());
+    EXPECT_FALSE(f.Option1(6)->isChecked());
+}
+
+TEST_F(FichePortee_, MortEtSevrageCorrectionEtSuppression) {
+    Repro_Entrees_Cons& f = fiche();
+    // A death of 1 male and 2 females the day after the birth, and a weaning of 5, in one save.
+    clique(f.Option1(1));
+    EXPECT_TRUE(f.Frame(3)->isEnabled());
+    EXPECT_EQ(f.MaskEdBoxDate(2)->text(), QStringLiteral("14/03/2026"));
+    remplaceDate(f.MaskEdBoxDate(2), QStringLiteral("11032026"));
+    tape(f.TextNb(8), QStringLiteral("1"));
+    tape(f.TextNb(9), QStringLiteral("2"));
+    clique(f.Option1(4));
+    EXPECT_TRUE(f.controle<QGroupBox>(QStringLiteral("Frame(6)"))->isVisible());
+    tape(f.TextNb(12), QStringLiteral("3"));
+    tape(f.TextNb(13), QStringLiteral("2"));
+    clique(f.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_FALSE(f.estChargee());
+    EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourPortees.fic")), QStringLiteral("2"));
+    EXPECT_EQ(evenement(1), evenementAttendu(1, QStringLiteral("008005003003003000000008000000005003"), 4, QStringLiteral("Mort"),
+                                             QStringLiteral("11/03/2026"), 1, 2));
+    EXPECT_EQ(evenement(2), evenementAttendu(2, QStringLiteral("008005003003003000005003000000005003"), 4, QStringLiteral("Sevrage"),
+                                             QStringLiteral("14/03/2026"), 3, 2));
+    EXPECT_EQ(identite().mid(1198, 40), membre("008005003003003000005003000000005003", 40));
+    EXPECT_EQ(identite().mid(622, 10), membre("008", 10));
+    EXPECT_EQ(QString::fromLatin1(lit(QStringLiteral("\\Identite\\CourAnimal.fic"))).toStdString(),
+              QStringLiteral("\"2\",\"FR12345_2009_00012\",\"003\",\"011/006/005/001/000/000016.50\",\"0001 Maternité\"\r\n").toStdString());
+
+    // The death corrected to 2 males and 2 females: its old effect taken out, the new put in.
+    Repro_Entrees_Cons& g = fiche();
+    ASSERT_EQ(g.Grid1()->Rows(), 3);
+    EXPECT_EQ(g.Grid1()->TextMatrix(1, 2).trimmed(), QStringLiteral("Mort"));
+    EXPECT_EQ(g.Grid1()->TextMatrix(1, 3), QStringLiteral("1"));
+    doubleClique(g, 1);
+    EXPECT_EQ(Module1.NumFichePortee, 1);
+    EXPECT_EQ(g.EvenementChoisi, 4);
+    EXPECT_TRUE(g.Frame(3)->isEnabled());
+    EXPECT_EQ(g.TextNb(8)->text(), QStringLiteral("001"));
+    EXPECT_FALSE(g.Command1()->isVisible());
+    EXPECT_TRUE(g.Command2()->isVisible());
+    g.TextNb(8)->setText(QStringLiteral("2"));
+    clique(g.Command2());
+    EXPECT_FALSE(g.estChargee());
+    EXPECT_EQ(evenement(1), evenementAttendu(1, QStringLiteral("007004003004004000005002000000004003"), 4, QStringLiteral("Mort"),
+                                             QStringLiteral("11/03/2026"), 2, 2));
+    EXPECT_EQ(identite().mid(1198, 36), QByteArray("007004003004004000005002000000004003"));
+    EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourPortees.fic")), QStringLiteral("2"));
+
+    // An option click after a double-click empties the frame: nothing is recorded twice.
+    Repro_Entrees_Cons& h = fiche();
+    doubleClique(h, 2);
+    EXPECT_EQ(h.TextNb(12)->text(), QStringLiteral("003"));
+    clique(h.Option1(4));
+    EXPECT_EQ(h.TextNb(12)->text(), QString());
+    EXPECT_TRUE(h.Command1()->isVisible());
+    EXPECT_FALSE(h.Command3()->isVisible());
+
+    // The weaning deleted: No keeps it, Yes erases it and gives its 5 piglets back to wean.
+    doubleClique(h, 2);
+    EXPECT_TRUE(h.Command3()->isVisible());
+    repondNon();
+    clique(h.Command3());
+    EXPECT_TRUE(h.estChargee());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"));
+    EXPECT_EQ(repondeur.boites[0].titre, QStringLiteral("Suppression d'un enregistrement"));
+    EXPECT_EQ(repondeur.bips, 1);
+    repondOui();
+    clique(h.Command3());
+    EXPECT_FALSE(h.estChargee());
+    EXPECT_EQ(evenement(2), QByteArray(529, '\0'));
+    EXPECT_EQ(identite().mid(1198, 36), QByteArray("007004003004004000000007000000004003"));
+    EXPECT_EQ(fiche().Grid1()->Rows(), 2);
+}
+
+TEST_F(FichePortee_, RefusHorsLimitesEtCodeDeSortieGarde) {
+    // The litter has left ("V" written by its exit card).
+    QByteArray id = lit(QStringLiteral("\\Identite\\Identites.fic"));
+    id[1288 + 150] = 'V';
+    ecrit(QStringLiteral("\\Identite\\Identites.fic"), id);
+    Repro_Entrees_Cons& f = fiche();
+    // More deaths than living piglets: refused, nothing written.
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("20"));
+    repondOK();
+    clique(f.Command1());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Effectifs incorrects : enregistrement impossible"));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_TRUE(f.estChargee());
+    EXPECT_EQ(f.TextNbGr(0)->text(), QStringLiteral("011"));
+    EXPECT_FALSE(existe(QStringLiteral("\\Identite\\Portées.fic")) && !lit(QStringLiteral("\\Identite\\Portées.fic")).isEmpty());
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\Identites.fic")), id);
+    // A change of the birth counts moves the living, the piglets to wean and that sex's counts.
+    clique(f.Option1(0));
+    f.TextNb(8)->clear();
+    tape(f.TextNb(2), QStringLiteral("\b7"));
+    f.TextNb(2)->setText(QStringLiteral("7"));
+    quitteChamp(f.TextNb(2));
+    EXPECT_EQ(f.TextNb(1)->text(), QStringLiteral("012"));
+    EXPECT_EQ(f.TextNbGr(0)->text(), QStringLiteral("012"));
+    EXPECT_EQ(f.TextNbGr(1)->text(), QStringLiteral("007"));
+    EXPECT_EQ(f.TextNbGr(7)->text(), QStringLiteral("012"));
+    EXPECT_EQ(f.TextNbGr(10)->text(), QStringLiteral("007"));
+    clique(f.Command1());
+    EXPECT_FALSE(f.estChargee());
+    const QByteArray apres = identite();
+    EXPECT_EQ(apres.mid(150, 1), QByteArray("V"));
+    EXPECT_EQ(apres.mid(26, 29), QByteArray("012/007/005/001/000/000016.50"));
+    EXPECT_EQ(apres.mid(1198, 36), QByteArray("012007005000000000000012000000007005"));
+}
+
+TEST_F(FichePortee_, PlanImprimeSurDeuxPages) {
+    ecrit(QStringLiteral("\\ExplAdmin.fic"), "\"Ferme du Val\",\"FR123\",\"x\",\"1 rue Haute\",\"35000\",\"Rennes\",,,,,,,,,,,,,\r\n");
+    for (int k = 0; k < 42; ++k) rappel(QStringLiteral("01/10/2026"), QStringLiteral("Divers"), QStringLiteral("Rappel %1").arg(k), Cle);
+    Repro_Entrees_Cons& f = fiche();
+    ASSERT_EQ(f.Grid2()->Rows(), 51);
+    imprimante.choisit();
+    emit f.controle<Image>(QStringLiteral("Image1"))->Click();
+    const DocumentImprime& d = imprimante.document();
+    ASSERT_EQ(d.pages.size(), 2);
+    EXPECT_EQ(d.pages[0].orientation, int(Imprimante::Paysage));
+    const QStringList p1 = d.pages[0].contenu();
+    EXPECT_EQ(p1[0], QStringLiteral("Ferme du Val - N° exploitation : FR123  1 rue Haute 35000 Rennes"));
+    EXPECT_EQ(p1[1], QStringLiteral("Plan d'interventions     - 14/03/2026       FR12345_2009_00012  003"));
+    EXPECT_EQ(p1[2], QStringLiteral("Page  1"));
+    EXPECT_EQ(p1.mid(3, 6), QStringList({" ", " Date", " Acte", " Objet", " Lot", " Observation"}));
+    EXPECT_EQ(p1.mid(9, 6), QStringList({" ", " 11/03/2026", " PSP", " 01 Cordon ombilical", " 0001 Maternité", " "}));
+    const QStringList p2 = d.pages[1].contenu();
+    EXPECT_EQ(p2[2], QStringLiteral("Page  2"));
+    EXPECT_EQ(p2.mid(3, 6), QStringList({" ", " Date", " Acte", " Objet", " Lot", " Observation"}));
+    EXPECT_EQ(p2.size(), 3 + 6 * 2);
+    EXPECT_EQ(p2[10], QStringLiteral(" 01/10/2026"));
+}
