@@ -1,5 +1,8 @@
 #include "reproduction/Repro_Entrees.h"
 
+#include "reproduction/Repro.h"
+#include "reproduction/Repro_Saisie.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -41,15 +44,27 @@ QString f000(double v) { return Conversions::Format(v, QStringLiteral("000")); }
 
 Repro_Entrees::Repro_Entrees() : FenetrePortee(nom()) {}
 
-Repro_Entrees& Repro_Entrees::ouvre(const EnregistrementMiseBas::Evenement& ev,
-                                    std::function<EnregistrementMiseBas::Evenement()> relis) {
+Repro_Entrees& Repro_Entrees::ouvre(const MiseBas& m) {
     Repro_Entrees& f = Fenetres::get<Repro_Entrees>();
     // Another farrowing is shown afresh.
     if (f.estChargee()) f.decharger();
-    f.ev_ = ev;
-    f.relis_ = std::move(relis);
+    f.m_ = m;
+    f.donne_ = true;
     f.afficher();
     return f;
+}
+
+Repro_Entrees::MiseBas Repro_Entrees::depuisSaisie() {
+    MiseBas m;
+    m.femelle = Repro_Saisie::femelle();
+    if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom()); saisie && saisie->estChargee())
+        m.evenement = static_cast<Repro_Saisie*>(saisie)->evenement();
+    if (auto* registre = static_cast<Repro*>(Fenetres::trouve(Repro::nom())); registre && registre->estChargee()) {
+        Grille* g = registre->Grid2();
+        m.race = g->TextMatrix(g->RowSel(), 16);
+    }
+    m.avecIntervention = Module1.SuiteIntervention == -1;
+    return m;
 }
 
 // --- Design ------------------------------------------------------------------------------------------
@@ -157,6 +172,7 @@ void Repro_Entrees::construire() {
 // --- Loading -----------------------------------------------------------------------------------------
 
 void Repro_Entrees::Form_Load() {
+    if (!donne_) m_ = depuisSaisie();
     MetPremierPlan(this);
     setCaption(Legende + Module1.SuffixeTitre);
 
@@ -167,7 +183,7 @@ void Repro_Entrees::Form_Load() {
     remplitReference(Combo1(4), FichiersListes::Categories, false);
     Combo1(4)->setEditText(QStringLiteral("Truies + Portée"));
     remplitLots(Combo1(5));
-    const QString lot = ev_.lot.trimmed();
+    const QString lot = m_.femelle.lot.trimmed();
     for (int i = 0; i < Combo1(5)->count(); ++i)
         if (!lot.isEmpty() && Combo1(5)->itemText(i) == lot) {
             Combo1(5)->setCurrentIndex(i);
@@ -175,9 +191,9 @@ void Repro_Entrees::Form_Load() {
         }
     controle<QGroupBox>(QStringLiteral("XFrame3"))->setTitle(QStringLiteral("Etat au ") + Module1.DateJour.texte());
 
-    Text(0)->setText(ev_.identification);
-    TextNb(0)->setText(f000(ev_.rang));
-    chargeMasque(MaskEdBoxDate(0), ev_.dateEvenement);
+    Text(0)->setText(m_.femelle.identification);
+    TextNb(0)->setText(f000(m_.evenement.rang));
+    chargeMasque(MaskEdBoxDate(0), m_.evenement.date);
     chargeGenealogie();
     Combo1(1)->setFocus();
 }
@@ -186,14 +202,14 @@ void Repro_Entrees::chargeGenealogie() {
     ArbreGenealogique& a = *arbre();
     // Slot 0: the sow, with her breed.
     Ancetre truie{};
-    truie.Race = ev_.race;
+    truie.Race = m_.race;
     truie.Inscription = 0;
-    truie.NumIdentification = ev_.identification;
-    truie.Nom = ev_.nom;
+    truie.NumIdentification = m_.femelle.identification;
+    truie.Nom = m_.femelle.nom;
     a.affiche(0, truie);
     // Her line: her dam and sire, her four grandparents.
     FicheGenea g{};
-    if (Enregistrements::lit(Animaux::Genea, ev_.numFicheAnimal, g) && !g.NumIdentification.supprime()) {
+    if (Enregistrements::lit(Animaux::Genea, m_.femelle.numero, g) && !g.NumIdentification.supprime()) {
         a.affiche(2, g.Mere);
         a.affiche(3, g.Pere);
         for (int k = 0; k < 4; ++k) a.affiche(6 + k, g.Ancetres[k]);
@@ -201,7 +217,7 @@ void Repro_Entrees::chargeGenealogie() {
     }
     // The sire: her last insemination, service or embryo transfer.
     const EvenementsLus evenements = EvenementsLus::lit();
-    const int service = evenements.dernierService(ev_.numFicheAnimal);
+    const int service = evenements.dernierService(m_.femelle.numero);
     if (service == 0) return;
     const FicheRepro r = evenements.fiche(service);
     Ancetre pere{};
@@ -234,7 +250,10 @@ void Repro_Entrees::Form_Activate() {
     AjoutRapide::rechargeApresAjout(table);
 }
 
-void Repro_Entrees::Form_Unload(bool&) { Module1.ListeAppelee.clear(); }
+void Repro_Entrees::Form_Unload(bool&) {
+    Module1.ListeAppelee.clear();
+    donne_ = false;
+}
 
 // The litter totals: born alive follows the males and females, the unit weight follows the counts
 // and the total weight, and the hidden head counts follow the birth counts.
@@ -267,7 +286,7 @@ bool Repro_Entrees::controles() {
 
 void Repro_Entrees::Command1_Click() {
     if (!controles()) return;
-    if (relis_) ev_ = relis_();
+    if (!donne_) m_ = depuisSaisie();
     const QString I = Text(0)->text().trimmed();
     const QString B = TextNb(0)->text().trimmed();
     const int16_t bande = Conversions::Sature<int16_t>(Conversions::Arrondi(val(B)));
@@ -356,15 +375,18 @@ void Repro_Entrees::Command1_Click() {
     a.animalAgenda = I + u' ' + B;
     a.lotAgenda = L;
     a.noteAgenda = texteEnregistre(RichTextBox(0));
-    const EnregistrementMiseBas::Evenement ev = ev_;
-    a.suite = [ev](Ecritures& e, int n) { return EnregistrementMiseBas::prepare(e, ev, n); };
+    const MiseBas m = m_;
+    int miseBas = 0;
+    a.suite = [m, &miseBas](Ecritures& e, int n) { return miseBas = EnregistrementMiseBas::prepare(e, m.femelle, m.evenement, n); };
 
     const ResultatAjout r = EnregistrementAnimal::cree(a);
     if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString())) return;
     Module1.NumFicheAnimal = static_cast<int16_t>(r.premier);
+    // The health act entered next links itself to the farrowing.
+    Module1.NumFicheRepro = static_cast<int16_t>(miseBas);
     decharger();
-    if (Fenetre* saisie = Fenetres::trouve(QStringLiteral("Repro_Saisie"))) saisie->decharger();
-    if (ev.avecIntervention) OuvreFenetre(QStringLiteral("Repro_Interventions"));
+    if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom())) saisie->decharger();
+    if (m.avecIntervention) OuvreFenetre(QStringLiteral("Repro_Interventions"));
 }
 
 DECLARE_FENETRE(Repro_Entrees)

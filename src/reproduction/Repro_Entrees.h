@@ -6,8 +6,6 @@
 // and his line from his boar card. "Enregistrement" records the farrowing whole: the litter in every
 // animal file with its lot entry, growth record and plan reminders, the sow's farrowing event,
 // state, lactation and card; then the sheet and the event entry close.
-#include <functional>
-
 #include "reproduction/FenetrePortee.h"
 #include "store/EnregistrementMiseBas.h"
 
@@ -22,13 +20,21 @@ public:
     static inline const QString NumeroIncorrect = QStringLiteral("N° de portée incorrect\rEnregistrement impossible");
     static inline const QString NumeroExistant = QStringLiteral("N° de portée déjà enregistré\rEnregistrement impossible");
 
-    // Shows the sheet for a farrowing. `relis`, when given, gives the farrowing again at the save
-    // (the event entry stays open behind the sheet).
-    static Repro_Entrees& ouvre(const EnregistrementMiseBas::Evenement& ev,
-                                std::function<EnregistrementMiseBas::Evenement()> relis = {});
+    // The farrowing the sheet records: the sow as the register's female grid hands her over, her
+    // breed, the event as the entry window holds it, and whether the intervention window follows.
+    struct MiseBas {
+        EnregistrementRepro::Femelle femelle;
+        QString race;
+        EnregistrementRepro::Evenement evenement;
+        bool avecIntervention = false;
+    };
 
-    // The farrowing the sheet records.
-    const EnregistrementMiseBas::Evenement& miseBas() const { return ev_; }
+    // Shows the sheet for a farrowing given whole. Shown by name (the event entry's "Mise bas"),
+    // the sheet takes the farrowing from the register's chosen female and the entry window, when
+    // it loads and again when it saves.
+    static Repro_Entrees& ouvre(const MiseBas& m);
+
+    const MiseBas& miseBas() const { return m_; }
 
     void Command1_Click();
 
@@ -43,6 +49,9 @@ private:
     void chargeGenealogie();
     bool controles();
 
-    EnregistrementMiseBas::Evenement ev_;
-    std::function<EnregistrementMiseBas::Evenement()> relis_;
+    // The farrowing from the register and the event entry.
+    static MiseBas depuisSaisie();
+
+    MiseBas m_;
+    bool donne_ = false;  // given whole by `ouvre`, not read from the event entry
 };

@@ -125,19 +125,24 @@ protected:
     }
 
     // The farrowing that the event entry hands over.
-    static EnregistrementMiseBas::Evenement miseBas() {
-        EnregistrementMiseBas::Evenement ev;
-        ev.numFicheAnimal = 1;
-        ev.identification = Truie;
-        ev.nom = QStringLiteral("Bella");
-        ev.lot = QStringLiteral("0001 Maternité");
-        ev.categorie = QStringLiteral("Truies");
-        ev.race = QStringLiteral("11 Large White");
+    static Repro_Entrees::MiseBas miseBas() {
+        Repro_Entrees::MiseBas m;
+        m.femelle.numero = 1;
+        m.femelle.identification = Truie;
+        m.femelle.nom = QStringLiteral("Bella");
+        m.femelle.lot = QStringLiteral("0001 Maternité");
+        m.femelle.categorie = QStringLiteral("Truies");
+        m.race = QStringLiteral("11 Large White");
+        EnregistrementRepro::Evenement& ev = m.evenement;
+        ev.type = Repros::MiseBas;
+        ev.libelle = QStringLiteral("Mise bas");
         ev.rang = 3;
-        ev.dateEvenement = QStringLiteral("10/03/2026");
+        ev.date = QStringLiteral("10/03/2026");
+        ev.voir = QStringLiteral("__/__/____");
+        ev.terme = QStringLiteral("__/__/____");
         ev.intervenant = QStringLiteral("Dr Morel");
         ev.observation = QStringLiteral("RAS");
-        return ev;
+        return m;
     }
 
     // Record n of a record file, its first `taille` bytes.

@@ -214,9 +214,9 @@ TEST_F(NaissancePortee, EnregistrementDeLaMiseBas) {
 TEST_F(NaissancePortee, RefusEtFermetureSansEnregistrement) {
     const QByteArray identites = lit(QStringLiteral("\\Identite\\Identites.fic"));
     const QByteArray agenda = lit(QStringLiteral("\\Agendas\\Agenda.fic"));
-    EnregistrementMiseBas::Evenement ev = miseBas();
-    ev.dateEvenement = QStringLiteral("__/__/____");
-    Repro_Entrees& f = Repro_Entrees::ouvre(ev);
+    Repro_Entrees::MiseBas m = miseBas();
+    m.evenement.date = QStringLiteral("__/__/____");
+    Repro_Entrees& f = Repro_Entrees::ouvre(m);
     // No date, no weight: both confirmations; No stops.
     repondNon();
     clique(f.Command1());
