@@ -21,7 +21,6 @@ struct ColonneImpression {
 struct ConfigImpression {
     std::vector<ColonneImpression> colonnes;
     QString titre;                // the title line, before the working date
-    QString suiteTitre;           // the title line, after the working date
     int finRegle = 14200;         // x where the horizontal rules end, twips
     int largeurReference = 14685; // the width the shares are taken of
     int lignesParPage = 50;       // table rows a page, the title row counted on the first
@@ -29,6 +28,7 @@ struct ConfigImpression {
     bool sautsEnBlancs = false;   // a line break in a cell printed as a blank
     bool largeurEchelle = false;  // the columns share the page's scale width rather than its width
     bool blancSiTient = false;    // the blank before a cell's text only when the text fits its column
+    QString suiteTitre{};         // the title line, after the working date
 };
 
 // Fills the print table from rows 1 to `lignes` − 1 of the grid (all its rows when negative).
