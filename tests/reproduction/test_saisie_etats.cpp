@@ -170,6 +170,15 @@ TEST_F(SaisieReproduction, RefusEtMiseBasSansFeuille) {
     clique(s.Option1(9));
     clique(s.Command1(0));
     EXPECT_TRUE(s.isVisible());
+    // The birth sheet is shown over the entry; closed unsaved, it writes nothing and the entry
+    // comes back.
+    Fenetre* feuille = Fenetres::trouve(QStringLiteral("Repro_Entrées"));
+    ASSERT_NE(feuille, nullptr);
+    EXPECT_TRUE(feuille->isVisible());
+    EXPECT_FALSE(s.Command1(0)->isEnabled());
+    EXPECT_TRUE(feuille->decharger());
+    s.activer();
+    EXPECT_TRUE(s.Command1(0)->isEnabled());
     EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\Repro.fic")), repros);
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\Agenda.fic")), agenda);
     EXPECT_EQ(etat(1).Lactation, 0);
