@@ -1,11 +1,35 @@
 #include "store/FicheViande.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "store/CodePage.h"
+#include "store/Flux.h"
+
 std::vector<FichierCompteOps::Numerote<FicheViande>> Viandes::historique(const QString& numIdentification, int bande) {
-    const QString cle = numIdentification.trimmed();
+    const QByteArray cle = CodePage::encode(numIdentification.trimmed());
     std::vector<FichierCompteOps::Numerote<FicheViande>> r;
-    const auto vivants = FichierCompteOps::litVivants(Pesees, &FicheViande::NumIdentification);
-    for (auto it = vivants.rbegin(); it != vivants.rend(); ++it)
-        if (it->fiche.Bande == bande && it->fiche.NumIdentification.trimmed() == cle) r.push_back(*it);
+    // Streamed once; only the animal's records are kept. Its key compared as Texte::trimmed reads it.
+    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const int n = FichierCompteOps::lisibles<FicheViande>(Pesees);
+    FluxEnregistrements flux(Pesees.fichier, FicheViande::Longueur);
+    for (int k = 1; k <= n; ++k) {
+        const char* o = flux.suivant();
+        if (!o) break;
+        int16_t b;
+        std::memcpy(&b, o + offsetof(FicheViande, Bande), sizeof b);
+        if (b != bande) continue;
+        const char* id = o + offsetof(FicheViande, NumIdentification);
+        if (std::memcmp(id, "@@@", 3) == 0) continue;
+        int debut = 0, fin = 20;
+        while (debut < fin && vide(id[debut])) ++debut;
+        while (fin > debut && vide(id[fin - 1])) --fin;
+        if (QByteArrayView(id + debut, fin - debut) != QByteArrayView(cle)) continue;
+        FicheViande f;
+        std::memcpy(&f, o, sizeof f);
+        r.push_back({k, f});
+    }
+    std::reverse(r.begin(), r.end());
     return r;
 }
 

@@ -1,0 +1,86 @@
+// The weighing sheet at 1,000 and 32,767 weighings: its load (run when it opens and after every
+// save or deletion: the lists, the animal's history and the chart) and its save near the file's
+// limit, beside the bare read of "\Production\Viande.fic" (read once through one reused buffer).
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Generateur.h"
+#include "growth/BandePesee.h"
+#include "growth/Viande.h"
+#include "growth/Viande_Pesee.h"
+#include "store/Chemins.h"
+#include "store/FicheViande.h"
+#include "store/Module1.h"
+#include "ui/Grille.h"
+
+namespace {
+// One working folder a size, made once (the saves add to it).
+void dossier(int pesees) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[pesees];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        Generateur::pesees(pesees, QDate(2026, 3, 14));
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+}
+
+// The register's first row in the strip, the sheet loaded on it.
+Viande_Pesee& feuille() {
+    Viande& v = Fenetres::get<Viande>();
+    v.charger();
+    v.Recharge();
+    v.bande()->copie(*v.Grid1(), 1, BandePesee::Origine::Registre);
+    auto& f = Fenetres::get<Viande_Pesee>();
+    f.charger();
+    return f;
+}
+
+void ViandePesee_Chargement(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    Viande_Pesee& f = feuille();
+    for (auto _ : etat) f.ChargePesee();
+    etat.counters["historique"] = f.Grid1()->Rows() - 1;
+    Fenetres::detruireTout();
+}
+BENCHMARK(ViandePesee_Chargement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// "Enregistrer": the record appended, the counter written, the sheet loaded again.
+void ViandePesee_Enregistrement(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    Viande_Pesee& f = feuille();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        f.TextNb(0)->setText(QStringLiteral("100"));
+        f.TextGris0(2)->setText(QStringLiteral("100"));
+        etat.ResumeTiming();
+        f.Enregistre();
+    }
+    Fenetres::detruireTout();
+}
+BENCHMARK(ViandePesee_Enregistrement)->Arg(1000)->Arg(32000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The floor: the growth file read once through one reused buffer of a megabyte.
+void ViandePesee_LectureBrute(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    std::vector<char> tampon(1 << 20);
+    for (auto _ : etat) {
+        qint64 total = 0;
+        QFile fichier(Chemins::chemin(Viandes::Pesees.fichier));
+        if (!fichier.open(QIODevice::ReadOnly)) continue;
+        for (qint64 lus; (lus = fichier.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(ViandePesee_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace
