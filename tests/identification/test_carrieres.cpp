@@ -447,4 +447,30 @@ TEST_F(Carriere, ImpressionAnnuleeOuEnEchec) {
     EXPECT_EQ(repondeur.boites.size(), 2);
     EXPECT_TRUE(imprimante.documents.isEmpty());
 }
+TEST_F(Carriere, LignesTropLonguesEtPagePleine) {
+    histoireBella();
+    Module1.BandeAnimal = 2;
+    CarrieresPortee& f = ouvreSur<CarrieresPortee>(2);
+    const QStringList l = lignes(f.Grid1());
+    // A small paper: the wide lines go on below, and a page breaks before a line that would not fit.
+    imprimante.papierPortrait = QSizeF(6000, 3000);
+    imprimante.choisit();
+    ASSERT_TRUE(declenche(&f, QStringLiteral("MenuImprIndiv")));
+    const DocumentImprime& d = imprimante.document();
+    ASSERT_GT(d.pages.size(), 2);
+    QStringList imprime;
+    for (const PageImprimee& p : d.pages)
+        for (const TexteImprime& t : p.textes) {
+            EXPECT_LE(t.y + 180, 3000) << t.texte.toStdString();
+            imprime << t.texte;
+        }
+    // The printed pieces, put end to end, give the header and the rows again.
+    const QStringList entete = {QStringLiteral(" "), QStringLiteral("Tramivo - KESTRANE "), QStringLiteral(" "),
+                                QStringLiteral("GAEC du Bois - N° exploitation : 035123456  La Lande 35000 Rennes"),
+                                QStringLiteral("Fiche de carrière     - 14/03/2026")};
+    EXPECT_EQ(imprime.join(QString()).toStdString(), (entete + l).join(QString()).toStdString());
+    int coupees = 0;
+    for (const QString& x : imprime) coupees += x.size() < 200 && l.contains(x) ? 0 : 1;
+    EXPECT_GT(coupees, 0);
+}
 }  // namespace
