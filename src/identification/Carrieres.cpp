@@ -493,6 +493,8 @@ void FenetreCarriere::AfficheCarriere() {
     g->setRows(1);
     g->setRows(int(d.size()));
     g->setColWidth(0, 11900);
+    // Every line from the left, a line of figures as well.
+    g->setColAlignment(0, Grille::GaucheCentre);
     for (int r = 0; r < int(d.size()); ++r) {
         const LigneCarriere& l = d[size_t(r)];
         g->setCellBackColor(r, 0, l.fond);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,6 +124,7 @@ ArbreGenealogique::Plan ArbreGenealogique::planGenealogie(const QString& mere, c
     p.mere = mere;
     p.pere = pere;
     p.fond = QColor(216, 226, 245);
+    p.traits = true;
     p.effaceSelonChoix = true;
     p.nomEtiquetteRang = QStringLiteral("GénéalogieLabel2(11)");
     p.etiquetteRang = QStringLiteral(" Rang vêlage");
@@ -184,6 +186,28 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
             combos_.push_back(n);
         } else {
             combos_.push_back(Controles::liste(noms, indexe(QStringLiteral("Combo"), i + 1), {0, 0, 300, 300}, true));
+        }
+    }
+    if (plan_.traits) {
+        // From the middle of a child's right edge to the middle of each parent's left edge.
+        int k = 0;
+        auto trait = [&](int x1, int y1, int x2, int y2) {
+            auto* t = new QFrame(cadre);
+            t->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
+            t->setFrameShadow(QFrame::Plain);
+            t->lower();
+            Controles::place(t, indexe(QStringLiteral("Line1"), k++),
+                             x1 == x2 ? Controles::Rect{x1 - 7, y1, 15, y2 - y1} : Controles::Rect{x1, y1 - 7, x2 - x1, 15});
+        };
+        for (int j = 0; j < 6; ++j) {
+            const Controles::Rect c = plan_.cadre(j), m = plan_.cadre(2 * j + 2), p = plan_.cadre(2 * j + 3);
+            const int xc = c.gauche + c.largeur, yc = c.haut + c.hauteur / 2;
+            const int ym = m.haut + m.hauteur / 2, yp = p.haut + p.hauteur / 2;
+            const int x = (xc + m.gauche) / 2;
+            trait(xc, yc, x, yc);
+            trait(x, std::min(ym, yc), x, std::max(yp, yc));
+            trait(x, ym, m.gauche, ym);
+            trait(x, yp, p.gauche, yp);
         }
     }
     if (!plan_.nomEtiquetteRang.isEmpty()) {

@@ -47,6 +47,7 @@ public:
         bool (*inscriptionLegendee)(int j) = nullptr;
         QString mere, pere;  // the frames' designed captions
         QColor fond{};       // the frames' background; invalid: the surface's
+        bool traits = false;  // lines join each pair of parents to the frame of their child
         // A delete key in a list where no entry was chosen empties that list's text alone (else it
         // always clears the slot's choice).
         bool effaceSelonChoix = false;
