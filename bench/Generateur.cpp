@@ -10,6 +10,7 @@
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
+#include "store/FicheMedic.h"
 #include "store/FicheViande.h"
 #include "store/FicheRepro.h"
 #include "store/Fichiers.h"
@@ -213,4 +214,47 @@ void Generateur::evenements(int n) {
     }
     Fichiers::remplace(Repros::Fichier.fichier, contenu);
     Compteur::ecrit(Repros::Fichier.compteur, premier + n - 1);
+}
+
+void Generateur::actes(int n) {
+    static const char16_t* const objets[] = {u"Diarrhée", u"Pneumonie", u"Vaccination", u"Boîterie", u"Gale-Poux-Tiques"};
+    const QByteArray identites = Fichiers::litTout(Animaux::Identites.fichier);
+    const int animaux = Compteur::litOuZero(Animaux::Identites.compteur);
+    const QDate fin(2026, 3, 14);
+    const int premier = Compteur::litOuZero(Medic::Actes.compteur) + 1;
+    QByteArray contenu = Fichiers::litTout(Medic::Actes.fichier);
+    contenu.reserve(qsizetype(premier + n) * FicheMedic::Longueur);
+    for (int i = 0; i < n; ++i) {
+        FicheMedic m{};
+        m.NumFiche = int16_t(premier + i);
+        const int k = animaux > 0 ? 1 + (i * 7) % animaux : 0;
+        const FicheIdentite a = k > 0 ? Enregistrements::depuis<FicheIdentite>(identites, k) : FicheIdentite{};
+        m.NumFicheAnimal = int16_t(k);
+        m.NumIdentification = i % 20 == 19 ? QStringLiteral("@@@") : a.NumIdentification.trimmed();
+        m.Bande = a.Bande;
+        m.Nom = a.Nom.trimmed();
+        m.Lot = a.Lot.trimmed();
+        const QDate date = fin.addDays(-(i * 11 % 365));
+        m.DateIntervention = Conversions::TexteDate(date);
+        m.TypeIntervention = int16_t(i % 3);
+        m.Intervenant = QStringLiteral("Dr Vétérinaire %1").arg(i % 5);
+        m.Objet = QString::fromUtf16(objets[i % 5]);
+        m.NumOrdonnance = i % 4 == 0 ? QString() : QStringLiteral("ORD%1").arg(i);
+        m.Cout = QString::number(i % 200);
+        m.Analyses = i % 6 == 0 ? QStringLiteral("Prise de sang") : QString();
+        m.Observation = QStringLiteral("Observation de l'acte %1").arg(i);
+        m.DebutTraitement = m.DateIntervention.texte();
+        m.FinTraitement = Conversions::TexteDate(date.addDays(i % 6));
+        m.Rappel = i % 3 == 0 ? QStringLiteral("Oui") : QStringLiteral("Non");
+        m.RemanenceLait = QString::number(i % 4);
+        m.RemanenceViande = QString::number(i % 30);
+        m.TraitesEliminees = QString::number(i % 8);
+        m.ReserveTexte1 = QString();
+        m.ReserveTexte2 = QString();
+        m.ReserveDate1 = QString();
+        m.ReserveDate2 = QString();
+        place(contenu, premier + i, m);
+    }
+    Fichiers::remplace(Medic::Actes.fichier, contenu);
+    Compteur::ecrit(Medic::Actes.compteur, premier + n - 1);
 }

@@ -19,4 +19,7 @@ void pesees(int n, const QDate& fin);
 // Appends n reproduction events of every type, spread over the breeding females already created
 // and over the year before 14/03/2026, as the event entry would leave them.
 void evenements(int n);
+// Appends n health acts spread over the animals already created and over the year before
+// 14/03/2026, one in twenty deleted, as the intervention entry would leave them.
+void actes(int n);
 }  // namespace Generateur

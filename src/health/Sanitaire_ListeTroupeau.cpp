@@ -136,29 +136,26 @@ private:
         }
     }
 
-    // One reading of the acts: each listed animal keeps its live act of the highest number.
+    // One reading of the acts: each animal keeps its live act of the highest number (a later act
+    // of the same animal takes the place of the earlier one's texts).
     void litActes() {
         const int n = FichierCompteOps::lisibles<FicheMedic>(Medic::Actes);
         FluxEnregistrements flux(Medic::Actes.fichier, FicheMedic::Longueur);
-        std::vector<int16_t> dernier(animaux_.size() + 1, 0);
+        FicheMedic m;
         for (int k = 1; k <= n; ++k) {
             const char* o = flux.suivant();
             if (!o) break;
             if (std::memcmp(o + offsetof(FicheMedic, NumIdentification), "@@@", 3) == 0) continue;
             int16_t numero;
             std::memcpy(&numero, o + offsetof(FicheMedic, NumFicheAnimal), sizeof numero);
-            if (numero >= 1 && size_t(numero) < dernier.size() && !animaux_[size_t(numero - 1)].supprime) dernier[size_t(numero)] = int16_t(k);
-        }
-        // The acts kept are read again by their numbers.
-        for (size_t a = 1; a < dernier.size(); ++a) {
-            if (dernier[a] == 0) continue;
-            FicheMedic m;
-            if (!Enregistrements::lit(Medic::Actes.fichier, dernier[a], m)) continue;
+            if (numero < 1 || size_t(numero) > animaux_.size() || animaux_[size_t(numero - 1)].supprime) continue;
+            std::memcpy(&m, o, sizeof m);
             const QByteArrayView t[NombreS] = {net(m.DateIntervention), net(m.Objet),
                                                QByteArrayView(m.NumOrdonnance.octets, sizeof m.NumOrdonnance.octets),
                                                net(m.Observation), net(m.FinTraitement), net(m.Rappel)};
-            animaux_[a - 1].acte = dernier[a];
-            animaux_[a - 1].debutActe = garde(t);
+            Animal& a = animaux_[size_t(numero - 1)];
+            a.acte = int16_t(k);
+            a.debutActe = garde(t);
         }
     }
 
