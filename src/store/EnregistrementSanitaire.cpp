@@ -8,6 +8,7 @@
 #include "store/Ecritures.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
+#include "store/FicheRepro.h"
 #include "store/Fichiers.h"
 
 namespace {
@@ -106,7 +107,7 @@ std::vector<FicheOrdonnance> EnregistrementSanitaire::lignesProvisoires(const st
 }
 
 EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte& acte, const std::vector<Animal>& animaux,
-                                                                      const std::vector<FicheOrdonnance>& lignes) {
+                                                                      const std::vector<FicheOrdonnance>& lignes, const Options& options) {
     Resultat resultat;
     const Resume r = resume(acte.date, lignes);
     Ecritures e;
@@ -166,8 +167,10 @@ EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte
             f.Note = acte.observation.left(120);
             rappels.push_back(f);
         };
-        for (const QDate& j : r.rappels) rappel(j, QStringLiteral("Rappel"));
-        for (const QDate& j : r.traitements) rappel(j, QStringLiteral("Traitement"));
+        if (options.rappelsSoins) {
+            for (const QDate& j : r.rappels) rappel(j, QStringLiteral("Rappel"));
+            for (const QDate& j : r.traitements) rappel(j, QStringLiteral("Traitement"));
+        }
         for (const QDate& j : r.remanences) rappel(j, QStringLiteral("Rémanence"));
         if (rappels.size() > size_t(MaxEnregistrements)) break;
     }
@@ -186,10 +189,20 @@ EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte
             e.enregistrement(Etats::Fichier, a.numero, etat);
         }
     }
+    const int derniereLigne = copies.empty() ? 0 : premiereLigne + int(copies.size()) - 1;
+    FicheRepro evenement{};
+    const int n = options.evenement;
+    if (premierActe > 0 && n >= 1 && n <= FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier) &&
+        Enregistrements::lit(Repros::Fichier.fichier, n, evenement) && !evenement.NumIdentification.supprime() &&
+        evenement.NumFicheAnimal != 0) {
+        evenement.NumFicheMedic = int16_t(premierActe);
+        evenement.NumFicheOrdo = int16_t(derniereLigne);
+        e.valideParEnregistrement(Repros::Fichier.fichier, n, evenement);
+    }
     resultat.ajout = e.execute();
     if (resultat.ajout.ok()) {
         resultat.premierActe = premierActe;
-        resultat.derniereLigne = copies.empty() ? 0 : premiereLigne + int(copies.size()) - 1;
+        resultat.derniereLigne = derniereLigne;
     }
     return resultat;
 }

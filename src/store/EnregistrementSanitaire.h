@@ -59,7 +59,17 @@ struct Resultat {
     int derniereLigne = 0;   // the number of the last stored line written, 0 without lines
 };
 
+// What a save writes beside the acts, their lines, the withdrawal reminders and the states.
+struct Options {
+    bool rappelsSoins = true;  // the "Rappel" and "Traitement" reminders
+    // The reproduction event recorded with the act (0: none): when it is a live event, its
+    // NumFicheMedic takes the first act and its NumFicheOrdo the last stored line (0 without lines),
+    // written last, once the act is counted.
+    int evenement = 0;
+};
+
 // The save, the animals in their order: for each one its copies of the lines (numbered with the
 // prescription number as given), its act, its reminders; then the states; the counters last.
-Resultat enregistre(const Acte& acte, const std::vector<Animal>& animaux, const std::vector<FicheOrdonnance>& lignes);
+Resultat enregistre(const Acte& acte, const std::vector<Animal>& animaux, const std::vector<FicheOrdonnance>& lignes,
+                    const Options& options = {});
 }  // namespace EnregistrementSanitaire
