@@ -120,6 +120,7 @@ void SaisieIntervention::construire() {
     grille->setFixedRows(1);
     grille->setFixedCols(0);
     connect(grille, &Grille::KeyDown, this, &SaisieIntervention::SupprimeLignePrescription);
+    if (config_.ligneParDoubleClic) connect(grille, &Grille::DblClick, this, &SaisieIntervention::ConsulteLignePrescription);
     calendrier->raise();
 
     using namespace ConventionsSaisie;
@@ -145,6 +146,7 @@ void SaisieIntervention::Form_Load() {
 }
 
 void SaisieIntervention::Form_Activate() {
+    if (!config_.ajoutsRapides) return;
     AjoutRapide::rechargeApresAjout({
         {QStringLiteral("PropTiersSanit"), [this] { return Combo1(0); }, [this] { remplitIntervenants(); }},
         {QStringLiteral("PropSanitAffections"), [this] { return Combo1(1); }, [this] { remplitObjets(); }},
@@ -185,6 +187,7 @@ void SaisieIntervention::ChoisitType(int type) {
 }
 
 void SaisieIntervention::CommandPlus_Click(int i) {
+    if (!config_.ajoutsRapides) return;
     if (i == 0) {
         AjoutRapide::ouvre(QStringLiteral("PropTiersSanit"));
         return;
@@ -206,7 +209,9 @@ void SaisieIntervention::videGrille() {
     for (int c = 0; c < ColonnesLignes; ++c) {
         g->setCellAlignment(0, c, Grille::CentreHaut);
         g->setColAlignment(c, Grille::GaucheCentre);
-        g->setColWidth(c, Colonnes[c].largeur);
+        const bool lait = c == 7 || c == 8;
+        g->setColWidth(c, lait && config_.colonnesLait ? 600 : Colonnes[c].largeur);
+        if (config_.colonnesLait && c >= 7 && c <= 9) g->setColAlignment(c, Grille::CentreCentre);
         g->setTextMatrix(0, c, QString::fromUtf16(Colonnes[c].titre));
     }
     g->termineRemplissage();
@@ -257,6 +262,15 @@ void SaisieIntervention::SupprimeLignePrescription(int codeTouche) {
     }
 }
 
+void SaisieIntervention::ConsulteLignePrescription() {
+    Grille* g = Grid1();
+    const int ligne = g->Row();
+    if (ligne < 1 || ligne >= g->Rows()) return;
+    g->setCol(0);
+    Module1.NumFicheOrdonnance = Conversions::Sature<int16_t>(Conversions::Val(g->TextMatrix(ligne, 0)));
+    if (Module1.NumFicheOrdonnance != 0) OuvreFenetre(config_.prescription);
+}
+
 EnregistrementSanitaire::Acte SaisieIntervention::acte() {
     EnregistrementSanitaire::Acte a;
     a.date = MaskEdBoxDate(0)->text();
@@ -294,7 +308,8 @@ void SaisieIntervention::Command1_Click() {
     const std::vector<FicheOrdonnance> lignes = EnregistrementSanitaire::lignesProvisoires(numerosLignes());
     const std::vector<EnregistrementSanitaire::Animal> liste = animaux();
     if (!controleSaisie(lignes, !liste.empty())) return;
-    const EnregistrementSanitaire::Resultat r = EnregistrementSanitaire::enregistre(acte(), liste, lignes);
+    const EnregistrementSanitaire::Resultat r =
+        EnregistrementSanitaire::enregistre(acte(), liste, lignes, {.rappelsSoins = config_.rappelsSoins, .evenement = evenementLie()});
     if (!SignaleAjout(r.ajout, QStringLiteral("Erreur d'enregistrement : "))) return;
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }

@@ -30,6 +30,10 @@ struct ConfigSaisieIntervention {
     QString prescription;  // the window of its prescription lines
     bool options = true;   // the three kinds; without them the act is of kind `type`
     int type = 1;
+    bool colonnesLait = false;       // the milk withdrawal and milkings columns shown, centred with the meat one
+    bool ajoutsRapides = true;       // the two "+" open their lists, which the activation reloads after an add
+    bool ligneParDoubleClic = false; // a double-click on a line opens the prescription-line window
+    bool rappelsSoins = true;        // the save writes the recall and treatment reminders
 };
 
 class SaisieIntervention : public Fenetre {
@@ -67,6 +71,9 @@ public:
     virtual void SupprimeLignePrescription(int codeTouche);
     // "Enregistrer".
     virtual void Command1_Click();
+    // A double-click on a line (`ConsulteLignePrescription`): its row made current, its number into
+    // `NumFicheOrdonnance`, and the prescription-line window shown when the row holds a line.
+    void ConsulteLignePrescription();
 
     // The record numbers of the lines the grid lists, in the order of the rows.
     std::vector<int> numerosLignes();
@@ -76,6 +83,8 @@ protected:
 
     // The animals of the act, in their order; rows without an animal are left out.
     virtual std::vector<EnregistrementSanitaire::Animal> animaux() = 0;
+    // The reproduction event the save links to the act (0: none).
+    virtual int evenementLie() { return 0; }
 
     void construire() override;
     void Form_Load() override;

@@ -58,6 +58,8 @@ int joursEntiers(const QString& texte) {
 
 SaisiePrescription::SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config) : Fenetre(nom), config_(config) {}
 
+bool SaisiePrescription::saisissable(int i) const { return config_.choixLibres && ChoixLigne[i].saisissable; }
+
 QListWidget* SaisiePrescription::List0() { return controle<QListWidget>(QStringLiteral("List0")); }
 QLineEdit* SaisiePrescription::Text(int i) { return controle<QLineEdit>(indexe(QStringLiteral("Text"), i)); }
 QLineEdit* SaisiePrescription::TextNb(int i) { return controle<QLineEdit>(indexe(QStringLiteral("TextNb"), i)); }
@@ -96,7 +98,7 @@ void SaisiePrescription::construire() {
     };
     QComboBox* choix[NombreChoix] = {};
     auto liste = [&](int i, const Rect& r) {
-        choix[i] = Controles::liste(f, indexe(QStringLiteral("Combo1"), i), r, ChoixLigne[i].saisissable);
+        choix[i] = Controles::liste(f, indexe(QStringLiteral("Combo1"), i), r, saisissable(i));
         // The "+" beside the line's boxes have no action.
         Controles::plus(f, indexe(QStringLiteral("Commandplus"), i), {6240, r.haut, 255, 285});
     };
@@ -133,12 +135,15 @@ void SaisiePrescription::construire() {
     QLineEdit* jours = nombre(2, {4440, 5280, 615, 285}, 30);
     etiquette(10, QStringLiteral("jours"), {5160, 5280, 615, 255});
     // The milk withdrawal and the milkings are filled from the catalogue and stored, never shown.
-    etiquette(11, QStringLiteral(" Rémanence lait (jours)"), {120, 5880, 2175, 255})->hide();
-    nombre(3, {2400, 5880, 615, 285}, 30)->hide();
+    QLabel* laitLegende = etiquette(11, QStringLiteral(" Rémanence lait (jours)"), {120, 5880, 2175, 255});
+    QLineEdit* lait = nombre(3, {2400, 5880, 615, 285}, 30);
     etiquette(12, QStringLiteral(" Rémanence viande (jours)"), {3240, 5880, 2295, 255});
     QLineEdit* viande = nombre(4, {5640, 5880, 615, 285}, 30);
-    etiquette(13, QStringLiteral(" Traites éliminées"), {120, 6240, 2175, 255})->hide();
-    nombre(5, {2400, 6240, 615, 285}, 30)->hide();
+    QLabel* traitesLegende = etiquette(13, QStringLiteral(" Traites éliminées"), {120, 6240, 2175, 255});
+    QLineEdit* traites = nombre(5, {2400, 6240, 615, 285}, 30);
+    for (QWidget* w : {static_cast<QWidget*>(laitLegende), static_cast<QWidget*>(lait), static_cast<QWidget*>(traitesLegende),
+                       static_cast<QWidget*>(traites)})
+        w->setVisible(config_.laitVisible);
     auto* preventif = Controles::option<QCheckBox>(f, indexe(QStringLiteral("Check1"), 0), QStringLiteral("Préventif"), {3240, 6240, 1335, 255}, legende);
     auto* curatif = Controles::option<QCheckBox>(f, indexe(QStringLiteral("Check1"), 1), QStringLiteral("Curatif"), {4680, 6240, 1335, 255}, legende);
     etiquette(15, QStringLiteral(" Indications"), {120, 6600, 1575, 255});
@@ -170,14 +175,19 @@ void SaisiePrescription::construire() {
     QPushButton* enregistrer = Controles::bouton(f, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {4920, 9600, 1455, 615});
     connect(enregistrer, &QPushButton::clicked, this, &SaisiePrescription::Command1_Click);
     calendrier->raise();
-    connect(debut.champ, &ChampMasque::quitte, this, &SaisiePrescription::CalculeFin);
+    if (config_.datesDerivees) connect(debut.champ, &ChampMasque::quitte, this, &SaisiePrescription::CalculeFin);
 
     using namespace ConventionsSaisie;
     installe(facture, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp});
     for (QLineEdit* t : {qte, frequence, viande, unitaire, totale})
         installe(t, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
     installe(jours, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal,
-                     .sortie = [this] { CalculeFin(); }});
+                     .sortie = [this] {
+                         if (config_.datesDerivees) CalculeFin();
+                     }});
+    if (config_.laitVisible)
+        for (QLineEdit* t : {lait, traites})
+            installe(t, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
     QWidget* ordre[] = {list0, plus0, choix[0], choix[1], qte, choix[2], choix[3], frequence, pendant, tous, jours, viande,
                         preventif, curatif, choix[4], choix[5], facture, achat.champ, unitaire, totale, peremption.champ,
                         debut.champ, fin.champ, rappel.champ, observation, enregistrer};
@@ -189,7 +199,7 @@ void SaisiePrescription::construire() {
 
 void SaisiePrescription::Form_Load() {
     MetPremierPlan(this);
-    setCaption(Caption() + Module1.SuffixeTitre);
+    if (config_.suffixe) setCaption(Caption() + Module1.SuffixeTitre);
     const QDate jour = Conversions::LitDate(Module1.DateJour);
     if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
     Option1(0)->setChecked(true);
@@ -253,7 +263,7 @@ void SaisiePrescription::ChargeMedicamentPrescription() {
                                           m.UnitePar.texte(),       m.Indication.texte(),      m.Fournisseur.texte()};
     // An editable box takes the stored text; a pick-only one its equal entry, or none.
     for (int i = 0; i < NombreChoix; ++i) {
-        if (ChoixLigne[i].saisissable) ListesChoix::fixeTexte(Combo1(i), membres[i].trimmed());
+        if (saisissable(i)) ListesChoix::fixeTexte(Combo1(i), membres[i].trimmed());
         else ListesChoix::choisitEgal(Combo1(i), membres[i], ChoixLigne[i].largeur);
     }
     TextNb(0)->setText(m.Quantite.trimmed());
@@ -271,6 +281,7 @@ void SaisiePrescription::ChargeMedicamentPrescription() {
     TextNb(6)->setText(m.CoutUnitaire.trimmed());
     TextNb(7)->setText(m.QuantiteTotale.trimmed());
     MaskEdBoxDate(1)->setText(m.Peremption.trimmed());
+    if (!config_.datesDerivees) return;
     if (SaisieIntervention* s = intervention()) MaskEdBoxDate(2)->setText(s->MaskEdBoxDate(0)->text());
     const QDate debut = EnregistrementSanitaire::date(MaskEdBoxDate(2)->text());
     const int jours = joursEntiers(TextNb(2)->text());

@@ -24,6 +24,10 @@ class SaisieIntervention;
 struct ConfigSaisiePrescription {
     QString legende;       // designed caption (the farm identity is appended at load)
     QString intervention;  // the intervention window whose grid takes the line
+    bool suffixe = true;        // the farm identity appended to the caption
+    bool choixLibres = true;    // the administration, packaging, indication and supplier lists take typed text
+    bool laitVisible = false;   // the milk withdrawal and the milkings shown
+    bool datesDerivees = true;  // the treatment start from the act and the end from the days
 };
 
 class SaisiePrescription : public Fenetre {
@@ -72,6 +76,8 @@ protected:
     const ConfigSaisiePrescription& config_;
 
 private:
+    // Whether the user may type in choice list i.
+    bool saisissable(int i) const;
     void remplitChoix(int i);
     void remplitMedicaments(bool garde);
 };
