@@ -182,12 +182,13 @@ TEST_F(SaisieReproduction, RefusEtMiseBasSansFeuille) {
     EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\Repro.fic")), repros);
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\Agenda.fic")), agenda);
     EXPECT_EQ(etat(1).Lactation, 0);
-    // "Enregistrer avec Intervention sanitaire" saves as "Enregistrer" while there is no health act
-    // window, and marks the save for it.
+    // "Enregistrer avec Intervention sanitaire" saves the event, marks the save for the health act
+    // and hands over to the act's window, which closes the event window.
     clique(s.Option1(10));
     clique(s.Command1(1));
     ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
     EXPECT_EQ(Module1.SuiteIntervention, -1);
+    EXPECT_TRUE(Fenetres::trouve(QStringLiteral("Repro_Interventions"))->isVisible());
     EXPECT_EQ(evenementLu(15).TypeEvenement, 10);
     EXPECT_EQ(evenementLu(15).LibelleEvenement.trimmed(), QStringLiteral("Autre Repro"));
 }

@@ -1,0 +1,19 @@
+#include "health/Repro_Prescriptions.h"
+
+namespace {
+const ConfigSaisiePrescription& config() {
+    static const ConfigSaisiePrescription c{
+        .legende = QStringLiteral("Tramivo - KESTRANE - Reproduction - Prescriptions"),
+        .intervention = QStringLiteral("Repro_Interventions"),
+        .suffixe = false,
+        .choixLibres = false,
+        .laitVisible = true,
+        .datesDerivees = false,
+    };
+    return c;
+}
+}  // namespace
+
+Repro_Prescriptions::Repro_Prescriptions() : SaisiePrescription(nom(), config()) {}
+
+DECLARE_FENETRE(Repro_Prescriptions)

@@ -1,0 +1,291 @@
+// The health act recorded with a reproduction event: the event saved with "Enregistrer avec
+// Intervention sanitaire", the intervention window for the sow with its object preset, three lines
+// from the catalogue, the save (the act, its stored lines, the withdrawal reminders, the sow's state,
+// the event linked, the counters) and the act in the health register; the refusals, an act without
+// line, a window closed unsaved, and the register's reload closing the windows.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "BancSanitaire.h"
+#include "health/Repro_Interventions.h"
+#include "health/Repro_Prescriptions.h"
+#include "health/Sanitaire.h"
+#include "reproduction/test_saisie_banc.h"
+#include "store/FicheEtat.h"
+#include "store/FicheOrdonnance.h"
+#include "ui/ChampDateMasque.h"
+
+namespace {
+const QString Actes = QStringLiteral("\\Sanitaire\\Medic.fic");
+const QString Lignes = QStringLiteral("\\Sanitaire\\OrdoMedic.fic");
+const QString Evenements = QStringLiteral("\\Sanitaire\\Repro.fic");
+const QString Rappels = QStringLiteral("\\Agendas\\Agenda.fic");
+
+// A catalogue medicine with its name, substance and withdrawals; the other members blank.
+QByteArray medicament(int n, const QString& nom, const QString& lait, const QString& viande, const QString& traites) {
+    return Octets(696)
+        .entier(0, n)
+        .texte(2, nom, 40)
+        .texte(42, nom + QStringLiteral(" base"), 40)
+        .entier(212, 0)
+        .texte(224, lait, 10)
+        .texte(234, viande, 10)
+        .texte(244, traites, 10)
+        .entier(254, 1);
+}
+
+QByteArray ficheRappel(int n, const QString& jour, int acte, const QString& objet, const QString& animal, const QString& lot,
+                  const QString& note) {
+    return Octets(274)
+        .entier(0, n)
+        .texte(2, jour, 10)
+        .texte(12, QStringLiteral("Sanitaire"), 20)
+        .entier(32, acte)
+        .texte(34, objet, 40)
+        .texte(74, animal, 40)
+        .texte(114, lot, 40)
+        .texte(154, note, 120);
+}
+
+class ActeReproduction : public SaisieReproduction {
+protected:
+    void SetUp() override {
+        SaisieReproduction::SetUp();
+        ecrit(QStringLiteral("\\Propos\\Sanitaire\\PropMedic.fic"),
+              medicament(1, QStringLiteral("Vermifuge"), QString(), QStringLiteral("5"), QString()) +
+                  medicament(2, QStringLiteral("Amoxival"), QStringLiteral("3"), QStringLiteral("28"), QStringLiteral("6")) +
+                  medicament(3, QStringLiteral("Ocytocine"), QString(), QString(), QString()));
+        ecrit(QStringLiteral("\\Propos\\Sanitaire\\PropSanitMedic.fic"), "3\r\n");
+    }
+
+    // The event of that type saved for Bella with "Enregistrer avec Intervention sanitaire": the
+    // intervention window, open and active, the event window closed.
+    Repro_Interventions& saisitAvecIntervention(int type) {
+        Repro_Saisie& s = saisie(1);
+        clique(s.Option1(type));
+        clique(s.Command1(1));
+        auto& i = Fenetres::get<Repro_Interventions>();
+        EXPECT_TRUE(attends([&] { return !s.estChargee(); }));
+        EXPECT_TRUE(i.isVisible());
+        return i;
+    }
+
+    // A line picked in the catalogue (its row in the sorted list) with its treatment dates.
+    void ajouteLigne(Repro_Interventions& i, int medicament, const QString& debut, const QString& fin, const QString& rappel) {
+        clique(i.Command0());
+        auto& p = Fenetres::get<Repro_Prescriptions>();
+        ASSERT_TRUE(p.isVisible());
+        p.List0()->setCurrentRow(medicament);
+        p.MaskEdBoxDate(2)->setText(debut);
+        p.MaskEdBoxDate(3)->setText(fin);
+        p.MaskEdBoxDate(4)->setText(rappel);
+        clique(p.Command1());
+        ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    }
+
+    static QStringList colonneGrille(Grille* g, int c) {
+        QStringList r;
+        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
+        return r;
+    }
+    void derniereBoite(const QString& texte, int style, const QString& titre) {
+        ASSERT_FALSE(repondeur.boites.isEmpty());
+        const Messages::Boite& b = repondeur.boites.last();
+        EXPECT_EQ(b.texte, texte);
+        EXPECT_EQ(b.style, style);
+        EXPECT_EQ(b.titre, titre);
+    }
+    static FicheOrdonnance ligneLue(int n) {
+        FicheOrdonnance l{};
+        EXPECT_TRUE(Enregistrements::lit(Ordonnances::Stockees.fichier, n, l));
+        return l;
+    }
+};
+}  // namespace
+
+TEST_F(ActeReproduction, AvortementAvecTroisLignes) {
+    // 40 stored lines already.
+    ecrit(Lignes, QByteArray(40 * 746, ' '));
+    ecrit(QStringLiteral("\\Sanitaire\\CourOrdo.fic"), "40\r\n");
+
+    Repro_Interventions& i = saisitAvecIntervention(Repros::Avortement);
+    EXPECT_EQ(Fenetres::active(), &i);
+    EXPECT_EQ(i.Caption(), QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions"));
+    EXPECT_EQ(i.Combo1(1)->currentText(), QStringLiteral("Avortement"));
+    EXPECT_FALSE(i.Option(1)->isVisible());
+    EXPECT_FALSE(i.Option(3)->isVisible());
+    EXPECT_EQ(i.Grid1()->ColWidth(7), 600);
+    EXPECT_EQ(i.Grid1()->ColWidth(8), 600);
+    EXPECT_EQ(Module1.SuiteIntervention, -1);
+    ASSERT_EQ(Module1.NumFicheRepro, 15);
+    const QByteArray evenements = lit(Evenements);
+    const int agenda = compteur(Agendas::Rappels);
+
+    // The "+" beside the boxes do nothing.
+    clique(i.CommandPlus(0));
+    clique(i.CommandPlus(1));
+    EXPECT_EQ(Module1.ListeAppelee, QString());
+
+    choisit(i.Combo1(0), 0);
+    tape(i.Text(0), QStringLiteral("ORD-9"));
+    i.RichTextBox(1)->setPlainText(QStringLiteral("Surveiller"));
+
+    // The line window: the six lists pick-only, the milk boxes shown, no date derived.
+    clique(i.Command0());
+    auto& p = Fenetres::get<Repro_Prescriptions>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Caption(), QStringLiteral("Tramivo - KESTRANE - Reproduction - Prescriptions"));
+    for (int k = 0; k < 6; ++k) EXPECT_FALSE(p.Combo1(k)->isEditable()) << k;
+    EXPECT_TRUE(p.TextNb(3)->isVisible());
+    EXPECT_TRUE(p.TextNb(5)->isVisible());
+    p.List0()->setCurrentRow(0);
+    EXPECT_EQ(p.Text(0)->text(), QStringLiteral("Amoxival"));
+    EXPECT_EQ(p.TextNb(3)->text(), QStringLiteral("3"));
+    EXPECT_EQ(p.MaskEdBoxDate(2)->text(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(p.MaskEdBoxDate(3)->text(), QStringLiteral("__/__/____"));
+    p.MaskEdBoxDate(2)->setText(QStringLiteral("12/03/2026"));
+    p.MaskEdBoxDate(3)->setText(QStringLiteral("16/03/2026"));
+    clique(p.Command1());
+    ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    Grille* g = i.Grid1();
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 7), QStringLiteral("3"));
+    EXPECT_EQ(g->TextMatrix(1, 8), QStringLiteral("6"));
+    EXPECT_EQ(g->TextMatrix(1, 9), QStringLiteral("28"));
+    ajouteLigne(i, 2, QStringLiteral("14/03/2026"), QStringLiteral("20/03/2026"), QStringLiteral("01/04/2026"));
+    ajouteLigne(i, 1, QStringLiteral("__/__/____"), QStringLiteral("__/__/____"), QStringLiteral("__/__/____"));
+    EXPECT_EQ(colonneGrille(g, 1), QStringList({QStringLiteral("Amoxival"), QStringLiteral("Vermifuge"), QStringLiteral("Ocytocine")}));
+
+    clique(i.Command1());
+    ASSERT_TRUE(attends([&] { return !i.estChargee(); }));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+
+    // Lines 41 to 43, with the prescription number.
+    ASSERT_EQ(lit(Lignes).size(), 43 * 746);
+    const char* const noms[] = {"Amoxival", "Vermifuge", "Ocytocine"};
+    for (int k = 0; k < 3; ++k) {
+        const FicheOrdonnance l = ligneLue(41 + k);
+        EXPECT_EQ(l.NumFiche, 41 + k);
+        EXPECT_EQ(l.NumOrdonnance.texte(), membre("ORD-9", 20));
+        EXPECT_EQ(l.NomProduit.trimmed(), QString::fromLatin1(noms[k]));
+    }
+    EXPECT_EQ(lit(Lignes).left(40 * 746), QByteArray(40 * 746, ' '));
+
+    // One act of the reproduction kind: the earliest start, the latest end, the largest withdrawals.
+    EXPECT_EQ(lit(Actes), ficheActe(1, {.animal = 1, .ident = QStringLiteral("FR12345_2009_00012"), .bande = 0, .nom = QStringLiteral("Bella"),
+                                        .lot = QStringLiteral("0001 Maternité"), .date = QStringLiteral("14/03/2026"), .type = 2,
+                                        .intervenant = QStringLiteral("Dr Martin"), .objet = QStringLiteral("Avortement"),
+                                        .ordonnance = QStringLiteral("ORD-9"), .cout = QString(), .analyses = QString(),
+                                        .observation = QStringLiteral("Surveiller"), .debut = QStringLiteral("12/03/2026"),
+                                        .fin = QStringLiteral("20/03/2026"), .rappel = QStringLiteral("Oui"), .lait = QStringLiteral("3"),
+                                        .viande = QStringLiteral("28"), .traites = QStringLiteral("6")}));
+
+    // The withdrawal reminders only (no recall, no treatment): from the day after the treatment
+    // end to 13/04/2026 (16/03 + 28 days).
+    QByteArray attendus;
+    int k = agenda;
+    for (QDate j(2026, 3, 21); j <= QDate(2026, 4, 13); j = j.addDays(1))
+        attendus += ficheRappel(++k, j.toString(QStringLiteral("dd/MM/yyyy")), 1, QStringLiteral("Rémanence"), QStringLiteral("FR12345_2009_00012"),
+                           QStringLiteral("0001 Maternité"), QStringLiteral("Surveiller"));
+    EXPECT_EQ(k - agenda, 24);
+    EXPECT_EQ(lit(Rappels).mid(agenda * 274), attendus);
+    EXPECT_EQ(compteur(Agendas::Rappels), agenda + 24);
+
+    // The sow's withdrawal end.
+    const FicheEtat e = etat(1);
+    EXPECT_EQ(e.Affection.texte(), membre("Avortement", 40));
+    EXPECT_EQ(e.DateAffection.texte(), QStringLiteral("14/03/2026"));
+    EXPECT_EQ(e.DateFinRemanence.texte(), QStringLiteral("13/04/2026"));
+
+    // The event linked to the act and its last line, every other byte of the file kept.
+    QByteArray lie = evenements;
+    lie.replace(14 * 652 + 544, 4, entier16(1) + entier16(43));
+    EXPECT_EQ(lit(Evenements), lie);
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourMedic.fic")).trimmed(), "1");
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourOrdo.fic")).trimmed(), "43");
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourProvOrdo.fic")).trimmed(), "0");
+    EXPECT_EQ(compteur(Repros::Fichier), 15);
+    EXPECT_EQ(Module1.SuiteIntervention, 0);
+
+    // The health register lists the act.
+    Sanitaire& r = ouvre<Sanitaire>();
+    EXPECT_TRUE(attends([&] { return colonneGrille(r.Grid1(), 0) == QStringList({QStringLiteral("1")}); }));
+}
+
+TEST_F(ActeReproduction, RefusPuisSansLigne) {
+    // Another type leaves the object empty.
+    Repro_Interventions& i = saisitAvecIntervention(Repros::Autre);
+    EXPECT_EQ(i.Combo1(1)->currentText(), QString());
+    const QByteArray evenements = lit(Evenements);
+    repondOK();
+    clique(i.Command1());
+    derniereBoite(QStringLiteral("Veuillez compléter la fiche (Affection - Intervention)"), Refus, QString());
+    i.Combo1(1)->setEditText(QStringLiteral("Métrite"));
+    ajouteLigne(i, 0, QStringLiteral("__/__/____"), QStringLiteral("__/__/____"), QStringLiteral("__/__/____"));
+    repondOK();
+    clique(i.Command1());
+    derniereBoite(QStringLiteral("Veuillez compléter la fiche (N° Ordonnance)"), Refus, QString());
+    EXPECT_TRUE(i.isVisible());
+    EXPECT_FALSE(existe(Actes));
+    EXPECT_EQ(lit(Evenements), evenements);
+
+    // The line taken out of the grid: the act is saved without line, the event's line link 0.
+    Grille* g = i.Grid1();
+    g->setFocus();
+    choisitLigne(g, 1, 1);
+    repondOui();
+    touche(g, Qt::Key_Delete);
+    EXPECT_EQ(g->TextMatrix(1, 0), QString());
+    clique(i.Command1());
+    ASSERT_TRUE(attends([&] { return !i.estChargee(); }));
+    const QByteArray actes = lit(Actes);
+    ASSERT_EQ(actes.size(), 788);
+    EXPECT_EQ(actes.mid(116, 2), entier16(2));
+    EXPECT_EQ(actes.mid(628, 30), "14/03/202614/03/2026Non       ");
+    EXPECT_FALSE(existe(Lignes) && !lit(Lignes).isEmpty());
+    QByteArray lie = evenements;
+    lie.replace(14 * 652 + 544, 4, entier16(1) + entier16(0));
+    EXPECT_EQ(lit(Evenements), lie);
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourOrdo.fic")).trimmed(), "0");
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourProvOrdo.fic")).trimmed(), "0");
+}
+
+TEST_F(ActeReproduction, FermeeSansEnregistrerEtRechargeDuRegistre) {
+    Repro_Interventions& i = saisitAvecIntervention(Repros::Avortement);
+    const QByteArray evenements = lit(Evenements);
+    // A double-click on a line opens the line window empty; on the empty row, nothing.
+    Grille* g = i.Grid1();
+    choisitLigne(g, 1, 1);
+    emit g->DblClick();
+    EXPECT_FALSE(Fenetres::trouve(QStringLiteral("Repro_Prescriptions")) && Fenetres::trouve(QStringLiteral("Repro_Prescriptions"))->isVisible());
+    ajouteLigne(i, 0, QStringLiteral("12/03/2026"), QStringLiteral("__/__/____"), QStringLiteral("__/__/____"));
+    choisitLigne(g, 1, 1);
+    emit g->DblClick();
+    auto& p = Fenetres::get<Repro_Prescriptions>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(Module1.NumFicheOrdonnance, 1);
+    EXPECT_EQ(p.Text(0)->text(), QString());
+
+    // The register's activation closes both windows unsaved.
+    Fenetres::get<Repro>().activer();
+    EXPECT_FALSE(i.estChargee());
+    EXPECT_FALSE(p.estChargee());
+    EXPECT_EQ(Module1.SuiteIntervention, 0);
+    EXPECT_FALSE(existe(Actes));
+    EXPECT_EQ(lit(Evenements), evenements);
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourProvOrdo.fic")).trimmed(), "0");
+
+    // Opened again (as the pedigree window would, the flag at 0): its save links no event.
+    auto& j = ouvre<Repro_Interventions>();
+    j.Combo1(1)->setEditText(QStringLiteral("Boiterie"));
+    clique(j.Command1());
+    ASSERT_TRUE(attends([&] { return !j.estChargee(); }));
+    EXPECT_EQ(lit(Actes).size(), 788);
+    EXPECT_EQ(lit(Evenements), evenements);
+}
