@@ -273,7 +273,10 @@ void Repro_Entrees_Cons::Form_Load() {
     for (int i : {2, 12}) remplitReference(Combo1(i), FichiersListes::Types, true);
     remplitTiers(Combo1(3), Tiers::Sanitaires);
     for (int i : {4, 14}) remplitReference(Combo1(i), FichiersListes::Categories, true);
-    for (int i : {5, 15, 6}) remplitLots(Combo1(i));
+    // The lots of the adoption and weaning frames are listed when those frames first open: a
+    // farm can hold 32,767 lots.
+    remplitLots(Combo1(5));
+    lotsEvenements_ = false;
     controle<QGroupBox>(QStringLiteral("Frame3"))->setTitle(QStringLiteral("Etat au ") + Module1.DateJour.texte());
 
     FicheIdentite id{};
@@ -444,8 +447,8 @@ void Repro_Entrees_Cons::Form_Activate() {
         {listePlus(4), [this] { return Combo1(4); }, [this] { remplitReference(Combo1(4), FichiersListes::Categories, true); }},
         {listePlus(4), [this] { return Combo1(14); }, [this] { remplitReference(Combo1(14), FichiersListes::Categories, true); }},
         {listePlus(5), [this] { return Combo1(5); }, [this] { remplitLots(Combo1(5)); }},
-        {listePlus(5), [this] { return Combo1(15); }, [this] { remplitLots(Combo1(15)); }},
-        {listePlus(5), [this] { return Combo1(6); }, [this] { remplitLots(Combo1(6)); }},
+        {listePlus(5), [this] { return Combo1(15); }, [this] { if (lotsEvenements_) remplitLots(Combo1(15)); }},
+        {listePlus(5), [this] { return Combo1(6); }, [this] { if (lotsEvenements_) remplitLots(Combo1(6)); }},
     };
     AjoutRapide::rechargeApresAjout(table);
 }
@@ -477,6 +480,16 @@ void Repro_Entrees_Cons::videCadresEvenement() {
     }
     for (int i : {3, 11, 12}) Text(i)->clear();
     numEvenement_ = 0;
+}
+
+void Repro_Entrees_Cons::listeLotsEvenements() {
+    if (lotsEvenements_) return;
+    lotsEvenements_ = true;
+    for (int i : {15, 6}) {
+        const QString texte = Combo1(i)->currentText();
+        remplitLots(Combo1(i));
+        Combo1(i)->setEditText(texte);
+    }
 }
 
 void Repro_Entrees_Cons::Grid1_DblClick() {
@@ -520,6 +533,7 @@ void Repro_Entrees_Cons::Grid1_DblClick() {
         return;
     }
     numEvenement_ = numero;
+    listeLotsEvenements();
     MalesEvenement = Conversions::Sature<int>(Conversions::Arrondi(e.NbMales));
     FemellesEvenement = Conversions::Sature<int>(Conversions::Arrondi(e.NbFemelles));
     const QString males = f000(e.NbMales), femelles = f000(e.NbFemelles);
@@ -564,6 +578,7 @@ void Repro_Entrees_Cons::Option1_Click(int i) {
     if (numEvenement_ != 0) videCadresEvenement();
     FermeCadres();
     QGroupBox* mvt = controle<QGroupBox>(QStringLiteral("MvtFrame"));
+    if (i >= 2 && i <= 4) listeLotsEvenements();
     switch (i) {
         case 0:
             for (int k = 0; k <= 2; ++k) vueCadre(Frame(k), Nouvelle);

@@ -66,6 +66,8 @@ private:
     void FermeCadres();
     void vueCadre(QWidget* cadre, int vue);
     void videCadresEvenement();
+    // The lot lists of the adoption and weaning frames, filled once they are needed.
+    void listeLotsEvenements();
     Effectifs effectifs();
     void afficheEffectifs(const Effectifs& e);
     FichePortee evenement(EnregistrementPortee::Genre g, const Effectifs& apres, int m, int f);
@@ -76,4 +78,5 @@ private:
     int numFiche_ = 0;           // the litter it loaded
     int numEvenement_ = 0;       // the logged event loaded into its frame (0: none)
     std::array<int, 4> naissance_{};  // birth counts as last shown, by TextNb index 0 unused
+    bool lotsEvenements_ = false;
 };
