@@ -2,10 +2,14 @@
 // and deleted, and its printed plan.
 #include "test_portee_banc.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 
+#include "identification/Identification.h"
 #include "reproduction/Repro_Entrees_Cons.h"
+#include "ui/Navigation.h"
 #include "ui/Grille.h"
 #include "ui/Image.h"
 
@@ -58,7 +62,22 @@ protected:
 };
 
 TEST_F(FichePortee_, ChargementDUnePorteeNeeALElevage) {
-    Repro_Entrees_Cons& f = fiche();
+    // Opened from the identification register: the litter's row, "Fiche".
+    Module1.NumFicheAnimal = 0;
+    auto& registre = static_cast<Identification&>(*OuvreFenetre(Identification::nom()));
+    Grille* g = registre.Grid1();
+    int ligne = 0;
+    for (int l = 1; l < g->Rows(); ++l)
+        if (g->TextMatrix(l, 0) == QStringLiteral("2")) ligne = l;
+    ASSERT_GT(ligne, 0);
+    g->setRow(ligne);
+    g->setCol(1);
+    registre.Grid1_DblClick();
+    QAction* carte = registre.MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotConsEntrée"));
+    ASSERT_NE(carte, nullptr);
+    carte->trigger();
+    Repro_Entrees_Cons& f = Fenetres::get<Repro_Entrees_Cons>();
+    ASSERT_TRUE(f.isVisible());
     EXPECT_EQ(f.Caption(), Repro_Entrees_Cons::Legende);
     EXPECT_EQ(f.Text(0)->text(), QStringLiteral("FR12345_2009_00012  "));
     EXPECT_EQ(f.TextNb(0)->text(), QStringLiteral("003"));

@@ -1,7 +1,9 @@
 // The litter birth sheet opened for a farrowing: what it shows, its totals, and its save.
 #include "test_portee_banc.h"
 
+#include "app/Agenda.h"
 #include "ui/ArbreGenealogique.h"
+#include "ui/Grille.h"
 
 namespace {
 QString titre(Repro_Entrees& f, const QString& cadre) { return f.controle<QGroupBox>(cadre)->title(); }
@@ -209,6 +211,15 @@ TEST_F(NaissancePortee, EnregistrementDeLaMiseBas) {
             .texte(34, QString::fromLatin1(p.objet), 40).texte(74, I + QStringLiteral(" 003"), 40).texte(114, QStringLiteral("0001 Maternité"), 40);
         EXPECT_EQ(fiche(QStringLiteral("\\Agendas\\Agenda.fic"), p.n, 274, 274), r.b) << p.n;
     }
+
+    // The planner shows them: a health-plan day, the weaning, a production-plan day; the cancelled
+    // gestation-plan reminder is gone.
+    Agenda& a = demarre();
+    EXPECT_EQ(a.Grid1(2)->CellBackColor(10, 11), QColor(255, 255, 150));
+    EXPECT_EQ(a.Grid1(2)->TextMatrix(10, 11), QStringLiteral("p"));
+    EXPECT_EQ(a.Grid1(3)->CellBackColor(6, 7), QColor(0, 0, 0));
+    EXPECT_EQ(a.Grid1(4)->CellBackColor(8, 12), QColor(255, 0, 0));
+    EXPECT_EQ(a.Grid1(2)->CellBackColor(5, 11), QColor(255, 255, 255));
 }
 
 TEST_F(NaissancePortee, RefusEtFermetureSansEnregistrement) {
