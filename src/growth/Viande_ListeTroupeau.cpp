@@ -1,10 +1,7 @@
 #include "growth/Viande_ListeTroupeau.h"
 
-#include <QAction>
 #include <QByteArray>
-#include <QCursor>
 #include <QHash>
-#include <QMenu>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -13,8 +10,6 @@
 #include "growth/BandePesee.h"
 #include "growth/LigneCroissance.h"
 #include "growth/Viande.h"
-#include "platform/Horloge.h"
-#include "platform/PremierPlan.h"
 #include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
@@ -23,13 +18,9 @@
 #include "store/Flux.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
-#include "ui/CadresRecherche.h"
-#include "ui/ChoisitAnimalGrille.h"
-#include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
 #include "ui/Navigation.h"
-#include "ui/Twips.h"
 
 namespace {
 // A stored text without the blanks and zero bytes at either end.
@@ -263,84 +254,30 @@ std::unique_ptr<FichesLues> Croissance::LitTroupeau(const Lecture&) {
     return std::make_unique<TroupeauViande>();
 }
 
-const ConfigTroupeau& Viande_ListeTroupeau::config() {
-    static const ConfigTroupeau c = construitConfig();
+const ConfigFenetreTroupeau& Viande_ListeTroupeau::configFenetre() {
+    static const ConfigFenetreTroupeau c = [] {
+        ConfigFenetreTroupeau f;
+        f.legende = QStringLiteral("Tramivo - KESTRANE - Liste des animaux de l'exploitation");
+        f.fond = QColor(255, 0, 0);
+        f.largeurClient = 15105;
+        f.hauteurClient = 4470;
+        f.gauche = 45;
+        f.haut = 5325;
+        f.largeurGrille = 15105;
+        f.hauteurGrille = 4395;
+        f.troupeau = construitConfig();
+        // Only the identity columns and "Lot" offer the menu.
+        f.colonnesMenu = {0, 1, 2, 3, 4, 7};
+        return f;
+    }();
     return c;
 }
 
-Viande_ListeTroupeau::Viande_ListeTroupeau() : Fenetre(nom()) {}
-
-Grille* Viande_ListeTroupeau::Grid1() { return troupeau()->grille(); }
-GrilleTroupeau* Viande_ListeTroupeau::troupeau() {
-    charger();
-    return troupeau_.get();
-}
-QMenu* Viande_ListeTroupeau::MenuFlot() {
-    charger();
-    return menu_;
-}
-CadresRecherche* Viande_ListeTroupeau::cadres() {
-    charger();
-    return cadres_;
+const ConfigTroupeau& Viande_ListeTroupeau::config() {
+    return configFenetre().troupeau;
 }
 
-void Viande_ListeTroupeau::construire() {
-    setCaption(QStringLiteral("Tramivo - KESTRANE - Liste des animaux de l'exploitation"));
-    bordureFixe();
-    QWidget* s = surface();
-    Colore(s, QColor(255, 0, 0), Qt::white);
-    auto* g = new Grille(s);
-    g->setObjectName(QStringLiteral("Grid1"));
-    Twips::place(g, 0, 0, 15105, 4395);
-    troupeau_ = std::make_unique<GrilleTroupeau>(g, nullptr, config());
-    connect(g, &Grille::DblClick, this, &Viande_ListeTroupeau::Grid1_DblClick);
-    connect(g, &Grille::MouseDown, this, [this](Qt::MouseButton bouton, Qt::KeyboardModifiers, int, int) {
-        if (bouton == Qt::RightButton) SelectionTroupeau();
-    });
-    cadres_ = new CadresRecherche(s, {troupeau_.get()});
-
-    menu_ = new QMenu(QStringLiteral("MenuFlottant"), s);
-    menu_->setObjectName(QStringLiteral("MenuFlot"));
-    auto action = [this](const QString& nom, const QString& texte, void (Viande_ListeTroupeau::*f)()) {
-        QAction* a = menu_->addAction(texte);
-        a->setObjectName(nom);
-        connect(a, &QAction::triggered, this, f);
-    };
-    action(QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), &Viande_ListeTroupeau::TriCroissant);
-    action(QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), &Viande_ListeTroupeau::TriDecroissant);
-    menu_->addSeparator();
-    action(QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), &Viande_ListeTroupeau::Recherche);
-    menu_->addSeparator();
-    action(QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), &Viande_ListeTroupeau::RemplitListeTroupeau);
-
-    tailleClient(15105, 4470);
-    move(Twips::px(45), Twips::px(5325));
-}
-
-void Viande_ListeTroupeau::Form_Load() {
-    MetPremierPlan(this);
-    setCaption(Caption() + Module1.SuffixeTitre);
-    Module1.DateJour = Conversions::TexteDate(Horloge::aujourdhui());
-    colonneChoisie_ = 0;
-    RemplitListeTroupeau();
-}
-
-void Viande_ListeTroupeau::Form_Unload(bool&) {
-    cadres_->FermeRecherches();
-}
-
-void Viande_ListeTroupeau::RemplitListeTroupeau() {
-    troupeau()->Recharge();
-}
-
-void Viande_ListeTroupeau::Grid1_DblClick() {
-    Grille* g = Grid1();
-    colonneChoisie_ = g->ColSel();
-    // Only the identity columns and "Lot" offer the menu.
-    if (colonneChoisie_ > 4 && colonneChoisie_ != 7) return;
-    if (ChoisitAnimalGrille(*g, colonneChoisie_) == 0) return;
-    menu_->popup(QCursor::pos());
-}
+Viande_ListeTroupeau::Viande_ListeTroupeau() : FenetreTroupeau(nom(), configFenetre()) {}
 
 void Viande_ListeTroupeau::SelectionTroupeau() {
     Grille* g = Grid1();
@@ -352,18 +289,6 @@ void Viande_ListeTroupeau::SelectionTroupeau() {
     OuvreFenetre(Pesee);
     // The grid is in its own mouse handler: the picker closes once the handler has returned.
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
-}
-
-void Viande_ListeTroupeau::TriCroissant() {
-    troupeau()->trie(colonneChoisie_, true);
-}
-
-void Viande_ListeTroupeau::TriDecroissant() {
-    troupeau()->trie(colonneChoisie_, false);
-}
-
-void Viande_ListeTroupeau::Recherche() {
-    cadres()->OuvreRecherche(*troupeau_, colonneChoisie_);
 }
 
 DECLARE_FENETRE(Viande_ListeTroupeau)

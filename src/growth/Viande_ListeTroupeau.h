@@ -4,12 +4,7 @@
 // animal first, each with the figures of its latest weighing. A double-click on an identity column
 // opens the pop-up menu of its sorts, its search and the full reload; the right button sends the
 // selected animal to the strip of animals to weigh and opens the weighing sheet.
-#include "ui/Fenetre.h"
-#include "ui/GrilleTroupeau.h"
-
-class CadresRecherche;
-class Grille;
-class QMenu;
+#include "ui/FenetreTroupeau.h"
 
 namespace Croissance {
 // The animals with their latest weighing, both files read once: for each animal the weighing of
@@ -17,7 +12,7 @@ namespace Croissance {
 std::unique_ptr<FichesLues> LitTroupeau(const Lecture& lecture);
 }  // namespace Croissance
 
-class Viande_ListeTroupeau : public Fenetre {
+class Viande_ListeTroupeau : public FenetreTroupeau {
     Q_OBJECT
 
 public:
@@ -27,31 +22,9 @@ public:
     // The grid's table: the growth row's columns, the picker's searches and sort keys.
     static const ConfigTroupeau& config();
 
-    Grille* Grid1();
-    GrilleTroupeau* troupeau();
-    QMenu* MenuFlot();
-    CadresRecherche* cadres();
-    int ColonneChoisie() const { return colonneChoisie_; }
-
-    // The list under the herd filter (the load and "Ensemble du Troupeau").
-    void RemplitListeTroupeau();
-    // Chooses the column; on an identity column or "Lot" of an animal's row, the pop-up menu.
-    void Grid1_DblClick();
     // The right button: the selected animal into the strip, the weighing sheet, the picker closed.
-    void SelectionTroupeau();
-
-    void TriCroissant();
-    void TriDecroissant();
-    void Recherche();
-
-protected:
-    void construire() override;
-    void Form_Load() override;
-    void Form_Unload(bool& annule) override;
+    void SelectionTroupeau() override;
 
 private:
-    std::unique_ptr<GrilleTroupeau> troupeau_;
-    CadresRecherche* cadres_ = nullptr;
-    QMenu* menu_ = nullptr;
-    int colonneChoisie_ = 0;
+    static const ConfigFenetreTroupeau& configFenetre();
 };
