@@ -4,59 +4,66 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "BancViande.h"
 #include "growth/Ident_Pesee.h"
+#include "reproduction/Repro_Entrees_Cons.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/Grille.h"
 #include "ui/Twips.h"
 
 namespace {
-// The litter record window as the sheet sees it: its boxes by design name.
-class FenetrePorteeTemoin : public Fenetre {
-public:
-    static QString nom() { return u"Repro_Entrées_Cons"_qs; }
-    FenetrePorteeTemoin() : Fenetre(nom()) {}
-    QLineEdit* boite(const QString& n) { return controle<QLineEdit>(n); }
-    QComboBox* liste(int i) { return controle<QComboBox>(Controles::indexe(u"Combo1"_qs, i)); }
-
-protected:
-    void construire() override {
-        for (const char16_t* n : {u"Text(0)", u"TextNbGr(0)", u"TextNbGr(12)"}) place(QString::fromUtf16(n));
-        for (int i = 0; i <= 13; ++i) place(Controles::indexe(u"TextNb"_qs, i));
-        for (int i : {4, 5, 15}) {
-            auto* c = new QComboBox(surface());
-            c->setObjectName(Controles::indexe(u"Combo1"_qs, i));
-            c->setEditable(true);
-        }
-    }
-
-private:
-    void place(const QString& n) { (new QLineEdit(surface()))->setObjectName(n); }
-};
-
 class PeseePortee : public BancViande {
 protected:
     void SetUp() override {
         BancViande::SetUp();
-        // Two weighings of the litter, one of another litter of the same sow number.
+        // Two weighings of the litter, one of another litter of the same number.
         ajoute({.ident = u"FR12345_0042"_qs, .bande = 6, .date = u"01/03/2026"_qs, .poids = u"40"_qs, .pn = u"1.4"_qs, .age = 150, .nb = 10});
         ajoute({.ident = u"FR12345_0042"_qs, .bande = 5, .date = u"02/03/2026"_qs, .poids = u"50"_qs, .pn = u"1.4"_qs, .age = 160});
         ajoute({.ident = u"FR12345_0042"_qs, .bande = 6, .date = u"10/03/2026"_qs, .poids = u"60"_qs, .pn = u"1.4"_qs, .age = 200, .nb = 10});
-        auto& p = Fenetres::get<FenetrePorteeTemoin>();
-        p.afficher();
-        const struct {
-            const char16_t *nom, *texte;
-        } boites[] = {{u"Text(0)", u"FR12345_0042"}, {u"TextNb(0)", u"6"},   {u"TextNb(1)", u"12"},   {u"TextNb(2)", u"6"},
-                      {u"TextNb(3)", u"6"},          {u"TextNb(4)", u"1"},   {u"TextNb(5)", u""},     {u"TextNb(7)", u"1.4"},
-                      {u"TextNbGr(0)", u"11"},       {u"TextNbGr(12)", u"21"}, {u"TextNb(12)", u"5"}, {u"TextNb(13)", u"6"}};
-        for (const auto& b : boites) p.boite(QString::fromUtf16(b.nom))->setText(QString::fromUtf16(b.texte));
-        p.liste(4)->setEditText(u"Porcelets sous la mère"_qs);
-        p.liste(5)->setEditText(u"0002 Maternité"_qs);
-        p.liste(15)->setEditText(u"0004 Post-sevrage"_qs);
+        // The litter: born 21 days ago, 12 born alive (6 males, 6 females), 1 mummified, 16.8 kg at
+        // birth; 9 alive now.
+        Octets litiere(1288);
+        for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) litiere.entier(position, 0);
+        ecrit(u"\\Identite\\Identites.fic"_qs, litiere.entier(0, 1)
+                                                 .texte(4, u"FR12345_0042"_qs, 20)
+                                                 .entier(24, 6)
+                                                 .texte(26, u"012 006 006 001 000 16.8"_qs, 40)
+                                                 .entier(106, 1)
+                                                 .texte(150, u" "_qs, 1)
+                                                 .texte(200, u"21/02/2026"_qs, 10)
+                                                 .texte(872, u"Porcelets <8 kg"_qs, 40)
+                                                 .texte(914, u"0001 Maternité"_qs, 40)
+                                                 .texte(1198, u"009"_qs + QString(33, u'0'), 40)
+                                                 .b);
+        ecrit(u"\\Identite\\CourIdentites.fic"_qs, "1\r\n");
+        ecrit(u"\\Identite\\Lots.fic"_qs, Octets(398)
+                                            .entier(0, 1)
+                                            .entier(2, 0)
+                                            .entier(4, 1)
+                                            .texte(6, u"Maternité"_qs, 40)
+                                            .texte(126, u"01/02/2026"_qs, 10)
+                                            .entier(346, 0)
+                                            .b);
+        ecrit(u"\\Identite\\CourLots.fic"_qs, "1\r\n");
+        Module1.NumFicheAnimal = 1;
     }
-    FenetrePorteeTemoin& portee() { return Fenetres::get<FenetrePorteeTemoin>(); }
+
+    // The litter record window on the litter.
+    Repro_Entrees_Cons& portee() {
+        auto& p = Fenetres::get<Repro_Entrees_Cons>();
+        if (!p.estChargee()) p.afficher();
+        return p;
+    }
+    // Its event option "Pesée": the litter sheet.
+    Ident_Pesee& pesee() {
+        clique(portee().Option1(5));
+        auto& f = Fenetres::get<Ident_Pesee>();
+        EXPECT_TRUE(f.isVisible());
+        return f;
+    }
     // A number box typed into and left.
     static void saisit(QLineEdit* t, const QString& texte) {
         t->clear();
@@ -68,17 +75,18 @@ protected:
 }  // namespace
 
 TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
-    auto& f = ouvre<Ident_Pesee>();
+    Ident_Pesee& f = pesee();
     EXPECT_EQ(f.Caption(), u"Tramivo - KESTRANE- Croissance - Pesées - Aptitudes - Ferme du Val"_qs);
-    EXPECT_EQ(f.TextGris0(1)->text(), u"11"_qs);
+    // The litter window's live count, age and unit birth weight.
+    EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
+    EXPECT_EQ(f.NombreAnimaux(), 9);
     EXPECT_EQ(f.TextGris0(0)->text(), u"21"_qs);
-    EXPECT_EQ(f.TextGris0(7)->text(), u"1.4"_qs);
-    EXPECT_EQ(f.NombreAnimaux(), 11);
     EXPECT_EQ(f.AgeCourant(), 21);
+    EXPECT_EQ(f.TextGris0(7)->text(), u"1.4"_qs);
     EXPECT_FLOAT_EQ(f.PoidsNaissanceMoyen(), 1.4f);
-    EXPECT_EQ(f.LabelTitre(0)->text(), u"0002 Maternité"_qs);
-    EXPECT_EQ(f.LabelTitre(1)->text(), u"FR12345_0042"_qs);
-    EXPECT_EQ(f.LabelTitre(2)->text(), u"6"_qs);
+    EXPECT_EQ(f.LabelTitre(0)->text().trimmed(), u"0001 Maternité"_qs);
+    EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0042"_qs);
+    EXPECT_EQ(f.LabelTitre(2)->text(), u"006"_qs);
     EXPECT_EQ(f.LabelTitre(2)->x(), Twips::px(6960));
     EXPECT_TRUE(f.LabelTitre(3)->text().isEmpty());
     // The litter's own weighings, newest first, ages in months from 180 days; the working state
@@ -91,14 +99,14 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
     EXPECT_EQ(f.Combo1(0)->currentText().trimmed(), u"020"_qs);
     EXPECT_EQ(f.TextGris1(1)->text(), u"330"_qs);
 
-    // "Pesée/Sevrage" writes the weaned count (5 males and 6 females) over the live one, 9: the
-    // figures take the 11 the box shows.
-    portee().boite(u"TextNbGr(0)"_qs)->setText(u"9"_qs);
-    f.ChargePesee();
-    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
-    f.TextGris0(1)->setText(u"11"_qs);
-    saisit(f.TextNb(0), u"66"_qs);
+    // "Pesée/Sevrage" with 5 males and 6 females weaned: the sheet weighs 11, not the 9 alive.
+    Repro_Entrees_Cons& p = portee();
+    p.TextNb(12)->setText(u"5"_qs);
+    p.TextNb(13)->setText(u"6"_qs);
+    clique(p.controle<QPushButton>(u"Command4"_qs));
+    EXPECT_EQ(f.TextGris0(1)->text(), u"11"_qs);
     // 6 kg each at 21 days from 1.4 kg: 219 g a day; 5.2 kg for the reference at 20 days.
+    saisit(f.TextNb(0), u"66"_qs);
     EXPECT_EQ(f.TextGris0(2)->text(), u"6"_qs);
     EXPECT_EQ(f.TextGris0(5)->text(), u"4.6"_qs);
     EXPECT_EQ(f.TextGris0(3)->text(), u"219"_qs);
@@ -115,8 +123,8 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
                                           .texte(2, u"FR12345_0042"_qs, 20)
                                           .entier(22, 6)
                                           .texte(24, u"012/006/006/001/000/"_qs, 20)
-                                          .texte(44, u"Porcelets sous la mère"_qs, 40)
-                                          .texte(84, u"0002 Maternité"_qs, 40)
+                                          .texte(44, u"Porcelets <8 kg"_qs, 40)
+                                          .texte(84, u"0001 Maternité"_qs, 40)
                                           .entier(164, 0)
                                           .texte(386, u"14/03/2026"_qs, 10)
                                           .entier(396, 21)
@@ -136,7 +144,7 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
                                           .b);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "12\r\n");
     // Reloaded from the litter window: the live count again, the new weighing on top.
-    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
     EXPECT_EQ(colonne(h, 0), QStringList({u"12"_qs, u"11"_qs, u"9"_qs}));
     EXPECT_EQ(h->TextMatrix(1, 5), u"21 jours"_qs);
 
@@ -158,11 +166,12 @@ TEST_F(PeseePortee, SansComptesAgeNiPoidsUnitaireLaFeuilleCompteUn) {
         {u"0", u"", u"", u"1", u"1", u"1", 1.0f},
         {u"", u"0", u"0", u"1", u"1", u"1", 1.0f},
     };
+    Ident_Pesee& f = pesee();
+    Repro_Entrees_Cons& p = portee();
     for (const auto& c : cas) {
-        portee().boite(u"TextNbGr(0)"_qs)->setText(QString::fromUtf16(c.vivants));
-        portee().boite(u"TextNbGr(12)"_qs)->setText(QString::fromUtf16(c.age));
-        portee().boite(u"TextNb(7)"_qs)->setText(QString::fromUtf16(c.poids));
-        auto& f = ouvre<Ident_Pesee>();
+        p.TextNbGr(0)->setText(QString::fromUtf16(c.vivants));
+        p.TextNbGr(12)->setText(QString::fromUtf16(c.age));
+        p.TextNb(7)->setText(QString::fromUtf16(c.poids));
         f.ChargePesee();
         EXPECT_EQ(f.TextGris0(1)->text(), QString::fromUtf16(c.nb));
         EXPECT_EQ(f.TextGris0(0)->text(), QString::fromUtf16(c.ageVu));
@@ -172,8 +181,7 @@ TEST_F(PeseePortee, SansComptesAgeNiPoidsUnitaireLaFeuilleCompteUn) {
         EXPECT_GE(f.NombreAnimaux(), 1);
     }
     // Without the litter window: no litter, nothing saved.
-    portee().decharger();
-    auto& f = Fenetres::get<Ident_Pesee>();
+    p.decharger();
     f.ChargePesee();
     EXPECT_TRUE(f.LabelTitre(1)->text().isEmpty());
     EXPECT_EQ(f.Grid1()->Rows(), 2);
