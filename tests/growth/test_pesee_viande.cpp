@@ -177,22 +177,26 @@ TEST_F(PeseeViande, GroupeDuRegistrePeseEnregistrePuisSupprime) {
     EXPECT_EQ(v.Grid1()->TextMatrix(l, 10), u"85"_qs);
     EXPECT_EQ(v.Grid1()->TextMatrix(l, 9), u"150 jours"_qs);
 
-    // Deletion: an arrow moves without asking; No changes nothing; Yes marks the record deleted.
+    // Deletion: an arrow moves without asking; Ctrl+Break, Delete and Backspace ask; No changes
+    // nothing; Yes marks the record deleted.
     choisitLigne(h, 1);
     touche(h, Qt::Key_Down);
     EXPECT_EQ(h->Row(), 2);
     EXPECT_TRUE(repondeur.boites.isEmpty());
     choisitLigne(h, 1);
     repondNon();
-    touche(h, Qt::Key_Delete);
+    toucheAnnulation(h);
     ASSERT_EQ(repondeur.boites.size(), 1);
+    repondNon();
+    touche(h, Qt::Key_Delete);
+    ASSERT_EQ(repondeur.boites.size(), 2);
     EXPECT_EQ(repondeur.boites[0].texte, u"CONFIRMATION DE LA SUPPRESSION ?"_qs);
     EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme);
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), fichier);
     EXPECT_EQ(h->Rows(), 3);
     repondOui();
     touche(h, Qt::Key_Backspace);
-    EXPECT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites.size(), 3);
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs).mid(9 * 824), ficheSupprimee());
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs).left(9 * 824), fichier.left(9 * 824));
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "10\r\n");
@@ -254,6 +258,13 @@ TEST_F(PeseeViande, LaDateDePeseeDeplaceLAgeEtLaCroissanceType) {
     // A letter empties the number box.
     tape(f.TextNb(2), u"x"_qs);
     EXPECT_TRUE(f.TextNb(2)->text().isEmpty());
+
+    // Either "+" shows the growth lists, with no quick-add tag.
+    clique(f.CommandPlus(1));
+    Fenetre* listes = Fenetres::trouve(u"PropAnimViande"_qs);
+    ASSERT_NE(listes, nullptr);
+    EXPECT_TRUE(listes->isVisible());
+    EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
 }
 
 TEST_F(PeseeViande, EnregistrementRefuseSansAnimalDatePoidsOuValeurQuiTient) {
