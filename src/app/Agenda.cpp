@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "app/Initialisation.h"
 #include "app/Reinitialisations.h"
@@ -161,6 +163,21 @@ Marqueur marqueur(const QString& domaine, const QString& objet) {
     return {};
 }
 
+// Names a control of an array; the planner's grids show no scroll bar.
+void nomme(QObject* o, const QString& base, int i) {
+    o->setObjectName(QStringLiteral("%1(%2)").arg(base).arg(i));
+    if (auto* g = qobject_cast<Grille*>(o)) {
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+// Home left of month grid i, twips: the twelve months side by side, the strip of the previous
+// December (12) and of the next January (13) in the first and third places.
+int gaucheMois(int i) {
+    return i < 12 ? 5100 * i : (i == 12 ? 0 : 10200);
+}
+
 QPixmap dessinFleche(bool versGauche) {
     QPixmap p(25, 25);
     p.fill(Qt::transparent);
@@ -204,23 +221,15 @@ void Agenda::construire() {
     Controles::fond(s, Blanc);
     s->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
 
-    auto nomme = [](QObject* o, const QString& base, int i) {
-        o->setObjectName(QStringLiteral("%1(%2)").arg(base).arg(i));
-        if (auto* g = qobject_cast<Grille*>(o)) {
-            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-    };
-
-    grid1_.clear();
-    grid2_.clear();
+    // The month grids are built when a month comes into view (the others after the first paint).
+    grid1_ = QVector<Grille*>(14, nullptr);
+    grid2_ = QVector<Grille*>(14, nullptr);
+    rempli_ = false;
+    restantsPrevus_ = false;
+    aRemplir_.clear();
     label1_.clear();
     rendezVous_.clear();
     for (int i = 0; i < 14; ++i) {
-        auto* g = new Grille(s);
-        nomme(g, QStringLiteral("Grid1"), i);
-        Twips::place(g, 0, 1200, 5100, 8850);
-        grid1_ << g;
         auto* l = new QLabel(s);
         nomme(l, QStringLiteral("Label1"), i);
         Twips::place(l, i < 12 ? 5100 * i : (i == 12 ? 0 : 10230), 600, 5100, 330);
@@ -230,14 +239,6 @@ void Agenda::construire() {
         l->setFrameShape(QFrame::Box);
         Controles::applique(l, {police(QStringLiteral("Arial"), 9.75, true), QColor(0, 130, 190), Blanc});
         label1_ << l;
-    }
-    for (int i = 0; i < 14; ++i) {
-        auto* g = new Grille(s);
-        nomme(g, QStringLiteral("Grid2"), i);
-        Twips::place(g, 3200, 1250, 1800, 8850);
-        grid2_ << g;
-        connect(grid1_[i], &Grille::MouseDown, this, [this, i](Qt::MouseButton b) { Grid1_MouseDown(i, b); });
-        connect(g, &Grille::Click, this, [this, i] { Grid2_Click(i); });
     }
 
     gridTitre_.clear();
@@ -443,54 +444,99 @@ void Agenda::disposePlanning() {
         l->setText(QString::fromUtf16(Genres[i].legende));
         Colore(l, Genres[i].couleur, Genres[i].texteNoir ? Noir : Blanc);
     }
-    // Month grids and note grids.
-    for (int i = 0; i < 14; ++i) {
-        Grille* g = grid1_[i];
-        g->setFixedRows(0);
-        g->setFixedCols(0);
-        g->setRows(31);
-        g->setCols(15);
-        g->setBackColor(Blanc);
-        const int gauche = i < 12 ? 5100 * i : (i == 12 ? 0 : 10200);
-        Twips::place(g, gauche, 1200, 5100, 8850);
-        Grille* n = grid2_[i];
-        n->setFixedRows(0);
-        n->setFixedCols(0);
-        n->setRows(31);
-        n->setCols(1);
-        Twips::place(n, gauche + 3200, 1250, 1800, 8850);
-        n->raise();
-        n->setColWidth(0, 1850);
-        g->setColWidth(0, 1);
-        g->setColWidth(1, 750);
-        for (int c = 2; c < 14; ++c) g->setColWidth(c, 200);
-        g->setColWidth(14, 1);
-    }
     gridTitre_[0]->setColWidth(1, 770);
     gridTitre_[1]->setColWidth(1, 830);
     gridTitre_[2]->setColWidth(1, 770);
-    gaucheGrid1_.clear();
-    gaucheGrid2_.clear();
     gaucheLabel1_.clear();
+    for (int i = 0; i < 12; ++i) gaucheLabel1_ << Twips::gauche(label1_[i]);
+}
+
+bool Agenda::moisConstruit(int i) const {
+    return grid1_.size() == 14 && grid1_[i];
+}
+
+void Agenda::construitMois(int i, bool remplir) {
+    if (!estChargee() || moisConstruit(i)) return;
+    QWidget* s = surface();
+    const int gauche = gaucheMois(i) - (i < 12 ? position_ : 0);
+    auto* g = new Grille(s);
+    nomme(g, QStringLiteral("Grid1"), i);
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setRows(31);
+    g->setCols(15);
+    g->setBackColor(Blanc);
+    Twips::place(g, gauche, 1200, 5100, 8850);
+    g->setColWidth(0, 1);
+    g->setColWidth(1, 750);
+    for (int c = 2; c < 14; ++c) g->setColWidth(c, 200);
+    g->setColWidth(14, 1);
+    auto* n = new Grille(s);
+    nomme(n, QStringLiteral("Grid2"), i);
+    n->setFixedRows(0);
+    n->setFixedCols(0);
+    n->setRows(31);
+    n->setCols(1);
+    Twips::place(n, gauche + 3200, 1250, 1800, 8850);
+    n->setColWidth(0, 1850);
+    connect(g, &Grille::MouseDown, this, [this, i](Qt::MouseButton b) { Grid1_MouseDown(i, b); });
+    connect(n, &Grille::Click, this, [this, i] { Grid2_Click(i); });
+    grid1_[i] = g;
+    grid2_[i] = n;
+    // A month of the year takes its days and, once the planner is filled, its reminders; the
+    // strips are written by ecritMoisSupplementaire.
+    if (i < 12 && annee_ > 0) ecritMois(i, annee_);
+    const bool visible = i < 12 || (i == 12 && decalage_ < 0) || (i == 13 && decalage_ > DecalageMax);
+    g->setVisible(visible);
+    n->setVisible(visible);
+    n->raise();
+    if (!remplir) aRemplir_ << i;
+    else if (rempli_) rechargeMois({i});
+}
+
+void Agenda::construitMoisSuivant() {
+    if (!estChargee() || demarrageEchoue_) return;
+    // One month a turn of the event loop, so that the user's input and the screen wait on one
+    // month at most; their reminders and notes together at the end.
     for (int i = 0; i < 12; ++i) {
-        gaucheGrid1_ << Twips::gauche(grid1_[i]);
-        gaucheGrid2_ << Twips::gauche(grid2_[i]);
-        gaucheLabel1_ << Twips::gauche(label1_[i]);
+        if (moisConstruit(i)) continue;
+        construitMois(i, false);
+        QTimer::singleShot(0, this, &Agenda::construitMoisSuivant);
+        return;
     }
+    remplitEnAttente();
+}
+
+void Agenda::remplitEnAttente() {
+    if (aRemplir_.isEmpty()) return;
+    const QVector<int> mois = std::exchange(aRemplir_, {});
+    if (rempli_) rechargeMois(mois);
 }
 
 void Agenda::masqueMoisSupplementaires() {
     for (int i : {12, 13}) {
-        grid1_[i]->hide();
-        grid2_[i]->hide();
+        if (moisConstruit(i)) {
+            grid1_[i]->hide();
+            grid2_[i]->hide();
+        }
         label1_[i]->hide();
     }
 }
 
 void Agenda::placeMois(int decalage) {
+    position_ = decalage;
+    // The months in view, on the widest the window can be.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const int largeur = Twips::twips(std::max(surface()->width(), ecran ? ecran->availableGeometry().width() : 0));
     for (int i = 0; i < 12; ++i) {
-        Twips::deplace(grid1_[i], gaucheGrid1_[i] - decalage);
-        Twips::deplace(grid2_[i], gaucheGrid2_[i] - decalage);
+        const int gauche = gaucheMois(i) - decalage;
+        const bool enVue = gauche < largeur && gauche + 5100 > 0;
+        if (enVue && aRemplir_.contains(i)) remplitEnAttente();
+        if (enVue && !moisConstruit(i)) construitMois(i);
+        if (moisConstruit(i)) {
+            Twips::deplace(grid1_[i], gauche);
+            Twips::deplace(grid2_[i], gauche + 3200);
+        }
         Twips::deplace(label1_[i], gaucheLabel1_[i] - decalage);
     }
 }
@@ -503,26 +549,39 @@ void Agenda::ecritJour(Grille* g, int ligne, int annee, int mois, int jour) {
 }
 
 void Agenda::Affichage(int annee) {
+    for (int i = 0; i < 12; ++i)
+        if (moisConstruit(i)) ecritMois(i, annee);
+}
+
+void Agenda::ecritMois(int i, int annee) {
+    const int mois = i + 1;
     const bool bissextile = annee % 4 == 0;
-    for (int mois = 1; mois <= 12; ++mois) {
-        Grille* g = grid1_[mois - 1];
-        int fin = 31;
-        if (mois == 4 || mois == 6 || mois == 9 || mois == 11) fin = 30;
-        if (mois == 2) {
-            fin = bissextile ? 29 : 28;
-            if (!bissextile) {
-                g->setTextMatrix(28, 0, QString());
-                g->setTextMatrix(28, 1, QString());
-            }
+    Grille* g = grid1_[i];
+    int fin = 31;
+    if (mois == 4 || mois == 6 || mois == 9 || mois == 11) fin = 30;
+    if (mois == 2) {
+        fin = bissextile ? 29 : 28;
+        if (!bissextile) {
+            g->setTextMatrix(28, 0, QString());
+            g->setTextMatrix(28, 1, QString());
         }
-        for (int jour = 1; jour <= fin; ++jour) ecritJour(g, jour - 1, annee, mois, jour);
     }
+    for (int jour = 1; jour <= fin; ++jour) ecritJour(g, jour - 1, annee, mois, jour);
 }
 
 void Agenda::Recharge() {
     if (!estChargee() || demarrageEchoue_) return;
+    QVector<int> construits;
+    for (int i = 0; i < 14; ++i)
+        if (moisConstruit(i)) construits << i;
+    aRemplir_.clear();
+    rechargeMois(construits);
+    rempli_ = true;
+}
+
+void Agenda::rechargeMois(const QVector<int>& lesMois) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (int i = 0; i < 14; ++i) {
+    for (int i : lesMois) {
         grid1_[i]->hide();
         grid2_[i]->hide();
     }
@@ -535,7 +594,7 @@ void Agenda::Recharge() {
     }();
     // The rows of each date (its Windows-1252 bytes), for matching the reminders.
     QHash<QByteArray, QVector<QPair<int, int>>> lignesDuJour;
-    for (int i = 0; i < 14; ++i) {
+    for (int i : lesMois) {
         Grille* g = grid1_[i];
         Grille* n = grid2_[i];
         g->commenceRemplissage();
@@ -590,7 +649,7 @@ void Agenda::Recharge() {
             }
         }
     }
-    for (int i = 0; i < 14; ++i) {
+    for (int i : lesMois) {
         grid1_[i]->termineRemplissage();
         grid2_[i]->termineRemplissage();
         const bool visible = i < 12 || (i == 12 && decalage_ < 0) || (i == 13 && decalage_ > DecalageMax);
@@ -622,6 +681,7 @@ void Agenda::ecritMoisSupplementaire() {
     const bool janvier = marque_ == Marque::DebutJanvier;
     const int i = janvier ? 12 : 13;
     const int annee = janvier ? annee_ - 1 : annee_ + 1;
+    construitMois(i);
     label1_[i]->setText((janvier ? QStringLiteral("Décembre ") : QStringLiteral("Janvier ")) + QString::number(annee));
     for (int j = 1; j <= 31; ++j) ecritJour(grid1_[i], j - 1, annee, janvier ? 12 : 1, j);
     grid1_[i]->show();
@@ -684,6 +744,11 @@ void Agenda::placeRendezVous() {
 
 bool Agenda::eventFilter(QObject* objet, QEvent* e) {
     if (objet == surface() && e->type() == QEvent::Resize) placeRendezVous();
+    if (objet == surface() && e->type() == QEvent::Paint && rempli_ && !restantsPrevus_) {
+        // The months out of view are built once the planner has shown filled.
+        restantsPrevus_ = true;
+        QTimer::singleShot(0, this, &Agenda::construitMoisSuivant);
+    }
     if (objet != annee_box_) return Fenetre::eventFilter(objet, e);
     switch (e->type()) {
         case QEvent::FocusIn:

@@ -31,8 +31,17 @@ public:
     bool demarrageEchoue() const { return demarrageEchoue_; }
     int anneeAffichee() const { return annee_; }
 
-    Grille* Grid1(int i) { return controle<Grille>(QStringLiteral("Grid1(%1)").arg(i)); }
-    Grille* Grid2(int i) { return controle<Grille>(QStringLiteral("Grid2(%1)").arg(i)); }
+    // Month i's grids, built when first asked for.
+    Grille* Grid1(int i) {
+        charger();
+        construitMois(i);
+        return grid1_.value(i);
+    }
+    Grille* Grid2(int i) {
+        charger();
+        construitMois(i);
+        return grid2_.value(i);
+    }
 
 protected:
     void construire() override;
@@ -47,6 +56,16 @@ private:
     bool premierDemarrageSiBesoin();
     void litFicheExploitation();
     void disposePlanning();
+    // Month i's day and note grids built, placed and given their days; once the planner is
+    // filled, also their reminders and notes, or later with `remplitEnAttente` when not `remplir`.
+    // Nothing when they exist.
+    void construitMois(int i, bool remplir = true);
+    bool moisConstruit(int i) const;
+    // The next month of the year not yet built, after the first paint of the filled planner.
+    void construitMoisSuivant();
+    void remplitEnAttente();
+    void ecritMois(int i, int annee);
+    void rechargeMois(const QVector<int>& lesMois);
     void placeMois(int decalage);
     void masqueMoisSupplementaires();
     void ecritJour(Grille* g, int ligne, int annee, int mois, int jour);
@@ -81,8 +100,12 @@ private:
 
     // State of the window.
     int annee_ = 0;
-    QVector<int> gaucheGrid1_, gaucheGrid2_, gaucheLabel1_;  // home lefts, twips
-    int decalage_ = 0;                                         // scroll offset, twips
+    QVector<int> gaucheLabel1_;  // home lefts, twips
+    int decalage_ = 0;           // scroll offset, twips
+    int position_ = 0;           // the offset the months are placed at, twips
+    bool rempli_ = false;        // the reminders and notes have been painted once
+    bool restantsPrevus_ = false;
+    QVector<int> aRemplir_;      // months built whose reminders and notes are still to paint
     enum class Marque { Aucune, DebutJanvier, DebutDecembre } marque_ = Marque::Aucune;
     QString nomJour_;
     bool demarrageEchoue_ = false;

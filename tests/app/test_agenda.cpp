@@ -94,6 +94,26 @@ TEST_F(Planning, JoursRappelsEtNotes) {
     EXPECT_FALSE(a.Grid1(13)->isVisible());
 }
 
+TEST_F(Planning, MoisHorsDeVueConstruitsApresLAffichage) {
+    premierDemarrage();
+    rappel(QStringLiteral("05/10/2026"), QStringLiteral("Divers"), QStringLiteral("Vaccins"));
+    rappel(QStringLiteral("16/03/2026"), QStringLiteral("Identification"), QStringLiteral("Entrée"));
+    ecrit(QStringLiteral("\\Agendas\\20261006.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Commander l'aliment\\par}");
+    Agenda& a = demarre();
+    // October, far from March, comes once the planner has shown, with its days, reminders and notes.
+    auto octobre = [&] { return a.findChild<Grille*>(QStringLiteral("Grid1(9)")); };
+    ASSERT_TRUE(attends([&] { return octobre() != nullptr && a.findChild<Grille*>(QStringLiteral("Grid1(11)")) != nullptr; }));
+    laisseFiler();
+    EXPECT_EQ(octobre()->TextMatrix(4, 0), QStringLiteral("05/10/2026 2"));
+    EXPECT_EQ(octobre()->CellBackColor(4, 13), QColor(0, 180, 0));
+    EXPECT_EQ(a.findChild<Grille*>(QStringLiteral("Grid2(9)"))->TextMatrix(5, 0), QStringLiteral("Commander l'ali"));
+    EXPECT_EQ(a.Grid1(2)->CellBackColor(15, 2), QColor(0, 255, 255));
+    // Scrolled to, it stands where the bar puts it.
+    a.controle<QScrollBar>(QStringLiteral("HScroll1"))->setValue(4590);
+    EXPECT_EQ(bleu(a, 10), QStringLiteral("0"));
+    EXPECT_TRUE(octobre()->isVisible());
+}
+
 TEST_F(Planning, ChangementDAnnee) {
     premierDemarrage();
     rappel(QStringLiteral("14/03/2027"), QStringLiteral("Divers"), QStringLiteral("Rendez-vous"));
