@@ -385,8 +385,11 @@ void Repro_Entrees::Command1_Click() {
     // The health act entered next links itself to the farrowing.
     Module1.NumFicheRepro = static_cast<int16_t>(miseBas);
     decharger();
+    // The act's window reads the event type from the event window and closes it once it is the
+    // active window, so that the register (whose activation reloads and closes the entry windows)
+    // does not come up in between.
+    if (m.avecIntervention && OuvreFenetre(QStringLiteral("Repro_Interventions"))) return;
     if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom())) saisie->decharger();
-    if (m.avecIntervention) OuvreFenetre(QStringLiteral("Repro_Interventions"));
 }
 
 DECLARE_FENETRE(Repro_Entrees)

@@ -16,6 +16,7 @@
 #include "health/Repro_Interventions.h"
 #include "health/Repro_Prescriptions.h"
 #include "health/Sanitaire.h"
+#include "reproduction/Repro_Entrees.h"
 #include "reproduction/test_saisie_banc.h"
 #include "store/FicheEtat.h"
 #include "store/FicheOrdonnance.h"
@@ -288,4 +289,41 @@ TEST_F(ActeReproduction, FermeeSansEnregistrerEtRechargeDuRegistre) {
     ASSERT_TRUE(attends([&] { return !j.estChargee(); }));
     EXPECT_EQ(lit(Actes).size(), 788);
     EXPECT_EQ(lit(Evenements), evenements);
+}
+
+// A farrowing saved with the intervention button: the act's window opens once the birth sheet is
+// saved, on the farrowing that save wrote.
+TEST_F(ActeReproduction, MiseBasApresLaFeuilleDeNaissance) {
+    Repro_Saisie& s = saisie(1);  // Bella
+    const int evenements = compteur(Repros::Fichier);
+    clique(s.Option1(Repros::MiseBas));
+    clique(s.Command1(1));
+    Repro_Entrees& f = Fenetres::get<Repro_Entrees>();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_FALSE(Fenetres::get<Repro_Interventions>().estChargee());
+    tape(f.TextNb(2), QStringLiteral("5"));
+    quitteChamp(f.TextNb(2));
+    tape(f.TextNb(6), QStringLiteral("14.5"));
+    quitteChamp(f.TextNb(6));
+    clique(f.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    auto& i = Fenetres::get<Repro_Interventions>();
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    EXPECT_FALSE(f.estChargee());
+    EXPECT_TRUE(i.isVisible());
+    EXPECT_EQ(Fenetres::active(), &i);
+    EXPECT_EQ(i.Combo1(1)->currentText(), QStringLiteral("Mise bas avec intervention"));
+    ASSERT_EQ(compteur(Repros::Fichier), evenements + 1);
+    EXPECT_EQ(Module1.NumFicheRepro, evenements + 1);
+
+    clique(i.Command1());
+    ASSERT_TRUE(attends([&] { return !i.estChargee(); }));
+    const FicheRepro mb = evenementLu(evenements + 1);
+    EXPECT_EQ(mb.TypeEvenement, Repros::MiseBas);
+    EXPECT_EQ(mb.NumFicheMedic, 1);
+    EXPECT_EQ(mb.NumFicheOrdo, 0);
+    const QByteArray acte = lit(Actes);
+    ASSERT_EQ(acte.size(), 788);
+    EXPECT_EQ(acte.mid(2, 22), entier16(1) + membre("FR12345_2009_00012", 20));
+    EXPECT_EQ(acte.mid(158, 40), membre("Mise bas avec intervention", 40));
 }
