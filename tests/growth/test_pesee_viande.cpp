@@ -379,3 +379,37 @@ TEST_F(PeseeViande, SansCourbeNiAgeNiNombreRienNeDiviseParZero) {
     EXPECT_TRUE(f.TextGris0(4)->text().isEmpty());
     EXPECT_TRUE(repondeur.boites.isEmpty());
 }
+
+TEST_F(PeseeViande, DeuxLignesDansLaBandeDeuxEnregistrements) {
+    Viande& v = ouvreViande();
+    ouvreFeuille(v, u"LOT2026007"_qs).decharger();
+    // A second row in the strip: Rosette's weighing of the day, 179 days old.
+    Grille* b = v.Grid2();
+    const int l = int(colonne(v.Grid1(), 0).indexOf(u"2"_qs)) + 1;
+    ASSERT_GT(l, 0);
+    b->setRows(3);
+    for (int c = 0; c < b->Cols(); ++c) b->setTextMatrix(2, c, v.Grid1()->TextMatrix(l, c));
+    auto& f = ouvre<Viande_Pesee>();
+    // (150 + 179) / 2 = 164.5: 164.
+    EXPECT_EQ(f.TextGris0(0)->text(), u"164"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"4"_qs);
+    saisit(f.TextNb(0), u"340"_qs);
+    clique(f.Command1(0));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
+    ASSERT_EQ(fichier.size(), 11 * 824);
+    EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "11\r\n");
+    // Each row's identity, the same figures.
+    const QByteArray groupe = fichier.mid(9 * 824, 824), rosette = fichier.mid(10 * 824, 824);
+    EXPECT_EQ(groupe.mid(0, 2), entier16(10));
+    EXPECT_EQ(groupe.mid(2, 20), membre("LOT2026007", 20));
+    EXPECT_EQ(groupe.mid(22, 2), entier16(7));
+    EXPECT_EQ(rosette.mid(0, 2), entier16(11));
+    EXPECT_EQ(rosette.mid(2, 20), membre("FR12345_2025_00001", 20));
+    EXPECT_EQ(rosette.mid(22, 2), entier16(0));
+    EXPECT_EQ(rosette.mid(24, 20), membre("Rosette", 20));
+    EXPECT_EQ(rosette.mid(44, 80), membre("Porcs \xE0 l'engrais", 40) + membre("0003 Engrais A", 40));
+    EXPECT_EQ(groupe.mid(124), rosette.mid(124));
+    EXPECT_EQ(groupe.mid(396, 2), entier16(164));
+    EXPECT_EQ(groupe.mid(420, 10), membre("85", 10));
+}
