@@ -161,7 +161,10 @@ private:
 // and the section titles in their colours.
 class Redaction {
 public:
-    explicit Redaction(const QString& premiere) { d_.push_back({QStringLiteral("  IDENTITE")}), d_.push_back({premiere}); }
+    explicit Redaction(const QString& premiere) {
+        d_.push_back({QStringLiteral("  IDENTITE")});
+        d_.push_back({premiere});
+    }
     void ligne(const QString& t) { d_.push_back({QStringLiteral("  ") + t}); }
     void titre(const char16_t* t, const QColor& fond, const QColor& encre) { d_.push_back({QString::fromUtf16(t), fond, encre}); }
     DossierCarriere fin() { return std::move(d_); }

@@ -98,6 +98,8 @@ void Identification::MenuFlotConsEntree() {
 }
 
 void Identification::MenuFlotConsCarriere() {
+    // A career window still open shows the animal it was opened on: it opens again on this one.
+    FermetureFenetresLiees({QStringLiteral("Carrières"), QStringLiteral("CarrièresPortée")});
     OuvreFenetre(Module1.BandeAnimal == 0 ? QStringLiteral("Carrières") : QStringLiteral("CarrièresPortée"));
 }
 

@@ -259,7 +259,10 @@ void ArbreGenealogique::remplitModele(ModeleCartes* m, std::vector<Reproducteurs
 void ArbreGenealogique::remplitModeles(const std::vector<Reproducteurs::Element>& femelles,
                                        const std::vector<Reproducteurs::Element>& verrats) {
     QStringList numeros, noms;
-    for (int j = 0; j < NbCases; ++j) numeros << numero(j)->currentText(), noms << nom(j)->currentText();
+    for (int j = 0; j < NbCases; ++j) {
+        numeros << numero(j)->currentText();
+        noms << nom(j)->currentText();
+    }
     remplitModele(meres_, femelles);
     remplitModele(peres_, verrats);
     for (int j = 0; j < NbCases; ++j) {
@@ -290,7 +293,10 @@ void ArbreGenealogique::rechargeApresAjout(int i, const std::vector<Reproducteur
     const int choisie = numero(j)->currentIndex();
     const int carteChoisie = choisie >= 0 && choisie < m->rowCount() ? m->cartes()[size_t(choisie)].numero : 0;
     QStringList numeros, noms;
-    for (int k = 0; k < NbCases; ++k) numeros << numero(k)->currentText(), noms << nom(k)->currentText();
+    for (int k = 0; k < NbCases; ++k) {
+        numeros << numero(k)->currentText();
+        noms << nom(k)->currentText();
+    }
     remplitModele(m, elements);
     int nouvelle = -1, encore = -1;
     for (int r = 0; r < m->rowCount(); ++r) {

@@ -378,6 +378,10 @@ TEST_F(Carriere, OuverteParLeRegistreSelonLaBande) {
     Fenetre* animal = Fenetres::trouve(Carrieres::nom());
     ASSERT_TRUE(animal && animal->isVisible());
     EXPECT_EQ(static_cast<Carrieres*>(animal)->Grid1()->TextMatrix(1, 0).mid(2, 18), QStringLiteral("FR12345_2009_00012"));
+    // Another animal chosen while the window is open: its own career.
+    Module1.NumFicheAnimal = 4;
+    r.MenuFlotConsCarriere();
+    EXPECT_EQ(static_cast<Carrieres*>(animal)->Grid1()->TextMatrix(1, 0).mid(2, 18), QStringLiteral("FR12345_2010_00034"));
 }
 
 TEST_F(Carriere, ImpressionDUnDossierAvecSautApres80Lignes) {
