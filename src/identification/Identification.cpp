@@ -98,9 +98,10 @@ void Identification::MenuFlotConsEntree() {
 }
 
 void Identification::MenuFlotConsCarriere() {
-    // A career window still open shows the animal it was opened on: it opens again on this one.
-    FermetureFenetresLiees({QStringLiteral("Carrières"), QStringLiteral("CarrièresPortée")});
-    OuvreFenetre(Module1.BandeAnimal == 0 ? QStringLiteral("Carrières") : QStringLiteral("CarrièresPortée"));
+    // The career window still open shows the animal it was opened on: it opens again on this one.
+    const QString carriere = Module1.BandeAnimal == 0 ? QStringLiteral("Carrières") : QStringLiteral("CarrièresPortée");
+    FermetureFenetresLiees({carriere});
+    OuvreFenetre(carriere);
 }
 
 void Identification::MenuEntree() {
