@@ -68,9 +68,10 @@ void Repro_Entrees_Cons::construire() {
 
     QGroupBox* f0 = cadre(s, QStringLiteral("Frame(0)"), QString(), {120, 60, 7800, 1035});
     etiquette(f0, QStringLiteral("Label3(0)"), QStringLiteral(" N°"), {120, 240, 495, 255});
-    texte(f0, 0, {600, 240, 2400, 285});
+    // The litter's key: shown, never typed over.
+    Controles::place(new QLineEdit(f0), QStringLiteral("Text(0)"), {600, 240, 2400, 285})->setReadOnly(true);
     etiquette(f0, QStringLiteral("Label3(1)"), QStringLiteral(" Bande"), {3120, 240, 735, 255});
-    nombre(f0, 0, {3840, 240, 495, 285}, 3);
+    Controles::nombre(f0, QStringLiteral("TextNb(0)"), {3840, 240, 495, 285}, 3)->setReadOnly(true);
     etiquette(f0, QStringLiteral("Label3(2)"), QStringLiteral(" Race"), {4440, 240, 615, 255});
     liste(f0, 1, {5040, 240, 2295, 315}, {7380, 240, 255, 285});
     const char16_t* const comptes[] = {u" Nés vivants", u" Mâles", u" Femelles", u" Momifiés", u" Morts-nés"};

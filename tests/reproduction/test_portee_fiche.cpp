@@ -211,8 +211,13 @@ TEST_F(FichePortee_, RefusHorsLimitesEtCodeDeSortieGarde) {
     EXPECT_EQ(f.TextNbGr(0)->text(), QStringLiteral("011"));
     EXPECT_FALSE(existe(QStringLiteral("\\Identite\\Portées.fic")) && !lit(QStringLiteral("\\Identite\\Portées.fic")).isEmpty());
     EXPECT_EQ(lit(QStringLiteral("\\Identite\\Identites.fic")), id);
-    // A change of the birth counts moves the living, the piglets to wean and that sex's counts.
+    // A change of the birth counts moves the living, the piglets to wean and that sex's counts;
+    // the litter's number and bande cannot be typed over.
     clique(f.Option1(0));
+    tape(f.TextNb(0), QStringLiteral("9"));
+    touche(f.Text(0), Qt::Key_Backspace);
+    EXPECT_EQ(f.TextNb(0)->text(), QStringLiteral("003"));
+    EXPECT_EQ(f.Text(0)->text(), QStringLiteral("FR12345_2009_00012  "));
     f.TextNb(8)->clear();
     tape(f.TextNb(2), QStringLiteral("\b7"));
     f.TextNb(2)->setText(QStringLiteral("7"));
