@@ -3,6 +3,11 @@
 #include "test_portee_banc.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -256,4 +261,23 @@ TEST_F(FichePortee_, PlanImprimeSurDeuxPages) {
     EXPECT_EQ(p2.mid(3, 6), QStringList({" ", " Date", " Acte", " Objet", " Lot", " Observation"}));
     EXPECT_EQ(p2.size(), 3 + 6 * 2);
     EXPECT_EQ(p2[10], QStringLiteral(" 01/10/2026"));
+
+    // The same plan on the system's printer, its dialog choosing a PDF file: two pages.
+    QTemporaryDir dossierPdf;
+    const QString chemin = dossierPdf.filePath(QStringLiteral("plan.pdf"));
+    Imprimante::installeSortie(nullptr);
+    Imprimante::installeDialogue([&](QPrinter& sortie) {
+        sortie.setOutputFormat(QPrinter::PdfFormat);
+        sortie.setOutputFileName(chemin);
+        return int(QDialog::Accepted);
+    });
+    emit f.controle<Image>(QStringLiteral("Image1"))->Click();
+    Imprimante::installeDialogue({});
+    Imprimante::installeSortie(&imprimante);
+    QFile pdf(chemin);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString contenu = QString::fromLatin1(pdf.readAll());
+    EXPECT_TRUE(contenu.startsWith(QStringLiteral("%PDF")));
+    EXPECT_EQ(contenu.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))), 2);
+    EXPECT_TRUE(repondeur.boites.isEmpty());
 }
