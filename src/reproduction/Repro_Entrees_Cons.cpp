@@ -93,7 +93,7 @@ void Repro_Entrees_Cons::construire() {
     etiquette(f1, QStringLiteral("Label5(3)"), QStringLiteral(" Obs"), {120, 1140, 615, 255});
     remarques(f1, 0, {720, 1140, 2955, 1095});
     etiquette(f1, QStringLiteral("Label5(4)"), QStringLiteral(" Poids tot."), {120, 2400, 975, 255});
-    nombre(f1, 6, {1080, 2400, 735, 285}, 0);
+    nombre(f1, 6, {1080, 2400, 855, 285}, 0);
     etiquette(f1, QStringLiteral("Label5(5)"), QStringLiteral(" Poids unit."), {1920, 2400, 1095, 255});
     nombre(f1, 7, {3000, 2400, 675, 285}, 0);
 
@@ -177,10 +177,11 @@ void Repro_Entrees_Cons::construire() {
     Controles::place(new Grille(s), QStringLiteral("Grid2bis"), {120, 8340, 14475, 1500})->hide();
 
     // The pedigree, laid over the middle of the window, read-only.
-    QGroupBox* genealogie = cadre(s, QStringLiteral("GénéalogieFrame1"), QString(), {120, 60, 12120, 6000});
+    auto* genealogie = Controles::place(new QGroupBox(s), QStringLiteral("GénéalogieFrame1"), {120, 60, 12120, 7860});
+    Controles::fond(genealogie, QColor(216, 226, 245));
     construitArbre(genealogie, QStringLiteral("GFrame"), QStringLiteral("Text(4)"), true);
-    etiquette(genealogie, QStringLiteral("GénéalogieLabel1"), QStringLiteral(" Observation"), {120, 5340, 1215, 255});
-    remarques(genealogie, 5, {1320, 5340, 8000, 555})->setReadOnly(true);
+    etiquette(genealogie, QStringLiteral("GénéalogieLabel1"), QStringLiteral(" Observation"), {120, 6240, 1215, 255});
+    remarques(genealogie, 5, {1320, 6240, 8000, 855})->setReadOnly(true);
     auto* fermer = Controles::bouton(genealogie, QStringLiteral("CommandGénéa"), QStringLiteral("X"), {11640, 180, 375, 315});
     connect(fermer, &QPushButton::clicked, this, &Repro_Entrees_Cons::CommandGenea_Click);
     genealogie->hide();
@@ -198,18 +199,19 @@ void Repro_Entrees_Cons::construire() {
 }
 
 void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
-    QGroupBox* options = cadre(s, QStringLiteral("Frame4"), QStringLiteral("Evénement"), {8040, 2340, 6840, 555});
+    QGroupBox* options = cadre(s, QStringLiteral("Frame4"), QStringLiteral("Evénement"), {8040, 2340, 6840, 795});
     const struct {
         int i;
         const char16_t* texte;
     } choix[] = {{8, u"Entrée"}, {0, u"Naiss"},  {1, u"Mort"},  {2, u"Adopt"}, {3, u"Retrait"},
                  {4, u"Sevrage"}, {5, u"Pesée"}, {6, u"Généa"}, {7, u"Sortie"}};
-    int x = 60;
+    int k = 0;
     for (const auto& c : choix) {
-        auto* o = Controles::option<QRadioButton>(options, indexe(QStringLiteral("Option1"), c.i), QString::fromUtf16(c.texte),
-                                                  {x, 240, 750, 255}, {Controles::police(8.25, true), QColor(), Qt::white});
+        const Rect r{60 + (k % 5) * 1350, 240 + (k / 5) * 270, 1300, 255};
+        auto* o = Controles::option<QRadioButton>(options, indexe(QStringLiteral("Option1"), c.i), QString::fromUtf16(c.texte), r,
+                                                  {Controles::police(8.25, true), QColor(), Qt::white});
         connect(o, &QRadioButton::clicked, this, [this, i = c.i] { Option1_Click(i); });
-        x += 750;
+        ++k;
     }
 
     QGroupBox* mort = cadre(s, QStringLiteral("Frame(3)"), QStringLiteral("Mort"), {120, 4080, 3840, 1980});
@@ -235,7 +237,7 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
     etiquette(adoption, QStringLiteral("MvtLabel1(3)"), QStringLiteral(" Obs"), {120, 1740, 615, 255});
     remarques(adoption, 3, {720, 1680, 2955, 255});
 
-    QGroupBox* sevrage = cadre(s, QStringLiteral("Frame(5)"), QStringLiteral("Sevrage"), {8040, 2940, 3240, 1980});
+    QGroupBox* sevrage = cadre(s, QStringLiteral("Frame(5)"), QStringLiteral("Sevrage"), {8040, 3180, 3240, 1980});
     etiquette(sevrage, QStringLiteral("SevLabel(0)"), QStringLiteral(" Date"), {120, 300, 615, 255});
     date(sevrage, 4, {720, 300, 1215, 285}, {1980, 300, 375, 285});
     etiquette(sevrage, QStringLiteral("SevLabel(1)"), QStringLiteral("Mâles"), {120, 720, 615, 255});
@@ -245,7 +247,7 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
     etiquette(sevrage, QStringLiteral("SevLabel(3)"), QStringLiteral(" Obs"), {120, 1140, 615, 255});
     remarques(sevrage, 4, {720, 1140, 2400, 735});
 
-    QGroupBox* lot = cadre(s, QStringLiteral("Frame(6)"), QString(), {11400, 2940, 3480, 3060});
+    QGroupBox* lot = cadre(s, QStringLiteral("Frame(6)"), QString(), {11400, 3180, 3480, 2880});
     etiquette(lot, QStringLiteral("Sev2Label(0)"), QStringLiteral(" Type"), {120, 240, 975, 255});
     liste(lot, 12, {1080, 240, 1935, 315}, {3060, 240, 255, 285});
     etiquette(lot, QStringLiteral("Sev2Label(1)"), QStringLiteral(" Catégorie"), {120, 600, 975, 255});
@@ -288,6 +290,8 @@ void Repro_Entrees_Cons::Form_Load() {
         return;
     }
     chargeIdentite(id);
+    // Texts as stored are shown from their start.
+    for (QLineEdit* t : surface()->findChildren<QLineEdit*>()) t->setCursorPosition(0);
     FermeCadres();
     controle<QGroupBox>(QStringLiteral("MvtFrame"))->setVisible(!id.OrigineAchat.trimmed().isEmpty());
     chargeEvenements(id);
