@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "store/Conversions.h"
 #include "store/Module1.h"
@@ -29,6 +31,101 @@ std::optional<double> cleNumerique(GenreCle genre, const QString& valeur, const 
     default: return std::nullopt;
     }
 }
+
+QCollator collationFrancaise() {
+    QCollator c{QLocale(QLocale::French, QLocale::France)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    c.setNumericMode(false);
+    return c;
+}
+
+// The collation's order of the printable ASCII characters, one rank each (a letter and its
+// capital share theirs); 0 for a character outside it. Each of these characters weighs as one
+// letter of its own, so that a text made only of them compares like the string of its ranks; the
+// table is checked against the collation itself on a few texts and left empty (unused) if they
+// disagree.
+struct RangsAscii {
+    quint8 rang[128] = {};
+    bool utilisable = false;
+
+    RangsAscii() {
+        const QCollator c = collationFrancaise();
+        std::vector<char16_t> car;
+        for (char16_t x = 0x20; x < 0x7F; ++x) car.push_back(x);
+        const auto texte = [](char16_t x) { return QString(QChar(x)); };
+        std::stable_sort(car.begin(), car.end(), [&](char16_t a, char16_t b) { return c.compare(texte(a), texte(b)) < 0; });
+        int r = 0;
+        for (size_t k = 0; k < car.size(); ++k) {
+            // An ignorable character cannot be ranked.
+            if (c.compare(texte(car[k]), QString()) <= 0) return;
+            if (k == 0 || c.compare(texte(car[k - 1]), texte(car[k])) != 0) ++r;
+            rang[car[k]] = quint8(r);
+        }
+        static const char* const essais[] = {"",   " ",     "a",     "A",  "ab",  "aB ", "a b", "a-b", "a_b", "a.b",
+                                             "a/b", "a1",    "a10",   "a9", "Z",   "z0",  "0z",  "FR1_2", "fr1-2", "LOT0",
+                                             "-a",  "(a)",   "'a",    "a'", "#1",  "+1",  "~",   "a~b"};
+        for (const char* x : essais)
+            for (const char* y : essais) {
+                const int attendu = c.compare(QLatin1String(x), QLatin1String(y));
+                const int obtenu = cle(QLatin1String(x)).compare(cle(QLatin1String(y)));
+                if ((attendu < 0) != (obtenu < 0) || (attendu == 0) != (obtenu == 0)) return;
+            }
+        utilisable = true;
+    }
+
+    // The ranks of a text's characters, false when one is outside the table.
+    bool cle(const QString& t, std::string& o) const {
+        for (QChar q : t) {
+            const char16_t x = q.unicode();
+            if (x >= 128 || !rang[x]) return false;
+            o.push_back(char(rang[x]));
+        }
+        return true;
+    }
+    std::string cle(const QString& t) const {
+        std::string o;
+        cle(t, o);
+        return o;
+    }
+};
+
+// Texts sorted alphabetically: by the ranks of their characters when every text is printable ASCII,
+// otherwise by the collation's sort keys, made once per distinct text.
+void ordonneTextes(std::vector<size_t>& ordre, const std::vector<QString>& textes, bool croissant) {
+    static const RangsAscii rangs;
+    const size_t n = textes.size();
+    if (rangs.utilisable) {
+        std::string octets;
+        std::vector<size_t> debuts(n + 1);
+        bool ascii = true;
+        for (size_t k = 0; k < n && ascii; ++k) {
+            debuts[k] = octets.size();
+            ascii = rangs.cle(textes[k], octets);
+        }
+        if (ascii) {
+            debuts[n] = octets.size();
+            const auto cle = [&](size_t k) { return std::string_view(octets.data() + debuts[k], debuts[k + 1] - debuts[k]); };
+            std::stable_sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) { return croissant ? cle(x) < cle(y) : cle(y) < cle(x); });
+            return;
+        }
+    }
+    const QCollator collation = collationFrancaise();
+    std::vector<QCollatorSortKey> cles;
+    cles.reserve(n);
+    QHash<QString, size_t> connues;
+    for (const QString& t : textes) {
+        auto it = connues.constFind(t);
+        if (it == connues.constEnd()) {
+            connues.insert(t, cles.size());
+            cles.push_back(collation.sortKey(t));
+        } else {
+            cles.push_back(cles[it.value()]);
+        }
+    }
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) {
+        return croissant ? cles[x].compare(cles[y]) < 0 : cles[y].compare(cles[x]) < 0;
+    });
+}
 }  // namespace
 
 std::vector<int> Tris::ordonne(const std::vector<int>& animaux, GenreCle genre, const std::function<QString(int)>& valeur,
@@ -38,15 +135,10 @@ std::vector<int> Tris::ordonne(const std::vector<int>& animaux, GenreCle genre, 
     std::iota(ordre.begin(), ordre.end(), size_t(0));
 
     if (genre == GenreCle::Texte) {
-        QCollator collation{QLocale(QLocale::French, QLocale::France)};
-        collation.setCaseSensitivity(Qt::CaseInsensitive);
-        collation.setNumericMode(false);
-        std::vector<QCollatorSortKey> cles;
-        cles.reserve(n);
-        for (int a : animaux) cles.push_back(collation.sortKey(valeur(a)));
-        std::stable_sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) {
-            return croissant ? cles[x].compare(cles[y]) < 0 : cles[y].compare(cles[x]) < 0;
-        });
+        std::vector<QString> textes;
+        textes.reserve(n);
+        for (int a : animaux) textes.push_back(valeur(a));
+        ordonneTextes(ordre, textes, croissant);
     } else if (genre != GenreCle::Aucune) {
         const QString dateJour = Module1.DateJour.texte();
         std::vector<std::optional<double>> cles;

@@ -205,6 +205,20 @@ TEST(OrdreDesTris, ClesDeChaqueGenre) {
     EXPECT_EQ(Tris::ordonne({0, 1, 2}, GenreCle::Aucune, date, false), std::vector<int>({0, 1, 2}));
 }
 
+TEST(OrdreDesTris, TextesAlphabetiques) {
+    // Blanks, then punctuation, digits and letters; case aside; a text before its longer ones; equal
+    // texts keep their order either way. With an accented text among them, the same order.
+    std::vector<QString> v = {u"fr2"_qs, u"FR1_9"_qs, u"Fr1 9"_qs, u"fr1-9"_qs, u"FR10"_qs, u"fr1"_qs, u"FR2"_qs, u""_qs};
+    auto valeur = [&](int n) { return v[size_t(n)]; };
+    std::vector<int> tous = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(Tris::ordonne(tous, GenreCle::Texte, valeur, true), std::vector<int>({7, 5, 2, 1, 3, 4, 0, 6}));
+    EXPECT_EQ(Tris::ordonne(tous, GenreCle::Texte, valeur, false), std::vector<int>({0, 6, 4, 3, 1, 2, 5, 7}));
+    v.push_back(u"fr1é"_qs);
+    tous.push_back(8);
+    EXPECT_EQ(Tris::ordonne(tous, GenreCle::Texte, valeur, true), std::vector<int>({7, 5, 2, 1, 3, 4, 8, 0, 6}));
+    EXPECT_EQ(Tris::ordonne(tous, GenreCle::Texte, valeur, false), std::vector<int>({0, 6, 8, 4, 3, 1, 2, 5, 7}));
+}
+
 namespace {
 class ImpressionEssai : public Banc {
 protected:
