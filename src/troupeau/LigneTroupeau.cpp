@@ -100,10 +100,23 @@ ChampsAnimal ChampsAnimal::depuis(const FicheIdentite& i, const FicheGenea& g, c
 
 QByteArrayView AgesTroupeau::age(QByteArrayView naissance) {
     if (naissance.isEmpty()) return {};
+    const auto regle = [&] {
+        return RegleAge(QString::fromLatin1(naissance.data(), naissance.size()), Module1.DateJour.texte()).toLatin1();
+    };
+    if (naissance.size() <= 15) {
+        char octets[16] = {};
+        std::memcpy(octets, naissance.data(), size_t(naissance.size()));
+        octets[15] = char(naissance.size());
+        std::pair<quint64, quint64> cle;
+        std::memcpy(&cle.first, octets, 8);
+        std::memcpy(&cle.second, octets + 8, 8);
+        auto it = courtes_.find(cle);
+        if (it == courtes_.end()) it = courtes_.insert(cle, regle());
+        return QByteArrayView(it.value());
+    }
     const QByteArray cle = naissance.toByteArray();
     auto it = ages_.find(cle);
-    if (it == ages_.end())
-        it = ages_.insert(cle, RegleAge(QString::fromLatin1(naissance.data(), naissance.size()), Module1.DateJour.texte()).toLatin1());
+    if (it == ages_.end()) it = ages_.insert(cle, regle());
     return QByteArrayView(it.value());
 }
 

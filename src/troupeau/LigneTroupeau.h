@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <cstdint>
+#include <utility>
 
 #include "store/FicheIdentite.h"
 
@@ -48,6 +49,9 @@ public:
     QByteArrayView age(QByteArrayView naissance);
 
 private:
+    // Dates of up to 15 bytes (every stored date) are looked up by their bytes packed in two
+    // words, without a copy; longer texts by themselves.
+    QHash<std::pair<quint64, quint64>, QByteArray> courtes_;
     QHash<QByteArray, QByteArray> ages_;
 };
 
