@@ -18,6 +18,7 @@
 #include "store/Flux.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
+#include "troupeau/LigneTroupeau.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
 #include "ui/Navigation.h"
@@ -33,12 +34,53 @@ QByteArrayView net(const Texte<N>& t) {
     return QByteArrayView(t.octets + debut, fin - debut);
 }
 
-// The key that ties a weighing to its animal: the trimmed identification and the rank.
-QByteArray clePesee(QByteArrayView identification, int16_t bande) {
-    QByteArray k(identification.data(), identification.size());
-    k.append('\0').append(reinterpret_cast<const char*>(&bande), sizeof bande);
-    return k;
-}
+// The weighings by the key that ties a weighing to its animal: the trimmed identification and the
+// rank. The keys lie end to end in one buffer; an open-addressing table holds their entries,
+// numbered from 0 in the order they came.
+class IndexPesees {
+public:
+    // Room for n keys.
+    explicit IndexPesees(int n) {
+        size_t c = 16;
+        while (c < size_t(std::max(0, n)) * 2) c *= 2;
+        cases_.assign(c, -1);
+        cles_.reserve(size_t(std::max(0, n)));
+    }
+    // The entry of a key, -1 when none.
+    int cherche(QByteArrayView identification, int16_t bande) const {
+        for (size_t i = premiere(identification, bande);; i = (i + 1) & (cases_.size() - 1)) {
+            const int e = cases_[i];
+            if (e < 0 || egale(e, identification, bande)) return e;
+        }
+    }
+    // The entry of a key, the next one when it is new (fewer keys than the room made).
+    int place(QByteArrayView identification, int16_t bande) {
+        size_t i = premiere(identification, bande);
+        for (; cases_[i] >= 0; i = (i + 1) & (cases_.size() - 1))
+            if (egale(cases_[i], identification, bande)) return cases_[i];
+        cases_[i] = int(cles_.size());
+        cles_.push_back(Cle{quint32(octets_.size()), quint32(identification.size()), bande});
+        octets_.insert(octets_.end(), identification.data(), identification.data() + identification.size());
+        return cases_[i];
+    }
+
+private:
+    struct Cle {
+        quint32 debut, longueur;
+        int16_t bande;
+    };
+    size_t premiere(QByteArrayView identification, int16_t bande) const {
+        return qHashBits(identification.data(), size_t(identification.size()), size_t(quint16(bande))) & (cases_.size() - 1);
+    }
+    bool egale(int e, QByteArrayView identification, int16_t bande) const {
+        const Cle& k = cles_[size_t(e)];
+        return k.bande == bande && QByteArrayView(octets_.data() + k.debut, k.longueur) == identification;
+    }
+
+    std::vector<Cle> cles_;
+    std::vector<char> octets_;
+    std::vector<int> cases_;
+};
 
 // Texts kept end to end in one buffer; an entry keeps their lengths.
 class Textes {
@@ -65,10 +107,7 @@ private:
 
 class TroupeauViande : public FichesLues {
 public:
-    TroupeauViande() {
-        litPesees();
-        litAnimaux();
-    }
+    TroupeauViande() { litAnimaux(litPesees()); }
 
     int nombre() const override { return int(animaux_.size()); }
     bool supprime(int n) const override {
@@ -91,8 +130,6 @@ public:
         auto nombre = [](char* b, int v) { return QByteArrayView(b, std::to_chars(b, b + 8, v).ptr - b); };
         char numero[8], bande[8], nb[8], niveau[8], fiche[8];
         const int l = std::snprintf(bande, sizeof bande, "%03d", int(a->bande));
-        const QByteArray age = CodePage::encode(RegleAge(CodePage::decode(texteA(*a, DateNaissance).data(), texteA(*a, DateNaissance).size()),
-                                                         Module1.DateJour));
         auto tp = [&](int k) { return p ? textes_.texte(p->debut, p->longueurs, size_t(k)) : QByteArrayView(); };
         const QByteArrayView cellules[Croissance::NombreColonnes] = {
             nombre(numero, n),
@@ -104,7 +141,7 @@ public:
             p ? nombre(nb, p->nb) : QByteArrayView(),
             texteA(*a, Lot),
             texteA(*a, PoidsNaissance),
-            QByteArrayView(age),
+            ages_.age(texteA(*a, DateNaissance)),
             tp(Poids),
             tp(EcartPoids),
             tp(Gmq),
@@ -156,10 +193,10 @@ private:
     };
 
     // One reading of the growth file: each animal's key keeps its weighing of the highest number.
-    void litPesees() {
+    IndexPesees litPesees() {
         const int n = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
         textes_.reserve(size_t(n) * 48);
-        index_.reserve(n);
+        IndexPesees index(n);
         FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
         FicheViande f;
         for (int k = 1; k <= n; ++k) {
@@ -175,18 +212,14 @@ private:
                                                      net(f.Gmq),       net(f.EcartGmq), net(f.Aptitude),
                                                      net(f.Observation), net(f.DateEstimee), net(f.PoidsObjectif)};
             p.debut = textes_.garde(t, p.longueurs);
-            const QByteArray k2 = clePesee(net(f.NumIdentification), f.Bande);
-            auto it = index_.find(k2);
-            if (it == index_.end()) {
-                index_.insert(k2, int(pesees_.size()));
-                pesees_.push_back(p);
-            } else {
-                pesees_[size_t(*it)] = p;
-            }
+            const int e = index.place(net(f.NumIdentification), f.Bande);
+            if (size_t(e) == pesees_.size()) pesees_.push_back(p);
+            else pesees_[size_t(e)] = p;
         }
+        return index;
     }
 
-    void litAnimaux() {
+    void litAnimaux(const IndexPesees& index) {
         const int n = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
         animaux_.reserve(size_t(n));
         FluxEnregistrements flux(Animaux::Identites.fichier, FicheIdentite::Longueur);
@@ -205,8 +238,7 @@ private:
                 const QByteArrayView t[NombreTextesA] = {net(f.NumIdentification), net(f.Nom),           net(f.Categorie),
                                                          net(f.Lot),               net(f.PoidsNaissance), net(f.DateNaissance)};
                 a.debut = textes_.garde(t, a.longueurs);
-                auto it = index_.constFind(clePesee(t[Identification], f.Bande));
-                if (it != index_.constEnd()) a.pesee = *it;
+                a.pesee = index.cherche(t[Identification], f.Bande);
             }
             animaux_.push_back(a);
         }
@@ -218,8 +250,8 @@ private:
 
     Textes textes_;
     std::vector<Pesee> pesees_;
-    QHash<QByteArray, int> index_;
     std::vector<Animal> animaux_;
+    mutable AgesTroupeau ages_;
 };
 
 ConfigTroupeau construitConfig() {
