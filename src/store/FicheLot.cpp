@@ -30,7 +30,7 @@ std::vector<Lots::ElementLot> Lots::liste() {
         ++i;
         FicheLot lot;
         std::memcpy(static_cast<void*>(&lot), p, sizeof lot);
-        if (lot.NomLot.supprime()) continue;
+        if (!Vivant(lot)) continue;
         r.push_back({LibelleLot(lot.NumLot, lot.NomLot.texte()), lot.NumLot});
     }
     return r;
@@ -83,4 +83,48 @@ std::optional<FicheLot> Lots::lit(int numLot) {
     FicheLot f{};
     if (!Enregistrements::lit(Fichier.fichier, numLot, f)) return std::nullopt;
     return f;
+}
+
+int Lots::NumeroLot(const QString& libelle) {
+    const QString t = libelle.trimmed();
+    const qsizetype blanc = t.indexOf(u' ');
+    return Conversions::Sature<int>(Conversions::Val(blanc < 0 ? t : t.left(blanc)));
+}
+
+QString Lots::TexteLieu(const QString& site, const QString& batiment) {
+    return site.trimmed() + u' ' + batiment.trimmed();
+}
+
+QString Lots::CleDateLot(const QString& date) {
+    const QString t = date.leftJustified(10, u' ', true);
+    return t.mid(6, 4) + t.mid(3, 2) + t.left(2);
+}
+
+bool Lots::DansPeriode(const FicheLot& mouvement, const QString& cleDebut, const QString& cleFin) {
+    const QString du = CleDateLot(mouvement.DateDebut.texte());
+    const QString au = CleDateLot(mouvement.DateFin.texte());
+    if (Conversions::Val(au) > 0 && au < cleDebut) return false;
+    return !(du > cleFin);
+}
+
+bool Lots::Vivant(const FicheLot& fiche) {
+    return !fiche.NomLot.supprime() && !(fiche.NumFiche == 0 && fiche.NumLot == 0);
+}
+
+std::optional<FicheLot> Lots::litMouvement(int numero) {
+    FicheLot f{};
+    if (!Enregistrements::lit(Mouvements.fichier, numero, f)) return std::nullopt;
+    return f;
+}
+
+void Lots::parcoursMouvements(const std::function<void(int numero, const FicheLot& mouvement)>& f) {
+    const int n = FichierCompteOps::lisibles<FicheLot>(Mouvements);
+    FluxEnregistrements flux(Mouvements.fichier, FicheLot::Longueur);
+    FicheLot m;
+    int i = 0;
+    for (const char* p; i < n && (p = flux.suivant());) {
+        ++i;
+        std::memcpy(static_cast<void*>(&m), p, sizeof m);
+        if (Vivant(m)) f(i, m);
+    }
 }

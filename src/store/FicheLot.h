@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -88,6 +89,27 @@ QString LibelleLot(int numLot, const QString& nom);
 QString CleAnimal(const QString& numIdentification, int bande);
 QString CleAnimal(const FicheIdentite& identite);
 
+// The lot number a lot text begins with: the number in front of its first blank (leading blanks
+// skipped); 0 when it begins with none.
+int NumeroLot(const QString& libelle);
+
+// A site and building as lots store and show it: the site's label and the building's name, both
+// trimmed, joined by one blank.
+QString TexteLieu(const QString& site, const QString& batiment);
+
+// The comparison key of a date text as stored: its characters 7 to 10, 4 and 5, 1 and 2 (a blank
+// date gives eight blanks, the empty mask eight "_", which sorts after every digit). Keys are
+// compared as texts.
+QString CleDateLot(const QString& date);
+// Whether a stay lies in the range of those two keys: it is left out when its "Au" key reads as a
+// number above 0 and lies before the first day's key, or when its "Du" key lies after the last
+// day's key. An open stay ("Au" blank or the empty mask) never ends too early.
+bool DansPeriode(const FicheLot& mouvement, const QString& cleDebut, const QString& cleFin);
+
+// A lot or movement record that holds one: not marked deleted and not a slot never written (its
+// number 0).
+bool Vivant(const FicheLot& fiche);
+
 // The lot of that number, when its record can be read.
 std::optional<FicheLot> lit(int numLot);
 
@@ -97,6 +119,12 @@ struct ElementLot {
 };
 // The lots of records 1 to the lot counter, deleted ones left out, in record order.
 std::vector<ElementLot> liste();
+
+// Movement k of "\Identite\MvtLots.fic", when its record can be read.
+std::optional<FicheLot> litMouvement(int numero);
+// The movements of records 1 to the movement counter that are not deleted, in record order, the
+// file streamed: `f(numero, mouvement)`, the record valid during the call only.
+void parcoursMouvements(const std::function<void(int numero, const FicheLot& mouvement)>& f);
 
 // Numbers of the lot entries whose trimmed key equals `cle` exactly, in ascending order.
 std::vector<int> entrees(const QString& cle);

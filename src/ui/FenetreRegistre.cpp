@@ -151,14 +151,16 @@ void FenetreRegistre::construitPeriode(QWidget* s) {
         Twips::place(l, x, 45, 360, 285);
         Colore(l, config_.fond, Qt::white);
         auto* d = new ChampDateMasque(bande);
-        d->setObjectName(QStringLiteral("MaskEdBoxDate(%1)").arg(i + 2));
+        const int index = config_.periode.premierIndex + i;
+        d->setObjectName(QStringLiteral("MaskEdBoxDate(%1)").arg(index));
         Twips::place(d, x + 360, 45, 1095, 285);
         auto* b = new QPushButton(bande);
-        b->setObjectName(QStringLiteral("CommandDate(%1)").arg(i + 2));
+        b->setObjectName(QStringLiteral("CommandDate(%1)").arg(index));
         b->setIcon(b->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         Twips::place(b, x + 1455, 0, 495, 375);
-        calendrier_->associe(i + 2, d, b);
+        calendrier_->associe(index, d, b);
         (i == 0 ? debut_ : fin_) = d;
+        if (config_.periode.controleSortie) connect(d, &ChampMasque::quitte, this, [this, d] { ControleSortiePeriode(d); });
     }
     if (!config_.periode.consulter) return;
     auto* consulter = new QPushButton(QStringLiteral("Consulter"), bande);
@@ -221,6 +223,7 @@ void FenetreRegistre::Form_Activate() {
     // The activation that follows the opening reports an empty period; a return to the window does not.
     const bool premiere = premiereActivation_;
     premiereActivation_ = false;
+    if (!premiere && !config_.rechargeActivation) return;
     Recharge(premiere);
 }
 
@@ -275,6 +278,12 @@ void FenetreRegistre::Consulter() {
     Recharge();
 }
 
+void FenetreRegistre::ControleSortiePeriode(ChampDateMasque* quitte) {
+    if (quitte->estVide() || cleDate(debut_->text()) <= cleDate(fin_->text())) return;
+    Messages::boite(QStringLiteral("Dates non concordantes"), Messages::IconeCritique, config_.periode.titreDates);
+    quitte->vide();
+}
+
 void FenetreRegistre::ecritLigne(int n, bool nouvelle) {
     if (!estChargee()) return;
     troupeau()->ecritLigne(n, nouvelle);
@@ -318,7 +327,11 @@ void FenetreRegistre::DblClick(int i) {
     const int numero = c.colonneNumero >= 0 ? Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneNumero)))) : 0;
     if (animal) Module1.NumFicheAnimal = int16_t(numero);
     if (c.numeroChoisi) Module1.*c.numeroChoisi = Conversions::Sature<int16_t>(numero);
-    if (numero == 0) return;
+    if (c.avantMenu) c.avantMenu(*this, numero);
+    if (numero == 0) {
+        if (c.menuSansFiche) menus_[size_t(i)]->popup(QCursor::pos());
+        return;
+    }
     if (animal) Module1.NumIdentCourant = g->TextMatrix(ligne, c.colonneIdentification).trimmed();
     if (c.colonneBande >= 0) Module1.BandeAnimal = Conversions::Sature<int16_t>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, c.colonneBande))));
     if (c.marque != MarqueDblClick::Aucune) marqueCellule(i, ligne, colonneChoisie_);

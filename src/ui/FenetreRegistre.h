@@ -74,6 +74,11 @@ struct ConfigGrille {
     MarqueDblClick marque = MarqueDblClick::Aucune;
     // Windows unloaded, in order, before the pop-up menu opens.
     QStringList fermetureDblClick;
+    // The pop-up menu also opens on a row without a record (number 0).
+    bool menuSansFiche = false;
+    // Run with the row's number just before the pop-up menu opens (to keep the number, or to enable
+    // the items that need a record).
+    void (*avantMenu)(FenetreRegistre&, int numero) = nullptr;
 };
 
 // The date range strip: " Du" `MaskEdBoxDate(2)` and " au" `MaskEdBoxDate(3)` with their calendar
@@ -92,6 +97,11 @@ struct ConfigPeriode {
     QString nomConsulter = QStringLiteral("CommandConsulter");
     // Without "Consulter", the range applies at the next reload.
     bool consulter = true;
+    // The index of the start box and its calendar button (the end box takes the next one).
+    int premierIndex = 2;
+    // Leaving a box that leaves the start after the end: "Dates non concordantes" and the box left
+    // emptied (a box left empty asks nothing).
+    bool controleSortie = false;
 };
 
 struct ConfigRegistre {
@@ -119,6 +129,9 @@ struct ConfigRegistre {
     bool filtreRecharge = true;
     // Every reload hides the search frames.
     bool rechargeFermeRecherches = false;
+    // The grids are reloaded each time the window becomes active (else only when it opens, and by
+    // "Consulter").
+    bool rechargeActivation = true;
     // Each reload also unloads the windows of `fermeture`.
     bool rechargeFerme = false;
     // When not empty: a reload whose first grid lists nothing shows a carriage return and this text,
@@ -202,6 +215,7 @@ private:
     void Check1_Click();
     void appliquePeriode();
     void marqueCellule(int i, int ligne, int colonne);
+    void ControleSortiePeriode(ChampDateMasque* quitte);
 
     const ConfigRegistre& config_;
     std::vector<std::unique_ptr<GrilleTroupeau>> troupeaux_;

@@ -95,7 +95,8 @@ bool ImpressionRegistre(const Grille& registre, Grille& table, const ConfigImpre
 }
 
 bool ImprimeTable(const Grille& table, const ConfigImpression& config) {
-    Page page{table, config, {}, LigneExploitation(), config.titre + Module1.DateJour.texte() + config.suiteTitre};
+    Page page{table, config, {}, LigneExploitation(),
+              (config.dateAuTitre ? config.titre + Module1.DateJour.texte() : config.titre) + config.suiteTitre};
 
     Imprimante& p = Printer();
     const Imprimante::Choix choix = p.ShowPrinter();

@@ -1,0 +1,205 @@
+#include "store/OperationsLots.h"
+
+#include <algorithm>
+
+#include "store/Ecritures.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheTiers.h"
+#include "store/ReglesAnimaux.h"
+
+namespace {
+const QString MasqueVide = QStringLiteral("__/__/____");
+
+// The reserves of every record written: 0 and blanks.
+void reserves(FicheLot& f) {
+    f.Reserve1 = 0;
+    f.ReserveDate1 = QString();
+    f.ReserveTexte1 = QString();
+}
+
+// The stay's places, first day and remarks (the first 200 characters); the end date apart.
+void place(FicheLot& f, const Lots::Sejour& s) {
+    f.Localisation = s.localisation;
+    f.SiteBatiment = s.siteBatiment;
+    f.DateDebut = s.du;
+    f.Observation = s.observation;
+    reserves(f);
+}
+
+// Whether movement k is one the counter gives the readers.
+bool mouvementLisible(int k) {
+    return k >= 1 && k <= FichierCompteOps::lisibles<FicheLot>(Lots::Mouvements);
+}
+
+// The lot of that number when it is one the lot list shows.
+std::optional<FicheLot> lotVivant(int numLot) {
+    if (numLot < 1 || numLot > FichierCompteOps::lisibles<FicheLot>(Lots::Fichier)) return std::nullopt;
+    std::optional<FicheLot> lot = Lots::lit(numLot);
+    if (!lot || !Lots::Vivant(*lot)) return std::nullopt;
+    return lot;
+}
+
+Lots::ResultatLot refus(const QString& fichier) {
+    Lots::ResultatLot r;
+    r.ecriture.etat = ResultatAjout::Erreur;
+    r.ecriture.fichier = fichier;
+    return r;
+}
+
+// A first movement of lot `numLot` appended to the save: linked to the lot, its "Au" blank.
+int premierMouvement(Ecritures& e, int numLot, const QString& nom, const Lots::Sejour& s) {
+    FicheLot m{};
+    m.NumFicheLien = int16_t(numLot);
+    m.NumLot = int16_t(numLot);
+    m.NomLot = nom;
+    place(m, s);
+    m.DateFin = QString();
+    return e.ajoute(Lots::Mouvements, m);
+}
+
+std::vector<Lots::Lieu> lieux(const FichierCompte& f, bool avecBatiment) {
+    std::vector<Lots::Lieu> r;
+    Tiers::parcours(f, [&](const FicheTiers& t) {
+        r.push_back({avecBatiment ? Lots::TexteLieu(t.Libelle.trimmed(), t.Nom.trimmed()) : t.Libelle.trimmed(), t.NumFiche});
+    });
+    return r;
+}
+}  // namespace
+
+int Lots::ProchainNumeroLot() {
+    int dernier = std::max(0, Compteur::litOuZero(Fichier.compteur));
+    const std::vector<ElementLot> lots = liste();
+    if (!lots.empty()) dernier = std::max(dernier, lots.back().numLot);
+    return dernier + 1;
+}
+
+Lots::ResultatLot Lots::creeLot(const QString& nom, const Sejour& sejour) {
+    ResultatLot r;
+    const int compteur = std::max(0, Compteur::litOuZero(Fichier.compteur));
+    const int n = ProchainNumeroLot();
+    Ecritures e;
+    r.mouvement = premierMouvement(e, n, nom, sejour);
+    // Record number = lot number: the slots a higher number would skip are written as deleted lots.
+    std::vector<FicheLot> lots(size_t(std::clamp(n - compteur, 1, MaxEnregistrements + 1)));
+    for (FicheLot& vide : lots) {
+        vide = FicheLot{};
+        vide.NomLot.marqueSupprime();
+        reserves(vide);
+    }
+    FicheLot& lot = lots.back();
+    lot.NumFicheLien = int16_t(r.mouvement);
+    lot.NumLot = int16_t(n);
+    lot.NomLot = nom;
+    place(lot, sejour);
+    lot.DateFin = MasqueVide;
+    r.lot = e.ajoute(Fichier, lots) + int(lots.size()) - 1;
+    e.valideParCompteur(Fichier);
+    r.ecriture = e.execute();
+    if (r.ecriture.ok() && r.lot != n) return refus(Fichier.compteur);
+    return r;
+}
+
+Lots::ResultatLot Lots::modifieLot(int numLot, const QString& nom, const Sejour& sejour) {
+    std::optional<FicheLot> lu = lotVivant(numLot);
+    if (!lu) return refus(Fichier.fichier);
+    FicheLot lot = *lu;
+    Ecritures e;
+    ResultatLot r;
+    r.lot = numLot;
+    const int k = lot.NumFicheLien;
+    std::optional<FicheLot> courant = mouvementLisible(k) ? litMouvement(k) : std::nullopt;
+    if (courant) {
+        FicheLot& m = *courant;
+        m.NumFiche = int16_t(k);
+        m.NumFicheLien = int16_t(numLot);
+        m.NumLot = int16_t(numLot);
+        m.NomLot = nom;
+        place(m, sejour);  // "Au" kept
+        e.enregistrement(Mouvements.fichier, k, m);
+        r.mouvement = k;
+    } else {
+        r.mouvement = premierMouvement(e, numLot, nom, sejour);
+    }
+    lot.NumFiche = int16_t(numLot);
+    lot.NumFicheLien = int16_t(r.mouvement);
+    lot.NumLot = int16_t(numLot);
+    lot.NomLot = nom;
+    place(lot, sejour);  // "Au" kept
+    e.valideParEnregistrement(Fichier.fichier, numLot, lot);
+    r.ecriture = e.execute();
+    return r;
+}
+
+Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString& observationFin, const Sejour& nouveau) {
+    std::optional<FicheLot> lu = lotVivant(numLot);
+    if (!lu) return refus(Fichier.fichier);
+    FicheLot lot = *lu;
+    Ecritures e;
+    ResultatLot r;
+    r.lot = numLot;
+
+    FicheLot m{};
+    m.NumFicheLien = 0;
+    m.NumLot = int16_t(numLot);
+    m.NomLot = lot.NomLot.texte();
+    place(m, nouveau);
+    m.DateFin = nouveau.au;
+    r.mouvement = e.ajoute(Mouvements, m);
+
+    // The stay closed: the movement the lot record named before the move.
+    const int p = lot.NumFicheLien;
+    if (mouvementLisible(p) && p != r.mouvement)
+        if (std::optional<FicheLot> precedent = litMouvement(p)) {
+            precedent->DateFin = fin;
+            precedent->Observation = observationFin;
+            e.enregistrement(Mouvements.fichier, p, *precedent);
+        }
+
+    // The animals present in the lot follow it.
+    AnimauxLus::parcourt(false, false, [&](int n, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
+        if (!id || NumeroLot(id->Lot.texte()) != numLot || !TestPresence(*id, 0)) return;
+        FicheIdentite a = *id;
+        a.Localisation = nouveau.localisation;
+        a.SiteBatiment = nouveau.siteBatiment;
+        a.DateDebutLot = nouveau.du;
+        a.DateFinLot = nouveau.au;
+        a.ObservationLot = nouveau.observation.left(80);
+        e.enregistrement(Animaux::Identites.fichier, n, a);
+    });
+
+    // The lot record commits the move: until it is written the lot keeps its former stay.
+    lot.NumFicheLien = int16_t(r.mouvement);
+    place(lot, nouveau);
+    lot.DateFin = nouveau.au;
+    e.valideParEnregistrement(Fichier.fichier, numLot, lot);
+    r.ecriture = e.execute();
+    return r;
+}
+
+Lots::ResultatLot Lots::corrigeMouvement(int numMvt, const Sejour& sejour) {
+    std::optional<FicheLot> lu = mouvementLisible(numMvt) ? litMouvement(numMvt) : std::nullopt;
+    if (!lu || !Vivant(*lu)) return refus(Mouvements.fichier);
+    FicheLot m = *lu;
+    place(m, sejour);
+    m.DateFin = sejour.au;
+    Ecritures e;
+    ResultatLot r;
+    r.mouvement = numMvt;
+    r.lot = m.NumLot;
+    e.enregistrement(Mouvements.fichier, numMvt, m);
+    if (std::optional<FicheLot> lot = lotVivant(m.NumLot); lot && lot->NumFicheLien == numMvt) {
+        place(*lot, sejour);
+        lot->DateFin = sejour.au;
+        e.enregistrement(Fichier.fichier, m.NumLot, *lot);
+    }
+    r.ecriture = e.execute();
+    return r;
+}
+
+std::vector<Lots::Lieu> Lots::Batiments() {
+    return lieux(Tiers::Batiments, true);
+}
+
+std::vector<Lots::Lieu> Lots::Parcelles() {
+    return lieux(Tiers::Parcelles, false);
+}

@@ -1,0 +1,209 @@
+// The lot register and the lot card: lots created and corrected on the card (bytes of the lot and
+// movement files and of both counters), the card reached from an entry card's "+", the register's
+// rows, period and lot menu.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "BancLots.h"
+#include "movements/PropAnimLots.h"
+#include "store/FicheLot.h"
+#include "ui/ChampDateMasque.h"
+
+namespace {
+class FenetresLots : public BancLots {
+protected:
+    void SetUp() override {
+        BancLots::SetUp();
+        batiments({{u"Nord"_qs, u"Bât 1"_qs}, {u"Sud"_qs, u"Bât 2"_qs}});
+    }
+    // A new lot typed and saved on the card.
+    void creeLot(PropAnimLots& c, const QString& nom, int batiment, const QString& observation) {
+        c.Text1()->setText(nom);
+        choisit(c.Combo1(1), batiment);
+        c.RichTextBox()->setPlainText(observation);
+        clique(c.Command1());
+    }
+};
+
+TEST_F(FenetresLots, DeuxLotsCreesSurLaFiche) {
+    Mouvements& m = ouvreMouvements();
+    // An empty register: its heading and one empty, tinted row; the lot menu opens there too,
+    // without the move.
+    EXPECT_EQ(m.Grid1()->Rows(), 2);
+    EXPECT_EQ(m.Grid1()->CellBackColor(1, 2), QColor(255, 255, 225));
+    m.Grid1()->setRow(1);
+    m.Grid1_DblClick();
+    EXPECT_TRUE(m.MenuFlot()->isVisible());
+    EXPECT_FALSE(m.findChild<QAction*>(u"MenuFlotDeplacer"_qs)->isEnabled());
+    EXPECT_EQ(Module1.NumFicheLot, 0);
+    m.MenuFlot()->findChild<QAction*>(u"MenuFlotNouveauLot"_qs)->trigger();
+    m.MenuFlot()->hide();
+
+    auto& c = Fenetres::get<PropAnimLots>();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(c.Caption(), u"Tramivo - KESTRANE - Lots d'animaux"_qs);
+    EXPECT_EQ(c.Text2()->text(), u"0001"_qs);
+    EXPECT_EQ(c.MaskEdBoxDate(0)->text(), u"14/03/2026"_qs);
+    EXPECT_EQ(c.Combo1(1)->count(), 2);
+    EXPECT_EQ(c.Combo1(1)->itemText(1), u"Sud Bât 2"_qs);
+
+    creeLot(c, u"Engrais A"_qs, 1, u"Arrivée"_qs);
+    EXPECT_EQ(lit(u"\\Identite\\Lots.fic"_qs),
+              ficheLot({1, 1, 1, u"Engrais A"_qs, u""_qs, u"Sud Bât 2"_qs, u"14/03/2026"_qs, u"__/__/____"_qs, u"Arrivée"_qs}));
+    EXPECT_EQ(lit(u"\\Identite\\MvtLots.fic"_qs),
+              ficheLot({1, 1, 1, u"Engrais A"_qs, u""_qs, u"Sud Bât 2"_qs, u"14/03/2026"_qs, u""_qs, u"Arrivée"_qs}));
+    EXPECT_EQ(lit(u"\\Identite\\CourLots.fic"_qs), "1\r\n");
+    EXPECT_EQ(lit(u"\\Identite\\CourMvtLots.fic"_qs), "1\r\n");
+    EXPECT_EQ(c.List0()->count(), 1);
+    EXPECT_EQ(c.List0()->item(0)->text(), u"0001 Engrais A"_qs);
+    EXPECT_EQ(c.Text2()->text(), u"0002"_qs);
+    EXPECT_TRUE(c.Text1()->text().isEmpty());
+
+    c.MaskEdBoxDate(0)->setText(u"01/03/2026"_qs);
+    creeLot(c, u"Post-sevrage"_qs, 0, u""_qs);
+    EXPECT_EQ(lotLu(2), ficheLot({2, 2, 2, u"Post-sevrage"_qs, u""_qs, u"Nord Bât 1"_qs, u"01/03/2026"_qs, u"__/__/____"_qs}));
+    EXPECT_EQ(mouvementLu(2), ficheLot({2, 2, 2, u"Post-sevrage"_qs, u""_qs, u"Nord Bât 1"_qs, u"01/03/2026"_qs, u""_qs}));
+    EXPECT_EQ(lit(u"\\Identite\\CourLots.fic"_qs), "2\r\n");
+    EXPECT_EQ(lit(u"\\Identite\\CourMvtLots.fic"_qs), "2\r\n");
+    EXPECT_TRUE(c.isVisible());
+
+    // The register shows them after "Consulter", the highest number first, odd rows tinted.
+    EXPECT_EQ(m.Grid1()->Rows(), 2);
+    clique(m.findChild<QPushButton*>(u"Command0"_qs));
+    ASSERT_EQ(m.Grid1()->Rows(), 3);
+    EXPECT_EQ(ligne(m.Grid1(), 1), QStringList({u"2"_qs, u"0002"_qs, u"Post-sevrage"_qs, u""_qs, u"Nord Bât 1"_qs, u"01/03/2026"_qs,
+                                                u"__/__/____"_qs, u""_qs}));
+    EXPECT_EQ(ligne(m.Grid1(), 2), QStringList({u"1"_qs, u"0001"_qs, u"Engrais A"_qs, u""_qs, u"Sud Bât 2"_qs, u"14/03/2026"_qs,
+                                                u"__/__/____"_qs, u"Arrivée"_qs}));
+    EXPECT_EQ(m.Grid1()->CellBackColor(1, 4), QColor(255, 255, 225));
+    EXPECT_NE(m.Grid1()->CellBackColor(2, 4), QColor(255, 255, 225));
+    EXPECT_EQ(m.Grid1()->ColWidth(0), 0);
+    EXPECT_EQ(m.Grid1()->ColWidth(3), 0);
+    EXPECT_EQ(m.Grid1()->TextMatrix(0, 1), u"N°Lot"_qs);
+    // Closing the register leaves the card open.
+    m.decharger();
+    EXPECT_TRUE(c.isVisible());
+}
+
+TEST_F(FenetresLots, RefusEtModificationSurLaFiche) {
+    lots({{1, 2, 1, u"Engrais A"_qs, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs, u"vu"_qs}});
+    mouvements({{1, 1, 1, u"Engrais A"_qs, u""_qs, u"Nord Bât 1"_qs, u"01/01/2026"_qs, u"31/01/2026"_qs},
+                {2, 0, 1, u"Engrais A"_qs, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs, u"vu"_qs}});
+    auto& c = ouvre<PropAnimLots>();
+    const QByteArray lotsAvant = lit(u"\\Identite\\Lots.fic"_qs), mvtsAvant = lit(u"\\Identite\\MvtLots.fic"_qs);
+    // A name of blanks, then an empty first day: refused, nothing written.
+    c.Text1()->setText(u"   "_qs);
+    repondOK();
+    clique(c.Command1());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, u"Veuillez renseigner l'Intitulé"_qs);
+    EXPECT_EQ(repondeur.boites[0].titre, u"Enregistrement"_qs);
+    c.Text1()->setText(u"Engrais B"_qs);
+    c.MaskEdBoxDate(0)->vide();
+    repondOK();
+    clique(c.Command1());
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte, u"Veuillez renseigner la date"_qs);
+    EXPECT_EQ(lit(u"\\Identite\\Lots.fic"_qs), lotsAvant);
+    EXPECT_EQ(lit(u"\\Identite\\MvtLots.fic"_qs), mvtsAvant);
+
+    // Lot 1 picked after a move: its current movement (2) is rewritten, linked to the lot again,
+    // its stay kept open; movement 1 and both counters stay.
+    presseElement(c.List0(), 0);
+    EXPECT_EQ(c.Text1()->text(), u"Engrais A"_qs);
+    EXPECT_EQ(c.Text2()->text(), u"0001"_qs);
+    EXPECT_EQ(c.Combo1(1)->currentText(), u"Sud Bât 2"_qs);
+    EXPECT_EQ(c.MaskEdBoxDate(0)->text(), u"01/02/2026"_qs);
+    c.Text1()->setText(u"Engrais B"_qs);
+    c.RichTextBox()->setPlainText(QString(250, u'r'));
+    clique(c.Command1());
+    EXPECT_EQ(lotLu(1), ficheLot({1, 2, 1, u"Engrais B"_qs, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs, QString(200, u'r')}));
+    EXPECT_EQ(mouvementLu(2), ficheLot({2, 1, 1, u"Engrais B"_qs, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs, QString(200, u'r')}));
+    EXPECT_EQ(mouvementLu(1), mvtsAvant.left(398));
+    EXPECT_EQ(lit(u"\\Identite\\CourLots.fic"_qs), "1\r\n");
+    EXPECT_EQ(lit(u"\\Identite\\CourMvtLots.fic"_qs), "2\r\n");
+    // Back to a new lot: the next save creates lot 2.
+    EXPECT_EQ(c.Text2()->text(), u"0002"_qs);
+    c.Text1()->setText(u"Verrats"_qs);
+    clique(c.Command1());
+    EXPECT_EQ(lit(u"\\Identite\\CourLots.fic"_qs), "2\r\n");
+    EXPECT_EQ(Lots::liste().back().libelle, u"0002 Verrats"_qs);
+}
+
+TEST_F(FenetresLots, LaFicheDepuisLePlusDUneCarteDEntree) {
+    Fenetre* carte = ouvre(u"Ident_Entrées"_qs);
+    ASSERT_NE(carte, nullptr);
+    auto* plus = carte->findChild<QPushButton*>(u"CommandPlus(7)"_qs);
+    ASSERT_NE(plus, nullptr);
+    clique(plus);
+    auto& c = Fenetres::get<PropAnimLots>();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(Module1.ListeAppelee, u"PropAnimLots"_qs);
+    c.Text1()->setText(u"Quarantaine"_qs);
+    clique(c.Command1());
+    EXPECT_TRUE(c.isVisible());
+    c.decharger();
+    carte->activer();
+    laisseFiler();
+    auto* lots = carte->findChild<QComboBox*>(u"Combo1(7)"_qs);
+    ASSERT_NE(lots, nullptr);
+    EXPECT_GE(lots->findText(u"0001 Quarantaine"_qs), 0);
+}
+
+TEST_F(FenetresLots, RegistrePeriodeEtLignes) {
+    // Lots 1, 2 (deleted) and 3; lots 9 and 10 come out 10 first.
+    lots({{1, 1, 1, u"Un"_qs}, {2, 2, 2, u"@@@Deux"_qs}, {3, 3, 3, u"Trois"_qs}});
+    Mouvements& m = ouvreMouvements();
+    EXPECT_EQ(colonne(m.Grid1(), 1), QStringList({u"0003"_qs, u"0001"_qs}));
+    EXPECT_EQ(m.MaskEdBoxDate(0)->text(), u"15/03/2025"_qs);
+    EXPECT_EQ(m.MaskEdBoxDate(1)->text(), u"14/03/2026"_qs);
+    m.HorlogeTitre();
+    EXPECT_TRUE(m.Caption().startsWith(u"Tramivo - KESTRANE - Mouvements -  Samedi   14/03/2026"_qs)) << m.Caption().toStdString();
+    // "Consulter" with an empty end only beeps; a start after the end is refused and emptied.
+    m.MaskEdBoxDate(1)->vide();
+    clique(m.findChild<QPushButton*>(u"Command0"_qs));
+    EXPECT_EQ(repondeur.bips, 1);
+    EXPECT_EQ(m.MaskEdBoxDate(0)->text(), u"15/03/2025"_qs);
+    m.MaskEdBoxDate(0)->setText(u"01/02/2026"_qs);
+    m.MaskEdBoxDate(1)->setText(u"01/01/2026"_qs);
+    repondOK();
+    clique(m.findChild<QPushButton*>(u"Command0"_qs));
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, u"Dates non concordantes"_qs);
+    EXPECT_EQ(repondeur.boites[0].titre, u"Mouvements - Dates Début et Fin"_qs);
+    EXPECT_TRUE(m.MaskEdBoxDate(0)->estVide());
+    EXPECT_EQ(m.Grid1()->Rows(), 3);
+    // Leaving the end box with a date before the start empties the end box.
+    m.MaskEdBoxDate(0)->setText(u"01/02/2026"_qs);
+    m.MaskEdBoxDate(1)->setFocus();
+    m.MaskEdBoxDate(1)->setText(u"01/01/2026"_qs);
+    repondOK();
+    quitteChamp(m.MaskEdBoxDate(1));
+    EXPECT_EQ(repondeur.boites.size(), 2);
+    EXPECT_TRUE(m.MaskEdBoxDate(1)->estVide());
+    // A double-click keeps the lot and enables the move.
+    m.Grid1()->setRow(2);
+    m.Grid1_DblClick();
+    EXPECT_EQ(Module1.NumFicheLot, 1);
+    EXPECT_TRUE(m.findChild<QAction*>(u"MenuFlotDeplacer"_qs)->isEnabled());
+    m.MenuFlot()->hide();
+    // "Liste des Animaux du Lot" with both lists open: the message only.
+    Module1.ListeLot0Ouverte = Module1.ListeLotOuverte = 1;
+    repondOK();
+    menuLot(m, 1, u"MenuFlotAnimLot"_qs);
+    ASSERT_EQ(repondeur.boites.size(), 3);
+    EXPECT_EQ(repondeur.boites[2].texte, u"Veuillez fermer une des listes avant d'appeler une nouvelle recherche"_qs);
+}
+
+TEST_F(FenetresLots, NeufEtDix) {
+    QList<Lot> l;
+    for (int i = 1; i <= 10; ++i) l << Lot{i, i, i, u"L%1"_qs.arg(i)};
+    lots(l);
+    Mouvements& m = ouvreMouvements();
+    EXPECT_EQ(colonne(m.Grid1(), 1).mid(0, 2), QStringList({u"0010"_qs, u"0009"_qs}));
+}
+}  // namespace
