@@ -11,6 +11,7 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheMedic.h"
+#include "store/FicheLot.h"
 #include "store/FicheViande.h"
 #include "store/FicheRepro.h"
 #include "store/Fichiers.h"
@@ -257,4 +258,55 @@ void Generateur::actes(int n) {
     }
     Fichiers::remplace(Medic::Actes.fichier, contenu);
     Compteur::ecrit(Medic::Actes.compteur, premier + n - 1);
+}
+
+void Generateur::lots(int n, int mouvements) {
+    std::vector<FicheLot> fiches(static_cast<size_t>(n));
+    std::vector<FicheLot> mvts;
+    mvts.reserve(size_t(mouvements));
+    for (int i = 0; i < n; ++i) {
+        FicheLot& l = fiches[size_t(i)];
+        l = FicheLot{};
+        l.NumLot = int16_t(i + 1);
+        l.NomLot = QStringLiteral("Lot %1").arg(i + 1);
+        l.Localisation = QString();
+        l.DateFin = QStringLiteral("__/__/____");
+        l.Observation = QStringLiteral("Lot de la salle %1").arg(1 + i % 7);
+        l.ReserveDate1 = QString();
+        l.ReserveTexte1 = QString();
+    }
+    const QDate debut(2020, 1, 1);
+    for (int k = 0; k < mouvements; ++k) {
+        const int lot = k % n;
+        FicheLot m{};
+        m.NumFicheLien = int16_t(k < n ? lot + 1 : 0);
+        m.NumLot = int16_t(lot + 1);
+        m.NomLot = fiches[size_t(lot)].NomLot.texte();
+        m.Localisation = QString();
+        m.SiteBatiment = QStringLiteral("Site %1 - Bât %2").arg(1 + k % 3).arg(1 + k % 7);
+        m.DateDebut = Conversions::TexteDate(debut.addDays(k / n));
+        m.DateFin = k + n < mouvements ? Conversions::TexteDate(debut.addDays(k / n + 1)) : QString();
+        m.Observation = QStringLiteral("Séjour %1").arg(k + 1);
+        m.ReserveDate1 = QString();
+        m.ReserveTexte1 = QString();
+        mvts.push_back(m);
+        FicheLot& l = fiches[size_t(lot)];
+        l.NumFicheLien = int16_t(k + 1);
+        l.SiteBatiment = m.SiteBatiment.texte();
+        l.DateDebut = m.DateDebut.texte();
+    }
+    FichierCompteOps::ajoute(Lots::Mouvements, mvts);
+    FichierCompteOps::ajoute(Lots::Fichier, fiches);
+}
+
+void Generateur::lotAnimaux(int n, int lot) {
+    const std::optional<FicheLot> l = Lots::lit(lot);
+    if (!l) return;
+    QByteArray identites = Fichiers::litTout(Animaux::Identites.fichier);
+    for (int i = 1; i <= n; ++i) {
+        FicheIdentite id = Enregistrements::depuis<FicheIdentite>(identites, i);
+        id.Lot = Lots::LibelleLot(lot, l->NomLot.trimmed());
+        place(identites, i, id);
+    }
+    Fichiers::remplace(Animaux::Identites.fichier, identites);
 }

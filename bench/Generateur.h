@@ -22,4 +22,9 @@ void evenements(int n);
 // Appends n health acts spread over the animals already created and over the year before
 // 14/03/2026, one in twenty deleted, as the intervention entry would leave them.
 void actes(int n);
+// Creates lots 1 to `lots` (each with its first movement), then moves them in turn until the
+// movement file holds `mouvements` movements, all through the store's append.
+void lots(int lots, int mouvements);
+// Puts the first n animals in lot `lot` (its label as the lot file gives it).
+void lotAnimaux(int n, int lot);
 }  // namespace Generateur

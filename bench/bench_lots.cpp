@@ -1,0 +1,137 @@
+// The lot module at 1,000 and 32,767 records: the head counts by lot and category over that many
+// animals (300 lots), the lot movement register over that many movements of 300 lots, and the
+// move of a lot of 10,000 animals among 32,767, each beside the bare read of the same files
+// (each read once through one reused buffer). "ms_1000" is the time per 1,000 records.
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Generateur.h"
+#include "movements/Mouvements.h"
+#include "store/Chemins.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheLot.h"
+#include "store/FichierLigne.h"
+#include "store/Fichiers.h"
+#include "store/Module1.h"
+#include "store/OperationsLots.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/Grille.h"
+
+namespace {
+// One working folder a size: that many animals and movements, 300 lots; the first 10,000 animals
+// (or all of them) in lot 1.
+void dossier(int n) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[n];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        Generateur::animaux(n);
+        Generateur::lots(300, n);
+        Generateur::lotAnimaux(std::min(n, 10000), 1);
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+}
+
+void parMille(benchmark::State& etat, int n, int lignes) {
+    etat.counters["ms_1000"] = benchmark::Counter(n / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    etat.counters["lignes"] = lignes;
+}
+
+// The bare read of files, each once through one reused buffer of a megabyte.
+qint64 lectureBrute(const QStringList& fichiers) {
+    static std::vector<char> tampon(1 << 20);
+    qint64 total = 0;
+    for (const QString& relatif : fichiers) {
+        QFile f(Chemins::chemin(relatif));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
+    }
+    return total;
+}
+
+// A register of the lot module opened (built) and closed.
+int ouvreRegistre(const QString& nom) {
+    Fenetre* f = Fenetres::parNom(nom);
+    f->charger();
+    const int lignes = f->findChild<Grille*>(QStringLiteral("Grid1"))->Rows() - 1;
+    f->decharger();
+    return lignes;
+}
+
+void Lots_Effectifs(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    int lignes = 0;
+    for (auto _ : etat) lignes = ouvreRegistre(QStringLiteral("Mvts_Categ"));
+    parMille(etat, n, lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Lots_Effectifs)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Lots_Effectifs_LectureBrute(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Animaux::Identites.fichier, Lots::Fichier.fichier}));
+    parMille(etat, n, n);
+}
+BENCHMARK(Lots_Effectifs_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The lot movement register over the lot register's 300 rows, every movement in the period.
+void Lots_RegistreMouvements(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    Mouvements& m = Fenetres::get<Mouvements>();
+    m.charger();
+    m.Recharge();
+    m.MaskEdBoxDate(0)->setText(QStringLiteral("01/01/2000"));
+    int lignes = 0;
+    for (auto _ : etat) lignes = ouvreRegistre(QStringLiteral("Mvts_Lots_Histo"));
+    parMille(etat, n, lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Lots_RegistreMouvements)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Lots_RegistreMouvements_LectureBrute(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Lots::Mouvements.fichier}));
+    parMille(etat, n, n);
+}
+BENCHMARK(Lots_RegistreMouvements_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The move of lot 1 (every animal of the folder, at most 10,000): its stay closed, the next one
+// appended, the lot record and the animals' lot blocks rewritten. The folder holds 32,767
+// movements, so each move is made on a copy of the movement file cut back to 1,000 first.
+void Lots_Deplacement(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    const QByteArray mouvements = Fichiers::litTout(Lots::Mouvements.fichier).left(1000 * FicheLot::Longueur);
+    int lignes = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Fichiers::remplace(Lots::Mouvements.fichier, mouvements);
+        Compteur::ecrit(Lots::Mouvements.compteur, 1000);
+        etat.ResumeTiming();
+        const Lots::ResultatLot r =
+            Lots::deplaceLot(1, QStringLiteral("13/03/2026"), QString(), {QString(), QStringLiteral("Site 2 - Bât 3"), QStringLiteral("14/03/2026"), QStringLiteral("__/__/____"), QString()});
+        if (!r.ok()) etat.SkipWithError("move refused");
+        lignes = std::min(n, 10000);
+    }
+    parMille(etat, lignes, lignes);
+}
+BENCHMARK(Lots_Deplacement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Lots_Deplacement_LectureBrute(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossier(n);
+    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Animaux::Identites.fichier, Lots::Fichier.fichier}));
+    parMille(etat, std::min(n, 10000), n);
+}
+BENCHMARK(Lots_Deplacement_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The lot move ("Déplacement de Lot"): the present place of the lot `NumFicheLot` kept when the
+// window loads, the day it leaves it and remarks on that stay, then the new place, its first (and
+// possibly last) day and remarks. "Enregistrer" closes the present stay, appends the new one, moves
+// the lot and its animals present, rewrites the lot's row in the register and closes the window.
+#include "movements/CadreSejour.h"
+#include "ui/Fenetre.h"
+
+class CadreCalendrier;
+class ChampDateMasque;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+class Mouvements_Lots : public Fenetre {
+    Q_OBJECT
+
+public:
+    static QString nom() { return QStringLiteral("Mouvements_Lots"); }
+    Mouvements_Lots();
+
+    QLineEdit* Text(int i);
+    ChampDateMasque* MaskEdBoxDate(int i);
+    QTextEdit* RichTextBox(int i);
+    QComboBox* Combo1(int i);
+    QPushButton* CommandPlus(int i);
+    QPushButton* Command1();
+    CadreCalendrier* FrameCalendrier();
+
+    void Command1_Click();
+
+protected:
+    void construire() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    CadreSejour nouveau_;
+    int lot_ = 0;  // the lot loaded
+};
