@@ -9,6 +9,7 @@
 #include "store/OperationsLots.h"
 #include "ui/AjoutRapide.h"
 #include "ui/Grille.h"
+#include "ui/ModeleGrille.h"
 #include "ui/ListesChoix.h"
 
 std::vector<ColonneTroupeau> LignesLots::Colonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs) {
@@ -35,15 +36,31 @@ void LignesLots::Prepare(Grille& g, const std::vector<QString>& titres, const st
     }
 }
 
+namespace {
+// A text member's bytes without the blanks and zero bytes at either end: cells keep bytes, so the
+// rows of a long register are written without a text object per cell.
+template <int N>
+QByteArray rogne(const Texte<N>& t) {
+    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    int debut = 0, fin = N;
+    while (debut < fin && vide(t.octets[debut])) ++debut;
+    while (fin > debut && vide(t.octets[fin - 1])) --fin;
+    return QByteArray(t.octets + debut, fin - debut);
+}
+}  // namespace
+
 void LignesLots::Ecrit(Grille& g, int ligne, int cle, const FicheLot& f) {
-    g.setTextMatrix(ligne, 0, QString::number(cle));
-    g.setTextMatrix(ligne, 1, Conversions::Format(f.NumLot, QStringLiteral("0000")));
-    g.setTextMatrix(ligne, 2, f.NomLot.trimmed());
-    g.setTextMatrix(ligne, 3, f.Localisation.trimmed());
-    g.setTextMatrix(ligne, 4, f.SiteBatiment.trimmed());
-    g.setTextMatrix(ligne, 5, f.DateDebut.texte());
-    g.setTextMatrix(ligne, 6, f.DateFin.texte());
-    g.setTextMatrix(ligne, 7, f.Observation.trimmed());
+    const QByteArray textes[8] = {QByteArray::number(cle),
+                                  f.NumLot >= 0 ? QByteArray::number(f.NumLot).rightJustified(4, '0')
+                                                : Conversions::Format(f.NumLot, QStringLiteral("0000")).toLatin1(),
+                                  rogne(f.NomLot),
+                                  rogne(f.Localisation),
+                                  rogne(f.SiteBatiment),
+                                  QByteArray(f.DateDebut.octets, 10),
+                                  QByteArray(f.DateFin.octets, 10),
+                                  rogne(f.Observation)};
+    const QByteArrayView vues[8] = {textes[0], textes[1], textes[2], textes[3], textes[4], textes[5], textes[6], textes[7]};
+    g.modele()->setOctetsLigne(ligne, vues, 8);
 }
 
 int LignesLots::LigneDe(const Grille& g, int cle) {

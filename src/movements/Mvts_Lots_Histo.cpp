@@ -9,6 +9,7 @@
 #include "movements/RegistreLots.h"
 #include "store/Conversions.h"
 #include "store/FicheLot.h"
+#include "store/Fichiers.h"
 #include "ui/Grille.h"
 
 namespace {
@@ -37,20 +38,26 @@ protected:
             Grille* r = static_cast<Mouvements*>(f)->Grid1();
             for (int l = 1; l < r->Rows(); ++l) lots << r->TextMatrix(l, 1);
         }
-        // The stays of the period by lot, in increasing movement number.
-        QHash<QString, std::vector<std::pair<int, FicheLot>>> parLot;
-        Lots::parcoursMouvements([&](int k, const FicheLot& m) {
-            if (Lots::DansPeriode(m, debut, fin)) parLot[Conversions::Format(m.NumLot, QStringLiteral("0000"))].push_back({k, m});
-        });
-        int ligne = 0;
+        // The stays of the period by lot, in increasing movement number, read from the file held
+        // in memory.
+        const QByteArray contenu = Fichiers::litTout(Lots::Mouvements.fichier);
+        const int nombre = FichierCompteOps::lisibles(Lots::Mouvements, contenu.size(), FicheLot::Longueur);
+        QHash<int, std::vector<int>> parLot;
+        for (int k = 1; k <= nombre; ++k) {
+            const FicheLot m = Enregistrements::depuis<FicheLot>(contenu, k);
+            if (Lots::Vivant(m) && Lots::DansPeriode(m, debut, fin)) parLot[m.NumLot].push_back(k);
+        }
+        std::vector<int> ordre;
         for (auto l = lots.crbegin(); l != lots.crend(); ++l) {
-            const auto it = parLot.constFind(*l);
-            if (it == parLot.constEnd()) continue;
-            for (const auto& [k, m] : *it) {
-                if (ligne + 1 >= g.Rows()) g.setRows(g.Rows() + 1);
-                LignesLots::Ecrit(g, ++ligne, k, m);
-                for (int c : {1, 2}) g.setCellForeColor(ligne, c, g.TextMatrix(ligne, c) == g.TextMatrix(ligne - 1, c) ? Blanc : Noir);
-            }
+            const int n = l->toInt();
+            const auto it = parLot.constFind(n);
+            if (it != parLot.constEnd() && Conversions::Format(n, QStringLiteral("0000")) == *l) ordre.insert(ordre.end(), it->begin(), it->end());
+        }
+        g.setRows(std::max(2, int(ordre.size()) + 1));
+        int ligne = 0;
+        for (int k : ordre) {
+            LignesLots::Ecrit(g, ++ligne, k, Enregistrements::depuis<FicheLot>(contenu, k));
+            for (int c : {1, 2}) g.setCellForeColor(ligne, c, g.Octets(ligne, c) == g.Octets(ligne - 1, c) ? Blanc : Noir);
         }
         LignesLots::Teinte(g);
     }
