@@ -31,11 +31,10 @@ protected:
         r.sort();
         return r;
     }
-    // The eight list windows of the shell that the program has (the lot card comes with its own
-    // module).
-    const QStringList six{QStringLiteral("PropAnimCateg"),    QStringLiteral("PropAnimEspèces"),    QStringLiteral("PropAnimPlan"),
-                          QStringLiteral("PropAnimRaces"),    QStringLiteral("PropAnimReproFem"),   QStringLiteral("PropAnimReproMâles"),
-                          QStringLiteral("PropAnimTypes"),    QStringLiteral("PropAnimViande")};
+    // The nine list windows of the shell, the lot card among them.
+    const QStringList six{QStringLiteral("PropAnimCateg"),    QStringLiteral("PropAnimEspèces"),    QStringLiteral("PropAnimLots"),
+                          QStringLiteral("PropAnimPlan"),     QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproFem"),
+                          QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimTypes"),    QStringLiteral("PropAnimViande")};
 };
 }  // namespace
 
@@ -61,7 +60,7 @@ TEST_F(Coquille, OuvertureMenusEtFermeture) {
     Fenetre* categ = Fenetres::trouve(QStringLiteral("PropAnimCateg"));
     ASSERT_TRUE(categ->decharger());
     EXPECT_EQ(visibles(), QStringList({QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
-                                       QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproFem"),
+                                       QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproFem"),
                                        QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimSorties"),
                                        QStringLiteral("PropAnimViande")}));
 

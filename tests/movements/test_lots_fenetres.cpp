@@ -207,3 +207,20 @@ TEST_F(FenetresLots, NeufEtDix) {
     EXPECT_EQ(colonne(m.Grid1(), 1).mid(0, 2), QStringList({u"0010"_qs, u"0009"_qs}));
 }
 }  // namespace
+
+namespace {
+TEST_F(FenetresLots, RetourALaCoquilleDesListes) {
+    Fenetre* coquille = ouvre(u"PropAnim"_qs);
+    ASSERT_NE(coquille, nullptr);
+    ASSERT_TRUE(declenche(coquille, u"MenuLots"_qs));
+    auto& c = Fenetres::get<PropAnimLots>();
+    ASSERT_TRUE(c.isVisible());
+    Fenetre* categ = Fenetres::trouve(u"PropAnimCateg"_qs);
+    ASSERT_TRUE(categ && !categ->isVisible());
+    // Closing the card while the shell is open shows the shell's other lists again.
+    ASSERT_TRUE(c.decharger());
+    EXPECT_TRUE(categ->isVisible());
+    EXPECT_TRUE(Fenetres::trouve(u"PropAnimViande"_qs)->isVisible());
+    ASSERT_TRUE(coquille->decharger());
+}
+}  // namespace
