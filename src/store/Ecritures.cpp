@@ -1,8 +1,65 @@
 #include "store/Ecritures.h"
 
+#include <QFile>
 #include <QSet>
+#include <memory>
 
+#include "store/Chemins.h"
 #include "store/Fichiers.h"
+
+namespace {
+// The writes at positions of one file that follow one another go through the file opened once, and
+// those that continue one another (records rewritten in a row) as one write: a save that rewrites
+// thousands of records of one file would otherwise open it, and write it, thousands of times.
+class Ecrivain {
+public:
+    // False when the writes waiting for this file's earlier ones could not be made.
+    bool ecrit(const QString& relatif, qint64 position, const QByteArray& octets) {
+        if (fichier_ && relatif_ == relatif && position == debut_ + attente_.size()) {
+            attente_ += octets;
+            return true;
+        }
+        if (!vide()) return false;
+        if (!fichier_ || relatif_ != relatif) {
+            fichier_.reset();
+            relatif_ = relatif;
+            fichier_ = std::make_unique<QFile>(Chemins::chemin(relatif));
+            if (!fichier_->open(QIODevice::ReadWrite)) {
+                fichier_.reset();
+                echec_ = relatif;
+                return false;
+            }
+        }
+        debut_ = position;
+        attente_ = octets;
+        return true;
+    }
+    // Makes the writes waiting and closes the file; false when they could not be made.
+    bool ferme() {
+        const bool ok = vide();
+        fichier_.reset();
+        return ok;
+    }
+    // The file whose write failed.
+    const QString& echec() const { return echec_; }
+
+private:
+    bool vide() {
+        if (!fichier_ || attente_.isEmpty()) return true;
+        QFile& f = *fichier_;
+        const bool ok = (f.size() >= debut_ || f.resize(debut_)) && f.seek(debut_) && f.write(attente_) == attente_.size() && f.flush();
+        attente_.clear();
+        if (!ok) echec_ = relatif_;
+        return ok;
+    }
+
+    QString relatif_;
+    QString echec_;
+    std::unique_ptr<QFile> fichier_;
+    qint64 debut_ = 0;
+    QByteArray attente_;
+};
+}  // namespace
 
 void Ecritures::ajouteEcriture(std::vector<Ecriture>& dans, const QString& fichier, int n, const QByteArray& octets,
                                int longueur) {
@@ -89,21 +146,32 @@ ResultatAjout Ecritures::execute() {
 
     int faites = 0;
     auto interrompu = [&faites] { return interruptionApres >= 0 && faites++ >= interruptionApres; };
-    auto ecrit = [](const Ecriture& e) {
-        return e.position < 0 ? Fichiers::remplace(e.fichier, e.contenu)
-                              : Fichiers::ecritOctets(e.fichier, e.position, e.contenu.constData(), e.contenu.size());
+    Ecrivain ecrivain;
+    // The file whose write failed; empty when the write went through (or waits to be made).
+    auto ecrit = [&ecrivain](const Ecriture& e) -> QString {
+        if (e.position >= 0) return ecrivain.ecrit(e.fichier, e.position, e.contenu) ? QString() : ecrivain.echec();
+        if (!ecrivain.ferme()) return ecrivain.echec();
+        return Fichiers::remplace(e.fichier, e.contenu) ? QString() : e.fichier;
     };
     for (const Ecriture& e : ordre) {
-        if (interrompu()) return echec({});
-        if (!ecrit(e)) return echec(e.fichier);
+        if (interrompu()) {
+            ecrivain.ferme();
+            return echec({});
+        }
+        if (const QString f = ecrit(e); !f.isEmpty()) return echec(f);
     }
+    if (!ecrivain.ferme()) return echec(ecrivain.echec());
     for (const Compte& c : compteurs) {
         if (interrompu()) return echec({});
         if (!Compteur::ecrit(c.compteur, c.valeur)) return echec(c.compteur);
     }
     for (const Ecriture& e : validation_) {
-        if (interrompu()) return echec({});
-        if (!ecrit(e)) return echec(e.fichier);
+        if (interrompu()) {
+            ecrivain.ferme();
+            return echec({});
+        }
+        if (const QString f = ecrit(e); !f.isEmpty()) return echec(f);
     }
+    if (!ecrivain.ferme()) return echec(ecrivain.echec());
     return r;
 }

@@ -1,6 +1,7 @@
 #include "store/OperationsLots.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "store/Ecritures.h"
 #include "store/FicheIdentite.h"
@@ -55,6 +56,17 @@ int premierMouvement(Ecritures& e, int numLot, const QString& nom, const Lots::S
     place(m, s);
     m.DateFin = QString();
     return e.ajoute(Lots::Mouvements, m);
+}
+
+// The lot number of an animal's lot text (`NumeroLot`), read from the bytes when the number before
+// the first blank is plain digits, as every lot text writes it.
+int numeroLotDe(const Texte<40>& lot) {
+    int i = 0;
+    while (i < 40 && lot.octets[i] == ' ') ++i;
+    int n = 0, chiffres = 0;
+    for (; i < 40 && lot.octets[i] >= '0' && lot.octets[i] <= '9' && chiffres < 9; ++i, ++chiffres) n = n * 10 + (lot.octets[i] - '0');
+    if (chiffres > 0 && (i == 40 || lot.octets[i] == ' ' || lot.octets[i] == 0)) return n;
+    return Lots::NumeroLot(lot.texte());
 }
 
 std::vector<Lots::Lieu> lieux(const FichierCompte& f, bool avecBatiment) {
@@ -155,16 +167,20 @@ Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString
             e.enregistrement(Mouvements.fichier, p, *precedent);
         }
 
-    // The animals present in the lot follow it.
+    // The animals present in the lot follow it: the new lot block encoded once, copied into each.
+    FicheIdentite bloc{};
+    bloc.Localisation = nouveau.localisation;
+    bloc.SiteBatiment = nouveau.siteBatiment;
+    bloc.DateDebutLot = nouveau.du;
+    bloc.DateFinLot = nouveau.au;
+    bloc.ObservationLot = nouveau.observation.left(80);
+    // Only those five members are written: the rest of each record stays as it is.
+    constexpr qint64 debutBloc = offsetof(FicheIdentite, Localisation);
+    constexpr qint64 finBloc = offsetof(FicheIdentite, ObservationLot) + sizeof(FicheIdentite::ObservationLot);
+    const QByteArray octetsBloc(reinterpret_cast<const char*>(&bloc) + debutBloc, finBloc - debutBloc);
     AnimauxLus::parcourt(false, false, [&](int n, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
-        if (!id || NumeroLot(id->Lot.texte()) != numLot || !TestPresence(*id, 0)) return;
-        FicheIdentite a = *id;
-        a.Localisation = nouveau.localisation;
-        a.SiteBatiment = nouveau.siteBatiment;
-        a.DateDebutLot = nouveau.du;
-        a.DateFinLot = nouveau.au;
-        a.ObservationLot = nouveau.observation.left(80);
-        e.enregistrement(Animaux::Identites.fichier, n, a);
+        if (!id || numeroLotDe(id->Lot) != numLot || !TestPresence(*id, 0)) return;
+        e.octets(Animaux::Identites.fichier, qint64(n - 1) * FicheIdentite::Longueur + debutBloc, octetsBloc);
     });
 
     // The lot record commits the move: until it is written the lot keeps its former stay.
