@@ -1,6 +1,7 @@
 // The lot register and the lot card: lots created and corrected on the card (bytes of the lot and
 // movement files and of both counters), the card reached from an entry card's "+", the register's
 // rows, period and lot menu.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -222,5 +223,26 @@ TEST_F(FenetresLots, RetourALaCoquilleDesListes) {
     EXPECT_TRUE(categ->isVisible());
     EXPECT_TRUE(Fenetres::trouve(u"PropAnimViande"_qs)->isVisible());
     ASSERT_TRUE(coquille->decharger());
+}
+}  // namespace
+
+namespace {
+TEST_F(FenetresLots, ParametresDesListesDeLots) {
+    Mouvements& m = ouvreMouvements();
+    ASSERT_TRUE(declenche(&m, u"MenuAffichage"_qs));
+    Fenetre* p = Fenetres::trouve(u"Mouvements_Paramètres"_qs);
+    ASSERT_TRUE(p && p->isVisible());
+    EXPECT_EQ(p->Caption(), u"Tramivo - KESTRANE - Paramètres d'affichage (Lots)"_qs);
+    auto* mere = p->findChild<QCheckBox*>(u"Check(7)"_qs);
+    ASSERT_NE(mere, nullptr);
+    EXPECT_EQ(mere->text(), u"N° Mère"_qs);
+    EXPECT_FALSE(mere->isChecked());
+    EXPECT_TRUE(p->findChild<QCheckBox*>(u"Check(1)"_qs)->isChecked());
+    EXPECT_FALSE(p->findChild<QCheckBox*>(u"Check(16)"_qs)->isEnabled());
+    EXPECT_TRUE(p->findChild<QCheckBox*>(u"Check(34)"_qs)->isHidden());
+    mere->click();
+    clique(p->findChild<QPushButton*>(u"Command1"_qs));
+    EXPECT_EQ(lit(u"\\Propos\\Paramètres\\MvtsParamètres.fic"_qs), "1,1,1,1,1,1,1,0,0,0,0,0,1,1,1,1,1,1,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,1\r\n");
+    EXPECT_FALSE(p->estChargee());
 }
 }  // namespace
