@@ -1,0 +1,60 @@
+#pragma once
+// The two lists of the animals of a lot, `Mouvements_Lot` (the first list, above) and
+// `Mouvements_Lot0` (the second, below): one window class given each instance's table. A list shows
+// the animals present in the lot of the register's selected row when it opens, in the columns of
+// the lot settings; a double-click offers the animal's entry card, the sorts and the search of the
+// whole herd on the clicked column. Each keeps its open flag in the working state while it is loaded.
+#include <QColor>
+
+#include "store/Module1.h"
+#include "ui/FenetreTroupeau.h"
+
+class ListeLot : public FenetreTroupeau {
+    Q_OBJECT
+
+public:
+    // What the two lists differ in.
+    struct Instance {
+        QString nom;
+        int16_t EtatTravail::*drapeau;  // its own open flag
+        int gauche = 0, haut = 0;       // twips
+        bool bandeTroisChiffres = false;  // the load writes "Bande" on three digits
+        QColor fondEntete, texteEntete;
+    };
+
+    // The lot the list was opened on (its number; 0 for the animals in no lot).
+    int lot() const { return *lot_; }
+    // "Voir la Fiche d'Entrée": the entry card opened afresh on the current animal.
+    void VoirFicheEntree();
+    void SelectionTroupeau() override {}
+
+    // The configuration of an instance whose reader takes the lot kept at `lot`.
+    static ConfigFenetreTroupeau configurationDe(const Instance& instance, const int* lot);
+
+protected:
+    // `lot`: where the list keeps its lot, which its reader reads.
+    ListeLot(const Instance& instance, const ConfigFenetreTroupeau& config, int* lot);
+    void construire() override;
+    void Form_Load() override;
+    void Form_Unload(bool& annule) override;
+
+private:
+    const Instance& instance_;
+    int* lot_;
+};
+
+class Mouvements_Lot : public ListeLot {
+    Q_OBJECT
+
+public:
+    static QString nom() { return QStringLiteral("Mouvements_Lot"); }
+    Mouvements_Lot();
+};
+
+class Mouvements_Lot0 : public ListeLot {
+    Q_OBJECT
+
+public:
+    static QString nom() { return QStringLiteral("Mouvements_Lot0"); }
+    Mouvements_Lot0();
+};

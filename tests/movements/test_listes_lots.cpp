@@ -1,0 +1,110 @@
+// The two lists of the animals of a lot, opened from the lot register: which list opens, their
+// captions, rows and "Bande" per list, default columns, header colours, the third request's
+// message, the entry card from the pop-up menu, a sort, and the flags when they close.
+#include <QMenu>
+
+#include "BancLots.h"
+#include "movements/Mouvements_Lot.h"
+
+namespace {
+class ListesLots : public BancLots {
+protected:
+    void SetUp() override {
+        BancLots::SetUp();
+        lots({{1, 1, 1, u"Un"_qs}, {2, 2, 2, u"Deux"_qs}});
+        animaux({{1, u"FR1"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0001 Un"_qs},
+                 {2, u"LOT5"_qs, 12, u" "_qs, u"25"_qs, u"Porcs à l'engrais"_qs, u"0001 Un"_qs},
+                 {3, u"FR3"_qs, 0, u"V"_qs, u""_qs, u"Truies"_qs, u"0001 Un"_qs},
+                 {4, u"@@@"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0001 Un"_qs},
+                 {5, u"FR5"_qs, 0, u" "_qs, u"01"_qs, u"Verrats"_qs, u"0002 Deux"_qs}});
+    }
+};
+
+TEST_F(ListesLots, OuvertureDesDeuxListes) {
+    Mouvements& m = ouvreMouvements();
+    ASSERT_EQ(colonne(m.Grid1(), 2), QStringList({u"Deux"_qs, u"Un"_qs}));
+    // The first request opens the second list, on the lot of the row double-clicked.
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    auto& seconde = Fenetres::get<Mouvements_Lot0>();
+    ASSERT_TRUE(seconde.isVisible());
+    EXPECT_EQ(Module1.ListeLot0Ouverte, 1);
+    EXPECT_EQ(Module1.ListeLotOuverte, 0);
+    EXPECT_EQ(seconde.Caption(), u"0001 Un"_qs);
+    Grille* g = seconde.Grid1();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"1"_qs}));
+    EXPECT_EQ(colonne(g, 1), QStringList({u"LOT5"_qs, u"FR1"_qs}));
+    EXPECT_EQ(colonne(g, 2), QStringList({u"012"_qs, u"000"_qs}));
+    EXPECT_EQ(colonne(g, 16), QStringList({u"0001 Un"_qs, u"0001 Un"_qs}));
+    EXPECT_EQ(g->TextMatrix(1, 14), u"Repro"_qs);
+    EXPECT_EQ(g->CellBackColor(1, 1), QColor(255, 255, 225));
+    EXPECT_EQ(g->CellBackColor(0, 1), QColor(18, 114, 23));
+    EXPECT_EQ(g->CellForeColor(0, 1), QColor(255, 255, 255));
+    // The default settings show these columns.
+    QStringList visibles;
+    for (int c = 0; c < g->Cols(); ++c)
+        if (g->ColWidth(c) > 0) visibles << g->TextMatrix(0, c);
+    EXPECT_EQ(visibles, QStringList({u"N° Identification"_qs, u"Bande"_qs, u"Sexe"_qs, u"Race"_qs, u"Catégorie"_qs, u"Destination"_qs,
+                                     u"Repro/Engr"_qs, u"Nb"_qs, u"Lot"_qs, u"Site - Bâtiment"_qs, u"Age"_qs, u"*"_qs}));
+
+    // The second request opens the first list, which writes "Bande" as plain digits.
+    menuLot(m, 1, u"MenuFlotAnimLot"_qs);
+    auto& premiere = Fenetres::get<Mouvements_Lot>();
+    ASSERT_TRUE(premiere.isVisible());
+    EXPECT_EQ(premiere.Caption(), u"0002 Deux"_qs);
+    EXPECT_EQ(colonne(premiere.Grid1(), 1), QStringList({u"FR5"_qs}));
+    EXPECT_EQ(colonne(premiere.Grid1(), 2), QStringList({u"0"_qs}));
+    EXPECT_EQ(premiere.Grid1()->CellBackColor(0, 1), QColor(0, 255, 0));
+    // A third: the message only.
+    repondOK();
+    menuLot(m, 1, u"MenuFlotAnimLot"_qs);
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, u"Veuillez fermer une des listes avant d'appeler une nouvelle recherche"_qs);
+
+    // The second list closed, the next request opens it again; closing the register closes both.
+    ASSERT_TRUE(seconde.decharger());
+    EXPECT_EQ(Module1.ListeLot0Ouverte, 0);
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    EXPECT_TRUE(seconde.isVisible());
+    ASSERT_TRUE(m.decharger());
+    EXPECT_FALSE(seconde.estChargee());
+    EXPECT_FALSE(premiere.estChargee());
+    EXPECT_EQ(Module1.ListeLot0Ouverte, 0);
+    EXPECT_EQ(Module1.ListeLotOuverte, 0);
+}
+
+TEST_F(ListesLots, FicheDEntreeEtTri) {
+    Mouvements& m = ouvreMouvements();
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    auto& l = Fenetres::get<Mouvements_Lot0>();
+    Grille* g = l.Grid1();
+    // A double-click on FR1's row: the current animal and the menu.
+    g->setRow(2);
+    g->setCol(1);
+    l.Grid1_DblClick();
+    EXPECT_EQ(Module1.NumFicheAnimal, 1);
+    QMenu* menu = l.MenuFlot();
+    ASSERT_TRUE(menu->isVisible());
+    QStringList elements;
+    for (QAction* a : menu->actions()) elements << (a->isSeparator() ? u"-"_qs : a->text());
+    EXPECT_EQ(elements, QStringList({u"Voir la Fiche d'Entrée"_qs, u"Voir la Fiche de Sortie"_qs, u"-"_qs, u"Tri croissant"_qs,
+                                     u"Tri décroissant"_qs, u"-"_qs, u"Recherche"_qs}));
+    EXPECT_FALSE(menu->findChild<QAction*>(u"MenuFlotConsSortie"_qs)->isEnabled());
+    menu->hide();
+    // Sorted by identification, ascending: FR1 first; "Bande" on three digits.
+    ASSERT_TRUE(declenche(&l, u"MenuTitresTriPlus"_qs));
+    EXPECT_EQ(colonne(g, 1), QStringList({u"FR1"_qs, u"LOT5"_qs}));
+    EXPECT_EQ(colonne(g, 2), QStringList({u"000"_qs, u"012"_qs}));
+    // The entry card on the current animal.
+    g->setRow(1);
+    l.Grid1_DblClick();
+    l.MenuFlot()->hide();
+    ASSERT_TRUE(declenche(&l, u"MenuFlotConsEntrée"_qs));
+    Fenetre* carte = Fenetres::trouve(u"Ident_Entrées_Cons"_qs);
+    ASSERT_TRUE(carte && carte->isVisible());
+    // Closing the list closes the card and forgets the animal.
+    ASSERT_TRUE(l.decharger());
+    EXPECT_FALSE(carte->estChargee());
+    EXPECT_EQ(Module1.NumFicheAnimal, 0);
+}
+}  // namespace
