@@ -9,6 +9,11 @@
 #include "store/Module1.h"
 #include "ui/FenetreTroupeau.h"
 
+class ChampDateMasque;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
 class ListeLot : public FenetreTroupeau {
     Q_OBJECT
 
@@ -17,6 +22,8 @@ public:
     struct Instance {
         QString nom;
         int16_t EtatTravail::*drapeau;  // its own open flag
+        QString autre;                   // the other list, target of a change of lot
+        int16_t EtatTravail::*drapeauAutre;
         int gauche = 0, haut = 0;       // twips
         bool bandeTroisChiffres = false;  // the load writes "Bande" on three digits
         QColor fondEntete, texteEntete;
@@ -26,7 +33,15 @@ public:
     int lot() const { return *lot_; }
     // "Voir la Fiche d'Entrée": the entry card opened afresh on the current animal.
     void VoirFicheEntree();
-    void SelectionTroupeau() override {}
+    // The right button: with the other list open, the change of lot of the selected row's animal to
+    // the lot selected in the register (`OuvreChangementLot`).
+    void SelectionTroupeau() override;
+    // "Enregistrer" of the change of lot.
+    void EnregistreChangementLot();
+
+    QGroupBox* Frame1();
+    QLineEdit* TextF1(int i);
+    ChampDateMasque* MaskEdBoxDate(int i);
 
     // The configuration of an instance whose reader takes the lot kept at `lot`.
     static ConfigFenetreTroupeau configurationDe(const Instance& instance, const int* lot);
@@ -41,6 +56,12 @@ protected:
 private:
     const Instance& instance_;
     int* lot_;
+    // What the change of lot keeps from the right button: the animal and the target lot.
+    struct Changement {
+        int animal = 0;
+        int lot = 0;
+        QString texteLot, localisation, siteBatiment;
+    } changement_;
 };
 
 class Mouvements_Lot : public ListeLot {

@@ -212,6 +212,35 @@ Lots::ResultatLot Lots::corrigeMouvement(int numMvt, const Sejour& sejour) {
     return r;
 }
 
+ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment,
+                              const QString& date) {
+    FicheIdentite id{};
+    if (!Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) {
+        ResultatAjout r;
+        r.etat = ResultatAjout::Erreur;
+        r.fichier = Animaux::Identites.fichier;
+        return r;
+    }
+    id.Lot = lot;
+    id.Localisation = localisation;
+    id.SiteBatiment = siteBatiment;
+    id.DateDebutLot = date;
+    FicheAnimLot entree{};
+    entree.CleAnimal = CleAnimal(id);
+    entree.Lot = lot;
+    entree.Mouvement = QStringLiteral("E");
+    entree.DateMouvement = date;
+    entree.Localisation = localisation;
+    entree.SiteBatiment = siteBatiment;
+    entree.Reserve1 = 0;
+    entree.ReserveDate = QString();
+    entree.ReserveTexte = QString();
+    Ecritures e;
+    e.enregistrement(Animaux::Identites.fichier, numAnimal, id);
+    e.ajoute(AnimLots, entree);
+    return e.execute();
+}
+
 std::vector<Lots::Lieu> Lots::Batiments() {
     return lieux(Tiers::Batiments, true);
 }

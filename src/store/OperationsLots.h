@@ -51,6 +51,12 @@ ResultatLot deplaceLot(int numLot, const QString& fin, const QString& observatio
 // movement. The animals are left alone.
 ResultatLot corrigeMouvement(int numMvt, const Sejour& sejour);
 
+// Animal n enters another lot (the lot lists' change of lot): the lot block of its identity record
+// takes the lot text, its places and the day (the end of the stay and its remarks kept), and a
+// lot-entry record "E" is appended with the animal's key; refused, nothing written, on a damaged
+// counter or a full file.
+ResultatAjout changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment, const QString& date);
+
 // A site and building of the list "\Propos\Admin\PropBat.fic": its text (`TexteLieu`) and record number.
 struct Lieu {
     QString texte;

@@ -1,10 +1,15 @@
 // The two lists of the animals of a lot, opened from the lot register: which list opens, their
 // captions, rows and "Bande" per list, default columns, header colours, the third request's
 // message, the entry card from the pop-up menu, a sort, and the flags when they close.
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QGroupBox>
 
 #include "BancLots.h"
 #include "movements/Mouvements_Lot.h"
+#include "ui/ModeleGrille.h"
 
 namespace {
 class ListesLots : public BancLots {
@@ -106,5 +111,63 @@ TEST_F(ListesLots, FicheDEntreeEtTri) {
     ASSERT_TRUE(l.decharger());
     EXPECT_FALSE(carte->estChargee());
     EXPECT_EQ(Module1.NumFicheAnimal, 0);
+}
+}  // namespace
+
+namespace {
+TEST_F(ListesLots, ChangementDeLot) {
+    Mouvements& m = ouvreMouvements();
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);  // lot 1 in the second list
+    menuLot(m, 1, u"MenuFlotAnimLot"_qs);  // lot 2 in the first list
+    auto& seconde = Fenetres::get<Mouvements_Lot0>();
+    auto& premiere = Fenetres::get<Mouvements_Lot>();
+    const QByteArray avant = lit(u"\\Identite\\Identites.fic"_qs);
+
+    // The register's own lot of the animal: refused.
+    m.Grid1()->setRow(2);
+    seconde.Grid1()->setRow(2);
+    auto clicDroit = [](ListeLot& l) {
+        Grille* g = l.Grid1();
+        QTest::mousePress(g->viewport(), Qt::RightButton, Qt::NoModifier, g->visualRect(g->modele()->index(1, 1)).center());
+        QTest::mouseRelease(g->viewport(), Qt::RightButton, Qt::NoModifier, g->visualRect(g->modele()->index(1, 1)).center());
+    };
+    clicDroit(seconde);
+    ASSERT_TRUE(seconde.Frame1()->isVisible());
+    EXPECT_EQ(Module1.NumFicheAnimal, 1);
+    EXPECT_EQ(seconde.TextF1(0)->text(), u"FR1"_qs);
+    EXPECT_EQ(seconde.TextF1(1)->text(), u"000"_qs);
+    EXPECT_EQ(seconde.TextF1(3)->text(), u"0001 Un"_qs);
+    repondOK();
+    clique(seconde.Frame1()->findChild<QPushButton*>(u"Command1"_qs));
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, u"L'animal est déjà dans ce lot"_qs);
+    EXPECT_EQ(lit(u"\\Identite\\Identites.fic"_qs), avant);
+
+    // Lot 2 selected in the register: FR1 moves into the first list.
+    m.Grid1()->setRow(1);
+    clicDroit(seconde);
+    EXPECT_EQ(seconde.TextF1(3)->text(), u"0002 Deux"_qs);
+    clique(seconde.Frame1()->findChild<QPushButton*>(u"Command1"_qs));
+    EXPECT_FALSE(seconde.Frame1()->isVisible());
+    Animal fr1{1, u"FR1"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0002 Deux"_qs, u""_qs, u""_qs, u"14/03/2026"_qs};
+    EXPECT_EQ(animalLu(1), ficheAnimal(fr1));
+    EXPECT_EQ(lit(u"\\Identite\\AnimLots.fic"_qs), QByteArray(Octets(215)
+                                                                  .entier(0, 1)
+                                                                  .texte(2, u"FR1"_qs, 30)
+                                                                  .texte(32, u"0002 Deux"_qs, 40)
+                                                                  .texte(72, u"E"_qs, 1)
+                                                                  .texte(73, u"14/03/2026"_qs, 10)
+                                                                  .entier(163, 0)));
+    EXPECT_EQ(lit(u"\\Identite\\CourAnimLots.fic"_qs), "1\r\n");
+    EXPECT_EQ(colonne(seconde.Grid1(), 1), QStringList({u"LOT5"_qs}));
+    EXPECT_EQ(colonne(premiere.Grid1(), 1), QStringList({u"FR5"_qs, u"FR1"_qs}));
+    EXPECT_EQ(premiere.Grid1()->TextMatrix(2, 16), u"0002 Deux"_qs);
+    EXPECT_EQ(premiere.Grid1()->CellBackColor(1, 1), QColor(255, 255, 225));
+
+    // With the other list closed the right button does nothing.
+    ASSERT_TRUE(premiere.decharger());
+    seconde.Frame1()->hide();
+    clicDroit(seconde);
+    EXPECT_FALSE(seconde.Frame1()->isVisible());
 }
 }  // namespace
