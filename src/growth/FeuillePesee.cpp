@@ -148,38 +148,39 @@ void FeuillePesee::construire() {
 
     // "Enregistrement Pesée".
     QGroupBox* pesee = cadre(s, QStringLiteral("Frame1"), QStringLiteral("Enregistrement Pesée"), {120, 600, 5175, 4935}, QColor(192, 0, 0));
-    etiquette(pesee, QStringLiteral(" Date"), {120, 360, 1575, 255});
-    const Controles::ChampDate date0 = Controles::champDate(pesee, 0, {1800, 360, 1095, 285}, {2940, 330, 375, 345}, calendrier);
-    etiquette(pesee, QStringLiteral(" Age"), {3480, 360, 615, 255});
+    etiquette(pesee, QStringLiteral(" Date"), {120, 360, 1800, 255});
+    const Controles::ChampDate date0 = Controles::champDate(pesee, 0, {1920, 360, 1095, 285}, {3060, 330, 375, 345}, calendrier);
+    etiquette(pesee, QStringLiteral(" Age"), {3540, 360, 555, 255});
     gris(pesee, QStringLiteral("TextGris0"), 0, {4200, 360, 855, 285});
-    etiquette(pesee, QStringLiteral(" Pds Naiss"), {120, 780, 1575, 255});
-    gris(pesee, QStringLiteral("TextGris0"), 7, {1800, 780, 855, 285});
-    etiquette(pesee, QStringLiteral(" Poids total (kg)"), {120, 1200, 1575, 255});
-    QLineEdit* total = Controles::nombre(pesee, indexe(QStringLiteral("TextNb"), 0), {1800, 1200, 855, 285});
-    etiquette(pesee, QStringLiteral(" Nombre d'animaux"), {120, 1620, 1575, 255});
-    gris(pesee, QStringLiteral("TextGris0"), 1, {1800, 1620, 855, 285});
-    etiquette(pesee, QStringLiteral(" Poids individuel (kg)"), {120, 2040, 1575, 255});
-    gris(pesee, QStringLiteral("TextGris0"), 2, {1800, 2040, 855, 285});
-    etiquette(pesee, QStringLiteral(" GMQ"), {120, 2460, 1575, 255});
-    gris(pesee, QStringLiteral("TextGris0"), 3, {1800, 2460, 855, 285});
-    etiquette(pesee, QStringLiteral(" Ecart"), {2880, 2460, 1215, 255});
+    etiquette(pesee, QStringLiteral(" Pds Naiss"), {120, 780, 1800, 255});
+    gris(pesee, QStringLiteral("TextGris0"), 7, {1920, 780, 855, 285});
+    etiquette(pesee, QStringLiteral(" Poids total (kg)"), {120, 1200, 1800, 255});
+    QLineEdit* total = Controles::nombre(pesee, indexe(QStringLiteral("TextNb"), 0), {1920, 1200, 855, 285});
+    etiquette(pesee, QStringLiteral(" Nombre d'animaux"), {120, 1620, 1800, 255});
+    gris(pesee, QStringLiteral("TextGris0"), 1, {1920, 1620, 855, 285});
+    etiquette(pesee, QStringLiteral(" Poids individuel (kg)"), {120, 2040, 1800, 255});
+    gris(pesee, QStringLiteral("TextGris0"), 2, {1920, 2040, 855, 285});
+    etiquette(pesee, QStringLiteral(" GMQ"), {120, 2460, 1800, 255});
+    gris(pesee, QStringLiteral("TextGris0"), 3, {1920, 2460, 855, 285});
+    etiquette(pesee, QStringLiteral(" Ecart"), {3000, 2460, 1095, 255});
     gris(pesee, QStringLiteral("TextGris0"), 4, {4200, 2460, 855, 285});
-    etiquette(pesee, QStringLiteral(" Gain"), {120, 2880, 1575, 255});
-    gris(pesee, QStringLiteral("TextGris0"), 5, {1800, 2880, 855, 285});
-    etiquette(pesee, QStringLiteral(" Ecart"), {2880, 2880, 1215, 255});
+    etiquette(pesee, QStringLiteral(" Gain"), {120, 2880, 1800, 255});
+    gris(pesee, QStringLiteral("TextGris0"), 5, {1920, 2880, 855, 285});
+    etiquette(pesee, QStringLiteral(" Ecart"), {3000, 2880, 1095, 255});
     gris(pesee, QStringLiteral("TextGris0"), 6, {4200, 2880, 855, 285});
-    etiquette(pesee, QStringLiteral(" Aptitude"), {120, 3300, 1575, 255});
-    QComboBox* aptitude = Controles::liste(pesee, indexe(QStringLiteral("Combo1"), 1), {1800, 3300, 3255, 315}, false);
-    etiquette(pesee, QStringLiteral(" Niveau"), {120, 3720, 1575, 255});
-    QLineEdit* niveau = Controles::nombre(pesee, indexe(QStringLiteral("TextNb"), 3), {1800, 3720, 855, 285});
-    QPushButton* plus0 = Controles::plus(pesee, indexe(QStringLiteral("CommandPlus"), 0), {2760, 3720, 255, 285});
-    etiquette(pesee, QStringLiteral(" Observation"), {120, 4140, 1575, 255});
-    QTextEdit* observation = Controles::boiteTexte(pesee, indexe(QStringLiteral("RichTextBox"), 0), {1800, 4080, 3255, 735});
+    etiquette(pesee, QStringLiteral(" Aptitude"), {120, 3300, 1800, 255});
+    QComboBox* aptitude = Controles::liste(pesee, indexe(QStringLiteral("Combo1"), 1), {1920, 3300, 3135, 315}, false);
+    etiquette(pesee, QStringLiteral(" Niveau"), {120, 3720, 1800, 255});
+    QLineEdit* niveau = Controles::nombre(pesee, indexe(QStringLiteral("TextNb"), 3), {1920, 3720, 855, 285});
+    QPushButton* plus0 = Controles::plus(pesee, indexe(QStringLiteral("CommandPlus"), 0), {2880, 3720, 255, 285});
+    etiquette(pesee, QStringLiteral(" Observation"), {120, 4140, 1800, 255});
+    QTextEdit* observation = Controles::boiteTexte(pesee, indexe(QStringLiteral("RichTextBox"), 0), {1920, 4080, 3135, 735});
 
     // "Croissance Type".
     QGroupBox* type = cadre(s, QStringLiteral("Frame2"), QStringLiteral("Croissance Type"), {5400, 600, 3495, 1935}, QColor(64, 0, 0));
     etiquette(type, QStringLiteral(" Ages pesées (jours)"), {120, 300, 2295, 255});
     QComboBox* ages = Controles::liste(type, indexe(QStringLiteral("Combo1"), 0), {120, 600, 1575, 315}, false);
+    for (QComboBox* c : {ages, aptitude}) ColoreSaisie(c, Qt::white, Qt::black);
     QPushButton* plus1 = Controles::plus(type, indexe(QStringLiteral("CommandPlus"), 1), {1800, 600, 255, 285});
     etiquette(type, QStringLiteral(" Poids type à cet âge (kg)"), {120, 1020, 2295, 255});
     gris(type, QStringLiteral("TextGris1"), 0, {2520, 1020, 855, 285});
@@ -188,18 +189,18 @@ void FeuillePesee::construire() {
 
     // "Estimations".
     QGroupBox* estimations = cadre(s, QStringLiteral("Frame3"), QStringLiteral("Estimations"), {5400, 2640, 3495, 2415}, QColor(64, 0, 0));
-    etiquette(estimations, QStringLiteral("avec GMQ (gr)"), {120, 300, 1455, 255});
-    QLineEdit* gmq = Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 1), {1680, 300, 855, 285});
-    etiquette(estimations, QStringLiteral("  Objectif Date"), {120, 660, 1455, 255});
+    etiquette(estimations, QStringLiteral("avec GMQ (gr)"), {120, 300, 1560, 255});
+    QLineEdit* gmq = Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 1), {1740, 300, 855, 285});
+    etiquette(estimations, QStringLiteral("  Objectif Date"), {120, 660, 1560, 255});
     const Controles::ChampDate date1 =
-        Controles::champDate(estimations, 1, {1680, 660, 1095, 285}, {2820, 630, 375, 345}, calendrier);
-    etiquette(estimations, QStringLiteral("-----> Poids (kg)"), {120, 1020, 1455, 255});
-    gris(estimations, QStringLiteral("TextGris2"), 0, {1680, 1020, 855, 285});
+        Controles::champDate(estimations, 1, {1740, 660, 1095, 285}, {2880, 630, 375, 345}, calendrier);
+    etiquette(estimations, QStringLiteral("-----> Poids (kg)"), {120, 1020, 1560, 255});
+    gris(estimations, QStringLiteral("TextGris2"), 0, {1740, 1020, 855, 285});
     etiquette(estimations, QStringLiteral("OU"), {120, 1340, 495, 255});
-    etiquette(estimations, QStringLiteral(" Objectif Poids (kg)"), {120, 1640, 1455, 255});
-    QLineEdit* objectif = Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 2), {1680, 1640, 855, 285});
-    etiquette(estimations, QStringLiteral("-----> Date"), {120, 2000, 1455, 255});
-    auto* date2 = Controles::place(new ChampDateMasque(estimations), indexe(QStringLiteral("MaskEdBoxDate"), 2), {1680, 2000, 1095, 285});
+    etiquette(estimations, QStringLiteral(" Objectif Poids (kg)"), {120, 1640, 1560, 255});
+    QLineEdit* objectif = Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 2), {1740, 1640, 855, 285});
+    etiquette(estimations, QStringLiteral("-----> Date"), {120, 2000, 1560, 255});
+    auto* date2 = Controles::place(new ChampDateMasque(estimations), indexe(QStringLiteral("MaskEdBoxDate"), 2), {1740, 2000, 1095, 285});
     date2->setEnabled(false);
     date2->setFocusPolicy(Qt::NoFocus);
     ColoreSaisie(date2, QColor(224, 224, 224), Qt::black);
@@ -213,6 +214,12 @@ void FeuillePesee::construire() {
     auto* grille = Controles::place(new Grille(s), QStringLiteral("Grid1"), {120, 5640, 14415, 3675});
     grille->installEventFilter(this);
     calendrier->raise();
+    // Buttons keep black captions on the frames' white text.
+    for (QPushButton* b : s->findChildren<QPushButton*>()) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, Qt::black);
+        b->setPalette(p);
+    }
 
     // Field behaviours.
     using namespace ConventionsSaisie;
