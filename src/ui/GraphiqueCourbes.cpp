@@ -39,7 +39,10 @@ void GraphiqueCourbes::donne(const QStringList& etiquettes, const std::vector<Se
     }
     auto* x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int k = 0; k < etiquettes.size(); ++k) x->append(etiquettes[k], k);
+    // Many points: one label in `pas`, so that each label keeps the room it needs.
+    const qsizetype pas = std::max<qsizetype>(1, (etiquettes.size() + 7) / 8);
+    for (qsizetype k = 0; k < etiquettes.size(); ++k)
+        if (k % pas == 0) x->append(etiquettes[k], double(k));
     x->setRange(0, std::max<qsizetype>(1, etiquettes.size() - 1));
     x->setTitleText(abscisse_);
     auto* y = new QValueAxis;
