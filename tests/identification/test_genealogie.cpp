@@ -367,6 +367,27 @@ TEST_F(Genealogie, CoteReproductionPrerenseigne) {
     EXPECT_EQ(rec.mid(272, 40), membre("Duroc", 40));
     EXPECT_EQ(rec.mid(168, 2), entier16(2));
 }
+TEST_F(Genealogie, CoteReproductionSuiviDeLIntervention) {
+    // A row without record number prefills nothing; an intervention to follow opens after the save.
+    Fenetre* repro = Fenetres::parNom(QStringLiteral("Repro"));
+    ASSERT_NE(repro, nullptr);
+    Grille* g2 = repro->controle<Grille>(QStringLiteral("Grid2"));
+    g2->setRows(2);
+    for (int c = 0; c < g2->Cols(); ++c) g2->setTextMatrix(1, c, QString());
+    g2->setRow(1);
+    courant(QStringLiteral("2"), QStringLiteral("FR12345_2009_00012"), QStringLiteral("002"), QStringLiteral("Portée"));
+    ReproGenealogie& f = ouvre<ReproGenealogie>();
+    EXPECT_EQ(titre(f, 0), QStringLiteral("Mère"));
+    EXPECT_EQ(titre(f, 1), QStringLiteral("Père"));
+    EXPECT_EQ(f.arbre()->numero(0)->currentText(), QString());
+    Module1.SuiteIntervention = -1;
+    clique(f.Command1());
+    EXPECT_FALSE(f.estChargee());
+    Fenetre* intervention = Fenetres::trouve(QStringLiteral("Repro_Interventions"));
+    EXPECT_TRUE(intervention && intervention->isVisible());
+    EXPECT_EQ(lit(Genea).mid(1804 + 66, 40), QByteArray(40, ' '));
+}
+
 // The road from the edit card: "Suite (Généalogie)" opens the pedigree above it, "Enregistrer"
 // writes the pedigree and closes both.
 class GenealogieDepuisLaFiche : public BancEntrees {};
