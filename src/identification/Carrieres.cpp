@@ -447,6 +447,7 @@ QPushButton* FenetreCarriere::Command1(int i) { return controle<QPushButton>(ind
 void FenetreCarriere::construire() {
     setCaption(QStringLiteral("Tramivo - KESTRANE - Dossiers de Carrières"));
     QWidget* s = surface();
+    if (modele_.portee) Controles::fond(s, Qt::white);
     const struct {
         const char16_t* texte;
         int gauche;
