@@ -216,6 +216,18 @@ TEST_F(FichePortee_, RefusHorsLimitesEtCodeDeSortieGarde) {
     EXPECT_EQ(f.TextNbGr(0)->text(), QStringLiteral("011"));
     EXPECT_FALSE(existe(QStringLiteral("\\Identite\\Portées.fic")) && !lit(QStringLiteral("\\Identite\\Portées.fic")).isEmpty());
     EXPECT_EQ(lit(QStringLiteral("\\Identite\\Identites.fic")), id);
+    // A full event log refuses the save whole.
+    const QByteArray courant = lit(QStringLiteral("\\Identite\\CourAnimal.fic"));
+    ecrit(QStringLiteral("\\Identite\\CourPortees.fic"), "32767\r\n");
+    f.TextNb(8)->setText(QStringLiteral("1"));
+    repondOK();
+    clique(f.Command1());
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Fichier complet : enregistrement impossible"));
+    EXPECT_TRUE(f.estChargee());
+    EXPECT_EQ(f.TextNbGr(0)->text(), QStringLiteral("011"));
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\Identites.fic")), id);
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\CourAnimal.fic")), courant);
+
     // A change of the birth counts moves the living, the piglets to wean and that sex's counts;
     // the litter's number and bande cannot be typed over.
     clique(f.Option1(0));
