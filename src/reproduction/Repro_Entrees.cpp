@@ -54,17 +54,17 @@ Repro_Entrees& Repro_Entrees::ouvre(const MiseBas& m) {
     return f;
 }
 
-Repro_Entrees::MiseBas Repro_Entrees::depuisSaisie() {
-    MiseBas m;
-    m.femelle = Repro_Saisie::femelle();
-    if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom()); saisie && saisie->estChargee())
-        m.evenement = static_cast<Repro_Saisie*>(saisie)->evenement();
+void Repro_Entrees::depuisSaisie(MiseBas& m) {
+    // A window closed meanwhile leaves what was read from it.
     if (auto* registre = static_cast<Repro*>(Fenetres::trouve(Repro::nom())); registre && registre->estChargee()) {
+        if (const EnregistrementRepro::Femelle f = Repro_Saisie::femelle(); f.numero > 0) m.femelle = f;
         Grille* g = registre->Grid2();
         m.race = g->TextMatrix(g->RowSel(), 16);
     }
-    m.avecIntervention = Module1.SuiteIntervention == -1;
-    return m;
+    if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom()); saisie && saisie->estChargee()) {
+        m.evenement = static_cast<Repro_Saisie*>(saisie)->evenement();
+        m.avecIntervention = Module1.SuiteIntervention == -1;
+    }
 }
 
 // --- Design ------------------------------------------------------------------------------------------
@@ -172,7 +172,10 @@ void Repro_Entrees::construire() {
 // --- Loading -----------------------------------------------------------------------------------------
 
 void Repro_Entrees::Form_Load() {
-    if (!donne_) m_ = depuisSaisie();
+    if (!donne_) {
+        m_ = MiseBas{};
+        depuisSaisie(m_);
+    }
     MetPremierPlan(this);
     setCaption(Legende + Module1.SuffixeTitre);
 
@@ -286,7 +289,7 @@ bool Repro_Entrees::controles() {
 
 void Repro_Entrees::Command1_Click() {
     if (!controles()) return;
-    if (!donne_) m_ = depuisSaisie();
+    if (!donne_) depuisSaisie(m_);
     const QString I = Text(0)->text().trimmed();
     const QString B = TextNb(0)->text().trimmed();
     const int16_t bande = Conversions::Sature<int16_t>(Conversions::Arrondi(val(B)));

@@ -49,8 +49,8 @@ private:
     void chargeGenealogie();
     bool controles();
 
-    // The farrowing from the register and the event entry.
-    static MiseBas depuisSaisie();
+    // The farrowing from the register and the event entry, from those of them still open.
+    static void depuisSaisie(MiseBas& m);
 
     MiseBas m_;
     bool donne_ = false;  // given whole by `ouvre`, not read from the event entry

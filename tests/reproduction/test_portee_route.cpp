@@ -69,3 +69,26 @@ TEST_F(SaisieReproduction, MiseBasParLaFeuilleDeNaissance) {
     }
     EXPECT_TRUE(sevrage);
 }
+
+TEST_F(SaisieReproduction, FeuilleEnregistreeApresFermetureDeLaSaisie) {
+    Repro_Saisie& s = saisie(1);
+    const int evenements = compteur(Repros::Fichier);
+    clique(s.Option1(9));
+    clique(s.Command1(0));
+    Repro_Entrees& f = Fenetres::get<Repro_Entrees>();
+    ASSERT_TRUE(f.isVisible());
+    // The entry closed behind the sheet: the farrowing read from it when the sheet opened is kept.
+    ASSERT_TRUE(s.decharger());
+    tape(f.TextNb(2), QStringLiteral("4"));
+    quitteChamp(f.TextNb(2));
+    tape(f.TextNb(6), QStringLiteral("6"));
+    quitteChamp(f.TextNb(6));
+    clique(f.Command1());
+    EXPECT_FALSE(f.estChargee());
+    ASSERT_EQ(compteur(Repros::Fichier), evenements + 1);
+    const FicheRepro mb = evenementLu(evenements + 1);
+    EXPECT_EQ(mb.TypeEvenement, 9);
+    EXPECT_EQ(mb.NumFicheAnimal, 1);
+    EXPECT_EQ(mb.LibelleEvenement.trimmed(), QStringLiteral("Mise bas"));
+    EXPECT_EQ(mb.DateEvenement.trimmed(), QStringLiteral("14/03/2026"));
+}
