@@ -257,8 +257,9 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
         // A row without an animal, or an animal deleted since the listing, is passed over.
         if (n > 0 && n <= lu->nombre() && !lu->supprime(n)) animaux.push_back(n);
     }
-    if (config_.ordreFiches) std::sort(animaux.begin(), animaux.end());
-    const std::vector<int> ordre = Tris::ordonne(animaux, config_.colonnes[size_t(colonne)].cle,
+    const GenreCle genre = config_.colonnes[size_t(colonne)].cle;
+    if (config_.ordreFiches || (config_.triOrdreFiches && genre != GenreCle::Aucune)) std::sort(animaux.begin(), animaux.end());
+    const std::vector<int> ordre = Tris::ordonne(animaux, genre,
                                                  [&](int n) { return lu->cle(n, colonne); }, croissant);
     {
         Remplissage r(grille_);
@@ -295,7 +296,7 @@ void GrilleTroupeau::appliqueReglages(const std::vector<int>& valeurs) {
 void GrilleTroupeau::dispositionRecherche() {
     if (config_.disposeRecherche) {
         disposition(Largeurs::Recherche, true);
-        masqueColonnes(litReglages(), config_.premiereReglee);
+        if (!config_.rechercheSansReglages) masqueColonnes(litReglages(), config_.premiereReglee);
     }
     enTetes(&ColonneTroupeau::titreRecherche);
 }

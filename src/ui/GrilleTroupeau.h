@@ -139,6 +139,8 @@ struct ConfigTroupeau {
     // the widths of the reload with the settings; otherwise both keep the widths as they are.
     bool disposeRecherche = false;
     bool disposeTri = false;
+    // The layout of a search leaves the column settings aside (every column at its search width).
+    bool rechercheSansReglages = false;
     // A search that finds nothing: the text after the value in its message, and whether the grid is
     // left with its heading and one empty row (otherwise the rows stay).
     QString rienEnFichier = QStringLiteral(" Rien en fichier");
@@ -150,6 +152,9 @@ struct ConfigTroupeau {
     // The reload lists the records first to last (else newest first) and a sort starts from record
     // order, so that equal keys stay in record order.
     bool ordreFiches = false;
+    // A sort on a column with a key starts from record order, whatever the order of the listing:
+    // equal keys stay in record order.
+    bool triOrdreFiches = false;
 };
 
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.
