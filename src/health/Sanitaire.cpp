@@ -8,11 +8,14 @@
 #include <charconv>
 
 #include "platform/Horloge.h"
+#include "platform/Messages.h"
+#include "store/EnregistrementSanitaire.h"
 #include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/FicheMedic.h"
 #include "store/Module1.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/Echecs.h"
 #include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
@@ -106,34 +109,40 @@ private:
     QByteArray du_, au_;
 };
 
-// Heading, widths of the reload, of "Ensemble du Troupeau", of the settings and of "Détails", key.
-ColonneTroupeau colonne(const char16_t* titre, int largeur, int ensemble, int reglage, int details, C cle) {
+using R = GenreRecherche;
+const SourceListe Affections{QStringLiteral("\\Propos\\Sanitaire\\Affections.fic"), {}};
+
+// Heading (none in a sort or a search for the intervening party), widths of the reload, of
+// "Ensemble du Troupeau", of the settings, of "Détails" and of a search; search frame; sort key.
+ColonneTroupeau colonne(const char16_t* titre, int largeur, int ensemble, int reglage, int details, int recherche, R genre, C cle,
+                        SourceListe liste = {}) {
     const QString t = QString::fromUtf16(titre);
-    ColonneTroupeau c{t, t, t, largeur, ensemble, reglage, GenreRecherche::Aucune, {}, cle, largeur};
+    const QString tri = t == u"Nom Inter" ? QString() : t;
+    ColonneTroupeau c{t, tri, tri, largeur, ensemble, reglage, genre, liste, cle, recherche};
     c.largeurDetails = details;
     return c;
 }
 
 std::vector<ColonneTroupeau> colonnesActes() {
     return {
-        colonne(u"", 0, 0, 0, 0, C::Aucune),
-        colonne(u"", 0, 0, 0, 0, C::Aucune),
-        colonne(u"N° Identification", 2000, 2000, 2000, 1300, C::Texte),
-        colonne(u"Bande", 600, 500, 500, 500, C::Nombre),
-        colonne(u"Nom", 0, 0, 0, 1700, C::Texte),
-        colonne(u"Lot", 2000, 1700, 1700, 1700, C::Texte),
-        colonne(u"Date Inter", 1000, 1000, 1000, 1000, C::Date),
-        colonne(u"Objet", 2000, 2000, 2000, 2000, C::Texte),
-        colonne(u"An", 400, 400, 400, 400, C::Texte),
-        colonne(u"Ord", 400, 400, 400, 400, C::Texte),
-        colonne(u"Obs", 2000, 2000, 2000, 2000, C::Texte),
-        colonne(u"Début", 1000, 1000, 1000, 1000, C::Date),
-        colonne(u"Fin", 1000, 1000, 1000, 1000, C::Date),
-        colonne(u"Rappel", 500, 500, 500, 500, C::Texte),
-        colonne(u"Lait", 0, 0, 0, 500, C::Nombre),
-        colonne(u"Traites", 0, 0, 0, 500, C::Nombre),
-        colonne(u"Viande", 500, 500, 500, 500, C::Nombre),
-        colonne(u"Nom Inter", 1900, 1900, 1300, 1300, C::Texte),
+        colonne(u"", 0, 0, 0, 0, 0, R::Aucune, C::Aucune),
+        colonne(u"", 0, 0, 0, 0, 0, R::Aucune, C::Aucune),
+        colonne(u"N° Identification", 2000, 2000, 2000, 1300, 2000, R::Identification, C::Texte),
+        colonne(u"Bande", 600, 500, 500, 500, 500, R::Bande, C::Nombre),
+        colonne(u"Nom", 0, 0, 0, 1700, 0, R::Texte, C::Texte),
+        colonne(u"Lot", 2000, 1700, 1700, 1700, 1700, R::Lot, C::Texte),
+        colonne(u"Date Inter", 1000, 1000, 1000, 1000, 1000, R::Date, C::Date),
+        colonne(u"Objet", 2000, 2000, 2000, 2000, 2000, R::Liste, C::Texte, Affections),
+        colonne(u"An", 400, 400, 400, 400, 400, R::Aucune, C::Aucune),
+        colonne(u"Ord", 400, 400, 400, 400, 400, R::Aucune, C::Aucune),
+        colonne(u"Obs", 2000, 2000, 2000, 2000, 2000, R::Aucune, C::Aucune),
+        colonne(u"Début", 1000, 1000, 1000, 1000, 1000, R::Date, C::Date),
+        colonne(u"Fin", 1000, 1000, 1000, 1000, 1000, R::Date, C::Date),
+        colonne(u"Rappel", 500, 500, 500, 500, 500, R::Aucune, C::Texte),
+        colonne(u"Lait", 0, 0, 0, 500, 0, R::Aucune, C::Aucune),
+        colonne(u"Traites", 0, 0, 0, 500, 0, R::Aucune, C::Aucune),
+        colonne(u"Viande", 500, 500, 500, 500, 500, R::Aucune, C::Aucune),
+        colonne(u"Nom Inter", 1900, 1900, 1300, 1300, 1900, R::Aucune, C::Aucune),
     };
 }
 
@@ -175,6 +184,9 @@ ConfigRegistre construitConfig() {
     t.premiereColonneReglee = 2;
     t.lit = Soins::LitActes;
     t.premiereTeinte = 1;
+    t.disposeRecherche = true;
+    t.rechercheSansReglages = true;
+    t.triOrdreFiches = true;
     actes.colonneNumero = 0;
     actes.colonneIdentification = -1;
     actes.colonneBande = -1;
@@ -185,13 +197,12 @@ ConfigRegistre construitConfig() {
     actes.menuFlot = {
         {u"MenuFlotFiche", u"Voir la Fiche complète", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Interventions_Cons")); }},
         {u"MenuFlotSepar00", u"-"},
-        // The deletion, the sorts and the searches of acts come with their own work.
-        {u"MenuFlotEffacer", u"Effacer l'enregistrement"},
+        {u"MenuFlotEffacer", u"Effacer l'enregistrement", [](FenetreRegistre& f) { registre(f).SupprimeActeSanitaire(); }},
         {u"MenuFlotSepar0", u"-"},
-        {u"MenuFlotTriPlus", u"Tri croissant"},
-        {u"MenuFlotTriMoins", u"Tri décroissant"},
+        {u"MenuFlotTriPlus", u"Tri croissant", [](FenetreRegistre& f) { f.TrieCroissant(); }},
+        {u"MenuFlotTriMoins", u"Tri décroissant", [](FenetreRegistre& f) { f.TrieDecroissant(); }},
         {u"MenuFlotSepar1", u"-"},
-        {u"MenuFlotRecherche", u"Recherche"},
+        {u"MenuFlotRecherche", u"Recherche", [](FenetreRegistre& f) { f.OuvreRecherche(); }},
         {u"MenuFlotSepar2", u"-"},
         {u"MenuFlotEnsemble", u"Ensemble du Troupeau", [](FenetreRegistre& f) { registre(f).EnsembleActes(); }},
     };
@@ -201,11 +212,33 @@ ConfigRegistre construitConfig() {
         {u"MenuCarnetSanitaire", u"Carnet sanitaire", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Carnet")); }},
         {u"MenuBâtiments", u"Bâtiments", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Batiments")); }},
         {u"MenuAffichage", u"Affichage", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Paramètres")); }},
-        {u"MenuImpression", u"Impression"},
+        {u"MenuImpression", u"Impression", [](FenetreRegistre& f) { f.Impression(); }},
         {u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }},
         {u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }},
     };
     c.fermeture = Dependantes;
+
+    // Each cell cut to 1.2 characters a hundred twips of its column; a text too wide for its column
+    // printed without its leading blank.
+    c.impression.titre = QStringLiteral("Registre Sanitaire     - ");
+    c.impression.finRegle = 16000;
+    c.impression.largeurReference = 15405;
+    c.impression.blancSiTient = true;
+    c.impression.colonnes = {
+        {QStringLiteral(" N° IDENTIFICATION"), 1700, {2}, 20},
+        {QString(), 600, {3}, 7},
+        {QStringLiteral("          LOT"), 2500, {5}, 30},
+        {QStringLiteral("DATE INTER"), 1000, {6}, 12},
+        {QStringLiteral("     INTERVENTION"), 2500, {7}, 30},
+        {QStringLiteral("ANA"), 400, {8}, 4},
+        {QStringLiteral("ORD"), 400, {9}, 4},
+        {QStringLiteral("         OBSERVATION"), 2500, {10}, 30},
+        {QStringLiteral("DEB. TRAIT."), 1000, {11}, 12},
+        {QStringLiteral(" FIN TRAIT."), 1000, {12}, 12},
+        {QStringLiteral("RAPP"), 600, {13}, 7},
+        {QStringLiteral("VIAN"), 500, {16}, 6},
+        {QStringLiteral("  NOM INTER"), 1700, {17}, 20},
+    };
     return c;
 }
 }  // namespace
@@ -307,6 +340,21 @@ void Sanitaire::EnsembleActes() {
     Grid1()->setTextMatrix(0, 17, QString());
 }
 
+void Sanitaire::SupprimeActeSanitaire() {
+    Messages::bip();
+    if (Messages::boite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
+                        Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
+                        QStringLiteral("Suppression d'un enregistrement sanitaire")) != Messages::Oui)
+        return;
+    Grille* g = Grid1();
+    const int ligne = g->RowSel();
+    g->setRow(ligne);
+    const int n = Conversions::Sature<int>(Conversions::Val(g->TextMatrix(ligne, 0)));
+    if (ligne < 1 || n <= 0) return;
+    if (!SignaleAjout(EnregistrementSanitaire::supprimeActe(n), QStringLiteral("Erreur d'enregistrement : "))) return;
+    Recharge();
+}
+
 void Sanitaire::PrepareListeAnimaux() {
     disposeGrid2(true);
     OuvreFenetre(Troupeau);
@@ -336,3 +384,29 @@ void Sanitaire::OuvreSaisieIntervention(Qt::MouseButton bouton) {
 }
 
 DECLARE_FENETRE(Sanitaire)
+
+const ConfigReglageColonnes& Sanitaire_Parametres::config() {
+    static const ConfigReglageColonnes c{
+        QStringLiteral("Paramètres d'affichage - Sanitaire"),
+        Reglages,
+        {QStringLiteral("N° national"), QStringLiteral("N° travail"), QStringLiteral("Nom"), QStringLiteral("Lot"), QStringLiteral("Date"),
+         QStringLiteral("Objet"), QStringLiteral("Analyse"), QStringLiteral("Ordonnance"), QStringLiteral("Observation Acte"),
+         QStringLiteral("Début du traitement"), QStringLiteral("Fin du traitement"), QStringLiteral("Rappel"),
+         QStringLiteral("Rémanence lait"), QStringLiteral("Traites supprimées"), QStringLiteral("Rémanence viande"),
+         QStringLiteral("Intervenant")},
+        16,
+        Sanitaire::nom()};
+    return c;
+}
+
+Sanitaire_Parametres::Sanitaire_Parametres() : ReglageColonnes(nom(), config()) {}
+
+void Sanitaire_Parametres::construire() {
+    ReglageColonnes::construire();
+    // The identification, the date and the object always show; the rank, the name, the milk
+    // withdrawal and the milkings are not offered. Their values pass from the file back to it.
+    for (int i : {1, 5, 6}) Check(i)->setEnabled(false);
+    for (int i : {2, 3, 13, 14}) Check(i)->hide();
+}
+
+DECLARE_FENETRE(Sanitaire_Parametres)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/FenetreRegistre.h"
+#include "ui/ReglageColonnes.h"
 
 class Grille;
 
@@ -35,6 +36,9 @@ public:
 
     // "Ensemble du Troupeau": every act, whatever its date.
     void EnsembleActes();
+    // "Effacer l'enregistrement": after a confirmation, the act of the chosen row deleted with its
+    // reminders and its animal's state when it names it; the register reloaded.
+    void SupprimeActeSanitaire();
     // "Elevage": `Grid2` emptied and laid out, then the herd picker shown.
     void PrepareListeAnimaux();
     // The erasing keys in `Grid2`: the selected animal taken out of the list.
@@ -50,4 +54,17 @@ protected:
 private:
     void disposeGrid2(bool apresElevage);
     Grille* grid2_ = nullptr;
+};
+
+// The column settings of the health register: one box for each of its columns 2 to 17.
+class Sanitaire_Parametres : public ReglageColonnes {
+    Q_OBJECT
+
+public:
+    static QString nom() { return QStringLiteral("Sanitaire_Paramètres"); }
+    Sanitaire_Parametres();
+    static const ConfigReglageColonnes& config();
+
+protected:
+    void construire() override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "store/Conversions.h"
@@ -205,4 +206,57 @@ EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte
         resultat.derniereLigne = derniereLigne;
     }
     return resultat;
+}
+
+std::vector<FichierCompteOps::Numerote<FicheOrdonnance>> EnregistrementSanitaire::lignesStockees(const QString& numOrdonnance) {
+    std::vector<FichierCompteOps::Numerote<FicheOrdonnance>> r;
+    const QString cle = numOrdonnance.trimmed();
+    if (cle.isEmpty()) return r;
+    for (auto& l : FichierCompteOps::litVivants(Ordonnances::Stockees, &FicheOrdonnance::NumOrdonnance))
+        if (l.fiche.NumOrdonnance.trimmed() == cle) r.push_back(l);
+    return r;
+}
+
+ResultatAjout EnregistrementSanitaire::supprimeActe(int n) {
+    FicheMedic acte{};
+    if (n < 1 || n > FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) || !Enregistrements::lit(Medic::Actes.fichier, n, acte)) {
+        ResultatAjout r;
+        r.etat = ResultatAjout::Erreur;
+        r.fichier = Medic::Actes.fichier;
+        return r;
+    }
+    Ecritures e;
+    FicheMedic vide;
+    std::memset(&vide, 0, sizeof vide);
+    vide.NumIdentification.marqueSupprime();
+    e.enregistrement(Medic::Actes.fichier, n, vide);
+
+    Texte<20> marque;
+    marque.marqueSupprime();
+    const QByteArray agenda = Fichiers::litTout(Agendas::Rappels.fichier);
+    const int rappels = FichierCompteOps::lisibles(Agendas::Rappels, agenda.size(), FicheAgenda::Longueur);
+    for (int k = 1; k <= rappels; ++k) {
+        const FicheAgenda a = Enregistrements::depuis<FicheAgenda>(agenda, k);
+        if (a.NumFicheSource != n || a.Domaine.trimmed() != u"Sanitaire") continue;
+        e.octets(Agendas::Rappels.fichier, qint64(k - 1) * FicheAgenda::Longueur + offsetof(FicheAgenda, Domaine),
+                 QByteArray(marque.octets, sizeof marque.octets));
+    }
+
+    FicheEtat etat{};
+    if (acte.NumFicheAnimal > 0 && Enregistrements::lit(Etats::Fichier, acte.NumFicheAnimal, etat)) {
+        std::vector<FicheOrdonnance> lignes;
+        for (const auto& l : lignesStockees(acte.NumOrdonnance.texte())) lignes.push_back(l.fiche);
+        const Resume r = resume(acte.DateIntervention.texte(), lignes);
+        const QString fin = etat.DateFinRemanence.texte();
+        const bool sienne = etat.Affection.trimmed() == acte.Objet.trimmed() &&
+                            etat.DateAffection.texte() == acte.DateIntervention.texte() &&
+                            (fin == u"00/00/0000" || (r.finRemanence.isValid() && fin == Conversions::TexteDate(r.finRemanence)));
+        if (sienne) {
+            etat.Affection = QString();
+            etat.DateAffection = QString();
+            etat.DateFinRemanence = QString();
+            e.enregistrement(Etats::Fichier, acte.NumFicheAnimal, etat);
+        }
+    }
+    return e.execute();
 }

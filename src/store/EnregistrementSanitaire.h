@@ -72,4 +72,15 @@ struct Options {
 // prescription number as given), its act, its reminders; then the states; the counters last.
 Resultat enregistre(const Acte& acte, const std::vector<Animal>& animaux, const std::vector<FicheOrdonnance>& lignes,
                     const Options& options = {});
+
+// The stored lines of a prescription number (trimmed numbers compared; none for a blank number),
+// in record order, with their record numbers; the file read once.
+std::vector<FichierCompteOps::Numerote<FicheOrdonnance>> lignesStockees(const QString& numOrdonnance);
+
+// The deletion of act n: its record blanked ("@@@" in its identification, every other byte 0), its
+// "Sanitaire" reminders marked deleted, and its animal's state cleared when it still names this act:
+// its object, its date and the end of withdrawal its lines give (or "00/00/0000"). The act is read
+// before it is blanked; an act without animal leaves every state alone. Nothing is written when a
+// file cannot be written.
+ResultatAjout supprimeActe(int n);
 }  // namespace EnregistrementSanitaire

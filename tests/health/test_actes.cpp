@@ -1,0 +1,270 @@
+// Working with recorded acts in the health register: deletion with the reminders and the animal's
+// state, sorts, searches, the printed register and the column settings.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "BancSanitaire.h"
+#include "health/Sanitaire.h"
+#include "ui/CadresRecherche.h"
+#include "ui/ChampDateMasque.h"
+
+namespace {
+const QString Actes = QStringLiteral("\\Sanitaire\\Medic.fic");
+const QString Rappels = QStringLiteral("\\Agendas\\Agenda.fic");
+const QString Etats = QStringLiteral("\\Identite\\Etat.fic");
+
+QByteArray rappel(int n, const QString& jour, const QString& domaine, int source, const QString& objet) {
+    return Octets(274).entier(0, n).texte(2, jour, 10).texte(12, domaine, 20).entier(32, source).texte(34, objet, 40);
+}
+QByteArray etat(int n, const QString& affection, const QString& date, const QString& fin) {
+    return Octets(246).entier(0, n).entier(22, 0).entier(64, 0).entier(66, 0).entier(68, 0).entier(70, 0).texte(82, affection, 40)
+        .texte(122, date, 10).texte(132, fin, 10).entier(142, 0).entier(144, 0);
+}
+// A stored line of a prescription: its number, its end of treatment and milk withdrawal.
+QByteArray ligneStockee(int n, const QString& ordonnance, const QString& fin, const QString& lait) {
+    return Octets(746).entier(0, n).texte(2, ordonnance, 20).entier(232, 0).texte(244, lait, 10).entier(274, 1).texte(626, fin, 10);
+}
+
+class ActesSanitaires : public TroupeauSoins {
+protected:
+    void SetUp() override {
+        TroupeauSoins::SetUp();
+        QByteArray f;
+        f += ficheActe(1, {.animal = 1, .ident = u"FR12345"_qs, .nom = u"rosette"_qs, .lot = u"0001 Maternité"_qs, .date = u"05/03/2025"_qs,
+                           .objet = u"Diarrhée"_qs, .debut = u"05/03/2025"_qs, .fin = u"05/03/2025"_qs});
+        f += ficheActe(2, {.animal = 2, .ident = u"LOT2026"_qs, .bande = 10, .nom = u"Lot"_qs, .lot = u"0002 Post-sevrage"_qs,
+                           .date = u"12/01/2026"_qs, .objet = u"Pneumonie"_qs, .ordonnance = u"A1"_qs, .debut = u"12/01/2026"_qs,
+                           .fin = u"10/02/2026"_qs, .lait = u"2"_qs});
+        f += ficheActe(3, {.animal = 2, .ident = u"LOT2026"_qs, .bande = 9, .nom = u"Rosette"_qs, .date = u"12/01/2026"_qs,
+                           .objet = u"Vaccination"_qs});
+        f += ficheActe(4, {.animal = 1, .ident = u"FR12345"_qs, .bande = 2, .nom = u"Rosette"_qs, .date = u"01/02/2026"_qs,
+                           .objet = u"Diarrhée"_qs});
+        ecrit(Actes, f);
+        ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "4\r\n");
+    }
+
+    Sanitaire& registre() {
+        Sanitaire& r = ouvre<Sanitaire>();
+        r.activer();
+        return r;
+    }
+    // The pop-up menu of a cell, then one of its items.
+    static void menu(Sanitaire& r, int l, int c, const QString& element) {
+        doubleClique(r.Grid1(), l, c);
+        ASSERT_TRUE(r.MenuFlot()->isVisible());
+        QAction* a = r.MenuFlot()->findChild<QAction*>(element);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    }
+    static int ligneDe(Grille* g, int acte) { return colonne(g, 0).indexOf(QString::number(acte)) + 1; }
+};
+}  // namespace
+
+TEST_F(ActesSanitaires, SuppressionAvecRappelsEtEtat) {
+    // Act 2's line ends on 10/02/2026 with 2 days of milk withdrawal: the save gave 12/02/2026.
+    ecrit(u"\\Sanitaire\\OrdoMedic.fic"_qs, ligneStockee(1, u"A1"_qs, u"10/02/2026"_qs, u"2"_qs));
+    ecrit(u"\\Sanitaire\\CourOrdo.fic"_qs, "1\r\n");
+    const QByteArray agenda = rappel(1, u"20/02/2026"_qs, u"Sanitaire"_qs, 2, u"Rappel"_qs) +
+                              rappel(2, u"21/02/2026"_qs, u"Sanitaire"_qs, 2, u"Rappel"_qs) +
+                              rappel(3, u"11/02/2026"_qs, u"Repro"_qs, 2, u"Chaleurs"_qs) +
+                              rappel(4, u"11/02/2026"_qs, u"Sanitaire"_qs, 2, u"Rémanence"_qs) +
+                              rappel(5, u"11/02/2026"_qs, u"Sanitaire"_qs, 3, u"Rappel"_qs);
+    ecrit(Rappels, agenda);
+    ecrit(u"\\Agendas\\CourAgenda.fic"_qs, "5\r\n");
+    const QByteArray etats = etat(1, u"Diarrhée"_qs, u"01/02/2026"_qs, u"09/02/2026"_qs) +
+                             etat(2, u"Pneumonie"_qs, u"12/01/2026"_qs, u"12/02/2026"_qs);
+    ecrit(Etats, etats);
+    const QByteArray actes = lit(Actes);
+    Sanitaire& r = registre();
+    Grille* g = r.Grid1();
+
+    // No: nothing changes.
+    repondNon();
+    menu(r, ligneDe(g, 2), 7, u"MenuFlotEffacer"_qs);
+    EXPECT_EQ(repondeur.boites.last().texte, u"CONFIRMATION DE LA SUPPRESSION ?"_qs);
+    EXPECT_EQ(repondeur.boites.last().titre, u"Suppression d'un enregistrement sanitaire"_qs);
+    EXPECT_EQ(repondeur.boites.last().style, Question);
+    EXPECT_EQ(lit(Actes), actes);
+    EXPECT_EQ(lit(Rappels), agenda);
+
+    // Yes: the act blanked, its three health reminders marked, the state that names it cleared.
+    repondOui();
+    menu(r, ligneDe(g, 2), 7, u"MenuFlotEffacer"_qs);
+    EXPECT_EQ(lit(Actes).mid(788, 788), QByteArray(Octets(788, '\0').texte(4, u"@@@"_qs, 20)));
+    EXPECT_EQ(lit(Actes).left(788), actes.left(788));
+    EXPECT_EQ(lit(Actes).mid(2 * 788), actes.mid(2 * 788));
+    const QByteArray marque = membre("@@@", 20);
+    QByteArray attendu = agenda;
+    for (int k : {0, 1, 3}) attendu.replace(k * 274 + 12, 20, marque);
+    EXPECT_EQ(lit(Rappels), attendu);
+    EXPECT_EQ(lit(Etats), etat(1, u"Diarrhée"_qs, u"01/02/2026"_qs, u"09/02/2026"_qs) + etat(2, QString(), QString(), QString()));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"4"_qs, u"3"_qs}));
+    EXPECT_EQ(lit(u"\\Sanitaire\\OrdoMedic.fic"_qs).size(), 746);
+
+    // A state that names the act with another end stays; "00/00/0000" is cleared.
+    repondOui();
+    menu(r, ligneDe(g, 4), 2, u"MenuFlotEffacer"_qs);
+    EXPECT_EQ(lit(Etats).left(246), etat(1, u"Diarrhée"_qs, u"01/02/2026"_qs, u"09/02/2026"_qs));
+    ecrit(Etats, etat(1, u"Diarrhée"_qs, u"05/03/2025"_qs, u"00/00/0000"_qs));
+    r.controle<ChampDateMasque>(u"MaskEdBoxDate(2)"_qs)->setText(u"01/01/2025"_qs);
+    r.Recharge();
+    repondOui();
+    menu(r, ligneDe(g, 1), 2, u"MenuFlotEffacer"_qs);
+    EXPECT_EQ(lit(Etats), etat(1, QString(), QString(), QString()));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"3"_qs}));
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourMedic.fic"_qs).trimmed(), "4");
+}
+
+TEST_F(ActesSanitaires, TrisDansLesDeuxSens) {
+    Sanitaire& r = registre();
+    r.controle<ChampDateMasque>(u"MaskEdBoxDate(2)"_qs)->setText(u"01/01/2025"_qs);
+    r.Recharge();
+    Grille* g = r.Grid1();
+    // Dates by year, month and day; equal dates in record order.
+    menu(r, 1, 6, u"MenuFlotTriPlus"_qs);
+    EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}));
+    EXPECT_EQ(g->TextMatrix(0, 17), QString());
+    EXPECT_EQ(g->TextMatrix(1, 17), QString());
+    EXPECT_EQ(g->TextMatrix(1, 3), u"0"_qs);
+    EXPECT_EQ(g->CellBackColor(1, 2), QColor(255, 255, 225));
+    menu(r, 1, 6, u"MenuFlotTriMoins"_qs);
+    EXPECT_EQ(colonne(g, 0), QStringList({u"4"_qs, u"2"_qs, u"3"_qs, u"1"_qs}));
+    // The rank as a number; names without regard to case.
+    menu(r, 1, 3, u"MenuFlotTriPlus"_qs);
+    EXPECT_EQ(colonne(g, 3), QStringList({u"0"_qs, u"2"_qs, u"9"_qs, u"10"_qs}));
+    // The name column shown by "Détails" (twice: the settings' layout, then every column).
+    clique(r.controle<QPushButton>(u"CommandDétails"_qs));
+    clique(r.controle<QPushButton>(u"CommandDétails"_qs));
+    menu(r, 1, 4, u"MenuFlotTriPlus"_qs);
+    EXPECT_EQ(colonne(g, 4), QStringList({u"Lot"_qs, u"rosette"_qs, u"Rosette"_qs, u"Rosette"_qs}));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"1"_qs, u"3"_qs, u"4"_qs}));
+    // A column without key keeps every row in its order.
+    const QStringList avant = colonne(g, 0);
+    menu(r, 1, 10, u"MenuFlotTriPlus"_qs);
+    EXPECT_EQ(colonne(g, 0), avant);
+}
+
+TEST_F(ActesSanitaires, RecherchesQuiSeResserrent) {
+    Sanitaire& r = registre();
+    Grille* g = r.Grid1();
+    // Flag of "Lait" aside, the search's layout shows the columns at their search widths.
+    menu(r, 1, 7, u"MenuFlotRecherche"_qs);
+    QGroupBox* objets = r.cadres()->FrameRecherche(5);
+    ASSERT_NE(objets, nullptr);
+    ASSERT_TRUE(objets->isVisible());
+    auto* liste = objets->findChild<QListWidget*>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->count(), 34);
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->text().trimmed() == u"Pneumonie" || liste->item(i)->text().trimmed() == u"Diarrhée") liste->item(i)->setSelected(true);
+    clique(objets->findChild<QPushButton*>(u"CommandChercher(5)"_qs));
+    // The acts found in record order.
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"4"_qs}));
+    EXPECT_EQ(g->TextMatrix(0, 17), QString());
+    EXPECT_EQ(g->ColWidth(5), 1700);
+
+    // A second search narrows the first: the rank 10 among them.
+    menu(r, 1, 3, u"MenuFlotRecherche"_qs);
+    QGroupBox* bande = r.cadres()->FrameRecherche(2);
+    ASSERT_NE(bande, nullptr);
+    auto* texte = bande->findChild<QLineEdit*>(u"TextNb(2)"_qs);
+    tape(texte, u"0010"_qs);
+    clique(bande->findChild<QPushButton*>(u"CommandChercher(2)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs}));
+
+    // Nothing found: the message, the rows and the listing stay.
+    menu(r, 1, 3, u"MenuFlotRecherche"_qs);
+    texte->clear();
+    tape(texte, u"0009"_qs);
+    repondOK();
+    clique(bande->findChild<QPushButton*>(u"CommandChercher(2)"_qs));
+    EXPECT_EQ(repondeur.boites.last().texte, u"0009\r Rien en fichier"_qs);
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs}));
+
+    // A date range over the whole register, then the name.
+    r.MenuFlot()->findChild<QAction*>(u"MenuFlotEnsemble"_qs)->trigger();
+    EXPECT_EQ(colonne(g, 0), QStringList({u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+    menu(r, 1, 6, u"MenuFlotRecherche"_qs);
+    QGroupBox* dates = r.cadres()->FrameRecherche(8);
+    ASSERT_NE(dates, nullptr);
+    dates->findChild<ChampDateMasque*>(u"MaskEdBoxDate(0)"_qs)->setText(u"12/01/2026"_qs);
+    dates->findChild<ChampDateMasque*>(u"MaskEdBoxDate(1)"_qs)->setText(u"01/02/2026"_qs);
+    clique(dates->findChild<QPushButton*>(u"CommandChercher(8)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"3"_qs, u"4"_qs}));
+    // The name column, hidden, shown by "Détails" (twice: the settings' layout, then every column).
+    clique(r.controle<QPushButton>(u"CommandDétails"_qs));
+    clique(r.controle<QPushButton>(u"CommandDétails"_qs));
+    menu(r, 1, 4, u"MenuFlotRecherche"_qs);
+    QGroupBox* noms = r.cadres()->FrameRecherche(3);
+    ASSERT_NE(noms, nullptr);
+    tape(noms->findChild<QLineEdit*>(u"Text(3)"_qs), u"Rosette"_qs);
+    clique(noms->findChild<QPushButton*>(u"CommandChercher(3)"_qs));
+    QStringList trouves = colonne(g, 0);
+    trouves.sort();
+    EXPECT_EQ(trouves, QStringList({u"3"_qs, u"4"_qs}));
+}
+
+TEST_F(ActesSanitaires, RegistreImprimeEtReglages) {
+    ecrit(u"\\ExplAdmin.fic"_qs, "\"Ferme du Val\",\"FR123\",\"x\",\"1 rue Haute\",\"35000\",\"Rennes\",,,,,,,,,,,,,\r\n");
+    QByteArray f;
+    for (int i = 1; i <= 50; ++i)
+        f += ficheActe(i, {.animal = 1, .ident = u"FR%1"_qs.arg(i, 5, 10, QLatin1Char('0')), .date = u"01/03/2026"_qs,
+                           .intervenant = u"Dr Vétérinaire Martin-Dupont Senior"_qs,
+                           .objet = u"Objet de quarante caractères tout juste!"_qs});
+    ecrit(Actes, f);
+    ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "50\r\n");
+    Sanitaire& r = registre();
+    imprimante.choisit();
+    ASSERT_TRUE(declenche(&r, u"MenuImpression"_qs));
+    const DocumentImprime& d = imprimante.document();
+    ASSERT_EQ(d.pages.size(), 2);
+    const QStringList t = d.pages[0].contenu();
+    EXPECT_EQ(t[0], u"Ferme du Val - N° exploitation : FR123  1 rue Haute 35000 Rennes"_qs);
+    EXPECT_EQ(t[1], u"Registre Sanitaire     - 14/03/2026"_qs);
+    EXPECT_EQ(t[2], u"Page  1"_qs);
+    EXPECT_EQ(t.mid(3, 3), QStringList({u"  N° IDENTIFICATION"_qs, u" "_qs, u"           LOT"_qs}));
+    // The newest act first: the object cut to 30, the intervening party to 20.
+    EXPECT_EQ(t[3 + 13], u" FR00050"_qs);
+    EXPECT_EQ(t[3 + 13 + 4], u" Objet de quarante caractères t"_qs);
+    EXPECT_EQ(t[3 + 13 + 12], u" Dr Vétérinaire Marti"_qs);
+    const QStringList t2 = d.pages[1].contenu();
+    EXPECT_EQ(t2[2], u"Page  2"_qs);
+    EXPECT_EQ(t2[3 + 13], u" FR00001"_qs);
+    for (const TraitImprime& l : d.pages[0].traits)
+        if (l.y1 == l.y2) {
+            EXPECT_EQ(l.x2, 16000);
+        }
+
+    // A cancelled dialog prints nothing and says nothing.
+    imprimante.annule();
+    const int documents = int(imprimante.documents.size());
+    ASSERT_TRUE(declenche(&r, u"MenuImpression"_qs));
+    EXPECT_EQ(int(imprimante.documents.size()), documents);
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+
+    // "Affichage": "Rappel" unticked, the line written byte for byte, the register laid out again.
+    ASSERT_TRUE(declenche(&r, u"MenuAffichage"_qs));
+    auto& p = Fenetres::get<Sanitaire_Parametres>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Caption(), u"Paramètres d'affichage - Sanitaire"_qs);
+    EXPECT_FALSE(p.Check(1)->isEnabled());
+    EXPECT_FALSE(p.Check(3)->isVisible());
+    EXPECT_TRUE(p.Check(12)->isChecked());
+    p.Check(12)->setChecked(false);
+    clique(p.controle<QPushButton>(u"Command1"_qs));
+    EXPECT_EQ(lit(u"\\Propos\\Paramètres\\SanitaireParamètres.fic"_qs), "1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1\r\n");
+    EXPECT_EQ(r.Grid1()->ColWidth(13), 0);
+    EXPECT_EQ(r.Grid1()->ColWidth(12), 1000);
+    EXPECT_EQ(r.Label0()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_FALSE(p.estChargee());
+    // A missing file shows every column.
+    ecrit(u"\\Propos\\Paramètres\\SanitaireParamètres.fic"_qs, "");
+    r.Recharge();
+    EXPECT_EQ(r.Grid1()->ColWidth(13), 500);
+}
