@@ -34,8 +34,12 @@ public:
             index.data(Qt::DisplayRole).toString().isEmpty()) {
             // An empty cell is its background alone, as the style would paint it: most cells of a
             // planner or a register are empty, and the style's full pass costs the most of a paint.
+            // The view has already filled it with its own base colour.
             const QVariant fond = index.data(Qt::BackgroundRole);
-            if (fond.isValid()) p->fillRect(option.rect, qvariant_cast<QBrush>(fond));
+            if (fond.isValid()) {
+                const QBrush b = qvariant_cast<QBrush>(fond);
+                if (b.style() != Qt::SolidPattern || b.color() != option.palette.color(QPalette::Base)) p->fillRect(option.rect, b);
+            }
         } else if (celluleSeule && (option.state & QStyle::State_Selected)) {
             QStyleOptionViewItem o = option;
             o.state &= ~QStyle::State_Selected;
@@ -43,12 +47,12 @@ public:
         } else {
             QStyledItemDelegate::paint(p, option, index);
         }
+        // The cell's right and bottom lines, one pixel wide: filled, which costs far less than
+        // stroking them with a pen.
         const QRect& r = option.rect;
-        p->save();
-        p->setPen(index.flags() & Qt::ItemIsSelectable ? trait : kTraitFixe);
-        p->drawLine(r.right(), r.top(), r.right(), r.bottom());
-        p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        p->restore();
+        const QColor& ligne = index.flags() & Qt::ItemIsSelectable ? trait : kTraitFixe;
+        p->fillRect(QRect(r.right(), r.top(), 1, r.height()), ligne);
+        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ligne);
     }
 };
 }  // namespace
