@@ -225,6 +225,7 @@ void Agenda::construire() {
     grid1_ = QVector<Grille*>(14, nullptr);
     grid2_ = QVector<Grille*>(14, nullptr);
     rempli_ = false;
+    peint_ = false;
     restantsPrevus_ = false;
     aRemplir_.clear();
     label1_.clear();
@@ -369,6 +370,10 @@ void Agenda::Form_Load() {
     }
     ecritMoisSupplementaire();
     pleinEcran();
+    // Filled before it shows, so that its first paint is the filled planner; the activation that
+    // follows the showing has nothing to read again.
+    Recharge();
+    rempliAuChargement_ = true;
 }
 
 bool Agenda::premierDemarrageSiBesoin() {
@@ -494,6 +499,18 @@ void Agenda::construitMois(int i, bool remplir) {
     else if (rempli_) rechargeMois({i});
 }
 
+void Agenda::changeEvent(QEvent* e) {
+    Fenetre::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) prevoitMoisRestants();
+}
+
+void Agenda::prevoitMoisRestants() {
+    // The months out of view are built once the filled planner has shown and the user has it.
+    if (restantsPrevus_ || !rempli_ || !peint_ || !isActiveWindow()) return;
+    restantsPrevus_ = true;
+    QTimer::singleShot(0, this, &Agenda::construitMoisSuivant);
+}
+
 void Agenda::construitMoisSuivant() {
     if (!estChargee() || demarrageEchoue_) return;
     // One month a turn of the event loop, so that the user's input and the screen wait on one
@@ -575,12 +592,14 @@ void Agenda::Recharge() {
     for (int i = 0; i < 14; ++i)
         if (moisConstruit(i)) construits << i;
     aRemplir_.clear();
+    // The first fill, before the planner shows, needs no wait cursor (nor its loading).
+    if (rempli_) QApplication::setOverrideCursor(Qt::WaitCursor);
     rechargeMois(construits);
+    if (rempli_) QApplication::restoreOverrideCursor();
     rempli_ = true;
 }
 
 void Agenda::rechargeMois(const QVector<int>& lesMois) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int i : lesMois) {
         grid1_[i]->hide();
         grid2_[i]->hide();
@@ -589,7 +608,7 @@ void Agenda::rechargeMois(const QVector<int>& lesMois) {
     // The day notes present, listed once.
     const QDir dossierNotes(Chemins::chemin(QStringLiteral("\\Agendas")));
     const QSet<QString> notes = [&] {
-        const QStringList l = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+        const QStringList l = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Unsorted);
         return QSet<QString>(l.begin(), l.end());
     }();
     // The rows of each date (its Windows-1252 bytes), for matching the reminders.
@@ -657,10 +676,10 @@ void Agenda::rechargeMois(const QVector<int>& lesMois) {
         grid2_[i]->setVisible(visible);
         if (visible) grid2_[i]->raise();
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void Agenda::Form_Activate() {
+    if (std::exchange(rempliAuChargement_, false)) return;
     Recharge();
 }
 
@@ -744,10 +763,9 @@ void Agenda::placeRendezVous() {
 
 bool Agenda::eventFilter(QObject* objet, QEvent* e) {
     if (objet == surface() && e->type() == QEvent::Resize) placeRendezVous();
-    if (objet == surface() && e->type() == QEvent::Paint && rempli_ && !restantsPrevus_) {
-        // The months out of view are built once the planner has shown filled.
-        restantsPrevus_ = true;
-        QTimer::singleShot(0, this, &Agenda::construitMoisSuivant);
+    if (objet == surface() && e->type() == QEvent::Paint) {
+        peint_ = true;
+        prevoitMoisRestants();
     }
     if (objet != annee_box_) return Fenetre::eventFilter(objet, e);
     switch (e->type()) {

@@ -51,6 +51,7 @@ protected:
     void Form_QueryUnload(bool& annule) override;
     void Form_Unload(bool& annule) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     bool premierDemarrageSiBesoin();
@@ -62,6 +63,7 @@ private:
     void construitMois(int i, bool remplir = true);
     bool moisConstruit(int i) const;
     // The next month of the year not yet built, after the first paint of the filled planner.
+    void prevoitMoisRestants();
     void construitMoisSuivant();
     void remplitEnAttente();
     void ecritMois(int i, int annee);
@@ -104,7 +106,9 @@ private:
     int decalage_ = 0;           // scroll offset, twips
     int position_ = 0;           // the offset the months are placed at, twips
     bool rempli_ = false;        // the reminders and notes have been painted once
+    bool peint_ = false;           // the planner has painted since it was built
     bool restantsPrevus_ = false;
+    bool rempliAuChargement_ = false;  // the load filled the planner: its first activation reads nothing
     QVector<int> aRemplir_;      // months built whose reminders and notes are still to paint
     enum class Marque { Aucune, DebutJanvier, DebutDecembre } marque_ = Marque::Aucune;
     QString nomJour_;
