@@ -5,12 +5,14 @@
 #include <cstring>
 #include <set>
 
+#include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/Ecritures.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
 #include "store/FicheRepro.h"
 #include "store/Fichiers.h"
+#include "store/Flux.h"
 
 namespace {
 using Conversions::Val;
@@ -41,6 +43,98 @@ QString plusGrand(const std::vector<FicheOrdonnance>& lignes, Texte<N> FicheOrdo
 // Days from `debut` on, `nombre` of them, without passing the limit of a file.
 void ajouteJours(std::vector<QDate>& jours, const QDate& debut, qint64 nombre) {
     for (qint64 d = 0; d < nombre && jours.size() <= size_t(MaxEnregistrements); ++d) jours.push_back(debut.addDays(d));
+}
+
+using EnregistrementSanitaire::Acte;
+using EnregistrementSanitaire::Animal;
+using EnregistrementSanitaire::Resume;
+
+FicheMedic ficheActe(const Acte& acte, const Animal& a, const Resume& r) {
+    FicheMedic m{};
+    m.NumFicheAnimal = Conversions::Sature<int16_t>(a.numero);
+    m.NumIdentification = a.identification;
+    m.Bande = Conversions::Sature<int16_t>(a.bande);
+    m.Nom = a.nom;
+    m.Lot = a.lot;
+    m.DateIntervention = acte.date;
+    m.TypeIntervention = int16_t(acte.type);
+    m.Intervenant = acte.intervenant;
+    m.Objet = acte.objet;
+    m.NumOrdonnance = acte.numOrdonnance;
+    m.Cout = acte.cout;
+    m.Analyses = acte.analyses;
+    m.Observation = acte.observation;
+    m.DebutTraitement = r.debut;
+    m.FinTraitement = r.fin;
+    m.Rappel = r.rappel;
+    m.RemanenceLait = r.lait;
+    m.RemanenceViande = r.viande;
+    m.TraitesEliminees = r.traites;
+    m.ReserveTexte1 = QString();
+    m.ReserveTexte2 = QString();
+    m.ReserveDate1 = QString();
+    m.ReserveDate2 = QString();
+    return m;
+}
+
+// The reminders of act `source` on animal `a`: its recalls and treatment days when `soins`, then
+// its withdrawal days.
+void ajouteRappels(std::vector<FicheAgenda>& rappels, const Acte& acte, const Animal& a, int source, const Resume& r, bool soins) {
+    const QString animal = a.bande > 0 ? a.identification.trimmed() + u' ' + QString::number(a.bande) : a.identification.trimmed();
+    auto rappel = [&](const QDate& jour, const QString& objet) {
+        FicheAgenda f{};
+        f.DateAgenda = Conversions::TexteDate(jour);
+        f.Domaine = QStringLiteral("Sanitaire");
+        f.NumFicheSource = int16_t(source);
+        f.Objet = objet;
+        f.Animal = animal;
+        f.LotAgenda = a.lot;
+        f.Note = acte.observation.left(120);
+        rappels.push_back(f);
+    };
+    if (soins) {
+        for (const QDate& j : r.rappels) rappel(j, QStringLiteral("Rappel"));
+        for (const QDate& j : r.traitements) rappel(j, QStringLiteral("Traitement"));
+    }
+    for (const QDate& j : r.remanences) rappel(j, QStringLiteral("Rémanence"));
+}
+
+// The state keeps the later of its own end of withdrawal and this act's.
+void metEtat(Ecritures& e, const Acte& acte, const Animal& a, const Resume& r) {
+    if (!r.finRemanence.isValid()) return;
+    FicheEtat etat{};
+    if (a.numero < 1 || !Enregistrements::lit(Etats::Fichier, a.numero, etat)) return;
+    const QDate tenue = EnregistrementSanitaire::date(etat.DateFinRemanence.texte());
+    if (tenue.isValid() && tenue > r.finRemanence) return;
+    etat.Affection = acte.objet;
+    etat.DateAffection = acte.date;
+    etat.DateFinRemanence = Conversions::TexteDate(r.finRemanence);
+    e.enregistrement(Etats::Fichier, a.numero, etat);
+}
+
+// The members of a line that make it what it is: from the product to the recall date.
+constexpr qsizetype DebutContenu = offsetof(FicheOrdonnance, NomProduit);
+constexpr qsizetype FinContenu = offsetof(FicheOrdonnance, ReserveTexte1);
+QByteArrayView contenu(const char* octets) { return QByteArrayView(octets + DebutContenu, FinContenu - DebutContenu); }
+
+// The live stored lines that are copies of line n (n included): the same prescription number and
+// content. Empty when n is no live line.
+std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
+    std::vector<int> r;
+    const int total = FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees);
+    if (n < 1 || n > total || !Enregistrements::lit(Ordonnances::Stockees.fichier, n, ligne) || ligne.NumOrdonnance.supprime())
+        return r;
+    const QByteArray original(reinterpret_cast<const char*>(&ligne), sizeof ligne);
+    FluxEnregistrements flux(Ordonnances::Stockees.fichier, FicheOrdonnance::Longueur);
+    for (int i = 1; i <= total; ++i) {
+        const char* o = flux.suivant();
+        if (!o) break;
+        if (std::memcmp(o + offsetof(FicheOrdonnance, NumOrdonnance), original.constData() + offsetof(FicheOrdonnance, NumOrdonnance),
+                        sizeof(FicheOrdonnance::NumOrdonnance)) == 0 &&
+            contenu(o) == contenu(original.constData()))
+            r.push_back(i);
+    }
+    return r;
 }
 }  // namespace
 
@@ -107,6 +201,89 @@ std::vector<FicheOrdonnance> EnregistrementSanitaire::lignesProvisoires(const st
     return r;
 }
 
+std::vector<EnregistrementSanitaire::LigneStockee> EnregistrementSanitaire::lignesActe(const QString& numOrdonnance) {
+    std::vector<LigneStockee> r;
+    const QByteArray cle = CodePage::encode(numOrdonnance.trimmed());
+    if (cle.isEmpty()) return r;
+    const int total = FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees);
+    FluxEnregistrements flux(Ordonnances::Stockees.fichier, FicheOrdonnance::Longueur);
+    std::set<QByteArray> vus;
+    for (int i = 1; i <= total; ++i) {
+        const char* o = flux.suivant();
+        if (!o) break;
+        const QByteArrayView numero =
+            QByteArrayView(o + offsetof(FicheOrdonnance, NumOrdonnance), sizeof(FicheOrdonnance::NumOrdonnance)).trimmed();
+        if (numero != cle || !vus.insert(contenu(o).toByteArray()).second) continue;
+        LigneStockee l;
+        l.numero = i;
+        std::memcpy(static_cast<void*>(&l.ligne), o, sizeof l.ligne);
+        r.push_back(l);
+    }
+    return r;
+}
+
+ResultatAjout EnregistrementSanitaire::corrigeLigne(int n, const FicheOrdonnance& ligne) {
+    FicheOrdonnance ancienne{};
+    const std::vector<int> numeros = copiesDe(n, ancienne);
+    if (numeros.empty()) return {};
+    Ecritures e;
+    for (int k : numeros) {
+        FicheOrdonnance f = ligne;
+        f.NumFiche = int16_t(k);
+        f.NumOrdonnance = ancienne.NumOrdonnance;
+        e.enregistrement(Ordonnances::Stockees.fichier, k, f);
+    }
+    ResultatAjout r = e.execute();
+    if (r.ok()) r.premier = n;
+    return r;
+}
+
+ResultatAjout EnregistrementSanitaire::supprimeLigne(int n) {
+    FicheOrdonnance ancienne{};
+    const std::vector<int> numeros = copiesDe(n, ancienne);
+    if (numeros.empty()) return {};
+    FicheOrdonnance vide{};
+    std::memset(static_cast<void*>(&vide), 0, sizeof vide);
+    vide.NumOrdonnance = QStringLiteral("@@@");
+    Ecritures e;
+    for (int k : numeros) e.enregistrement(Ordonnances::Stockees.fichier, k, vide);
+    ResultatAjout r = e.execute();
+    if (r.ok()) r.premier = n;
+    return r;
+}
+
+ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
+                                               const Options& options) {
+    FicheMedic lu{};
+    if (n < 1 || n > FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) || !Enregistrements::lit(Medic::Actes.fichier, n, lu) ||
+        lu.NumIdentification.supprime())
+        return {};
+    const Resume r = resume(acte.date, lignes);
+    Ecritures e;
+    FicheMedic m = ficheActe(acte, animal, r);
+    m.NumFiche = int16_t(n);
+    e.enregistrement(Medic::Actes.fichier, n, m);
+    // The reminders of its earlier saves give way to the new ones.
+    const int total = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
+    FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
+    for (int k = 1; k <= total; ++k) {
+        const char* o = flux.suivant();
+        if (!o) break;
+        FicheAgenda a{};
+        std::memcpy(static_cast<void*>(&a), o, sizeof a);
+        if (a.NumFicheSource != n || a.Domaine.trimmed() != QStringLiteral("Sanitaire")) continue;
+        a.Domaine.marqueSupprime();
+        e.enregistrement(Agendas::Rappels.fichier, k, a);
+    }
+    std::vector<FicheAgenda> rappels;
+    ajouteRappels(rappels, acte, animal, n, r, options.rappelsSoins);
+    if (!rappels.empty()) e.ajoute(Agendas::Rappels, rappels);
+    metEtat(e, acte, animal, r);
+    ResultatAjout resultat = e.execute();
+    if (resultat.ok()) resultat.premier = n;
+    return resultat;
+}
+
 EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte& acte, const std::vector<Animal>& animaux,
                                                                       const std::vector<FicheOrdonnance>& lignes, const Options& options) {
     Resultat resultat;
@@ -124,72 +301,17 @@ EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte
 
     std::vector<FicheMedic> actes;
     actes.reserve(animaux.size());
-    for (const Animal& a : animaux) {
-        FicheMedic m{};
-        m.NumFicheAnimal = Conversions::Sature<int16_t>(a.numero);
-        m.NumIdentification = a.identification;
-        m.Bande = Conversions::Sature<int16_t>(a.bande);
-        m.Nom = a.nom;
-        m.Lot = a.lot;
-        m.DateIntervention = acte.date;
-        m.TypeIntervention = int16_t(acte.type);
-        m.Intervenant = acte.intervenant;
-        m.Objet = acte.objet;
-        m.NumOrdonnance = acte.numOrdonnance;
-        m.Cout = acte.cout;
-        m.Analyses = acte.analyses;
-        m.Observation = acte.observation;
-        m.DebutTraitement = r.debut;
-        m.FinTraitement = r.fin;
-        m.Rappel = r.rappel;
-        m.RemanenceLait = r.lait;
-        m.RemanenceViande = r.viande;
-        m.TraitesEliminees = r.traites;
-        m.ReserveTexte1 = QString();
-        m.ReserveTexte2 = QString();
-        m.ReserveDate1 = QString();
-        m.ReserveDate2 = QString();
-        actes.push_back(m);
-    }
+    for (const Animal& a : animaux) actes.push_back(ficheActe(acte, a, r));
     const int premierActe = e.ajoute(Medic::Actes, actes);
 
     std::vector<FicheAgenda> rappels;
     for (size_t k = 0; k < animaux.size() && premierActe > 0; ++k) {
-        const Animal& a = animaux[k];
-        const QString animal = a.bande > 0 ? a.identification.trimmed() + u' ' + QString::number(a.bande) : a.identification.trimmed();
-        auto rappel = [&](const QDate& jour, const QString& objet) {
-            FicheAgenda f{};
-            f.DateAgenda = Conversions::TexteDate(jour);
-            f.Domaine = QStringLiteral("Sanitaire");
-            f.NumFicheSource = int16_t(premierActe + int(k));
-            f.Objet = objet;
-            f.Animal = animal;
-            f.LotAgenda = a.lot;
-            f.Note = acte.observation.left(120);
-            rappels.push_back(f);
-        };
-        if (options.rappelsSoins) {
-            for (const QDate& j : r.rappels) rappel(j, QStringLiteral("Rappel"));
-            for (const QDate& j : r.traitements) rappel(j, QStringLiteral("Traitement"));
-        }
-        for (const QDate& j : r.remanences) rappel(j, QStringLiteral("Rémanence"));
+        ajouteRappels(rappels, acte, animaux[k], premierActe + int(k), r, options.rappelsSoins);
         if (rappels.size() > size_t(MaxEnregistrements)) break;
     }
     if (!rappels.empty()) e.ajoute(Agendas::Rappels, rappels);
+    for (const Animal& a : animaux) metEtat(e, acte, a, r);
 
-    // The state keeps the later of its own end of withdrawal and this act's.
-    if (r.finRemanence.isValid()) {
-        for (const Animal& a : animaux) {
-            FicheEtat etat{};
-            if (a.numero < 1 || !Enregistrements::lit(Etats::Fichier, a.numero, etat)) continue;
-            const QDate tenue = date(etat.DateFinRemanence.texte());
-            if (tenue.isValid() && tenue > r.finRemanence) continue;
-            etat.Affection = acte.objet;
-            etat.DateAffection = acte.date;
-            etat.DateFinRemanence = Conversions::TexteDate(r.finRemanence);
-            e.enregistrement(Etats::Fichier, a.numero, etat);
-        }
-    }
     const int derniereLigne = copies.empty() ? 0 : premiereLigne + int(copies.size()) - 1;
     FicheRepro evenement{};
     const int n = options.evenement;

@@ -68,6 +68,28 @@ struct Options {
     int evenement = 0;
 };
 
+// The stored lines of a prescription number: the live lines whose number, trimmed, equals it
+// trimmed (none for a blank number), in ascending number; the copies of one line (the same members
+// from the product to the recall date) fold into the first, which gives its number.
+struct LigneStockee {
+    int numero = 0;
+    FicheOrdonnance ligne{};
+};
+std::vector<LigneStockee> lignesActe(const QString& numOrdonnance);
+// Stored line n rewritten from `ligne` (its own number and prescription number kept), and with it
+// every live copy of its former content; nothing is written when n is no live line (the result is
+// then Ok with `premier` 0).
+ResultatAjout corrigeLigne(int n, const FicheOrdonnance& ligne);
+// Stored line n and every live copy of it deleted: "@@@" as their prescription number, every other
+// byte 0. Nothing is written when n is no live line.
+ResultatAjout supprimeLigne(int n);
+
+// Act n corrected from the consultation: rewritten with `acte`, its own `animal` and the summary of
+// `lignes`; its earlier "Sanitaire" reminders marked deleted and its reminders written again; the
+// animal's withdrawal end as a new save sets it. Nothing is written when n is no live act.
+ResultatAjout corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
+                      const Options& options = {});
+
 // The save, the animals in their order: for each one its copies of the lines (numbered with the
 // prescription number as given), its act, its reminders; then the states; the counters last.
 Resultat enregistre(const Acte& acte, const std::vector<Animal>& animaux, const std::vector<FicheOrdonnance>& lignes,
