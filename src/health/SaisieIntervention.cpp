@@ -105,7 +105,8 @@ void SaisieIntervention::construire() {
     auto* prescriptions = Controles::place(
         new BoutonGraphique(QString(14, u' ') + QStringLiteral("Prescriptions") + QString(16, u' ') + QStringLiteral("Médicaments"), s),
         QStringLiteral("Command0"), {120, 1080, 2535, 735});
-    connect(prescriptions, &QPushButton::clicked, this, &SaisieIntervention::OuvrePrescription);
+    if (config_.consultation) connect(prescriptions, &QPushButton::clicked, this, &SaisieIntervention::OuvreLigneCourante);
+    else connect(prescriptions, &QPushButton::clicked, this, &SaisieIntervention::OuvrePrescription);
     etiquette(QStringLiteral("Label6"), QStringLiteral(" Ordonnance n°"), {3120, 1080, 1455, 255});
     QLineEdit* ordonnance = Controles::nombre(s, indexe(QStringLiteral("Text"), 0), {4560, 1080, 1935, 285}, 20);
     etiquette(QStringLiteral("Label3"), QStringLiteral(" Coût"), {3120, 1560, 1455, 255});
@@ -143,6 +144,48 @@ void SaisieIntervention::Form_Load() {
     Option(2)->setChecked(true);
     remplitObjets();
     videGrille();
+    if (config_.consultation && !chargeActe()) {
+        Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
+        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    }
+}
+
+bool SaisieIntervention::chargeActe() {
+    acte_ = Module1.NumFicheMedic;
+    FicheMedic m{};
+    if (acte_ < 1 || acte_ > FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) || !Enregistrements::lit(Medic::Actes.fichier, acte_, m) ||
+        m.NumIdentification.supprime())
+        return false;
+    animal_ = {m.NumFicheAnimal, m.NumIdentification.texte(), m.Bande, m.Nom.texte(), m.Lot.texte()};
+    setCaption(Caption() + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
+               QStringLiteral("  ") + m.Nom.trimmed() + QStringLiteral("  Lot : ") + m.Lot.trimmed());
+    MaskEdBoxDate(0)->setText(m.DateIntervention.texte());
+    if (config_.options) {
+        const int type = m.TypeIntervention;
+        Option(type <= 0 ? 1 : type == 1 ? 2 : 3)->setChecked(true);
+        if (type == 0) ChoisitType(0);
+    }
+    ListesChoix::fixeTexte(Combo1(0), m.Intervenant.trimmed());
+    ListesChoix::fixeTexte(Combo1(1), m.Objet.trimmed());
+    Text(0)->setText(m.NumOrdonnance.trimmed());
+    TextNb(1)->setText(m.Cout.trimmed());
+    ListesChoix::fixeTexteEnregistre(RichTextBox(0), m.Analyses.trimmed());
+    ListesChoix::fixeTexteEnregistre(RichTextBox(1), m.Observation.trimmed());
+    ListeLignesActe();
+    return true;
+}
+
+void SaisieIntervention::ListeLignesActe() {
+    videGrille();
+    for (const EnregistrementSanitaire::LigneStockee& l : EnregistrementSanitaire::lignesActe(Text(0)->text()))
+        ecritLigne(ligneNouvelle(), l.numero, l.ligne, Ordonnances::TextePosologie(l.ligne));
+    Grid1()->setRow(1);
+}
+
+void SaisieIntervention::OuvreLigneCourante() {
+    Grille* g = Grid1();
+    if (g->Row() < 1 || Conversions::Val(g->TextMatrix(g->Row(), 0)) <= 0) return;
+    ConsulteLignePrescription();
 }
 
 void SaisieIntervention::Form_Activate() {
@@ -157,9 +200,12 @@ void SaisieIntervention::Form_Activate() {
 void SaisieIntervention::Form_Unload(bool&) {
     Medic::videProvisoire();
     // Its prescription window goes with it; the pending lines of no other open entry are lost.
-    FermetureFenetresLiees({config_.prescription});
-    for (Fenetre* f : Fenetres::toutes())
-        if (f != this && f->estChargee() && dynamic_cast<SaisieIntervention*>(f)) return;
+    FermetureFenetresLiees(QStringList{config_.prescription} + config_.fermeesAvec);
+    if (config_.consultation) return;
+    for (Fenetre* f : Fenetres::toutes()) {
+        auto* s = dynamic_cast<SaisieIntervention*>(f);
+        if (s && s != this && s->estChargee() && !s->config_.consultation) return;
+    }
     Compteur::ecrit(Ordonnances::Provisoires.compteur, 0);
 }
 
@@ -254,6 +300,13 @@ void SaisieIntervention::SupprimeLignePrescription(int codeTouche) {
     Grille* g = Grid1();
     const int ligne = g->Row();
     if (ligne < 1 || Conversions::Val(g->TextMatrix(ligne, 0)) == 0) return;
+    if (config_.consultation) {
+        // The stored line goes, with every copy of it; the act's lines are listed again.
+        const int n = Conversions::Sature<int>(Conversions::Val(g->TextMatrix(ligne, 0)));
+        if (!SignaleAjout(EnregistrementSanitaire::supprimeLigne(n), QStringLiteral("Erreur d'enregistrement : "))) return;
+        ListeLignesActe();
+        return;
+    }
     // The row leaves the grid, and with it the save; the pending file is not touched.
     if (g->Rows() > 2) {
         g->RemoveItem(ligne);
@@ -304,7 +357,24 @@ bool SaisieIntervention::controleSaisie(const std::vector<FicheOrdonnance>& lign
     return true;
 }
 
+void SaisieIntervention::enregistreConsultation() {
+    // The lines the grid lists, as stored now (a line corrected meanwhile counts as corrected).
+    std::vector<FicheOrdonnance> lignes;
+    for (const int n : numerosLignes()) {
+        FicheOrdonnance l{};
+        if (Enregistrements::lit(Ordonnances::Stockees.fichier, n, l) && !l.NumOrdonnance.supprime()) lignes.push_back(l);
+    }
+    if (!controleSaisie(lignes, true)) return;
+    const ResultatAjout r = EnregistrementSanitaire::corrige(acte_, acte(), animal_, lignes, {.rappelsSoins = config_.rappelsSoins});
+    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "))) return;
+    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}
+
 void SaisieIntervention::Command1_Click() {
+    if (config_.consultation) {
+        enregistreConsultation();
+        return;
+    }
     const std::vector<FicheOrdonnance> lignes = EnregistrementSanitaire::lignesProvisoires(numerosLignes());
     const std::vector<EnregistrementSanitaire::Animal> liste = animaux();
     if (!controleSaisie(lignes, !liste.empty())) return;

@@ -34,6 +34,10 @@ struct ConfigSaisieIntervention {
     bool ajoutsRapides = true;       // the two "+" open their lists, which the activation reloads after an add
     bool ligneParDoubleClic = false; // a double-click on a line opens the prescription-line window
     bool rappelsSoins = true;        // the save writes the recall and treatment reminders
+    // A consultation: act `NumFicheMedic` shown with its stored lines and corrected; its save keeps
+    // the act's number and its own animal.
+    bool consultation = false;
+    QStringList fermeesAvec = {};  // windows closed with it, beside its prescription-line window
 };
 
 class SaisieIntervention : public Fenetre {
@@ -77,12 +81,14 @@ public:
 
     // The record numbers of the lines the grid lists, in the order of the rows.
     std::vector<int> numerosLignes();
+    // A consultation: the act's stored lines listed again in the grid, copies folded.
+    void ListeLignesActe();
 
 protected:
     SaisieIntervention(const QString& nom, const ConfigSaisieIntervention& config);
 
-    // The animals of the act, in their order; rows without an animal are left out.
-    virtual std::vector<EnregistrementSanitaire::Animal> animaux() = 0;
+    // The animals of the act, in their order; rows without an animal are left out (an entry's).
+    virtual std::vector<EnregistrementSanitaire::Animal> animaux() { return {}; }
     // The reproduction event the save links to the act (0: none).
     virtual int evenementLie() { return 0; }
 
@@ -101,6 +107,14 @@ protected:
     const ConfigSaisieIntervention& config_;
 
 private:
+    // A consultation: the act read into the fields and its lines listed; false when it is no act.
+    bool chargeActe();
+    void enregistreConsultation();
+    // "Prescriptions Médicaments" of a consultation: the line of the grid's current row.
+    void OuvreLigneCourante();
+
+    int acte_ = 0;  // the act consulted
+    EnregistrementSanitaire::Animal animal_;  // its own animal, as read
     void remplitIntervenants();
     void remplitObjets();
 };

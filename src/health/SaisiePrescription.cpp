@@ -25,6 +25,7 @@
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/Grille.h"
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
@@ -58,7 +59,7 @@ int joursEntiers(const QString& texte) {
 
 SaisiePrescription::SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config) : Fenetre(nom), config_(config) {}
 
-bool SaisiePrescription::saisissable(int i) const { return config_.choixLibres && ChoixLigne[i].saisissable; }
+bool SaisiePrescription::saisissable(int i) const { return ChoixLigne[i].saisissable ? config_.choixLibres : config_.unitesLibres; }
 
 QListWidget* SaisiePrescription::List0() { return controle<QListWidget>(QStringLiteral("List0")); }
 QLineEdit* SaisiePrescription::Text(int i) { return controle<QLineEdit>(indexe(QStringLiteral("Text"), i)); }
@@ -205,10 +206,43 @@ void SaisiePrescription::Form_Load() {
     Option1(0)->setChecked(true);
     Check1(1)->setChecked(true);
     RechargeListesPrescription(true);
+    chargee_ = 0;
 }
 
 void SaisiePrescription::Form_Activate() {
     RechargeListesPrescription(false);
+    // A consultation shows the line chosen; coming back to the same line keeps what was typed.
+    if (config_.consultation && Module1.NumFicheOrdonnance != 0 && Module1.NumFicheOrdonnance != chargee_)
+        ChargeLigne(Module1.NumFicheOrdonnance);
+}
+
+void SaisiePrescription::ChargeLigne(int n) {
+    FicheOrdonnance f{};
+    chargee_ = n;
+    if (n < 1 || !Enregistrements::lit(Ordonnances::Stockees.fichier, n, f)) return;
+    Text(0)->setText(f.NomProduit.trimmed());
+    Text(1)->setText(f.MatiereActive.trimmed());
+    const QString membres[NombreChoix] = {f.Administration.texte(), f.Conditionnement.texte(), f.Unite.texte(),
+                                          f.UnitePar.texte(),       f.Indication.texte(),      f.Fournisseur.texte()};
+    for (int i = 0; i < NombreChoix; ++i) ListesChoix::fixeTexte(Combo1(i), membres[i].trimmed());
+    TextNb(0)->setText(f.Quantite.trimmed());
+    TextNb(1)->setText(f.Frequence.texte());
+    Option1(f.ModeDuree != 0 ? 1 : 0)->setChecked(true);
+    TextNb(2)->setText(f.NbJours.trimmed());
+    TextNb(3)->setText(f.RemanenceLait.trimmed());
+    TextNb(4)->setText(f.RemanenceViande.trimmed());
+    TextNb(5)->setText(f.TraitesEliminees.trimmed());
+    Check1(0)->setChecked(f.PreventifCuratif == 0 || f.PreventifCuratif == 2);
+    Check1(1)->setChecked(f.PreventifCuratif == 1 || f.PreventifCuratif == 2);
+    ListesChoix::fixeTexteEnregistre(RichTextBox1(), f.ObservationProduit.trimmed());
+    Text(2)->setText(f.Facture.trimmed());
+    MaskEdBoxDate(0)->setText(f.DateAchat.trimmed());
+    TextNb(6)->setText(f.CoutUnitaire.trimmed());
+    TextNb(7)->setText(f.QuantiteTotale.trimmed());
+    MaskEdBoxDate(1)->setText(f.Peremption.texte());
+    MaskEdBoxDate(2)->setText(f.DebutTraitement.texte());
+    MaskEdBoxDate(3)->setText(f.FinTraitement.texte());
+    MaskEdBoxDate(4)->setText(f.DateRappel.texte());
 }
 
 void SaisiePrescription::remplitChoix(int i) {
@@ -336,7 +370,28 @@ QString SaisiePrescription::posologie() {
                                        Option1(0)->isChecked() ? 0 : 1, TextNb(2)->text());
 }
 
+void SaisiePrescription::enregistreConsultation() {
+    // Nothing is written for no line or a line deleted meanwhile.
+    const int n = Module1.NumFicheOrdonnance;
+    FicheOrdonnance f = ligne();
+    const ResultatAjout r = n > 0 ? EnregistrementSanitaire::corrigeLigne(n, f) : ResultatAjout{};
+    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "))) return;
+    // The caller's row that shows this line takes it.
+    SaisieIntervention* s = intervention();
+    Grille* g = s ? s->Grid1() : nullptr;
+    for (int l = 1; r.premier > 0 && g && l < g->Rows(); ++l)
+        if (Conversions::Val(g->TextMatrix(l, 0)) == n) {
+            f.NumFiche = int16_t(n);
+            s->ecritLigne(l, n, f, posologie());
+        }
+    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}
+
 void SaisiePrescription::Command1_Click() {
+    if (config_.consultation) {
+        enregistreConsultation();
+        return;
+    }
     const FicheOrdonnance f = ligne();
     int numero = 0;
     if (!SignaleAjout(Ordonnances::ajouteProvisoire(f, numero), QStringLiteral("Erreur d'enregistrement : "))) return;

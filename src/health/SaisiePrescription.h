@@ -26,8 +26,12 @@ struct ConfigSaisiePrescription {
     QString intervention;  // the intervention window whose grid takes the line
     bool suffixe = true;        // the farm identity appended to the caption
     bool choixLibres = true;    // the administration, packaging, indication and supplier lists take typed text
+    bool unitesLibres = false;  // the two unit lists take typed text
     bool laitVisible = false;   // the milk withdrawal and the milkings shown
     bool datesDerivees = true;  // the treatment start from the act and the end from the days
+    // A consultation: stored line `NumFicheOrdonnance` shown (on opening, and when another line is
+    // chosen) and corrected with its copies; the row of the intervention window showing it refreshed.
+    bool consultation = false;
 };
 
 class SaisiePrescription : public Fenetre {
@@ -62,6 +66,8 @@ public:
     QString posologie();
     // "Enregistrer".
     virtual void Command1_Click();
+    // A consultation: stored line n into the controls (nothing for a line that cannot be read).
+    void ChargeLigne(int n);
 
 protected:
     SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config);
@@ -76,6 +82,8 @@ protected:
     const ConfigSaisiePrescription& config_;
 
 private:
+    void enregistreConsultation();
+    int chargee_ = 0;  // the stored line shown by a consultation
     // Whether the user may type in choice list i.
     bool saisissable(int i) const;
     void remplitChoix(int i);
