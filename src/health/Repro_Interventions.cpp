@@ -23,6 +23,8 @@ const ConfigSaisieIntervention& config() {
         .ajoutsRapides = false,
         .ligneParDoubleClic = true,
         .rappelsSoins = false,
+        .consultation = false,
+        .fermeesAvec = {},
     };
     return c;
 }

@@ -7,8 +7,10 @@ const ConfigSaisiePrescription& config() {
         .intervention = QStringLiteral("Repro_Interventions"),
         .suffixe = false,
         .choixLibres = false,
+        .unitesLibres = false,
         .laitVisible = true,
         .datesDerivees = false,
+        .consultation = false,
     };
     return c;
 }

@@ -11,13 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <cstring>
 
 #include "BancSanitaire.h"
 #include "health/Repro_Interventions.h"
+#include "health/Repro_Interventions_Cons.h"
 #include "health/Repro_Prescriptions.h"
+#include "health/Repro_Prescriptions_Cons.h"
 #include "health/Sanitaire.h"
 #include "reproduction/Repro_Entrees.h"
 #include "reproduction/test_saisie_banc.h"
+#include "store/EnregistrementSanitaire.h"
 #include "store/FicheEtat.h"
 #include "store/FicheOrdonnance.h"
 #include "ui/ChampDateMasque.h"
@@ -326,4 +330,187 @@ TEST_F(ActeReproduction, MiseBasApresLaFeuilleDeNaissance) {
     ASSERT_EQ(acte.size(), 788);
     EXPECT_EQ(acte.mid(2, 22), entier16(1) + membre("FR12345_2009_00012", 20));
     EXPECT_EQ(acte.mid(158, 40), membre("Mise bas avec intervention", 40));
+}
+
+namespace {
+// An act of the reproduction kind recorded for Bella and Rosa with one prescription: acts 1 and 2,
+// lines 1 to 3 and their copies 4 to 6, the withdrawal reminders of both.
+class ConsultationActeReproduction : public ActeReproduction {
+protected:
+    static FicheOrdonnance ligneStockee(const QString& nom, const QString& debut, const QString& fin, const QString& lait,
+                                        const QString& viande) {
+        FicheOrdonnance l{};
+        std::memset(static_cast<void*>(&l), ' ', sizeof l);
+        l.NumFiche = 0;
+        l.NomProduit = nom;
+        l.MatiereActive = nom + QStringLiteral(" base");
+        l.Quantite = QStringLiteral("2");
+        l.Unite = QStringLiteral("ml");
+        l.UnitePar = QStringLiteral("kg");
+        l.Frequence = QStringLiteral("1");
+        l.ModeDuree = 0;
+        l.NbJours = QStringLiteral("5");
+        l.RemanenceLait = lait;
+        l.RemanenceViande = viande;
+        l.TraitesEliminees = QString();
+        l.PreventifCuratif = 1;
+        l.DebutTraitement = debut;
+        l.FinTraitement = fin;
+        l.DateRappel = QStringLiteral("__/__/____");
+        return l;
+    }
+
+    void SetUp() override {
+        ActeReproduction::SetUp();
+        EnregistrementSanitaire::Acte a;
+        a.date = QStringLiteral("05/03/2026");
+        a.type = 2;
+        a.intervenant = QStringLiteral("Dr Martin");
+        a.objet = QStringLiteral("Métrite");
+        a.numOrdonnance = QStringLiteral("ORD-5");
+        a.observation = QStringLiteral("Suivi");
+        const QString vide = QStringLiteral("__/__/____");
+        const EnregistrementSanitaire::Resultat r = EnregistrementSanitaire::enregistre(
+            a,
+            {{1, QStringLiteral("FR12345_2009_00012"), 0, QStringLiteral("Bella"), QStringLiteral("0001 Maternité")},
+             {3, QStringLiteral("FR12345_2011_00007"), 0, QStringLiteral("Rosa"), QStringLiteral("0002 Gestantes")}},
+            {ligneStockee(QStringLiteral("Amoxival"), QStringLiteral("05/03/2026"), QStringLiteral("10/03/2026"), QString(), QStringLiteral("28")),
+             ligneStockee(QStringLiteral("Lactoxine"), vide, QStringLiteral("12/03/2026"), QStringLiteral("2"), QString()),
+             ligneStockee(QStringLiteral("Ocytocine"), vide, vide, QString(), QString())},
+            {.rappelsSoins = false});
+        ASSERT_TRUE(r.ajout.ok());
+        ASSERT_EQ(r.derniereLigne, 6);
+        // 13/03 to 07/04 (10/03 + 28 days) for each act.
+        ASSERT_EQ(compteur(Agendas::Rappels), agenda0 + 3 + 2 * 26);
+    }
+
+    // The register open on an event of Rosa, the act of Bella to consult: the window opened as the
+    // event consultation opens it.
+    Repro_Interventions_Cons& consulte(int acte) {
+        Repro& r = ouvre<Repro>();
+        r.Grid1()->setRow(ligneEvenement(r, 3));
+        Module1.NumFicheMedic = int16_t(acte);
+        return ouvre<Repro_Interventions_Cons>();
+    }
+};
+}  // namespace
+
+TEST_F(ConsultationActeReproduction, LigneCorrigeeLigneSupprimeeActeEnregistre) {
+    Repro_Interventions_Cons& c = consulte(1);
+    EXPECT_EQ(c.Caption(), QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions (Consultation)  Animal : FR12345_2009_00012  0  "
+                                          "Bella  Lot : 0001 Maternité"));
+    EXPECT_EQ(c.MaskEdBoxDate(0)->text(), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(c.Combo1(1)->currentText(), QStringLiteral("Métrite"));
+    EXPECT_EQ(c.Text(0)->text(), QStringLiteral("ORD-5"));
+    Grille* g = c.Grid1();
+    // The copies made for Rosa fold into the first of each line.
+    EXPECT_EQ(colonneGrille(g, 0), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("2 ml /kg 1 fois/jr pdt  5 jrs"));
+    EXPECT_EQ(g->TextMatrix(2, 7), QStringLiteral("2"));
+
+    // "Prescriptions Médicaments" opens the current line; a double-click another one.
+    g->setRow(3);
+    clique(c.Command0());
+    auto& p = Fenetres::get<Repro_Prescriptions_Cons>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Caption(), QStringLiteral("Tramivo - KESTRANE - Repro - Prescriptions (Consultation)"));
+    EXPECT_EQ(p.Text(0)->text(), QStringLiteral("Ocytocine"));
+    c.activer();  // the click in its grid
+    choisitLigne(g, 1, 1);
+    emit g->DblClick();
+    EXPECT_EQ(Module1.NumFicheOrdonnance, 1);
+    EXPECT_EQ(Fenetres::active(), &p);
+    EXPECT_EQ(p.Text(0)->text(), QStringLiteral("Amoxival"));
+    EXPECT_EQ(p.TextNb(4)->text(), QStringLiteral("28"));
+    EXPECT_EQ(p.MaskEdBoxDate(3)->text(), QStringLiteral("10/03/2026"));
+    // Typed text is kept while the same line stays chosen.
+    touche(p.TextNb(4), Qt::Key_Backspace);
+    tape(p.TextNb(4), QStringLiteral("10"));
+    c.activer();
+    p.activer();
+    EXPECT_EQ(p.TextNb(4)->text(), QStringLiteral("10"));
+    clique(p.Command1());
+    ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    // The line and its copy corrected, the row refreshed.
+    EXPECT_EQ(ligneLue(1).RemanenceViande.trimmed(), QStringLiteral("10"));
+    EXPECT_EQ(ligneLue(4).RemanenceViande.trimmed(), QStringLiteral("10"));
+    EXPECT_EQ(ligneLue(4).NumFiche, 4);
+    EXPECT_EQ(ligneLue(4).NumOrdonnance.trimmed(), QStringLiteral("ORD-5"));
+    EXPECT_EQ(g->TextMatrix(1, 9), QStringLiteral("10"));
+
+    // The second line deleted, with its copy.
+    g->setFocus();
+    choisitLigne(g, 2, 1);
+    repondOui();
+    touche(g, Qt::Key_Delete);
+    const QByteArray supprimee = Octets(746, '\0').texte(2, QStringLiteral("@@@"), 20);
+    EXPECT_EQ(lit(Lignes).mid(1 * 746, 746), supprimee);
+    EXPECT_EQ(lit(Lignes).mid(4 * 746, 746), supprimee);
+    EXPECT_EQ(colonneGrille(g, 0), QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+
+    // The act saved again: its own animal, the summary of its remaining lines, its reminders
+    // replaced; Rosa's act and reminders untouched.
+    const QByteArray acte2 = lit(Actes).mid(788, 788);
+    const int agenda = compteur(Agendas::Rappels);
+    clique(c.Command1());
+    ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+    EXPECT_TRUE(repondeur.boites.size() == 1);
+    EXPECT_EQ(lit(Actes), ficheActe(1, {.animal = 1, .ident = QStringLiteral("FR12345_2009_00012"), .bande = 0, .nom = QStringLiteral("Bella"),
+                                        .lot = QStringLiteral("0001 Maternité"), .date = QStringLiteral("05/03/2026"), .type = 2,
+                                        .intervenant = QStringLiteral("Dr Martin"), .objet = QStringLiteral("Métrite"),
+                                        .ordonnance = QStringLiteral("ORD-5"), .cout = QString(), .analyses = QString(),
+                                        .observation = QStringLiteral("Suivi"), .debut = QStringLiteral("05/03/2026"),
+                                        .fin = QStringLiteral("10/03/2026"), .rappel = QStringLiteral("Non"), .lait = QString(),
+                                        .viande = QStringLiteral("10"), .traites = QString()}) +
+                              acte2);
+    int vivantsActe1 = 0, vivantsActe2 = 0, supprimes = 0;
+    for (int k = agenda0 + 4; k <= compteur(Agendas::Rappels); ++k) {
+        const FicheAgenda a = rappelLu(k);
+        if (a.Domaine.supprime()) ++supprimes;
+        else if (a.NumFicheSource == 1) ++vivantsActe1;
+        else if (a.NumFicheSource == 2) ++vivantsActe2;
+    }
+    EXPECT_EQ(supprimes, 26);
+    EXPECT_EQ(vivantsActe1, 10);  // 11/03 to 20/03
+    EXPECT_EQ(vivantsActe2, 26);
+    EXPECT_EQ(compteur(Agendas::Rappels), agenda + 10);
+    EXPECT_EQ(rappelLu(agenda + 1).DateAgenda.texte(), QStringLiteral("11/03/2026"));
+    // A withdrawal is never shortened: Bella keeps the end of the first save.
+    EXPECT_EQ(etat(1).DateFinRemanence.texte(), QStringLiteral("07/04/2026"));
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourMedic.fic")).trimmed(), "2");
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourOrdo.fic")).trimmed(), "6");
+}
+
+TEST_F(ConsultationActeReproduction, FermetureEtRefus) {
+    Repro_Interventions_Cons& c = consulte(2);
+    EXPECT_EQ(c.Combo1(1)->currentText(), QStringLiteral("Métrite"));
+    // Without an object, then without a number while lines are listed: nothing written.
+    const QByteArray actes = lit(Actes);
+    c.Combo1(1)->setEditText(QString());
+    repondOK();
+    clique(c.Command1());
+    derniereBoite(QStringLiteral("Veuillez compléter la fiche (Affection - Intervention)"), Refus, QString());
+    c.Combo1(1)->setEditText(QStringLiteral("Métrite"));
+    c.Text(0)->clear();
+    repondOK();
+    clique(c.Command1());
+    derniereBoite(QStringLiteral("Veuillez compléter la fiche (N° Ordonnance)"), Refus, QString());
+    EXPECT_EQ(lit(Actes), actes);
+
+    // A line opened, then the act's window closed unsaved: the line window goes with it.
+    choisitLigne(c.Grid1(), 1, 1);
+    emit c.Grid1()->DblClick();
+    auto& p = Fenetres::get<Repro_Prescriptions_Cons>();
+    ASSERT_TRUE(p.isVisible());
+    c.close();
+    EXPECT_FALSE(c.estChargee());
+    EXPECT_FALSE(p.estChargee());
+    EXPECT_EQ(lit(Actes), actes);
+
+    // A number that names no act: "Fiche introuvable".
+    repondOK();
+    Module1.NumFicheMedic = 9;
+    auto& d = ouvre<Repro_Interventions_Cons>();
+    EXPECT_TRUE(attends([&] { return !d.estChargee(); }));
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Fiche introuvable"));
 }
