@@ -171,3 +171,30 @@ TEST_F(ListesLots, ChangementDeLot) {
     EXPECT_FALSE(seconde.Frame1()->isVisible());
 }
 }  // namespace
+
+namespace {
+TEST_F(ListesLots, RechercheSurToutLeTroupeau) {
+    Mouvements& m = ouvreMouvements();
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    auto& l = Fenetres::get<Mouvements_Lot0>();
+    Grille* g = l.Grid1();
+    g->setRow(1);
+    g->setCol(16);
+    l.Grid1_DblClick();
+    l.MenuFlot()->hide();
+    ASSERT_TRUE(declenche(&l, u"MenuTitresRecherche"_qs));
+    auto* cadre = l.findChild<QGroupBox*>(u"FrameRecherche(10)"_qs);
+    ASSERT_TRUE(cadre && cadre->isVisible());
+    // The lot search lists the lots; lot 2's animal, not shown in this list, is found.
+    Grille* lots = l.findChild<Grille*>(u"Grid10"_qs);
+    ASSERT_NE(lots, nullptr);
+    int ligneDeux = -1;
+    for (int r = 1; r < lots->Rows(); ++r)
+        if (lots->TextMatrix(r, 1) == u"0002") ligneDeux = r;
+    ASSERT_GT(ligneDeux, 0);
+    lots->setRow(ligneDeux);
+    clique(l.findChild<QPushButton*>(u"CommandChercher(10)"_qs));
+    EXPECT_EQ(colonne(g, 1), QStringList({u"FR5"_qs}));
+    EXPECT_EQ(g->TextMatrix(1, 2), u"000"_qs);
+}
+}  // namespace
