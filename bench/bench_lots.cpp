@@ -19,7 +19,9 @@
 #include "store/Module1.h"
 #include "store/OperationsLots.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/FenetreTroupeau.h"
 #include "ui/Grille.h"
+#include <QMenu>
 
 namespace {
 // One working folder a size: that many animals and movements, 300 lots; the first 10,000 animals
@@ -134,4 +136,108 @@ void Lots_Deplacement_LectureBrute(benchmark::State& etat) {
     parMille(etat, std::min(n, 10000), n);
 }
 BENCHMARK(Lots_Deplacement_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+// The lot animal lists on a lot of every animal of the folder: the load, a search of the whole
+// herd, a sort and a double-click, beside the bare read of the three animal files.
+namespace {
+void dossierListes(int n) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
+    auto& d = dossiers[n];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        Generateur::dossierInitialise(d->path());
+        Generateur::animaux(n);
+        Generateur::lots(300, 300);
+        Generateur::lotAnimaux(n, 1);
+    }
+    Chemins::fixeDossierTravail(d->path());
+    Module1.DateJour = QStringLiteral("14/03/2026");
+}
+
+// The register open on lot 1's row.
+void registreSurLot1() {
+    Mouvements& m = Fenetres::get<Mouvements>();
+    m.charger();
+    m.Recharge();
+    Grille* g = m.Grid1();
+    g->setRow(g->Rows() - 1);
+}
+
+FenetreTroupeau& liste() {
+    auto* f = static_cast<FenetreTroupeau*>(Fenetres::parNom(QStringLiteral("Mouvements_Lot0")));
+    f->charger();
+    return *f;
+}
+
+void Listes_Chargement(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    registreSurLot1();
+    int lignes = 0;
+    for (auto _ : etat) {
+        FenetreTroupeau& f = liste();
+        lignes = f.Grid1()->Rows() - 1;
+        f.decharger();
+    }
+    parMille(etat, n, lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Listes_Chargement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Listes_Recherche(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    registreSurLot1();
+    FenetreTroupeau& f = liste();
+    CritereRecherche critere;
+    critere.valeur = QStringLiteral("Truies");
+    critere.accepte = [](const QStringList& v) { return !v.isEmpty() && v.first() == u"Truies"; };
+    int trouves = 0;
+    for (auto _ : etat) trouves = f.troupeau()->cherche(6, critere);
+    parMille(etat, n, trouves);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Listes_Recherche)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Listes_Tri(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    registreSurLot1();
+    FenetreTroupeau& f = liste();
+    int lignes = 0;
+    for (auto _ : etat) {
+        f.troupeau()->trie(1, true);
+        lignes = f.Grid1()->Rows() - 1;
+    }
+    parMille(etat, n, lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Listes_Tri)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Listes_DoubleClic(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    registreSurLot1();
+    FenetreTroupeau& f = liste();
+    int lignes = 0;
+    for (auto _ : etat) {
+        f.Grid1()->setRow(1);
+        f.Grid1()->setCol(1);
+        f.Grid1_DblClick();
+        f.MenuFlot()->hide();
+        lignes = f.Grid1()->Rows() - 1;
+    }
+    parMille(etat, n, lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Listes_DoubleClic)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Listes_LectureBrute(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties}));
+    parMille(etat, n, n);
+}
+BENCHMARK(Listes_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace
