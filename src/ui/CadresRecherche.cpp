@@ -564,6 +564,11 @@ bool CadresRecherche::critereAge(CritereRecherche& c) {
 bool CadresRecherche::critereLot(CritereRecherche& c) {
     const int l = lots_->Row();
     c.valeur = (lots_->TextMatrix(l, 1) + u' ' + lots_->TextMatrix(l, 2)).trimmed();
-    c.accepte = egal(c.valeur);
+    // The lot number decides, whatever name follows it: animals recorded before the lot was
+    // renamed are found too.
+    const int numero = Lots::NumeroLot(c.valeur);
+    c.accepte = [numero](const QStringList& valeurs) {
+        return std::any_of(valeurs.begin(), valeurs.end(), [numero](const QString& v) { return Lots::NumeroLot(v) == numero; });
+    };
     return true;
 }

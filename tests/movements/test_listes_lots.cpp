@@ -196,5 +196,43 @@ TEST_F(ListesLots, RechercheSurToutLeTroupeau) {
     clique(l.findChild<QPushButton*>(u"CommandChercher(10)"_qs));
     EXPECT_EQ(colonne(g, 1), QStringList({u"FR5"_qs}));
     EXPECT_EQ(g->TextMatrix(1, 2), u"000"_qs);
+    // An animal recorded under the lot's former name is found by the lot number.
+    ASSERT_TRUE(l.decharger());
+    QList<Animal> a{{1, u"FR1"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0001 Un"_qs},
+                    {2, u"FR2"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0002 Ancien nom"_qs},
+                    {3, u"FR3"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0020 Vingt"_qs}};
+    animaux(a);
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    g = l.Grid1();
+    g->setRow(1);
+    g->setCol(16);
+    l.Grid1_DblClick();
+    l.MenuFlot()->hide();
+    ASSERT_TRUE(declenche(&l, u"MenuTitresRecherche"_qs));
+    lots = l.findChild<Grille*>(u"Grid10"_qs);
+    lots->setRow(ligneDeux);
+    clique(l.findChild<QPushButton*>(u"CommandChercher(10)"_qs));
+    EXPECT_EQ(colonne(g, 1), QStringList({u"FR2"_qs}));
+}
+}  // namespace
+
+namespace {
+TEST_F(ListesLots, ColonnesDesReglagesEtTriDecroissant) {
+    // "N° Mère" ticked in the lot settings shows at the next opening; an empty item hides its column.
+    ecrit(u"\\Propos\\Paramètres\\MvtsParamètres.fic"_qs, "1,1,1,1,1,1,1,0,0,0,0,0,1,1,1,1,1,1,0,0,0,0,0,0,0,0,,0,0,0,0,0,0,1\r\n");
+    Mouvements& m = ouvreMouvements();
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    auto& l = Fenetres::get<Mouvements_Lot0>();
+    Grille* g = l.Grid1();
+    EXPECT_EQ(g->ColWidth(7), 1300);
+    EXPECT_EQ(g->ColWidth(27), 0);
+    EXPECT_EQ(g->ColWidth(3), 0);
+    // Sorted down by identification.
+    g->setRow(1);
+    g->setCol(1);
+    l.Grid1_DblClick();
+    l.MenuFlot()->hide();
+    ASSERT_TRUE(declenche(&l, u"MenuTitresTriMoins"_qs));
+    EXPECT_EQ(colonne(g, 1), QStringList({u"LOT5"_qs, u"FR1"_qs}));
 }
 }  // namespace
