@@ -10,6 +10,7 @@
 #include "BancViande.h"
 #include "growth/Viande_Pesee.h"
 #include "support/LimiteTaille.h"
+#include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/GraphiqueCourbes.h"
 
@@ -258,6 +259,15 @@ TEST_F(PeseeViande, LaDateDePeseeDeplaceLAgeEtLaCroissanceType) {
     // A letter empties the number box.
     tape(f.TextNb(2), u"x"_qs);
     EXPECT_TRUE(f.TextNb(2)->text().isEmpty());
+
+    // A day picked in the calendar for the objective date: the estimate at once (no gain: the
+    // individual weight).
+    clique(f.controle<QPushButton>(u"CommandDate(1)"_qs));
+    ASSERT_TRUE(f.FrameCalendrier()->isVisible());
+    f.FrameCalendrier()->ChoisitDateCalendrier(QDate(2026, 4, 13));
+    EXPECT_FALSE(f.FrameCalendrier()->isVisible());
+    EXPECT_EQ(f.MaskEdBoxDate(1)->text(), u"13/04/2026"_qs);
+    EXPECT_EQ(texte(f.TextGris2(0)), u"85"_qs);
 
     // Either "+" shows the growth lists, with no quick-add tag.
     clique(f.CommandPlus(1));
