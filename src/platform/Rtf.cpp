@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -610,6 +611,10 @@ private:
         if (m == "li") { e.paragraphe.retraitGauche = parametre(l, 0); return; }
         if (m == "ri") { e.paragraphe.retraitDroit = parametre(l, 0); return; }
         if (m == "fi") { e.paragraphe.retraitPremiereLigne = parametre(l, 0); return; }
+        if (m == "sb") { e.paragraphe.espaceAvant = parametre(l, 0); return; }
+        if (m == "sa") { e.paragraphe.espaceApres = parametre(l, 0); return; }
+        if (m == "sl") { e.paragraphe.interligne = parametre(l, 0); return; }
+        if (m == "slmult") { e.paragraphe.interligneMultiple = parametre(l, 1) != 0; return; }
         // Anything else changes nothing we keep.
     }
 
@@ -1026,6 +1031,16 @@ private:
 
     static QTextBlockFormat bloc(const Rtf::FormatParagraphe& p) {
         QTextBlockFormat b;
+        if (p.espaceAvant > 0) b.setTopMargin(std::min(p.espaceAvant, kRetraitMax) / kTwipsParPixel);
+        if (p.espaceApres > 0) b.setBottomMargin(std::min(p.espaceApres, kRetraitMax) / kTwipsParPixel);
+        if (p.interligne != 0) {
+            const int valeur = std::min(std::abs(p.interligne), kRetraitMax);
+            if (p.interligneMultiple && p.interligne > 0)
+                b.setLineHeight(valeur * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+            else if (!p.interligneMultiple)
+                b.setLineHeight(valeur / kTwipsParPixel, p.interligne > 0 ? QTextBlockFormat::MinimumHeight
+                                                                       : QTextBlockFormat::FixedHeight);
+        }
         if (p.liste != Rtf::Liste::Aucune) {
             // The list gives the indent and the label's place.
             b.setAlignment(Qt::AlignLeft);
@@ -1171,6 +1186,24 @@ private:
         if (const int li = qRound(gauche * kTwipsParPixel)) mot("\\li", li);
         if (const int ri = qRound(b.rightMargin() * kTwipsParPixel)) mot("\\ri", ri);
         if (const int fi = qRound(b.textIndent() * kTwipsParPixel)) mot("\\fi", fi);
+        if (const int sb = qRound(b.topMargin() * kTwipsParPixel)) mot("\\sb", sb);
+        if (const int sa = qRound(b.bottomMargin() * kTwipsParPixel)) mot("\\sa", sa);
+        switch (b.lineHeightType()) {
+            case QTextBlockFormat::ProportionalHeight:
+                if (const int sl = qRound(b.lineHeight() * 240 / 100); sl > 0 && sl != 240) {
+                    mot("\\sl", sl);
+                    mot("\\slmult", 1);
+                }
+                break;
+            case QTextBlockFormat::MinimumHeight:
+            case QTextBlockFormat::FixedHeight:
+                if (const int sl = qRound(b.lineHeight() * kTwipsParPixel); sl > 0) {
+                    mot("\\sl", b.lineHeightType() == QTextBlockFormat::FixedHeight ? -sl : sl);
+                    mot("\\slmult", 0);
+                }
+                break;
+            default: break;
+        }
     }
 
     // A list paragraph as WordPad writes it: its label for readers that know no lists, then its

@@ -41,6 +41,12 @@ struct FormatParagraphe {
     int retraitGauche = 0;  // twips
     int retraitDroit = 0;
     int retraitPremiereLigne = 0;
+    int espaceAvant = 0;  // "\sb", twips
+    int espaceApres = 0;  // "\sa"
+    // "\sl": 0 for single spacing; with "\slmult1", 240ths of a line; otherwise twips, at least this
+    // much when positive, exactly its size when negative.
+    int interligne = 0;
+    bool interligneMultiple = false;
     // WordPad's "\pn", or the list text ("\listtext") that other programs write before the paragraph.
     Liste liste = Liste::Aucune;
     bool operator==(const FormatParagraphe&) const = default;
