@@ -9,6 +9,7 @@
 #include "store/FichierLigne.h"
 #include "store/Module1.h"
 #include "ui/Grille.h"
+#include "ui/ModeleGrille.h"
 
 namespace {
 // The hourglass over a reload.
@@ -23,6 +24,19 @@ struct Remplissage {
     ~Remplissage() { g->termineRemplissage(); }
     Grille* g;
 };
+
+// The record number a row holds in column 0: its digits read straight from the cell, any other
+// text through the number rule.
+int numeroLigne(const Grille& grille, int ligne) {
+    const QByteArrayView v = grille.modele()->vue(ligne, 0);
+    if (v.isEmpty() || v.size() > 9) return Conversions::Sature<int>(Conversions::Val(grille.TextMatrix(ligne, 0)));
+    int n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return Conversions::Sature<int>(Conversions::Val(grille.TextMatrix(ligne, 0)));
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 bool passeFiltre(int optionTroupeau, int destination) {
     // Option 1 lists destination 0 (breeding), option 2 destination 1 (fattening); records that are
@@ -252,8 +266,9 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
     if (colonne < 0 || colonne >= int(config_.colonnes.size())) return;
     const std::unique_ptr<FichesLues> lu = lit();
     std::vector<int> animaux;
+    animaux.reserve(size_t(std::max(0, grille_->Rows() - 1)));
     for (int l = 1; l < grille_->Rows(); ++l) {
-        const int n = Conversions::Sature<int>(Conversions::Val(grille_->TextMatrix(l, 0)));
+        const int n = numeroLigne(*grille_, l);
         // A row without an animal, or an animal deleted since the listing, is passed over.
         if (n > 0 && n <= lu->nombre() && !lu->supprime(n)) animaux.push_back(n);
     }
