@@ -21,7 +21,13 @@ std::optional<double> cleNumerique(GenreCle genre, const QString& valeur, const 
     case GenreCle::Date: {
         const QString cle = CleDate(valeur);
         if (cle.isEmpty()) return std::nullopt;
-        return cle.toDouble();
+        // Digits "yyyymmdd": read straight.
+        double d = 0;
+        for (QChar c : cle) {
+            if (!c.isDigit() || c.unicode() > u'9') return cle.toDouble();
+            d = d * 10 + (c.unicode() - u'0');
+        }
+        return d;
     }
     case GenreCle::Age: {
         const auto jours = JoursDAge(valeur, dateJour);
