@@ -45,9 +45,21 @@ bool nombreEnTete(QByteArrayView t) {
     return Conversions::Val(QString::fromLatin1(t.data(), t.size())) > 0;
 }
 
-QByteArrayView nombre(int valeur, const char* format, char (&tampon)[16]) {
-    const int n = std::snprintf(tampon, sizeof tampon, format, valeur);
-    return QByteArrayView(tampon, n);
+// The decimal digits of a number, with zeros before them up to `chiffres` characters (the
+// "%0Nd" of printf).
+QByteArrayView nombre(int valeur, int chiffres, char (&tampon)[16]) {
+    if (valeur < 0) {
+        const int n = std::snprintf(tampon, sizeof tampon, "%0*d", chiffres, valeur);
+        return QByteArrayView(tampon, n);
+    }
+    char* fin = tampon + sizeof tampon;
+    char* o = fin;
+    do {
+        *--o = char('0' + valeur % 10);
+        valeur /= 10;
+    } while (valeur > 0);
+    while (fin - o < chiffres) *--o = '0';
+    return QByteArrayView(o, fin - o);
 }
 }  // namespace
 
@@ -125,9 +137,9 @@ void LigneTroupeau(ModeleGrille& m, int ligne, const ChampsAnimal& a, const Opti
     const QByteArrayView* c = a.champs;
     char numero[16], rang[16];
     QByteArrayView l[35];
-    l[0] = nombre(a.numero, "%d", numero);
+    l[0] = nombre(a.numero, 1, numero);
     l[1] = c[C::NumIdentification];
-    if (options.ensemble || a.bande > 0) l[2] = nombre(a.bande, "%03d", rang);
+    if (options.ensemble || a.bande > 0) l[2] = nombre(a.bande, 3, rang);
     if (options.ensemble) l[3] = c[C::Nom];
     l[4] = c[C::Sexe];
     l[5] = c[C::Race];
