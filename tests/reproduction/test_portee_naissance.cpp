@@ -275,3 +275,31 @@ TEST_F(NaissancePortee, RefusEtFermetureSansEnregistrement) {
     EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("N° de portée déjà enregistré\rEnregistrement impossible"));
     EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourIdentites.fic")), QStringLiteral("2"));
 }
+
+TEST_F(NaissancePortee, AjoutRapideDUnLot) {
+    Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
+    clique(f.CommandPlus(5));
+    EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropAnimLots"));
+    Fenetre* lots = Fenetres::trouve(QStringLiteral("PropAnimLots"));
+    ASSERT_NE(lots, nullptr);
+    EXPECT_TRUE(lots->isVisible());
+    // A lot added meanwhile: back on the sheet, the lot list offers it, chosen.
+    ecrit(QStringLiteral("\\Identite\\Lots.fic"), lit(QStringLiteral("\\Identite\\Lots.fic")) + Octets(398)
+                                                                                       .entier(0, 2)
+                                                                                       .entier(2, 0)
+                                                                                       .entier(4, 2)
+                                                                                       .texte(6, QStringLiteral("Post-sevrage"), 40)
+                                                                                       .entier(346, 0)
+                                                                                       .b);
+    ecrit(QStringLiteral("\\Identite\\CourLots.fic"), "2\r\n");
+    lots->decharger();
+    f.activer();
+    EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
+    ASSERT_EQ(f.Combo1(5)->count(), 2);
+    EXPECT_EQ(f.Combo1(5)->currentText(), QStringLiteral("0002 Post-sevrage"));
+    EXPECT_EQ(f.Combo1(6)->count(), 2);
+    // The other lists are left as they were.
+    EXPECT_EQ(f.Combo1(2)->currentText(), QStringLiteral("1 Porcelets 8 kg"));
+    EXPECT_TRUE(f.decharger());
+    EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
+}
