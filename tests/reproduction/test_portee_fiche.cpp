@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "growth/Ident_Pesee.h"
 #include "identification/Identification.h"
 #include "reproduction/Repro_Entrees_Cons.h"
 #include "ui/Navigation.h"
@@ -292,4 +293,53 @@ TEST_F(FichePortee_, PlanImprimeSurDeuxPages) {
     EXPECT_TRUE(contenu.startsWith(QStringLiteral("%PDF")));
     EXPECT_EQ(contenu.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))), 2);
     EXPECT_TRUE(repondeur.boites.isEmpty());
+}
+
+TEST_F(FichePortee_, PeseeAuSevrage) {
+    Repro_Entrees_Cons& f = fiche();
+    clique(f.Option1(4));
+    tape(f.TextNb(12), QStringLiteral("3"));
+    tape(f.TextNb(13), QStringLiteral("4"));
+    choisit(f.Combo1(15), QStringLiteral("0001 Maternité"));
+    // The lot's start date and remarks come with it.
+    EXPECT_EQ(f.MaskEdBoxDate(4)->text(), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(f.Text(12)->text(), QStringLiteral("Site A - Bât. M"));
+    clique(f.controle<QPushButton>(QStringLiteral("Command4")));
+    auto& pesee = Fenetres::get<Ident_Pesee>();
+    ASSERT_TRUE(pesee.isVisible());
+    EXPECT_EQ(pesee.TextGris0(1)->text(), QStringLiteral("7"));
+    EXPECT_EQ(pesee.TextGris0(0)->text(), QStringLiteral("4"));
+    EXPECT_EQ(pesee.LabelTitre(0)->text(), QStringLiteral("0001 Maternité"));
+    EXPECT_EQ(pesee.LabelTitre(1)->text(), QStringLiteral("FR12345_2009_00012  "));
+    EXPECT_EQ(pesee.LabelTitre(2)->text(), QStringLiteral("003"));
+}
+
+TEST_F(FichePortee_, SortieDAnimauxEtSaCorrection) {
+    Repro_Entrees_Cons& f = fiche();
+    clique(f.Option1(7));
+    Fenetre* sortie = Fenetres::trouve(QStringLiteral("Ident_Sorties_Engr"));
+    ASSERT_NE(sortie, nullptr);
+    ASSERT_TRUE(sortie->isVisible());
+    EXPECT_EQ(sortie->controle<QLineEdit>(QStringLiteral("TextGris(0)"))->text(), Truie);
+    sortie->decharger();
+    // A logged exit is corrected in its own window: no modify or delete button here.
+    FichePortee e = Portees::vierge();
+    e.NumIdentification = Truie;
+    e.Bande = 3;
+    e.Evenement = QStringLiteral("Sortie");
+    e.DateEvenement = QStringLiteral("13/03/2026");
+    e.NbMales = 1;
+    ASSERT_TRUE(Portees::ajoute(e).ok());
+    f.decharger();
+    Repro_Entrees_Cons& g = fiche();
+    ASSERT_EQ(g.Grid1()->Rows(), 2);
+    doubleClique(g, 1);
+    EXPECT_EQ(Module1.NumFichePortee, 1);
+    EXPECT_EQ(g.EvenementChoisi, 6);
+    EXPECT_FALSE(g.Command2()->isVisible());
+    EXPECT_FALSE(g.Command3()->isVisible());
+    for (int i = 0; i <= 5; ++i) EXPECT_FALSE(g.Frame(i)->isEnabled()) << i;
+    Fenetre* correction = Fenetres::trouve(QStringLiteral("Ident_Sorties_Engr_Cons"));
+    ASSERT_NE(correction, nullptr);
+    EXPECT_TRUE(correction->isVisible());
 }
