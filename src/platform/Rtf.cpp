@@ -10,12 +10,16 @@
 #include <QImage>
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -224,7 +228,9 @@ private:
 
 // ---- Parser -------------------------------------------------------------------------------------
 
-enum class Destination { Texte, Ignoree, Polices, Couleurs, Puces, TexteListe, Image };
+// Gardee: a group the document does not show, kept as the file holds it (headers, footers, notes,
+// bookmarks, unknown "\*" destinations); Instruction: the instruction of a field.
+enum class Destination { Texte, Ignoree, Polices, Couleurs, Puces, TexteListe, Image, Gardee, Instruction };
 
 struct Etat {
     Rtf::FormatCaractere caractere;
@@ -232,6 +238,10 @@ struct Etat {
     int uc = 1;
     Destination destination = Destination::Texte;
     qsizetype debut = 0;  // offset of the group's opening brace
+    bool groupeChamp = false;  // the group of a field ("\field")
+    bool groupeDuDocument = false;  // a kept group of the page (header, footer, properties)
+    int jetons = 0;                 // tokens read in the group, its own groups left out
+    bool etoile = false;            // the group began with "\*"
 };
 
 // The kind of list that a list text ("1.", "a)", a bullet) shows.
@@ -279,18 +289,36 @@ constexpr int kProfondeurMax = 200;
 // Destinations whose content is not part of the text.
 bool estDestinationIgnoree(QByteArrayView mot) {
     static const char* const kNoms[] = {
-        "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-        "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atndate", "atnref",
-        "object", "objdata", "objclass", "fldinst", "xe", "tc", "txe", "rxe", "pntext", "pntxta",
+        "stylesheet", "objdata", "objclass", "pntext", "pntxta",
         "pntxtb", "private", "template", "revtbl", "filetbl", "listtable", "listoverridetable",
-        "rsidtbl", "nonshppict", "shp", "shpinst", "do", "author", "operator", "title", "subject",
-        "keywords", "comment", "doccomm", "bkmkstart", "bkmkend", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
+        "rsidtbl", "nonshppict", "shpinst", "author", "operator", "title", "subject",
+        "keywords", "comment", "doccomm", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
         "aftnsepc", "aftncn", "generator", "themedata", "colorschememapping", "datastore", "latentstyles",
         "mmathPr", "xmlnstbl", "userprops", "docvar", "background", "fchars", "lchars",
-        "pgdsctbl", "nonesttables", "buptim", "creatim", "printim", "revtim", "ud", "falt", "panose", "fname"};
+        "pgdsctbl", "nonesttables", "nesttableprops", "buptim", "creatim", "printim", "revtim", "ud", "falt", "panose", "fname"};
     for (const char* nom : kNoms)
         if (mot == QByteArrayView(nom)) return true;
     return false;
+}
+
+// Destinations of the page rather than of the text: headers, footers, the document's properties.
+bool estDestinationDuDocument(QByteArrayView mot) {
+    static const char* const kNoms[] = {"header", "headerl", "headerr", "headerf", "footer",   "footerl",
+                                        "footerr", "footerf", "info",    "docvar",  "userprops"};
+    for (const char* nom : kNoms)
+        if (mot == QByteArrayView(nom)) return true;
+    return false;
+}
+
+// Destinations that the document does not show but that are kept as read: those of the page, and
+// those that stand in the text (notes, comments, bookmarks, index entries, embedded objects, shapes).
+bool estDestinationGardee(QByteArrayView mot) {
+    static const char* const kNoms[] = {"footnote", "annotation", "atnid", "atnauthor", "atndate", "atnref",
+                                        "atnparent", "atrfstart", "atrfend", "object", "shp", "do", "xe",
+                                        "tc", "txe", "rxe", "bkmkstart", "bkmkend"};
+    for (const char* nom : kNoms)
+        if (mot == QByteArrayView(nom)) return true;
+    return estDestinationDuDocument(mot);
 }
 
 class Lecteur {
@@ -325,6 +353,7 @@ public:
                 case Lexeme::Tab: caractere(u'\t'); break;
                 default: break;
             }
+            if (!pile_.empty()) ++etat().jetons;
         }
         vide();
         if (!pile_.empty()) finTable(pile_.back().destination, Destination::Texte);
@@ -348,6 +377,10 @@ private:
         vide();
         pile_.push_back(pile_.empty() ? Etat{} : pile_.back());
         pile_.back().debut = lexeur_.position() - 1;
+        pile_.back().groupeChamp = false;
+        pile_.back().groupeDuDocument = false;
+        pile_.back().jetons = 0;
+        pile_.back().etoile = false;
     }
 
     // Closes a group; false when it was the document's own.
@@ -370,7 +403,22 @@ private:
         }
         finTable(ferme.destination, pile_.back().destination);
         if (ferme.destination != pile_.back().destination) finDestination(ferme);
+        if (ferme.groupeChamp) finChamp(ferme);
         return true;
+    }
+
+    // The bytes of the group being closed, braces included.
+    QByteArray groupe(const Etat& ferme) const {
+        return source_.sliced(ferme.debut, lexeur_.position() - ferme.debut).toByteArray();
+    }
+
+    // A field's group is closed: one without a shown result is kept whole where it stood.
+    void finChamp(const Etat& ferme) {
+        if (etat().destination != Destination::Texte) return;
+        if (!champsMontres_.contains(ferme.caractere.champ)) {
+            recepteur_.groupeGarde(groupe(ferme), true, etat().caractere);
+            corpsCommence_ = true;
+        }
     }
 
     // The group that held a list or picture destination is closed: what it said goes to its parent.
@@ -387,6 +435,13 @@ private:
                 listeTexte_.clear();
                 octetsListe_.clear();
                 return;
+            case Destination::Gardee:
+                recepteur_.groupeGarde(groupe(ferme), corpsCommence_ && !ferme.groupeDuDocument, parent.caractere);
+                if (!ferme.groupeDuDocument) corpsCommence_ = true;
+                return;
+            case Destination::Instruction:
+                recepteur_.instructionChamp(ferme.caractere.champ, groupe(ferme));
+                return;
             case Destination::Image:
                 // From "\pict" to the group's end: what stood before it in the group was read already.
                 image_.rtf = '{' + source_.sliced(debutImage_, lexeur_.position() - debutImage_).toByteArray();
@@ -394,6 +449,8 @@ private:
                 hexaImage_.clear();
                 litTaille();
                 recepteur_.image(image_, parent.caractere);
+                corpsCommence_ = true;
+                if (parent.caractere.champ) champsMontres_.insert(parent.caractere.champ);
                 image_ = {};
                 return;
             default:
@@ -493,6 +550,13 @@ private:
         return static_cast<int>(std::clamp<long long>(l.parametre, -2'000'000'000LL, 2'000'000'000LL));
     }
 
+    // Whether the word being read names its group's destination: it comes first in the group, or
+    // right after the "\*" that does. Only then can the group be kept whole.
+    bool nommeLeGroupe() {
+        const Etat& e = etat();
+        return e.jetons == 0 || (e.jetons == 1 && e.etoile);
+    }
+
     void motCle(const Lexeme& l) {
         const QByteArrayView m = l.mot;
         Etat& e = etat();
@@ -522,6 +586,23 @@ private:
             octetsListe_.clear();
             return destination(Destination::TexteListe);
         }
+        // Fields: the instruction is kept as read, the result is read as text of the field.
+        if (m == "field" && e.destination == Destination::Texte && nommeLeGroupe()) {
+            vide();
+            e.groupeChamp = true;
+            e.caractere.champ = ++champs_;
+            return;
+        }
+        if (m == "fldinst") {
+            if (!dansTexte || e.caractere.champ == 0 || !nommeLeGroupe()) return destination(Destination::Ignoree);
+            return destination(Destination::Instruction);
+        }
+        if (estDestinationGardee(m)) {
+            if (!dansTexte || !nommeLeGroupe()) return destination(Destination::Ignoree);
+            destination(Destination::Gardee);
+            etat().groupeDuDocument = estDestinationDuDocument(m);
+            return;
+        }
         if (estDestinationIgnoree(m)) return destination(Destination::Ignoree);
         if (m == "uc") {
             e.uc = std::max(0, parametre(l, 1));
@@ -531,6 +612,8 @@ private:
 
         switch (e.destination) {
             case Destination::Ignoree:
+            case Destination::Gardee:
+            case Destination::Instruction:
             case Destination::TexteListe:
             case Destination::Image: return;
             case Destination::Polices: return motClePolices(l);
@@ -556,11 +639,21 @@ private:
             return;
         }
 
+        // The mark of a footnote or of a comment, numbered by the word processor: kept where it stands.
+        if (m == "chftn" || m == "chatn") {
+            vide();
+            recepteur_.groupeGarde("{\\" + m.toByteArray() + '}', true, e.caractere);
+            corpsCommence_ = true;
+            return;
+        }
+
         // Breaks and special characters.
         if (m == "par" || m == "sect" || m == "row" || m == "nestrow") return finParagraphe();
         if (m == "line") {
             vide();
             recepteur_.sautLigne(e.caractere);
+            corpsCommence_ = true;
+            if (e.caractere.champ) champsMontres_.insert(e.caractere.champ);
             return;
         }
         if (m == "tab" || m == "cell" || m == "nestcell") return caractere(u'\t');
@@ -583,8 +676,10 @@ private:
         const bool actif = parametre(l, 1) != 0;
         if (m == "plain") {
             vide();
+            const int champ = e.caractere.champ;  // the format changes, not what the text is
             e.caractere = Rtf::FormatCaractere{};
             e.caractere.police = policeDefaut_;
+            e.caractere.champ = champ;
             return;
         }
         if (m == "b") return changeCaractere([&](auto& f) { f.gras = actif; });
@@ -650,7 +745,14 @@ private:
             case '}': return octet(c);
             case '\r':
             case '\n': return finParagraphe();  // a backslash before a line end is "\par"
-            case '*': return destination(Destination::Ignoree);
+            case '*': {
+                // An unknown destination of the text is kept; known ones change it as they are read.
+                const bool dansTexte = pile_.size() >= 2 && pile_[pile_.size() - 2].destination == Destination::Texte;
+                const bool premier = etat().jetons == 0;
+                etat().etoile = premier;
+                return destination(dansTexte && premier && etat().destination == Destination::Texte ? Destination::Gardee
+                                                                                                    : Destination::Ignoree);
+            }
             case '~': return caractere(u'\u00A0');
             case '_': return caractere(u'\u2011');
             case '-': return caractere(u'\u00AD');
@@ -699,6 +801,8 @@ private:
                 return;
             case Destination::TexteListe: octetsListe_.append(octets); return;
             case Destination::Ignoree:
+            case Destination::Gardee:
+            case Destination::Instruction:
             case Destination::Puces:
             case Destination::Image: return;
         }
@@ -719,6 +823,7 @@ private:
         if (p.liste == Rtf::Liste::Aucune) p.liste = listeSuivante_;
         listeSuivante_ = Rtf::Liste::Aucune;
         recepteur_.finParagraphe(p, etat().caractere);
+        corpsCommence_ = true;
     }
 
     // The code page of the bytes of the current text: the font's character set, else the document's.
@@ -741,6 +846,8 @@ private:
         if (enCours_.isEmpty()) return;
         recepteur_.texte(enCours_, etat().caractere);
         enCours_.clear();
+        corpsCommence_ = true;
+        if (etat().caractere.champ) champsMontres_.insert(etat().caractere.champ);
     }
 
     // Font table: "\fN \fcharsetN Name;" entries, each in its own group or one after another.
@@ -824,6 +931,10 @@ private:
     QByteArray octetsListe_;                          // its bytes not yet decoded
     Rtf::Liste listeSuivante_ = Rtf::Liste::Aucune;  // what the last list text said of its paragraph
 
+    int champs_ = 0;                 // fields read so far
+    QSet<int> champsMontres_;        // those whose result gave text
+    bool corpsCommence_ = false;     // the text of the document has begun
+
     qsizetype positionJeton_ = 0;  // offset of the token being read
     qsizetype debutImage_ = 0;     // offset of the "\pict" being read
     Rtf::Image image_;             // the picture being read
@@ -887,6 +998,16 @@ namespace {
 constexpr double kTwipsParPixel = 15.0;
 // The RTF of a picture read from a file, kept in its image format to be written back unchanged.
 constexpr int kProprieteRtf = QTextFormat::UserProperty + 1;
+// The field whose result a run is: its number, and its instruction as read.
+constexpr int kChamp = QTextFormat::UserProperty + 2;
+constexpr int kInstruction = QTextFormat::UserProperty + 3;
+// Kept in the root frame's format: the groups of the page as read, and the font and colour tables
+// of the file, to which the kept groups refer.
+constexpr int kEntete = QTextFormat::UserProperty + 4;
+constexpr int kPolicesLues = QTextFormat::UserProperty + 5;
+constexpr int kCouleursLues = QTextFormat::UserProperty + 6;
+// A group kept where it stands in the text: an object of no size, with its RTF in kProprieteRtf.
+constexpr int kObjetGarde = QTextFormat::UserObject + 1;
 
 QTextListFormat::Style styleListe(Rtf::Liste l) {
     switch (l) {
@@ -920,7 +1041,40 @@ class Constructeur : public Rtf::Recepteur {
 public:
     // One edit block, so that the document is laid out once, at the end.
     explicit Constructeur(QTextDocument& doc) : curseur_(&doc) { curseur_.beginEditBlock(); }
-    ~Constructeur() override { curseur_.endEditBlock(); }
+    ~Constructeur() override {
+        if (garde_) {
+            // The file's own tables, to which what was kept refers.
+            QStringList polices, couleurs;
+            for (auto it = polices_.cbegin(); it != polices_.cend(); ++it)
+                polices << QStringLiteral("%1 %2 %3").arg(it.key()).arg(it->jeuCaracteres).arg(it->nom);
+            for (const QColor& c : couleurs_) couleurs << (c.isValid() ? c.name() : QString());
+            QTextFrameFormat racine = curseur_.document()->rootFrame()->frameFormat();
+            if (!entete_.isEmpty()) racine.setProperty(kEntete, entete_);
+            racine.setProperty(kPolicesLues, polices);
+            racine.setProperty(kCouleursLues, couleurs);
+            curseur_.document()->rootFrame()->setFrameFormat(racine);
+        }
+        curseur_.endEditBlock();
+    }
+
+    void groupeGarde(const QByteArray& rtf, bool ancre, const Rtf::FormatCaractere& car) override {
+        garde_ = true;
+        if (!ancre) {
+            entete_ += rtf + "\r\n";
+            return;
+        }
+        // Where it stands: at the end of the paragraph before when a mark was just read, so that it
+        // opens no paragraph of its own.
+        QTextCharFormat f = format(car);
+        f.setObjectType(kObjetGarde);
+        f.setProperty(kProprieteRtf, rtf);
+        curseur_.insertText(QString(QChar::ObjectReplacementCharacter), f);
+    }
+
+    void instructionChamp(int champ, const QByteArray& rtf) override {
+        garde_ = true;
+        instructions_.insert(champ, rtf);
+    }
 
     void polices(const QMap<int, Rtf::Police>& table) override { polices_ = table; }
     void couleurs(const QList<QColor>& table) override { couleurs_ = table; }
@@ -1026,6 +1180,10 @@ private:
         if (police != polices_.constEnd() && !police->nom.isEmpty()) c.setFontFamilies({police->nom});
         if (const QColor texte = couleur(f.couleur); texte.isValid()) c.setForeground(texte);
         if (const QColor fond = couleur(f.fond); f.fond > 0 && fond.isValid()) c.setBackground(fond);
+        if (const auto instruction = instructions_.constFind(f.champ); instruction != instructions_.constEnd()) {
+            c.setProperty(kChamp, f.champ);
+            c.setProperty(kInstruction, *instruction);
+        }
         return c;
     }
 
@@ -1061,6 +1219,9 @@ private:
     QTextCursor curseur_;
     QMap<int, Rtf::Police> polices_;
     QList<QColor> couleurs_;
+    QMap<int, QByteArray> instructions_;  // of the fields, by number
+    QByteArray entete_;                   // the groups of the page
+    bool garde_ = false;                  // something is kept that refers to the file's tables
     bool enAttente_ = false;  // a paragraph mark was read and nothing after it yet
     QTextList* liste_ = nullptr;  // the list of the paragraph before
     int images_ = 0;
@@ -1081,13 +1242,30 @@ struct Car {
 // Writes a document as RTF.
 class Ecrivain {
 public:
-    explicit Ecrivain(const QTextDocument& doc) : doc_(doc), defaut_(doc.defaultFont()) {}
+    explicit Ecrivain(const QTextDocument& doc) : doc_(doc), defaut_(doc.defaultFont()) {
+        const QTextFrameFormat racine = doc.rootFrame()->frameFormat();
+        for (const QString& p : racine.property(kPolicesLues).toStringList()) {
+            const QStringList morceaux = p.split(u' ');
+            if (morceaux.size() < 3) continue;
+            policesLues_.insert(morceaux[0].toInt(), {p.section(u' ', 2), morceaux[1].toInt()});
+        }
+        for (const QString& c : racine.property(kCouleursLues).toStringList()) couleursLues_ << QColor(c);
+        entete_ = racine.property(kEntete).toByteArray();
+    }
 
     QByteArray ecrit() {
         familles_ << famille(defaut_);
-        // The tables come first, so every format is resolved once beforehand.
+        jeux_ << 0;
+        // The tables come first, so every format is resolved once beforehand, and so is every
+        // kept group, whose fonts and colours join the tables.
+        const QByteArray entete = renumerote(entete_);
         for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-            for (auto it = b.begin(); !it.atEnd(); ++it) resous(it.fragment().charFormat());
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                resous(f);
+                if (f.objectType() == kObjetGarde) renumerote(f.property(kProprieteRtf).toByteArray());
+                if (f.hasProperty(kInstruction)) renumerote(f.property(kInstruction).toByteArray());
+            }
             resous(b.charFormat());
         }
 
@@ -1096,7 +1274,7 @@ public:
             brut("{");
             mot("\\f", i);
             mot("\\fnil");
-            mot("\\fcharset", 0);
+            mot("\\fcharset", jeux_[i]);
             for (const QChar c : familles_[i])
                 if (c != u';') caractere(c.unicode());  // the semicolon ends the name
             brut(";}");
@@ -1112,20 +1290,40 @@ public:
             }
             brut("}\r\n");
         }
+        octets(entete);
         mot("\\uc", 1);
 
         for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
             paragraphe(b.blockFormat());
             if (const QTextList* l = b.textList()) puce(*l, b);
+            int champ = 0;  // the field open
+            Car avantChamp;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                passeA(resous(fragment.charFormat()));
-                if (fragment.charFormat().isImageFormat()) {
-                    for (qsizetype k = 0; k < fragment.length(); ++k) image(fragment.charFormat().toImageFormat());
+                const QTextCharFormat f = fragment.charFormat();
+                if (const int c = f.intProperty(kChamp); c != champ) {
+                    if (champ) fermeChamp(avantChamp);
+                    champ = c;
+                    if (champ) {
+                        avantChamp = courant_;
+                        brut("{\\field");
+                        octets(renumerote(f.property(kInstruction).toByteArray()));
+                        mot("{\\fldrslt");
+                    }
+                }
+                passeA(resous(f));
+                if (f.isImageFormat()) {
+                    for (qsizetype k = 0; k < fragment.length(); ++k) image(f.toImageFormat());
+                    continue;
+                }
+                if (f.objectType() == kObjetGarde) {
+                    for (qsizetype k = 0; k < fragment.length(); ++k)
+                        octets(renumerote(f.property(kProprieteRtf).toByteArray()));
                     continue;
                 }
                 for (const QChar c : fragment.text()) caractere(c.unicode());
             }
+            if (champ) fermeChamp(avantChamp);
             if (b.length() <= 1) passeA(resous(b.charFormat()));  // an empty paragraph keeps its mark's format
             mot("\\par");
             brut("\r\n");
@@ -1140,15 +1338,69 @@ private:
         return familles.isEmpty() ? police.family() : familles.first();
     }
 
+    // A field's result group and its own group are closed: the format is back to that before it.
+    void fermeChamp(const Car& avant) {
+        brut("}}");
+        courant_ = avant;
+    }
+
+    // The number of a font in the written table, added when it is not there yet.
+    int indexPolice(const QString& nom, int jeu) {
+        for (qsizetype i = 0; i < familles_.size(); ++i)
+            if (familles_[i] == nom && jeux_[i] == jeu) return static_cast<int>(i);
+        familles_ << nom;
+        jeux_ << jeu;
+        return static_cast<int>(familles_.size() - 1);
+    }
+
+    // A kept group with its font and colour numbers taken from the file's tables to the written ones.
+    QByteArray renumerote(const QByteArray& rtf) {
+        if (rtf.isEmpty()) return {};
+        if (const auto it = renumerotes_.constFind(rtf); it != renumerotes_.constEnd()) return *it;
+        static const char* const kPolices[] = {"f", "af", "pnf"};
+        static const char* const kCouleurs[] = {"cf", "cb", "highlight", "chcbpat", "chcfpat", "cbpat", "cfpat",
+                                                "brdrcf", "ulc", "clcbpat", "clcfpat", "trcbpat", "trcfpat", "pncf"};
+        auto parmi = [](QByteArrayView mot, const auto& noms) {
+            for (const char* n : noms)
+                if (mot == QByteArrayView(n)) return true;
+            return false;
+        };
+        QByteArray r;
+        r.reserve(rtf.size());
+        Lexeur lexeur(rtf);
+        for (;;) {
+            const qsizetype debut = lexeur.position();
+            const Lexeme l = lexeur.suivant();
+            if (l.type == Lexeme::Fin) {
+                r += QByteArrayView(rtf).sliced(debut);  // line ends after the last group
+                break;
+            }
+            const qsizetype fin = lexeur.position();
+            if (l.type == Lexeme::MotCle && l.aParametre && (parmi(l.mot, kPolices) || parmi(l.mot, kCouleurs))) {
+                int n = 0;
+                if (parmi(l.mot, kPolices)) {
+                    const auto p = policesLues_.constFind(static_cast<int>(std::clamp<long long>(l.parametre, INT_MIN, INT_MAX)));
+                    if (p != policesLues_.constEnd()) n = indexPolice(p->nom, std::max(0, p->jeuCaracteres));
+                } else if (l.parametre > 0 && l.parametre < couleursLues_.size() && couleursLues_[l.parametre].isValid()) {
+                    n = indexCouleur(couleursLues_[l.parametre]);
+                }
+                r += '\\';
+                r += l.mot.toByteArray();
+                r += QByteArray::number(n);
+                if (rtf[fin - 1] == ' ') r += ' ';
+                continue;
+            }
+            r += QByteArrayView(rtf).sliced(debut, fin - debut);
+            if (l.type == Lexeme::MotCle && l.mot == "bin") r += lexeur.sauteOctets(l.parametre);
+        }
+        renumerotes_.insert(rtf, r);
+        return r;
+    }
+
     Car resous(const QTextCharFormat& f) {
         const QFont p = f.font().resolve(defaut_);
         Car c;
-        const QString nom = famille(p);
-        c.police = static_cast<int>(familles_.indexOf(nom));
-        if (c.police < 0) {
-            c.police = static_cast<int>(familles_.size());
-            familles_ << nom;
-        }
+        c.police = indexPolice(famille(p), 0);
         double points = p.pointSizeF();
         if (points <= 0) points = p.pixelSize() > 0 ? p.pixelSize() * 0.75 : 12.0;
         c.taille = std::max(1, qRound(points * 2));
@@ -1341,6 +1593,11 @@ private:
         sortie_ += s;
         delimiteur_ = false;
     }
+    // Bytes kept as read: whole groups, which may hold binary data.
+    void octets(const QByteArray& o) {
+        sortie_ += o;
+        delimiteur_ = false;
+    }
     void texte(char c) {
         if (delimiteur_) sortie_ += ' ';
         sortie_ += c;
@@ -1350,7 +1607,12 @@ private:
     const QTextDocument& doc_;
     const QFont defaut_;
     QStringList familles_;
+    QList<int> jeux_;  // the character set of each font of familles_
     QList<QColor> couleurs_;
+    QMap<int, Rtf::Police> policesLues_;  // the tables of the file read, for the kept groups
+    QList<QColor> couleursLues_;
+    QByteArray entete_;
+    QHash<QByteArray, QByteArray> renumerotes_;
     Car courant_;
     QByteArray sortie_;
     bool delimiteur_ = false;

@@ -28,6 +28,7 @@ struct FormatCaractere {
     int fond = 0;     // highlight, index in the colour table; 0 for none
     int police = 0;   // number of the font in the font table
     int taille = 24;  // in half-points
+    int champ = 0;    // the field ("\field") whose result the text is, numbered from 1 in reading order
     bool operator==(const FormatCaractere&) const = default;
 };
 
@@ -82,6 +83,12 @@ public:
     virtual void finParagraphe(const FormatParagraphe& /*paragraphe*/, const FormatCaractere& /*marque*/) {}
     // A picture, where it stands in the text.
     virtual void image(const Image& /*image*/, const FormatCaractere& /*format*/) {}
+    // A group that the document does not show, as the file holds it: anchored where it stands in the
+    // text (a note, a bookmark, a field without result), or of the page (header, footer, properties)
+    // when it is not anchored.
+    virtual void groupeGarde(const QByteArray& /*rtf*/, bool /*ancre*/, const FormatCaractere& /*format*/) {}
+    // The instruction of a field ("{\*\fldinst ...}" as read), before the text of its result.
+    virtual void instructionChamp(int /*champ*/, const QByteArray& /*rtf*/) {}
     // The end of the document, with the format of its last (unterminated) paragraph.
     virtual void finDocument(const FormatParagraphe& /*paragraphe*/) {}
 };

@@ -387,7 +387,8 @@ TEST(RtfDocument, EntreesAleatoires) {
         "\\uc9", "\\bin", "\\bin3 ", "\\*", "\\fonttbl", "\\colortbl", "\\f", "\\f1", "\\fcharset204", "\\red",
         "\\red9", ";", "\\par", "\\line", "\\pict", "9", "-", " ", "a", "\xe9", "\r\n", "\\b", "\\i0", "\\ul",
         "\\strike", "\\cf1", "\\highlight2", "\\ansicpg", "\\ansicpg932", "\\'8", "\\fs", "\\fs7", "\\plain",
-        "\\pard", "\\qc", "\\qj", "\\li300", "\\fi-45", "\\~", "?", "\\tab", "\\{", "\\\\"};
+        "\\pard", "\\qc", "\\qj", "\\li300", "\\fi-45", "\\~", "?", "\\tab", "\\{", "\\\\",
+        "\\field", "\\fldinst", "\\fldrslt", "\\header", "\\bkmkstart", "\\chftn", "\\sb60", "\\sl-300"};
     QRandomGenerator alea(20260315);
     for (int essai = 0; essai < 3000; ++essai) {
         QByteArray rtf = "{\\rtf1";

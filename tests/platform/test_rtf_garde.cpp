@@ -61,3 +61,35 @@ TEST(RtfGarde, Espacements) {
               "}\r\n");
     stable(ecrit);
 }
+
+// What the note box does not show is written back as the file held it: the document's properties,
+// header and footer (with the fonts and colours they use, renumbered into the written tables),
+// fields (their result shown, their instruction kept; one without result kept whole), bookmarks, a
+// footnote and its mark.
+TEST(RtfGarde, GroupesGardes) {
+    const QByteArray rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\froman\fcharset0 Times New Roman;}{\f2\fswiss\fcharset204 Arial CYR;}}
+{\colortbl;\red0\green0\blue0;\red192\green0\blue0;}
+{\info{\title Notes}{\author Eleveur}}
+\paperw11906\sectd{\header \pard\plain \f1\fs18\cf2 Ferme des Ch\'eanes\par}{\footer \pard\plain \f2 \'cf\'e0\'e3\'e5 {\field{\*\fldinst PAGE}{\fldrslt 1}}\par}
+\pard\plain\f0\fs20 Voir {\field{\*\fldinst {\f1 HYPERLINK "http://exemple.fr"}}{\fldrslt {\ul\cf2 le site}}} demain.\par
+Page {\field{\*\fldinst  NUMPAGES }{\fldrslt }} fin{\*\bkmkstart ici}{\*\bkmkend ici}{\super\chftn}{\footnote \pard\plain\f1 {\super\chftn} Carnet.}.\par
+})";
+    QTextDocument doc;
+    const QByteArray ecrit = corrige(rtf, QStringLiteral("demain"), QStringLiteral("lundi"), doc);
+    // Shown: the text and the result of the field; the rest takes no room.
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Voir le site lundi.\nPage \uFFFC fin\uFFFC\uFFFC\uFFFC\uFFFC."));
+    EXPECT_EQ(ecrit.toStdString(),
+              "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 Times New Roman;}"
+              "{\\f2\\fnil\\fcharset204 Arial CYR;}}\r\n"
+              "{\\colortbl ;\\red192\\green0\\blue0;}\r\n"
+              "{\\info{\\title Notes}{\\author Eleveur}}\r\n"
+              "{\\header \\pard\\plain \\f1\\fs18\\cf1 Ferme des Ch\\'eanes\\par}\r\n"
+              "{\\footer \\pard\\plain \\f2 \\'cf\\'e0\\'e3\\'e5 {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n"
+              "\\uc1\\pard\\fs20 Voir {\\field{\\*\\fldinst {\\f1 HYPERLINK \"http://exemple.fr\"}}{\\fldrslt\\ul\\cf1 le site}} lundi.\\par\r\n"
+              "\\pard Page {\\field{\\*\\fldinst  NUMPAGES }{\\fldrslt }} fin{\\*\\bkmkstart ici}{\\*\\bkmkend ici}{\\chftn}"
+              "{\\footnote \\pard\\plain\\f1 {\\super\\chftn} Carnet.}.\\par\r\n"
+              "}\r\n");
+    stable(ecrit);
+    // The planner reads the same text as before.
+    EXPECT_EQ(Rtf::texteBrut(ecrit), QStringLiteral("Voir le site lundi.\r\nPage  fin."));
+}
