@@ -1,12 +1,14 @@
 // The health act of a reproduction event: its save with three lines (the pending lines read, the
 // act, its stored lines, its withdrawal reminders, the sow's state, the event linked) at 1,000 and
 // 32,000 acts and stored lines, over as many animals and events (32,767 for the larger), room left
-// for what the save appends; beside the bare read of the same files (each read once through one
-// reused buffer).
+// for what the save appends; and the opening of its consultation twin at 1,000 and 32,767 stored
+// lines. Each beside the bare read of the same files (each read once through one reused buffer).
 #include <benchmark/benchmark.h>
 #include <vector>
 
 #include "Generateur.h"
+#include "health/Repro_Interventions_Cons.h"
+#include "ui/Grille.h"
 #include "Mesure.h"
 #include "store/EnregistrementSanitaire.h"
 #include "store/FicheAgenda.h"
@@ -16,6 +18,7 @@
 #include "store/FicheRepro.h"
 #include "store/FichierLigne.h"
 #include "store/Fichiers.h"
+#include "store/Module1.h"
 
 namespace {
 int animaux(int n) { return n >= 32000 ? 32767 : n; }
@@ -103,4 +106,50 @@ void ReproSoins_LectureBrute(benchmark::State& etat) {
                                 Repros::Fichier.fichier, Etats::Fichier, Agendas::Rappels.fichier});
 }
 BENCHMARK(ReproSoins_LectureBrute)->Arg(1000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// The consultation of act 3 loaded: the act, its lists and its lines found among every stored line.
+void dossierLignes(int n) {
+    Mesure::dossier("repro_soins_lignes", n, [n] {
+        Generateur::animaux(std::min(n, 1000));
+        Generateur::actes(std::min(n, 1000));
+        FicheMedic m{};
+        Enregistrements::lit(Medic::Actes.fichier, 3, m);
+        m.NumIdentification = QStringLiteral("FR00001");
+        m.NumOrdonnance = QStringLiteral("ORD1");
+        Enregistrements::ecrit(Medic::Actes.fichier, 3, m);
+        QByteArray contenu;
+        contenu.reserve(qsizetype(n) * FicheOrdonnance::Longueur);
+        for (int i = 1; i <= n; ++i) {
+            const FicheOrdonnance l = ligne(i, QStringLiteral("ORD%1").arg(i / 3));
+            contenu.append(reinterpret_cast<const char*>(&l), sizeof l);
+        }
+        Fichiers::remplace(Ordonnances::Stockees.fichier, contenu);
+        Compteur::ecrit(Ordonnances::Stockees.compteur, n);
+    });
+}
+
+void ReproSoinsCons_Ouverture(benchmark::State& etat) {
+    dossierLignes(int(etat.range(0)));
+    Module1.NumFicheMedic = 3;
+    int lignes = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Fenetres::detruireTout();
+        Repro_Interventions_Cons& f = Fenetres::get<Repro_Interventions_Cons>();
+        etat.ResumeTiming();
+        f.charger();
+        etat.PauseTiming();
+        lignes = f.Grid1()->Rows() - 1;
+        etat.ResumeTiming();
+    }
+    Mesure::parMille(etat, int(etat.range(0)), lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(ReproSoinsCons_Ouverture)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void ReproSoinsCons_LectureBrute(benchmark::State& etat) {
+    dossierLignes(int(etat.range(0)));
+    Mesure::lectureBrute(etat, {Medic::Actes.fichier, Ordonnances::Stockees.fichier});
+}
+BENCHMARK(ReproSoinsCons_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace
