@@ -117,6 +117,11 @@ constexpr qsizetype DebutContenu = offsetof(FicheOrdonnance, NomProduit);
 constexpr qsizetype FinContenu = offsetof(FicheOrdonnance, ReserveTexte1);
 QByteArrayView contenu(const char* octets) { return QByteArrayView(octets + DebutContenu, FinContenu - DebutContenu); }
 
+// A line's prescription number, trimmed.
+QByteArrayView numero(const char* octets) {
+    return QByteArrayView(octets + offsetof(FicheOrdonnance, NumOrdonnance), sizeof(FicheOrdonnance::NumOrdonnance)).trimmed();
+}
+
 // The live stored lines that are copies of line n (n included): the same prescription number and
 // content. Empty when n is no live line.
 std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
@@ -129,10 +134,7 @@ std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
     for (int i = 1; i <= total; ++i) {
         const char* o = flux.suivant();
         if (!o) break;
-        if (std::memcmp(o + offsetof(FicheOrdonnance, NumOrdonnance), original.constData() + offsetof(FicheOrdonnance, NumOrdonnance),
-                        sizeof(FicheOrdonnance::NumOrdonnance)) == 0 &&
-            contenu(o) == contenu(original.constData()))
-            r.push_back(i);
+        if (numero(o) == numero(original.constData()) && contenu(o) == contenu(original.constData())) r.push_back(i);
     }
     return r;
 }
@@ -211,9 +213,8 @@ std::vector<EnregistrementSanitaire::LigneStockee> EnregistrementSanitaire::lign
     for (int i = 1; i <= total; ++i) {
         const char* o = flux.suivant();
         if (!o) break;
-        const QByteArrayView numero =
-            QByteArrayView(o + offsetof(FicheOrdonnance, NumOrdonnance), sizeof(FicheOrdonnance::NumOrdonnance)).trimmed();
-        if (numero != cle || !vus.insert(contenu(o).toByteArray()).second) continue;
+        const QByteArrayView n = numero(o);
+        if (n != cle || n.startsWith("@@@") || !vus.insert(contenu(o).toByteArray()).second) continue;
         LigneStockee l;
         l.numero = i;
         std::memcpy(static_cast<void*>(&l.ligne), o, sizeof l.ligne);
