@@ -7,14 +7,14 @@
 #include <QColor>
 
 #include "store/Module1.h"
-#include "ui/FenetreTroupeau.h"
+#include "movements/ListeAnimaux.h"
 
 class ChampDateMasque;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class ListeLot : public FenetreTroupeau {
+class ListeLot : public ListeAnimaux {
     Q_OBJECT
 
 public:
@@ -31,8 +31,6 @@ public:
 
     // The lot the list was opened on (its number; 0 for the animals in no lot).
     int lot() const { return *lot_; }
-    // "Voir la Fiche d'Entrée": the entry card opened afresh on the current animal.
-    void VoirFicheEntree();
     // The right button: with the other list open, the change of lot of the selected row's animal to
     // the lot selected in the register (`OuvreChangementLot`).
     void SelectionTroupeau() override;
@@ -42,9 +40,6 @@ public:
     QGroupBox* Frame1();
     QLineEdit* TextF1(int i);
     ChampDateMasque* MaskEdBoxDate(int i);
-
-    // The configuration of an instance whose reader takes the lot kept at `lot`.
-    static ConfigFenetreTroupeau configurationDe(const Instance& instance, const int* lot);
 
 protected:
     // `lot`: where the list keeps its lot, which its reader reads.

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 #include "BancLots.h"
+#include "movements/ListeAnimaux.h"
 #include "movements/Mouvements_Lot.h"
 #include "ui/ModeleGrille.h"
 
@@ -234,5 +235,52 @@ TEST_F(ListesLots, ColonnesDesReglagesEtTriDecroissant) {
     l.MenuFlot()->hide();
     ASSERT_TRUE(declenche(&l, u"MenuTitresTriMoins"_qs));
     EXPECT_EQ(colonne(g, 1), QStringList({u"LOT5"_qs, u"FR1"_qs}));
+}
+}  // namespace
+
+namespace {
+TEST_F(ListesLots, ListeDeLElevage) {
+    Fenetre* f = ouvre(u"Mouvements_Troupeau"_qs);
+    ASSERT_NE(f, nullptr);
+    auto& t = *static_cast<ListeAnimaux*>(f);
+    EXPECT_EQ(t.Caption(), u"Tramivo - KESTRANE - Liste de l'élevage - Ferme du Val"_qs);
+    Grille* g = t.Grid1();
+    // Every record not deleted, gone or not, whatever its lot, in record order.
+    EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs, u"2"_qs, u"3"_qs, u"5"_qs}));
+    EXPECT_EQ(colonne(g, 2), QStringList({u"000"_qs, u"012"_qs, u"000"_qs, u"000"_qs}));
+    EXPECT_EQ(g->ColWidth(18), 2600);
+    EXPECT_EQ(g->CellBackColor(1, 1), QColor(255, 255, 225));
+    EXPECT_NE(g->CellBackColor(2, 1), QColor(255, 255, 225));
+    EXPECT_EQ(g->CellBackColor(3, 1), QColor(255, 255, 225));
+    // A double-click makes the animal current and opens the menu.
+    g->setRow(2);
+    g->setCol(1);
+    t.Grid1_DblClick();
+    EXPECT_EQ(Module1.NumFicheAnimal, 2);
+    EXPECT_TRUE(t.MenuFlot()->isVisible());
+    EXPECT_FALSE(t.MenuFlot()->findChild<QAction*>(u"MenuFlotConsSortie"_qs)->isEnabled());
+    t.MenuFlot()->hide();
+
+    // Back to the list after the animal changed: its row is written again; a deleted one leaves.
+    Mouvements& m = ouvreMouvements();
+    QByteArray id = lit(u"\\Identite\\Identites.fic"_qs);
+    id.replace(1288 + 914, 40, membre("0002 Deux", 40));
+    id.replace(4, 20, membre("@@@", 20));
+    ecrit(u"\\Identite\\Identites.fic"_qs, id);
+    Module1.NumFicheAnimal = 2;  // the register's opening forgot it
+    t.activer();
+    laisseFiler();
+    EXPECT_EQ(g->TextMatrix(2, 16), u"0002 Deux"_qs);
+    EXPECT_EQ(g->TextMatrix(2, 2), u"012"_qs);
+    EXPECT_NE(g->CellBackColor(2, 1), QColor(255, 255, 225));
+    m.activer();
+    laisseFiler();
+    Module1.NumFicheAnimal = 1;
+    t.activer();
+    laisseFiler();
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"3"_qs, u"5"_qs}));
+    // The register closes it.
+    ASSERT_TRUE(m.decharger());
+    EXPECT_FALSE(t.estChargee());
 }
 }  // namespace

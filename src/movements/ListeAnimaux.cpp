@@ -1,0 +1,114 @@
+#include "movements/ListeAnimaux.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "store/Conversions.h"
+#include "store/FicheLot.h"
+#include "store/Module1.h"
+#include "troupeau/TroupeauAnimaux.h"
+#include "ui/Grille.h"
+#include "ui/Navigation.h"
+
+namespace {
+// Widths of the 35 columns in the movement module's lists (twips).
+constexpr int Largeurs[35] = {0,    2000, 600,  0,    450,  1300, 1300, 1300, 1300, 1300, 1300, 1300,
+                              1300, 1300, 1300, 500,  1300, 0,    2000, 1300, 1000, 1300, 1300, 1000,
+                              1000, 1300, 1300, 700,  1000, 1300, 1300, 1000, 1000, 1300, 200};
+
+// The herd as these lists read it: the load lists the animals of its rule, whatever the herd filter
+// of the registers; the searches and sorts see the whole herd. Every fill writes "Repro/Engr" from
+// the second destination.
+class AnimauxMouvements : public FichesLues {
+public:
+    AnimauxMouvements(std::unique_ptr<FichesLues> troupeau, const ListeAnimaux::Lecture& lecture)
+        : t_(std::move(troupeau)), lecture_(lecture) {}
+    int nombre() const override { return t_->nombre(); }
+    bool supprime(int n) const override { return t_->supprime(n); }
+    bool present(int n, int) const override {
+        if (!lecture_.lot) return true;
+        return t_->present(n, 0) && lecture_.lot(Lots::NumeroLot(t_->valeurs(n, 16).value(0)));
+    }
+    int destination(int) const override { return -1; }
+    void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override {
+        t_->ecritLigne(g, ligne, n, mode);
+        if (mode == ModeLigne::Filtre) {
+            const int bande = t_->valeurs(n, 2).value(0).toInt();
+            g.setTextMatrix(ligne, 2, lecture_.bandeTroisChiffres ? Conversions::Format(bande, QStringLiteral("000")) : QString::number(bande));
+        }
+        g.setTextMatrix(ligne, 14, t_->valeurs(n, 14).value(0) == u"0" ? QStringLiteral("Repro") : QStringLiteral("Engraissement"));
+    }
+    QStringList valeurs(int n, int colonne) const override { return t_->valeurs(n, colonne); }
+    QString cle(int n, int colonne) const override { return t_->cle(n, colonne); }
+
+private:
+    std::unique_ptr<FichesLues> t_;
+    const ListeAnimaux::Lecture& lecture_;
+};
+}  // namespace
+
+ConfigFenetreTroupeau ListeAnimaux::configuration(const QString& legende, const Lecture& lecture) {
+    ConfigFenetreTroupeau c;
+    c.legende = legende;
+    c.fond = QColor(18, 114, 23);
+    c.largeurClient = 15210;
+    c.hauteurClient = 4005;
+    c.largeurGrille = 15195;
+    c.hauteurGrille = 4005;
+    ConfigTroupeau& t = c.troupeau;
+    t.colonnes = ColonnesTroupeau();
+    for (size_t i = 0; i < t.colonnes.size() && i < 35; ++i) {
+        ColonneTroupeau& col = t.colonnes[i];
+        col.largeur = col.largeurEnsemble = col.largeurReglage = col.largeurRecherche = i == 18 ? lecture.largeurSite : Largeurs[i];
+    }
+    t.colonnes[3].titre = t.colonnes[3].titreTri = QStringLiteral("Ordre");
+    t.fichierReglages = QStringLiteral("\\Propos\\Paramètres\\MvtsParamètres.fic");
+    t.nombreReglages = 34;
+    t.colonnesReglees = 34;
+    t.premiereTeinte = 1;
+    t.rechargeColoreIndicateur = false;
+    t.rechercheToutes = true;
+    t.ordreFiches = lecture.ordreFiches;
+    // The lecture lives with the list's static configuration.
+    const Lecture* l = &lecture;
+    t.lit = [l](const ::Lecture& lu) { return std::make_unique<AnimauxMouvements>(LitTroupeau(lu), *l); };
+    c.nomTriPlus = QStringLiteral("MenuTitresTriPlus");
+    c.nomTriMoins = QStringLiteral("MenuTitresTriMoins");
+    c.nomRecherche = QStringLiteral("MenuTitresRecherche");
+    return c;
+}
+
+ListeAnimaux::ListeAnimaux(const QString& nom, const ConfigFenetreTroupeau& config) : FenetreTroupeau(nom, config) {}
+
+void ListeAnimaux::construire() {
+    FenetreTroupeau::construire();
+    QMenu* menu = MenuFlot();
+    // The entry and exit cards head the menu; these lists have no reload of the whole herd.
+    const QList<QAction*> actions = menu->actions();
+    if (actions.size() >= 2) {
+        menu->removeAction(actions.back());
+        menu->removeAction(actions[actions.size() - 2]);
+    }
+    QAction* premiere = menu->actions().value(0);
+    auto* entree = new QAction(QStringLiteral("Voir la Fiche d'Entrée"), menu);
+    entree->setObjectName(QStringLiteral("MenuFlotConsEntrée"));
+    connect(entree, &QAction::triggered, this, &ListeAnimaux::VoirFicheEntree);
+    auto* sortie = new QAction(QStringLiteral("Voir la Fiche de Sortie"), menu);
+    sortie->setObjectName(QStringLiteral("MenuFlotConsSortie"));
+    sortie->setEnabled(false);
+    menu->insertAction(premiere, entree);
+    menu->insertAction(premiere, sortie);
+    menu->insertSeparator(premiere)->setObjectName(QStringLiteral("MenuSepar0"));
+}
+
+void ListeAnimaux::Form_Unload(bool& annule) {
+    FenetreTroupeau::Form_Unload(annule);
+    Module1.NumFicheAnimal = 0;
+    FermetureFenetresLiees({QStringLiteral("Ident_Entrées"), QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Ident_Généalogie"),
+                            QStringLiteral("Ident_Sorties"), QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons")});
+}
+
+void ListeAnimaux::VoirFicheEntree() {
+    FermetureFenetresLiees({QStringLiteral("Ident_Entrées_Cons")});
+    OuvreFenetre(QStringLiteral("Ident_Entrées_Cons"));
+}
