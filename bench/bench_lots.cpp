@@ -241,3 +241,55 @@ void Listes_LectureBrute(benchmark::State& etat) {
 }
 BENCHMARK(Listes_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+// The whole-herd list of the movement module: its load of every animal (35 cells each), a search
+// and a sort, beside the same bare read as the lot lists.
+namespace {
+FenetreTroupeau& listeElevage() {
+    auto* f = static_cast<FenetreTroupeau*>(Fenetres::parNom(QStringLiteral("Mouvements_Troupeau")));
+    f->charger();
+    return *f;
+}
+
+void Elevage_Chargement(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    int lignes = 0;
+    for (auto _ : etat) {
+        FenetreTroupeau& f = listeElevage();
+        lignes = f.Grid1()->Rows() - 1;
+        f.decharger();
+    }
+    parMille(etat, n, lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Elevage_Chargement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Elevage_Recherche(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    FenetreTroupeau& f = listeElevage();
+    CritereRecherche critere;
+    critere.valeur = QStringLiteral("Truies");
+    critere.accepte = [](const QStringList& v) { return !v.isEmpty() && v.first() == u"Truies"; };
+    int trouves = 0;
+    for (auto _ : etat) trouves = f.troupeau()->cherche(6, critere);
+    parMille(etat, n, trouves);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Elevage_Recherche)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Elevage_Tri(benchmark::State& etat) {
+    const int n = int(etat.range(0));
+    dossierListes(n);
+    FenetreTroupeau& f = listeElevage();
+    int lignes = 0;
+    for (auto _ : etat) {
+        f.troupeau()->trie(23, true);
+        lignes = f.Grid1()->Rows() - 1;
+    }
+    parMille(etat, n, lignes);
+    Fenetres::detruireTout();
+}
+BENCHMARK(Elevage_Tri)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace
