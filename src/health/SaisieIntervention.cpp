@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -23,6 +24,7 @@
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Echecs.h"
+#include "ui/FenetreRegistre.h"
 #include "ui/Grille.h"
 #include "ui/ListesChoix.h"
 #include "ui/ModeleGrille.h"
@@ -122,6 +124,18 @@ void SaisieIntervention::construire() {
     grille->setFixedCols(0);
     connect(grille, &Grille::KeyDown, this, &SaisieIntervention::SupprimeLignePrescription);
     if (config_.ligneParDoubleClic) connect(grille, &Grille::DblClick, this, &SaisieIntervention::ConsulteLignePrescription);
+    if (config_.ligneParClic) connect(grille, &Grille::Click, this, &SaisieIntervention::ConsulteLignePrescription);
+    prescriptions->setVisible(config_.boutonLignes);
+    if (config_.horloge) {
+        auto* timer = new QTimer(s);
+        timer->setObjectName(QStringLiteral("Timer1"));
+        timer->setInterval(1000);
+        connect(timer, &QTimer::timeout, this, [] {
+            Fenetre* f = Fenetres::trouve(QStringLiteral("Sanitaire"));
+            if (auto* r = dynamic_cast<FenetreRegistre*>(f); r && r->estChargee()) r->HorlogeTitre();
+        });
+        timer->start();
+    }
     calendrier->raise();
 
     using namespace ConventionsSaisie;
@@ -157,7 +171,8 @@ bool SaisieIntervention::chargeActe() {
         m.NumIdentification.supprime())
         return false;
     animal_ = {m.NumFicheAnimal, m.NumIdentification.texte(), m.Bande, m.Nom.texte(), m.Lot.texte()};
-    setCaption(Caption() + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
+    // The act's animal after the designed caption, without the farm identity.
+    setCaption(config_.legende + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
                QStringLiteral("  ") + m.Nom.trimmed() + QStringLiteral("  Lot : ") + m.Lot.trimmed());
     MaskEdBoxDate(0)->setText(m.DateIntervention.texte());
     if (config_.options) {
@@ -226,7 +241,8 @@ int SaisieIntervention::typeIntervention() {
 }
 
 void SaisieIntervention::ChoisitType(int type) {
-    Label1()->setText(type == 0 ? Prophylaxie : Affection);
+    const QString legende = type == 0 ? Prophylaxie : Affection;
+    Label1()->setText(config_.legendesSansBlanc ? legende.mid(1) : legende);
     Combo1(1)->clearEditText();
     remplitObjets();
     Combo1(1)->setEditText(QString());

@@ -38,6 +38,10 @@ struct ConfigSaisieIntervention {
     // the act's number and its own animal.
     bool consultation = false;
     QStringList fermeesAvec = {};  // windows closed with it, beside its prescription-line window
+    bool ligneParClic = false;     // a click on a line opens the prescription-line window
+    bool boutonLignes = true;      // the prescriptions button shown
+    bool horloge = false;          // its timer writes the health register's caption clock
+    bool legendesSansBlanc = false;  // the kinds' captions of the object's label without their leading blank
 };
 
 class SaisieIntervention : public Fenetre {

@@ -17,6 +17,8 @@
 #include "app/Agenda.h"
 #include "health/Sanitaire.h"
 #include "health/Sanitaire_Interventions.h"
+#include "health/Sanitaire_Interventions_Cons.h"
+#include "health/Sanitaire_Prescriptions_Cons.h"
 #include "health/Sanitaire_ListeTroupeau.h"
 #include "health/Sanitaire_Prescriptions.h"
 #include "ui/ChampDateMasque.h"
@@ -358,4 +360,95 @@ TEST_F(Intervention, SansLigneEtLePlanning) {
     EXPECT_EQ(mars->CellBackColor(24, 10), QColor(160, 160, 160));
     EXPECT_EQ(mars->CellBackColor(13, 9), QColor(0, 0, 160));
     EXPECT_EQ(mars->CellBackColor(17, 9), QColor(0, 200, 255));
+}
+
+TEST_F(Intervention, ConsultationCorrectionEtSuppressionDeLignes) {
+    // The act of the road above: the group (act 1) and the sow (act 2), two lines each.
+    Sanitaire& r = ouvre<Sanitaire>();
+    r.controle<ChampDateMasque>(u"MaskEdBoxDate(2)"_qs)->setText(u"01/01/2024"_qs);
+    Sanitaire_Interventions& s = ouvreSaisie();
+    ASSERT_TRUE(choisit(s.Combo1(1), u"Pneumonie"_qs));
+    s.MaskEdBoxDate(0)->setText(u"27/02/2024"_qs);
+    tape(s.Text(0), u"ORD-7"_qs);
+    s.RichTextBox(1)->setPlainText(u"Isoler"_qs);
+    ajouteLigne(s, 0, QString(), u"10/03/2024"_qs);
+    ajouteLigne(s, 1, u"2"_qs, u"10/03/2024"_qs);
+    clique(s.Command1());
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    ASSERT_TRUE(attends([&] { return colonne(r.Grid1(), 0) == QStringList({u"2"_qs, u"1"_qs}); }));
+    const QByteArray lignes = lit(Lignes);
+
+    // The sow's act opened from the register: its own caption, the copies folded.
+    r.activer();
+    doubleClique(r.Grid1(), 1, 7);
+    ASSERT_TRUE(r.MenuFlot()->isVisible());
+    r.MenuFlot()->findChild<QAction*>(u"MenuFlotFiche"_qs)->trigger();
+    auto& c = Fenetres::get<Sanitaire_Interventions_Cons>();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(c.Caption(), u"Tramivo - KESTRANE - Sanitaire_Interventions (Consultation)  Animal : FR12345  0  Rosette  Lot : 0001 Maternité"_qs);
+    EXPECT_EQ(c.Combo1(1)->currentText(), u"Pneumonie"_qs);
+    EXPECT_EQ(c.Text(0)->text(), u"ORD-7"_qs);
+    EXPECT_FALSE(c.Command0()->isVisible());
+    Grille* g = c.Grid1();
+    EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs, u"2"_qs}));
+    // The clock of the register keeps running.
+    ASSERT_TRUE(attends([&] { return r.Caption().startsWith(u"Tramivo - KESTRANE - Registre sanitaire -  Samedi "_qs); }, 3000));
+
+    // A line corrected: its meat withdrawal 30, on both copies, the row refreshed.
+    choisitLigne(g, 1, 1);
+    auto& p = Fenetres::get<Sanitaire_Prescriptions_Cons>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Caption(), u"Tramivo - KESTRANE - Sanitaire - Prescriptions (Consultation)"_qs);
+    EXPECT_EQ(p.Text(0)->text(), u"Amoxival"_qs);
+    EXPECT_EQ(p.MaskEdBoxDate(3)->text(), u"03/03/2024"_qs);
+    EXPECT_TRUE(p.TextNb(3)->isVisible());
+    // Another activation keeps what was typed.
+    p.TextNb(4)->setText(u"30"_qs);
+    c.activer();
+    p.activer();
+    EXPECT_EQ(p.TextNb(4)->text(), u"30"_qs);
+    clique(p.Command1());
+    ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    QByteArray attendu = lignes;
+    for (int k : {0, 2}) attendu.replace(k * 746 + 254, 10, membre("30", 10));
+    EXPECT_EQ(lit(Lignes), attendu);
+    EXPECT_EQ(g->TextMatrix(1, 9), u"30"_qs);
+
+    // The other line deleted after a Yes: every copy of it.
+    g->setFocus();
+    choisitLigne(g, 2, 1);
+    ASSERT_TRUE(attends([&] { return Fenetres::get<Sanitaire_Prescriptions_Cons>().isVisible(); }));
+    Fenetres::get<Sanitaire_Prescriptions_Cons>().decharger();
+    c.activer();
+    g->setFocus();
+    g->setRow(2);
+    repondOui();
+    touche(g, Qt::Key_Delete);
+    const QByteArray supprimee = Octets(746, '\0').texte(2, u"@@@"_qs, 20);
+    for (int k : {1, 3}) attendu.replace(k * 746, 746, supprimee);
+    EXPECT_EQ(lit(Lignes), attendu);
+    EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs}));
+
+    // Saved twice: the act rewritten at its number for the sow, one set of reminders left.
+    auto sauve = [&] {
+        c.afficher();
+        clique(c.Command1());
+        ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+    };
+    sauve();
+    Module1.NumFicheMedic = 2;
+    ouvre<Sanitaire_Interventions_Cons>();
+    sauve();
+    const QByteArray acte = lit(Actes).mid(788, 788);
+    EXPECT_EQ(acte.left(26), QByteArray(Octets(26).entier(0, 2).entier(2, 1).texte(4, u"FR12345"_qs, 20).entier(24, 0)));
+    EXPECT_EQ(acte.mid(628, 60), "27/02/202403/03/2024Oui       3         30        6         ");
+    // Live reminders of act 2: the recall, 5 days of treatment, 30 of withdrawal (03/03 + 30).
+    const QByteArray agenda = lit(Rappels);
+    int vivants = 0;
+    for (qsizetype k = 0; k + 274 <= agenda.size(); k += 274)
+        if (agenda.mid(k + 12, 9) == "Sanitaire" && agenda[k + 32] == 2 && agenda[k + 33] == 0) ++vivants;
+    EXPECT_EQ(vivants, 1 + 5 + 30);
+    // The sow's state: the new end of withdrawal.
+    EXPECT_EQ(lit(Etats).mid(132, 10), "02/04/2024");
+    EXPECT_EQ(lit(u"\\Sanitaire\\CourMedic.fic"_qs).trimmed(), "2");
 }
