@@ -152,6 +152,8 @@ TEST_F(ActeReproduction, AvortementAvecTroisLignes) {
     p.List0()->setCurrentRow(0);
     EXPECT_EQ(p.Text(0)->text(), QStringLiteral("Amoxival"));
     EXPECT_EQ(p.TextNb(3)->text(), QStringLiteral("3"));
+    // A pick-only list without the medicine's (blank) administration mode is left empty.
+    EXPECT_EQ(p.Combo1(0)->currentIndex(), -1);
     EXPECT_EQ(p.MaskEdBoxDate(2)->text(), QStringLiteral("__/__/____"));
     EXPECT_EQ(p.MaskEdBoxDate(3)->text(), QStringLiteral("__/__/____"));
     p.MaskEdBoxDate(2)->setText(QStringLiteral("12/03/2026"));
@@ -236,6 +238,14 @@ TEST_F(ActeReproduction, RefusPuisSansLigne) {
     repondOK();
     clique(i.Command1());
     derniereBoite(QStringLiteral("Veuillez compléter la fiche (N° Ordonnance)"), Refus, QString());
+    // A line with a withdrawal while the act has no date.
+    tape(i.Text(0), QStringLiteral("12"));
+    i.MaskEdBoxDate(0)->vide();
+    repondOK();
+    clique(i.Command1());
+    derniereBoite(QStringLiteral("Veuillez compléter la fiche (Date)"), Refus, QString());
+    i.MaskEdBoxDate(0)->setText(QStringLiteral("14/03/2026"));
+    i.Text(0)->clear();
     EXPECT_TRUE(i.isVisible());
     EXPECT_FALSE(existe(Actes));
     EXPECT_EQ(lit(Evenements), evenements);
@@ -513,4 +523,21 @@ TEST_F(ConsultationActeReproduction, FermetureEtRefus) {
     auto& d = ouvre<Repro_Interventions_Cons>();
     EXPECT_TRUE(attends([&] { return !d.estChargee(); }));
     EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Fiche introuvable"));
+}
+
+// The event consultation of an event linked to the act shows the act's consultation; closing the
+// act's consultation closes the event's.
+TEST_F(ConsultationActeReproduction, DepuisLaConsultationDeLEvenement) {
+    ASSERT_TRUE(Repros::lieActe(6, 1, 3));  // Bella's pregnancy check
+    Repro& r = ouvre<Repro>();
+    r.Grid1()->setRow(ligneEvenement(r, 6));
+    r.Grid1()->setRowSel(ligneEvenement(r, 6));
+    Repro_Saisie_Cons& s = ouvre<Repro_Saisie_Cons>();
+    EXPECT_EQ(Module1.NumFicheMedic, 1);
+    auto& c = Fenetres::get<Repro_Interventions_Cons>();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(colonneGrille(c.Grid1(), 0), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    c.close();
+    EXPECT_FALSE(c.estChargee());
+    EXPECT_FALSE(s.estChargee());
 }
