@@ -1,6 +1,5 @@
 #include "store/EnregistrementPortee.h"
 
-#include <cstring>
 #include <cstdlib>
 
 #include "store/Ecritures.h"
@@ -81,11 +80,7 @@ ResultatAjout enregistre(Sauvegarde& s) {
         s.reecrit.NumFiche = static_cast<int16_t>(s.numReecrit);
         e.enregistrement(Portees::Fichier.fichier, s.numReecrit, s.reecrit);
     }
-    if (s.numSupprime > 0) {
-        FichePortee zero;
-        std::memset(static_cast<void*>(&zero), 0, sizeof zero);
-        e.enregistrement(Portees::Fichier.fichier, s.numSupprime, zero);
-    }
+    if (s.numSupprime > 0) e.enregistrement(Portees::Fichier.fichier, s.numSupprime, Portees::supprimee());
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), s.bande, id.Nom.trimmed(), s.lot.trimmed()};
     e.remplace(FicheCourAnimal::Fichier, courant.ligne());
     e.valideParEnregistrement(Animaux::Identites.fichier, n, id);

@@ -131,11 +131,15 @@ bool Portees::reecrit(int n, FichePortee& e) {
     return Enregistrements::ecrit(Fichier.fichier, n, e);
 }
 
-bool Portees::supprime(int n) {
-    if (n < 1) return false;
+FichePortee Portees::supprimee() {
     FichePortee zero;
     std::memset(static_cast<void*>(&zero), 0, sizeof zero);
-    return Enregistrements::ecrit(Fichier.fichier, n, zero);
+    return zero;
+}
+
+bool Portees::supprime(int n) {
+    if (n < 1) return false;
+    return Enregistrements::ecrit(Fichier.fichier, n, supprimee());
 }
 
 std::optional<FichePortee> Portees::lit(int n) {

@@ -121,6 +121,8 @@ inline const QString Sortie = QStringLiteral("Sortie");
 
 // Every number 0, every text blank.
 FichePortee vierge();
+// A deleted event: every byte 0.
+FichePortee supprimee();
 
 // Whether an event belongs to the litter of that identification (trimmed) and rank.
 bool appartient(const FichePortee& e, const QString& numIdentification, int bande);
