@@ -37,29 +37,44 @@ void LignesLots::Prepare(Grille& g, const std::vector<QString>& titres, const st
 }
 
 namespace {
-// A text member's bytes without the blanks and zero bytes at either end: cells keep bytes, so the
-// rows of a long register are written without a text object per cell.
+// A text member's bytes without the blanks and zero bytes at either end, viewed in the record:
+// cells keep bytes, so the rows of a long register are written without a text object per cell.
 template <int N>
-QByteArray rogne(const Texte<N>& t) {
+QByteArrayView rogne(const Texte<N>& t) {
     auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     int debut = 0, fin = N;
     while (debut < fin && vide(t.octets[debut])) ++debut;
     while (fin > debut && vide(t.octets[fin - 1])) --fin;
-    return QByteArray(t.octets + debut, fin - debut);
+    return QByteArrayView(t.octets + debut, fin - debut);
+}
+
+// A number's digits into a buffer, at least `chiffres` of them (zeros in front); its length.
+int chiffres(char* tampon, int n, int minimum) {
+    char inverse[12];
+    int k = 0;
+    unsigned v = unsigned(n);
+    do {
+        inverse[k++] = char('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    while (k < minimum) inverse[k++] = '0';
+    for (int i = 0; i < k; ++i) tampon[i] = inverse[k - 1 - i];
+    return k;
 }
 }  // namespace
 
 void LignesLots::Ecrit(Grille& g, int ligne, int cle, const FicheLot& f) {
-    const QByteArray textes[8] = {QByteArray::number(cle),
-                                  f.NumLot >= 0 ? QByteArray::number(f.NumLot).rightJustified(4, '0')
-                                                : Conversions::Format(f.NumLot, QStringLiteral("0000")).toLatin1(),
-                                  rogne(f.NomLot),
-                                  rogne(f.Localisation),
-                                  rogne(f.SiteBatiment),
-                                  QByteArray(f.DateDebut.octets, 10),
-                                  QByteArray(f.DateFin.octets, 10),
-                                  rogne(f.Observation)};
-    const QByteArrayView vues[8] = {textes[0], textes[1], textes[2], textes[3], textes[4], textes[5], textes[6], textes[7]};
+    char numero[12], lot[12];
+    const QByteArray lotNegatif = f.NumLot < 0 ? Conversions::Format(f.NumLot, QStringLiteral("0000")).toLatin1() : QByteArray();
+    const QByteArrayView vues[8] = {
+        cle >= 0 ? QByteArrayView(numero, chiffres(numero, cle, 1)) : QByteArrayView(),
+        f.NumLot >= 0 ? QByteArrayView(lot, chiffres(lot, f.NumLot, 4)) : QByteArrayView(lotNegatif),
+        rogne(f.NomLot),
+        rogne(f.Localisation),
+        rogne(f.SiteBatiment),
+        QByteArrayView(f.DateDebut.octets, 10),
+        QByteArrayView(f.DateFin.octets, 10),
+        rogne(f.Observation)};
     g.modele()->setOctetsLigne(ligne, vues, 8);
 }
 

@@ -16,7 +16,7 @@ namespace {
 const std::vector<QString> Titres = {QString(), QStringLiteral("N° Lot"), QStringLiteral("Nom du Lot"), QStringLiteral("Localisation 1"),
                                      QStringLiteral("Site - Bâtiment"), QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Observation")};
 const std::vector<int> Largeurs = {0, 700, 3000, 0, 3000, 1000, 1000, 4000};
-const QColor Blanc(255, 255, 255), Noir(0, 0, 0);
+const QColor Blanc(255, 255, 255);
 }  // namespace
 
 class Mvts_Lots_Histo : public RegistreLots {
@@ -43,8 +43,13 @@ protected:
         const QByteArray contenu = Fichiers::litTout(Lots::Mouvements.fichier);
         const int nombre = FichierCompteOps::lisibles(Lots::Mouvements, contenu.size(), FicheLot::Longueur);
         QHash<int, std::vector<int>> parLot;
-        for (int k = 1; k <= nombre; ++k) {
-            const FicheLot m = Enregistrements::depuis<FicheLot>(contenu, k);
+        // Records read in place (the file holds them whole up to `nombre`).
+        auto fiche = [&contenu](int k) -> const FicheLot& {
+            return *reinterpret_cast<const FicheLot*>(contenu.constData() + qsizetype(k - 1) * FicheLot::Longueur);
+        };
+        const int entiers = int(std::min<qsizetype>(nombre, contenu.size() / FicheLot::Longueur));
+        for (int k = 1; k <= entiers; ++k) {
+            const FicheLot& m = fiche(k);
             if (Lots::Vivant(m) && Lots::DansPeriode(m, debut, fin)) parLot[m.NumLot].push_back(k);
         }
         std::vector<int> ordre;
@@ -56,8 +61,10 @@ protected:
         g.setRows(std::max(2, int(ordre.size()) + 1));
         int ligne = 0;
         for (int k : ordre) {
-            LignesLots::Ecrit(g, ++ligne, k, Enregistrements::depuis<FicheLot>(contenu, k));
-            for (int c : {1, 2}) g.setCellForeColor(ligne, c, g.Octets(ligne, c) == g.Octets(ligne - 1, c) ? Blanc : Noir);
+            LignesLots::Ecrit(g, ++ligne, k, fiche(k));
+            // Black is the cells' own colour: only the repeated ones are painted.
+            for (int c : {1, 2})
+                if (g.Octets(ligne, c) == g.Octets(ligne - 1, c)) g.setCellForeColor(ligne, c, Blanc);
         }
         LignesLots::Teinte(g);
     }
