@@ -121,8 +121,13 @@ const ConventionsSaisie::Regles ReglesNombre{ConventionsSaisie::Couleurs::TexteF
                                              ConventionsSaisie::Filtre::Decimal};
 
 // A test that takes the first value equal to the one searched.
+// Any of the values (a record with several, such as an animal's acts, passes on one of them).
 std::function<bool(const QStringList&)> egal(const QString& cherche) {
-    return [cherche](const QStringList& v) { return !v.isEmpty() && v.first().trimmed() == cherche; };
+    return [cherche](const QStringList& v) {
+        for (const QString& valeur : v)
+            if (valeur.trimmed() == cherche) return true;
+        return false;
+    };
 }
 }  // namespace
 
@@ -538,9 +543,11 @@ bool CadresRecherche::critereDate(CritereRecherche& c) {
     const QString du = dates_[0]->text();
     const QString debut = Conversions::Val(du) > 0 ? cleBoite(du) : QString(), fin = cleBoite(dates_[1]->text());
     c.accepte = [debut, fin](const QStringList& v) {
-        if (v.isEmpty()) return false;
-        const QString cle = CleDate(v.first());
-        return !cle.isEmpty() && debut <= cle && cle <= fin;
+        for (const QString& valeur : v) {
+            const QString cle = CleDate(valeur);
+            if (!cle.isEmpty() && debut <= cle && cle <= fin) return true;
+        }
+        return false;
     };
     return true;
 }
