@@ -72,17 +72,34 @@ public:
         grille.modele()->setOctetsLigne(ligne, cellules, Soins::ColonnesAnimaux);
     }
 
-    QStringList valeurs(int n, int c) const override { return {cle(n, c)}; }
+    // The act columns take every act of the animal: a search keeps it on any of them.
+    QStringList valeurs(int n, int c) const override {
+        const Animal* a = animal(n);
+        if (!a) return {QString()};
+        const int membre = c == 8 ? Date : c == 9 ? Objet : c == 10 ? Ordonnance : c == 12 ? Fin : c == 13 ? Rappel : -1;
+        if (membre < 0) return {cle(n, c)};
+        QStringList r;
+        for (quint32 debut : tousActes_[size_t(n - 1)]) r << d(texte(debut, membre));
+        return r;
+    }
+    // The key of the cell as the row shows it.
     QString cle(int n, int c) const override {
         const Animal* a = animal(n);
         if (!a) return {};
         if (c == 3) return QString::number(a->bande);
-        auto d = [](QByteArrayView v) { return CodePage::decode(v.data(), int(v.size())); };
+        if (c == 7) return QString::number(a->reserve2);
+        auto t = [&](int k) { return a->acte > 0 ? d(texte(a->debutActe, k)) : QString(); };
         switch (c) {
         case 2: return d(texte(a->debut, Identification));
         case 4: return d(texte(a->debut, Nom));
         case 5: return d(texte(a->debut, Lot));
         case 6: return d(texte(a->debut, Categorie));
+        case 8: return t(Date);
+        case 9: return t(Objet);
+        case 10: return t(Ordonnance);
+        case 11: return t(Observation);
+        case 12: return t(Fin);
+        case 13: return t(Rappel);
         default: return {};
         }
     }
@@ -141,6 +158,7 @@ private:
     void litActes() {
         const int n = FichierCompteOps::lisibles<FicheMedic>(Medic::Actes);
         FluxEnregistrements flux(Medic::Actes.fichier, FicheMedic::Longueur);
+        tousActes_.assign(animaux_.size(), {});
         FicheMedic m;
         for (int k = 1; k <= n; ++k) {
             const char* o = flux.suivant();
@@ -156,12 +174,15 @@ private:
             Animal& a = animaux_[size_t(numero - 1)];
             a.acte = int16_t(k);
             a.debutActe = garde(t);
+            tousActes_[size_t(numero - 1)].push_back(a.debutActe);
         }
     }
 
+    static QString d(QByteArrayView v) { return CodePage::decode(v.data(), int(v.size())); }
     const Animal* animal(int n) const { return n >= 1 && n <= int(animaux_.size()) ? &animaux_[size_t(n - 1)] : nullptr; }
 
     std::vector<Animal> animaux_;
+    std::vector<std::vector<quint32>> tousActes_;  // per animal, the texts of each of its acts
     std::vector<char> octets_;
     std::vector<std::pair<quint32, quint32>> longueurs_;
 };
@@ -185,11 +206,20 @@ ConfigFenetreTroupeau construitConfig() {
     c.animalCourant = false;
     ConfigTroupeau& t = c.troupeau;
     static const int largeurs[Soins::ColonnesAnimaux] = {0, 0, 2000, 600, 0, 1500, 1500, 0, 1000, 2000, 500, 2000, 1000, 1000};
+    using R = GenreRecherche;
+    static const R recherches[Soins::ColonnesAnimaux] = {R::Aucune, R::Aucune, R::Identification, R::Bande, R::Texte, R::Lot, R::Liste,
+                                                         R::Aucune, R::Date, R::Texte, R::Texte, R::Aucune, R::Date, R::Date};
     for (int k = 0; k < Soins::ColonnesAnimaux; ++k) {
         const QString titre = k == 4 ? QStringLiteral("Ordre") : Soins::TitreAnimaux(k);
-        t.colonnes.push_back({titre, titre, titre, largeurs[k], largeurs[k], largeurs[k], GenreRecherche::Aucune, {},
-                              k >= 2 && k <= 6 ? (k == 3 ? GenreCle::Nombre : GenreCle::Texte) : GenreCle::Aucune, largeurs[k]});
+        const GenreCle cle = k < 2 ? GenreCle::Aucune : k == 3 || k == 7 ? GenreCle::Nombre : k == 8 || k == 12 ? GenreCle::Date : GenreCle::Texte;
+        t.colonnes.push_back({titre, titre, titre, largeurs[k], largeurs[k], largeurs[k], recherches[k],
+                              k == 6 ? SourceListe{QStringLiteral("\\Propos\\Animaux\\Catégories.fic"), {}} : SourceListe{}, cle,
+                              k == 4 ? 700 : largeurs[k]});
     }
+    t.rechercheVideRecharge = true;
+    t.disposeRecherche = true;
+    t.rienEnFichier = QStringLiteral(" Rien en fichier pour cette période");
+    t.lotsRecentsEnHaut = true;
     t.lit = Soins::LitTroupeau;
     t.premiereTeinte = 1;
     t.rechargeColoreIndicateur = false;

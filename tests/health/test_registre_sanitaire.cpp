@@ -3,6 +3,8 @@
 // intervention filled by the herd picker.
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 #include "health/Sanitaire.h"
 #include "health/Sanitaire_Batiments.h"
 #include "health/Sanitaire_ListeTroupeau.h"
+#include "ui/CadresRecherche.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -264,4 +267,41 @@ TEST_F(RegistreSanitaire, LeMenuPrincipalOuvreLeRegistre) {
     Agenda& a = demarre();
     ASSERT_TRUE(declenche(&a, u"MenuSanitaire"_qs));
     EXPECT_TRUE(attends([] { return Fenetres::get<Sanitaire>().isVisible(); }));
+}
+
+TEST_F(RegistreSanitaire, RecherchesEtTrisDuTroupeau) {
+    Sanitaire& r = ouvre<Sanitaire>();
+    clique(r.controle<QCheckBox>(u"Check1"_qs));
+    clique(r.controle<QPushButton>(u"Command0"_qs));
+    auto& t = Fenetres::get<Sanitaire_ListeTroupeau>();
+    Grille* g = t.Grid1();
+    ASSERT_EQ(colonne(g, 0), QStringList({u"3"_qs, u"2"_qs, u"1"_qs}));
+    auto menu = [&](int l, int c, const QString& element) {
+        t.activer();
+        doubleClique(g, l, c);
+        ASSERT_TRUE(t.MenuFlot()->isVisible());
+        t.MenuFlot()->findChild<QAction*>(element)->trigger();
+    };
+    // An object any of the animal's acts carries: the sow's first act, not its last.
+    menu(1, 9, u"MenuFlotRecherche2"_qs);
+    QGroupBox* cadre = t.cadres()->FrameRecherche(3);
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_TRUE(cadre->isVisible());
+    tape(cadre->findChild<QLineEdit*>(u"Text(3)"_qs), u"Diarrhée"_qs);
+    clique(cadre->findChild<QPushButton*>(u"CommandChercher(3)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs}));
+    EXPECT_EQ(g->TextMatrix(1, 9), u"Boîterie"_qs);
+    EXPECT_EQ(g->ColWidth(4), 700);
+    // Nothing found: the message, then the whole herd again.
+    menu(1, 9, u"MenuFlotRecherche2"_qs);
+    cadre->findChild<QLineEdit*>(u"Text(3)"_qs)->setText(u"Rouget"_qs);
+    repondOK();
+    clique(cadre->findChild<QPushButton*>(u"CommandChercher(3)"_qs));
+    EXPECT_EQ(repondeur.boites.last().texte, u"Rouget\r Rien en fichier pour cette période"_qs);
+    EXPECT_EQ(colonne(g, 0), QStringList({u"3"_qs, u"2"_qs, u"1"_qs}));
+    // The sorts, both ways.
+    menu(1, 2, u"MenuFlotTriPlus2"_qs);
+    EXPECT_EQ(colonne(g, 2), QStringList({u"FR12345"_qs, u"FR99999"_qs, u"LOT2026"_qs}));
+    menu(1, 2, u"MenuFlotTriMoins2"_qs);
+    EXPECT_EQ(colonne(g, 2), QStringList({u"LOT2026"_qs, u"FR99999"_qs, u"FR12345"_qs}));
 }
