@@ -28,6 +28,7 @@ ConfigRegistre construitConfig() {
     c.legende = QStringLiteral("Tramivo - KESTRANE - Croissance - Engraissement");
     c.legendeHorloge = QStringLiteral("Tramivo - KESTRANE - Production Viande -  ");
     c.fond = QColor(128, 0, 0);
+    c.fondFiltre = c.fond;
     c.largeurClient = 15405;
     c.hauteurClient = 10935;
     c.filtreRecharge = false;
@@ -35,6 +36,7 @@ ConfigRegistre construitConfig() {
     c.periode.presente = true;
     c.periode.gauche = 0;
     c.periode.haut = 0;
+    c.periode.fondLegende = QColor(192, 0, 0);
     c.periode.titreDates = QStringLiteral("Production de Viande - Dates Début et Fin");
     c.periode.finVideBip = true;
     c.periode.refusVideDebut = true;

@@ -104,6 +104,7 @@ ConfigRegistre construitConfig() {
     c.optionsVisibles = false;
     c.filtreRecharge = false;
     c.periode.presente = true;
+    c.periode.fondLegende = QColor(128, 0, 0);
     c.periode.nomConsulter = QStringLiteral("Command1");
     c.periode.titreDates = QStringLiteral("Mouvements - Dates Début et Fin");
     c.periode.refusVideDebut = true;

@@ -118,14 +118,15 @@ void FenetreRegistre::construitFiltre(QWidget* s) {
     auto* frame1 = new QFrame(s);
     frame1->setObjectName(QStringLiteral("Frame1"));
     Twips::place(frame1, config_.gaucheFiltre, config_.hautFiltre, 5775, 375);
-    Colore(frame1, config_.fond, Qt::white);
+    const QColor fondFiltre = config_.fondFiltre.isValid() ? config_.fondFiltre : config_.fond;
+    Colore(frame1, fondFiltre, Qt::white);
     const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(config_.optionsFiltre.value(i), frame1);
         o->setVisible(config_.optionsVisibles);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Twips::place(o, gauches[i], 0, largeurs[i], 375);
-        Colore(o, config_.fond, Qt::white);
+        Colore(o, fondFiltre, Qt::white);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         options_[i] = o;
     }
@@ -133,7 +134,7 @@ void FenetreRegistre::construitFiltre(QWidget* s) {
     sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
     sortis_->setObjectName(QStringLiteral("Check1"));
     Twips::place(sortis_, 4920, 0, 855, 375);
-    Colore(sortis_, config_.fond, Qt::white);
+    Colore(sortis_, fondFiltre, Qt::white);
     connect(sortis_, &QCheckBox::clicked, this, &FenetreRegistre::Check1_Click);
 }
 
@@ -149,7 +150,10 @@ void FenetreRegistre::construitPeriode(QWidget* s) {
         auto* l = new QLabel(QString::fromUtf16(legendes[i]), bande);
         l->setObjectName(QStringLiteral("LabelPériode(%1)").arg(i));
         Twips::place(l, x, 45, 360, 285);
-        Colore(l, config_.fond, Qt::white);
+        Colore(l, config_.periode.fondLegende.isValid() ? config_.periode.fondLegende : config_.fond, Qt::white);
+        QFont gras = l->font();
+        gras.setBold(true);
+        l->setFont(gras);
         auto* d = new ChampDateMasque(bande);
         const int index = config_.periode.premierIndex + i;
         d->setObjectName(QStringLiteral("MaskEdBoxDate(%1)").arg(index));

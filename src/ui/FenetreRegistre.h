@@ -102,6 +102,8 @@ struct ConfigPeriode {
     // Leaving a box that leaves the start after the end: "Dates non concordantes" and the box left
     // emptied (a box left empty asks nothing).
     bool controleSortie = false;
+    // The ground of the white bold " Du" and " au" (none: the window's colour).
+    QColor fondLegende;
 };
 
 struct ConfigRegistre {
@@ -113,6 +115,8 @@ struct ConfigRegistre {
     bool filtreTroupeau = true;
     int gaucheFiltre = 8280, hautFiltre = 0;
     QStringList optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Reproducteurs"), QStringLiteral("Engraissement")};
+    // The strip's ground under its white option texts (none: the window's colour).
+    QColor fondFiltre = QColor(5, 40, 80);
     bool optionsVisibles = true;
     // The indicator `Label0` and "Détails" of the first grid's column settings.
     bool details = true;

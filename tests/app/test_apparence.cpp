@@ -1,0 +1,45 @@
+// What the farmer sees of the windows: grounds, texts and places read from the painted controls.
+#include <QImage>
+#include <QWidget>
+
+#include "support/Banc.h"
+
+namespace {
+class Apparence : public Banc {
+protected:
+    // The share of the control's painted pixels that are of that colour.
+    static double part(QWidget* w, const QColor& c) {
+        const QImage image = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).rgb() == c.rgb();
+        return image.isNull() ? 0 : double(n) / (image.width() * image.height());
+    }
+};
+
+struct Fond {
+    const char16_t* fenetre;
+    const char16_t* controle;
+    QColor couleur;
+};
+}  // namespace
+
+// White texts of the registers' top strips stand on the dark ground designed under them.
+TEST_F(Apparence, BandeauxDesRegistres) {
+    premierDemarrage();
+    const Fond cas[] = {
+        {u"Repro", u"LabelPériode(0)", QColor(128, 0, 0)},  {u"Repro", u"LabelPériode(1)", QColor(128, 0, 0)},
+        {u"Repro", u"Frame1", QColor(5, 40, 80)},            {u"Sanitaire", u"Frame1", QColor(5, 40, 80)},
+        {u"Identification", u"Frame1", QColor(5, 40, 80)},   {u"Viande", u"Frame1", QColor(128, 0, 0)},
+        {u"Viande", u"LabelPériode(0)", QColor(192, 0, 0)},
+    };
+    for (const Fond& f : cas) {
+        repondOK();  // an empty register may say so
+        Fenetre* w = ouvre(QString::fromUtf16(f.fenetre));
+        repondeur.reponses.clear();
+        ASSERT_NE(w, nullptr);
+        QWidget* c = w->findChild<QWidget*>(QString::fromUtf16(f.controle));
+        ASSERT_NE(c, nullptr) << QString::fromUtf16(f.controle).toStdString();
+        EXPECT_GT(part(c, f.couleur), 0.5) << QString::fromUtf16(f.fenetre).toStdString() << " " << QString::fromUtf16(f.controle).toStdString();
+    }
+}
