@@ -140,6 +140,8 @@ void FenetreSaisieRepro::construire() {
     const QString legendes[] = {QStringLiteral("Enregistrer"), QStringLiteral("Enregistrer avec Intervention sanitaire")};
     for (int i = 0; i < 2; ++i) {
         QPushButton* b = Controles::bouton(cadre, indexe(QStringLiteral("Command1"), i), legendes[i], boutons[i]);
+        // The forms' font, not the frame's large caption font, so that the longer caption fits.
+        b->setFont(police(8.25));
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     calendrier->raise();

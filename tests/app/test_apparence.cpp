@@ -1,5 +1,8 @@
 // What the farmer sees of the windows: grounds, texts and places read from the painted controls.
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 
 #include "support/Banc.h"
@@ -41,5 +44,26 @@ TEST_F(Apparence, BandeauxDesRegistres) {
         QWidget* c = w->findChild<QWidget*>(QString::fromUtf16(f.controle));
         ASSERT_NE(c, nullptr) << QString::fromUtf16(f.controle).toStdString();
         EXPECT_GT(part(c, f.couleur), 0.5) << QString::fromUtf16(f.fenetre).toStdString() << " " << QString::fromUtf16(f.controle).toStdString();
+    }
+}
+
+// A push button's caption fits its face: the farmer reads it whole.
+TEST_F(Apparence, LegendesDesBoutons) {
+    premierDemarrage();
+    const struct {
+        const char16_t* fenetre;
+        const char16_t* bouton;
+    } cas[] = {
+        {u"Repro_Saisie", u"Command1(0)"},
+        {u"Repro_Saisie", u"Command1(1)"},
+    };
+    for (const auto& c : cas) {
+        Fenetre* w = ouvre(QString::fromUtf16(c.fenetre));
+        ASSERT_NE(w, nullptr);
+        auto* b = w->findChild<QPushButton*>(QString::fromUtf16(c.bouton));
+        ASSERT_NE(b, nullptr) << QString::fromUtf16(c.bouton).toStdString();
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8, b->width())
+            << QString::fromUtf16(c.fenetre).toStdString() << " " << b->text().toStdString() << " "
+            << QFontInfo(b->font()).pointSizeF();
     }
 }
