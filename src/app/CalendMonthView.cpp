@@ -25,6 +25,9 @@ void CalendMonthView::construire() {
     Twips::place(monthView1_, 0, 0, 2970, 2325);
     // French month and day names whatever the system language.
     monthView1_->setLocale(QLocale(QLocale::French, QLocale::France));
+    // No week numbers, so that the day names have the room to be read whole.
+    monthView1_->setFirstDayOfWeek(Qt::Monday);
+    monthView1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(monthView1_, &QCalendarWidget::clicked, this, &CalendMonthView::MonthView1_DateClick);
 }
 

@@ -1,8 +1,10 @@
 // What the farmer sees of the windows: grounds, texts and places read from the painted controls.
+#include <QCalendarWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
+#include <QTableView>
 #include <QWidget>
 
 #include "support/Banc.h"
@@ -65,5 +67,32 @@ TEST_F(Apparence, LegendesDesBoutons) {
         EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8, b->width())
             << QString::fromUtf16(c.fenetre).toStdString() << " " << b->text().toStdString() << " "
             << QFontInfo(b->font()).pointSizeF();
+    }
+}
+
+// The month calendars show their day names whole.
+TEST_F(Apparence, NomsDesJoursDuCalendrier) {
+    premierDemarrage();
+    const struct {
+        const char16_t* fenetre;
+        const char16_t* calendrier;
+    } cas[] = {{u"CalendMonthView", u"MonthView1"}, {u"Repro", u"MonthView"}};
+    for (const auto& c : cas) {
+        repondOK();  // an empty register may say so
+        Fenetre* w = ouvre(QString::fromUtf16(c.fenetre));
+        repondeur.reponses.clear();
+        ASSERT_NE(w, nullptr);
+        auto* calendrier = w->findChild<QCalendarWidget*>(QString::fromUtf16(c.calendrier));
+        ASSERT_NE(calendrier, nullptr);
+        calendrier->parentWidget()->show();
+        laisseFiler();
+        auto* vue = calendrier->findChild<QTableView*>();
+        ASSERT_NE(vue, nullptr);
+        const QFontMetrics fm(vue->font());
+        for (int col = 0; col < vue->model()->columnCount(); ++col) {
+            const QString jour = vue->model()->index(0, col).data().toString();
+            if (jour.isEmpty() || jour.at(0).isDigit()) continue;
+            EXPECT_LE(fm.horizontalAdvance(jour) + 4, vue->columnWidth(col)) << QString::fromUtf16(c.fenetre).toStdString() << " " << jour.toStdString();
+        }
     }
 }
