@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "store/Conversions.h"
 #include "store/Ecritures.h"
 #include "store/FicheCourAnimal.h"
 #include "store/ReglesAnimaux.h"
@@ -14,43 +15,43 @@ bool mortPrecoce(const QString& naissance, const QString& mort) {
     return n && m && std::abs(n->daysTo(*m)) < 3;
 }
 
-void appliqueRegles(Effectifs& e, Genre g, int m, int f, bool precoce, int sens) {
-    const int t = (m + f) * sens;
-    m *= sens;
-    f *= sens;
+void appliqueRegles(Effectifs& e, Genre g, int males, int femelles, bool precoce, int sens) {
+    // Counts far out of range stay out of range (dansLimites refuses them), never overflowing.
+    const qint64 m = qint64(males) * sens, f = qint64(femelles) * sens, t = m + f;
     using E = Effectifs;
+    auto ajoute = [](int& x, qint64 d) { x = Conversions::Sature<int>(qint64(x) + d); };
     switch (g) {
         case Genre::Mort:
-            e[E::Vivants] -= t;
-            e[E::Males] -= m;
-            e[E::Femelles] -= f;
-            e[E::Morts] += t;
-            if (precoce) e[E::MortsMoins48h] += t;
-            e[E::ASevrer] -= t;
-            e[E::ResteMales] -= m;
-            e[E::ResteFemelles] -= f;
+            ajoute(e[E::Vivants], -t);
+            ajoute(e[E::Males], -m);
+            ajoute(e[E::Femelles], -f);
+            ajoute(e[E::Morts], t);
+            if (precoce) ajoute(e[E::MortsMoins48h], t);
+            ajoute(e[E::ASevrer], -t);
+            ajoute(e[E::ResteMales], -m);
+            ajoute(e[E::ResteFemelles], -f);
             break;
         case Genre::Adoption:
-            e[E::Vivants] += t;
-            e[E::Males] += m;
-            e[E::Femelles] += f;
-            e[E::ASevrer] += t;
-            e[E::Adoptes] += t;
-            e[E::ResteMales] += m;
-            e[E::ResteFemelles] += f;
+            ajoute(e[E::Vivants], t);
+            ajoute(e[E::Males], m);
+            ajoute(e[E::Femelles], f);
+            ajoute(e[E::ASevrer], t);
+            ajoute(e[E::Adoptes], t);
+            ajoute(e[E::ResteMales], m);
+            ajoute(e[E::ResteFemelles], f);
             break;
         case Genre::Retrait:
-            e[E::Vivants] -= t;
-            e[E::Males] -= m;
-            e[E::Femelles] -= f;
-            e[E::Retires] += t;
-            e[E::ASevrer] -= t;
-            e[E::ResteMales] -= m;
-            e[E::ResteFemelles] -= f;
+            ajoute(e[E::Vivants], -t);
+            ajoute(e[E::Males], -m);
+            ajoute(e[E::Femelles], -f);
+            ajoute(e[E::Retires], t);
+            ajoute(e[E::ASevrer], -t);
+            ajoute(e[E::ResteMales], -m);
+            ajoute(e[E::ResteFemelles], -f);
             break;
         case Genre::Sevrage:
-            e[E::Sevres] += t;
-            e[E::ASevrer] -= t;
+            ajoute(e[E::Sevres], t);
+            ajoute(e[E::ASevrer], -t);
             break;
     }
 }

@@ -34,6 +34,11 @@ TEST(ReglesPortee, ChaqueEvenementEtSonRetour) {
     Effectifs e = depart();
     EnregistrementPortee::appliqueRegles(e, Genre::Mort, 10, 5, false);
     EXPECT_FALSE(EnregistrementPortee::dansLimites(e));
+    // Counts far beyond them never wrap round into range.
+    e = depart();
+    EnregistrementPortee::appliqueRegles(e, Genre::Adoption, 2147483647, 2147483647, false);
+    EXPECT_FALSE(EnregistrementPortee::dansLimites(e));
+    EXPECT_EQ(e[Effectifs::Vivants], 2147483647);
 }
 
 TEST(ReglesPortee, MortPrecoce) {
