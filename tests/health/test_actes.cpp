@@ -11,6 +11,7 @@
 
 #include "BancSanitaire.h"
 #include "health/Sanitaire.h"
+#include "health/Sanitaire_Carnet.h"
 #include "ui/CadresRecherche.h"
 #include "ui/ChampDateMasque.h"
 
@@ -267,4 +268,91 @@ TEST_F(ActesSanitaires, RegistreImprimeEtReglages) {
     ecrit(u"\\Propos\\Paramètres\\SanitaireParamètres.fic"_qs, "");
     r.Recharge();
     EXPECT_EQ(r.Grid1()->ColWidth(13), 500);
+}
+
+namespace {
+// A stored line with its product, dates, quantity and meat withdrawal.
+QByteArray ligneCarnet(int n, const QString& ordonnance, const QString& produit, const QString& debut, const QString& fin,
+                       const QString& viande) {
+    return Octets(746).entier(0, n).texte(2, ordonnance, 20).texte(22, produit, 40).texte(182, u"2"_qs, 10).texte(192, u"ml"_qs, 10)
+        .texte(202, u"kg"_qs, 20).texte(222, u"1"_qs, 10).entier(232, 0).texte(234, u"5"_qs, 10).texte(254, viande, 10).entier(274, 1)
+        .texte(616, debut, 10).texte(626, fin, 10);
+}
+}  // namespace
+
+TEST_F(ActesSanitaires, CarnetSanitaireEtSonImpression) {
+    const QByteArray amoxival = ligneCarnet(1, u"A1"_qs, u"Amoxival"_qs, u"05/03/2024"_qs, u"10/03/2024"_qs, u"28"_qs);
+    QByteArray copie = amoxival;
+    copie.replace(0, 2, entier16(2));
+    ecrit(u"\\Sanitaire\\OrdoMedic.fic"_qs, amoxival + copie + ligneCarnet(3, u"A1"_qs, u"Vermifuge"_qs, QString(), QString(), QString()) +
+                                                ligneCarnet(4, QString(), u"Sans numéro"_qs, QString(), QString(), u"3"_qs));
+    ecrit(u"\\Sanitaire\\CourOrdo.fic"_qs, "4\r\n");
+    ecrit(u"\\ExplAdmin.fic"_qs, "\"Ferme du Val\",\"FR123\",\"x\",\"1 rue Haute\",\"35000\",\"Rennes\",,,,,,,,,,,,,\r\n");
+    Sanitaire& r = registre();
+    ASSERT_TRUE(declenche(&r, u"MenuCarnetSanitaire"_qs));
+    auto& c = Fenetres::get<Sanitaire_Carnet>();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(c.Caption(), u"Tramivo - KESTRANE - Carnet sanitaire - Ferme du Val"_qs);
+    EXPECT_EQ(c.MaskEdBoxDate(0)->text(), u"15/03/2025"_qs);
+    Grille* g = c.Grid1();
+    // Nothing before "Consulter".
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 2), QString());
+
+    c.MaskEdBoxDate(0)->setText(u"01/01/2025"_qs);
+    clique(c.Command0());
+    // Newest act first; the act of prescription A1 with its two lines, the copies folded, the newest
+    // line first; the act without prescription number without lines.
+    EXPECT_EQ(colonne(g, 5), QStringList({u"FR12345"_qs, u"LOT2026"_qs, u"LOT2026"_qs, QString(), u"FR12345"_qs}));
+    EXPECT_EQ(ligne(g, 3), QStringList({QString(), QString(), u"12/01/2026"_qs, u"          "_qs, u"A1"_qs, u"LOT2026"_qs,
+                                        u"Vermifuge"_qs, u"2 ml /kg 1 fois/jr pdt  5 jrs"_qs, u"Pneumonie"_qs, QString(),
+                                        u"13/01/2026"_qs, u"13/01/2026"_qs}));
+    // A 28-day meat withdrawal ending on 10/03/2024: for sale on 08/04/2024.
+    EXPECT_EQ(ligne(g, 4), QStringList({QString(), QString(), QString(), u"10/03/2024"_qs, QString(), QString(), u"Amoxival"_qs,
+                                        u"2 ml /kg 1 fois/jr pdt  5 jrs"_qs, QString(), QString(), u"11/03/2024"_qs, u"08/04/2024"_qs}));
+    EXPECT_EQ(g->TextMatrix(1, 6), QString());
+    EXPECT_EQ(g->CellBackColor(3, 5), QColor(255, 255, 225));
+    EXPECT_NE(g->CellBackColor(4, 5), QColor(255, 255, 225));
+    EXPECT_EQ(g->ColWidth(10), 0);
+
+    // Printed: the period in the title, the hidden columns left out.
+    imprimante.choisit();
+    ASSERT_TRUE(declenche(&c, u"MenuImpr"_qs));
+    const DocumentImprime& d = imprimante.document();
+    ASSERT_EQ(d.pages.size(), 1);
+    const QStringList t = d.pages[0].contenu();
+    EXPECT_EQ(t[1], u"Carnet Sanitaire     -  Du  01/01/2025  au  14/03/2026"_qs);
+    EXPECT_EQ(t[3], u"   Date Inter"_qs);
+    EXPECT_EQ(t.mid(3 + 9 * 4, 9), QStringList({u" "_qs, u" 10/03/2024"_qs, u" "_qs, u" "_qs, u" Amoxival"_qs,
+                                                u" 2 ml /kg 1 fois/jr pdt  5 jrs"_qs, u" "_qs, u" "_qs, u" 08/04/2024"_qs}));
+
+    // A start after the end: the message, the start emptied, the log unchanged.
+    c.MaskEdBoxDate(0)->setText(u"01/04/2026"_qs);
+    repondOK();
+    clique(c.Command0());
+    EXPECT_EQ(repondeur.boites.last().texte, u"Dates non concordantes"_qs);
+    EXPECT_EQ(repondeur.boites.last().titre, u"Carnet sanitaire - Dates Début et Fin"_qs);
+    EXPECT_EQ(c.MaskEdBoxDate(0)->text(), u"__/__/____"_qs);
+    EXPECT_EQ(g->Rows(), 6);
+    // The log stays open when the register closes.
+    r.decharger();
+    EXPECT_TRUE(c.estChargee());
+}
+
+TEST_F(ActesSanitaires, CarnetImprimeSurDeuxPages) {
+    QByteArray f;
+    for (int i = 1; i <= 50; ++i)
+        f += ficheActe(i, {.animal = 1, .ident = u"FR%1"_qs.arg(i, 5, 10, QLatin1Char('0')), .date = u"01/03/2026"_qs, .objet = u"Vaccin"_qs});
+    ecrit(Actes, f);
+    ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "50\r\n");
+    auto& c = ouvre<Sanitaire_Carnet>();
+    clique(c.Command0());
+    ASSERT_EQ(c.Grid1()->Rows(), 51);
+    imprimante.choisit();
+    ASSERT_TRUE(declenche(&c, u"MenuImpr"_qs));
+    const DocumentImprime& d = imprimante.document();
+    ASSERT_EQ(d.pages.size(), 2);
+    EXPECT_EQ(d.pages[1].contenu()[2], u"Page  2"_qs);
+    // Page 2: the headings again, then the 50th row, the oldest act.
+    EXPECT_EQ(d.pages[1].contenu()[3 + 9 + 3], u" FR00001"_qs);
 }
