@@ -246,3 +246,22 @@ TEST_F(FenetresLots, ParametresDesListesDeLots) {
     EXPECT_FALSE(p->estChargee());
 }
 }  // namespace
+
+namespace {
+TEST_F(FenetresLots, PlusDeLaListeDesBatiments) {
+    auto& c = ouvre<PropAnimLots>();
+    ASSERT_EQ(c.Combo1(1)->count(), 2);
+    clique(c.CommandPlus(1));
+    EXPECT_EQ(Module1.ListeAppelee, u"PropExplBat"_qs);
+    Fenetre* liste = Fenetres::trouve(u"PropExplBat"_qs);
+    ASSERT_TRUE(liste && liste->isVisible());
+    // A building added meanwhile: back on the card, the list holds it and it is chosen.
+    batiments({{u"Nord"_qs, u"Bât 1"_qs}, {u"Sud"_qs, u"Bât 2"_qs}, {u"Est"_qs, u"Quarantaine"_qs}});
+    ASSERT_TRUE(liste->decharger());
+    c.activer();
+    laisseFiler();
+    EXPECT_EQ(c.Combo1(1)->count(), 3);
+    EXPECT_EQ(c.Combo1(1)->currentText(), u"Est Quarantaine"_qs);
+    EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
+}
+}  // namespace
