@@ -41,16 +41,26 @@ QString CodePage::decode(const char* octets, qsizetype n) {
 }
 
 QByteArray CodePage::encode(const QString& texte) {
-    QByteArray r;
-    r.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        // A character outside the BMP is one character, hence one "?", not one per UTF-16 unit.
-        if (texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
-            r += '?';
-            ++i;
-            continue;
-        }
-        r += depuisUnicode(texte[i].unicode());
-    }
+    QByteArray r(texte.size(), Qt::Uninitialized);
+    r.truncate(encode(texte, r.data()));
     return r;
+}
+
+qsizetype CodePage::encode(const QString& texte, char* o) {
+    qsizetype n = 0;
+    const QChar* s = texte.constData();
+    const qsizetype fin = texte.size();
+    for (qsizetype i = 0; i < fin; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < 0x80) {
+            o[n++] = char(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < fin && QChar::isLowSurrogate(s[i + 1].unicode())) {
+            // A character outside the BMP is one character, hence one "?", not one per UTF-16 unit.
+            o[n++] = '?';
+            ++i;
+        } else {
+            o[n++] = depuisUnicode(c);
+        }
+    }
+    return n;
 }

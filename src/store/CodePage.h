@@ -12,4 +12,7 @@ char depuisUnicode(char16_t c);
 QString decode(const char* octets, qsizetype n);
 inline QString decode(const QByteArray& octets) { return decode(octets.constData(), octets.size()); }
 QByteArray encode(const QString& texte);
+// The same written to `o`, which has room for texte.size() bytes; returns the count written (a
+// character outside the BMP is one "?").
+qsizetype encode(const QString& texte, char* o);
 }  // namespace CodePage

@@ -8,32 +8,6 @@
 #include <limits>
 
 namespace {
-// Writes the Windows-1252 bytes of a text to `o` (room for texte.size() bytes) and returns their
-// count; a character the code page lacks (a surrogate pair counting as one) becomes "?".
-qsizetype encode(const QString& texte, char* o) {
-    qsizetype n = 0;
-    const QChar* s = texte.constData();
-    const qsizetype fin = texte.size();
-    for (qsizetype i = 0; i < fin; ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < 0x80) {
-            o[n++] = char(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < fin && QChar::isLowSurrogate(s[i + 1].unicode())) {
-            o[n++] = '?';
-            ++i;
-        } else {
-            o[n++] = CodePage::depuisUnicode(c);
-        }
-    }
-    return n;
-}
-
-QByteArray versOctets(const QString& texte) {
-    QByteArray r(texte.size(), Qt::Uninitialized);
-    r.truncate(encode(texte, r.data()));
-    return r;
-}
-
 // A text that reads as a number: blanks around, an optional sign, digits with at most one decimal
 // separator ("." or ",").
 bool estNombre(QByteArrayView t) {
@@ -191,14 +165,14 @@ void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
     if (!dedans(ligne, colonne)) return;
     const qsizetype fin = tampon_.size();
     if (fin + texte.size() > qsizetype(std::numeric_limits<quint32>::max())) {
-        setOctets(ligne, colonne, versOctets(texte));
+        setOctets(ligne, colonne, CodePage::encode(texte));
         return;
     }
     // Encoded straight onto the end of the buffer: kept there, or moved into the cell's old place
     // when it fits.
     Cellule& c = cellules_[size_t(ligne) * colonnes_ + colonne];
     tampon_.resize(fin + texte.size());
-    const qsizetype n = encode(texte, tampon_.data() + fin);
+    const qsizetype n = CodePage::encode(texte, tampon_.data() + fin);
     if (n <= qsizetype(c.longueur)) {
         if (n) std::memmove(tampon_.data() + c.debut, tampon_.constData() + fin, size_t(n));
         perdu_ += c.longueur - n;
@@ -291,7 +265,7 @@ void ModeleGrille::compacte() {
     perdu_ = 0;
 }
 
-bool ModeleGrille::ajouteLigne(const QString& texte, int index) { return ajouteLigne(QByteArrayView(versOctets(texte)), index); }
+bool ModeleGrille::ajouteLigne(const QString& texte, int index) { return ajouteLigne(QByteArrayView(CodePage::encode(texte)), index); }
 
 bool ModeleGrille::ajouteLigne(QByteArrayView octets, int index) {
     if (index < 0) index = lignes_;
