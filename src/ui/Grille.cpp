@@ -5,6 +5,7 @@
 #include "ui/Twips.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -185,6 +186,9 @@ void Grille::RemoveItem(int ligne) {
 }
 
 void Grille::Clear() { d->modele->efface(); }
+
+Grille::Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Grille::Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 void Grille::commenceRemplissage() { d->modele->commenceRemplissage(); }
 void Grille::termineRemplissage() { d->modele->termineRemplissage(); }

@@ -106,6 +106,25 @@ public:
     // the view as one change at the end.
     void commenceRemplissage();
     void termineRemplissage();
+    // The same pair over a scope.
+    class Remplissage {
+    public:
+        explicit Remplissage(Grille* g) : g_(g) { g_->commenceRemplissage(); }
+        ~Remplissage() { g_->termineRemplissage(); }
+        Remplissage(const Remplissage&) = delete;
+        Remplissage& operator=(const Remplissage&) = delete;
+
+    private:
+        Grille* g_;
+    };
+    // The hourglass over a scope (a fill or reload the user waits for).
+    class Sablier {
+    public:
+        Sablier();
+        ~Sablier();
+        Sablier(const Sablier&) = delete;
+        Sablier& operator=(const Sablier&) = delete;
+    };
 
     ModeleGrille* modele() const;
 

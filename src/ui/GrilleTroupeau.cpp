@@ -1,6 +1,5 @@
 #include "ui/GrilleTroupeau.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -12,18 +11,8 @@
 #include "ui/ModeleGrille.h"
 
 namespace {
-// The hourglass over a reload.
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-
-// A fill of the grid published to the view as one change.
-struct Remplissage {
-    explicit Remplissage(Grille* g) : g(g) { g->commenceRemplissage(); }
-    ~Remplissage() { g->termineRemplissage(); }
-    Grille* g;
-};
+using Remplissage = Grille::Remplissage;
+using Sablier = Grille::Sablier;
 
 // The record number a row holds in column 0: its digits read straight from the cell, any other
 // text through the number rule.
