@@ -54,6 +54,31 @@ Grille* Agenda_Grille::GridAgenda() {
     return controle<Grille>(QStringLiteral("GridAgenda"));
 }
 
+void Agenda_Grille::remplitJours(const QStringList& jours) {
+    Grille* g = GridAgenda();
+    g->setRows(1);
+    g->setRows(2);
+    g->setRow(0);
+    const auto rappels = Agendas::litRappels();
+    {
+        Grille::Remplissage remplissage(g);
+        for (const QString& jour : jours) {
+            for (const auto& rappel : rappels) {
+                if (rappel.fiche.DateAgenda.texte() != jour) continue;
+                if (g->Row() + 1 >= g->Rows()) g->setRows(g->Rows() + 1);
+                const int ligne = g->Row() + 1;
+                g->setRow(ligne);
+                const QString colonnes[7] = {QString::number(rappel.numero), jour,
+                                             rappel.fiche.Domaine.trimmed(), rappel.fiche.Objet.trimmed(),
+                                             rappel.fiche.Animal.trimmed(), rappel.fiche.LotAgenda.trimmed(),
+                                             rappel.fiche.Note.trimmed()};
+                for (int c = 0; c < 7; ++c) g->setTextMatrix(ligne, c, colonnes[c]);
+            }
+        }
+    }
+    g->setRow(0);
+}
+
 void Agenda_Grille::construire() {
     setCaption(Titre);
     bordureFixe();

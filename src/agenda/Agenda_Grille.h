@@ -16,6 +16,10 @@ public:
 
     Grille* GridAgenda();
 
+    // Lists the reminders of these days ("dd/mm/yyyy"), day after day, each day's in record order,
+    // from the heading row and one empty row, no row chosen.
+    void remplitJours(const QStringList& jours);
+
     // Prints the listed reminders, landscape, 50 grid rows a page.
     void MenuImpression_Click();
 
