@@ -24,9 +24,9 @@ public:
     void ChargeJour();
     // The planner asks for the day of `DateChoisie` while the window is open: the note typed for the
     // current day is saved, then the window shows the new day. Nothing changes when the save fails.
-    Q_INVOKABLE void ChangeJour();
+    void ChangeJour();
     // The program ends: the note typed is saved. False when it could not be (reported).
-    Q_INVOKABLE bool FinProgramme();
+    bool FinProgramme();
 
     // "Enregistrer": saves the note and closes the window.
     void Command1_Click();

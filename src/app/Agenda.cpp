@@ -20,6 +20,8 @@
 #include <cstring>
 #include <utility>
 
+#include "agenda/Agenda_Grille.h"
+#include "agenda/BlocNotes.h"
 #include "app/Initialisation.h"
 #include "app/Reinitialisations.h"
 #include "platform/Horloge.h"
@@ -868,35 +870,16 @@ void Agenda::ElementModule(const QString& fenetre) {
 
 void Agenda::Grid1_MouseDown(int index, Qt::MouseButton bouton) {
     if (bouton != Qt::RightButton) return;
-    Fenetre* liste = OuvreFenetre(QStringLiteral("Agenda_Grille"));
-    Grille* gridAgenda = liste ? liste->controle<Grille>(QStringLiteral("GridAgenda")) : nullptr;
-    if (!gridAgenda) return;
-    // Each fill starts from the heading row and one empty row, with no row chosen.
-    gridAgenda->setRows(1);
-    gridAgenda->setRows(2);
-    gridAgenda->setRow(0);
+    auto* liste = qobject_cast<Agenda_Grille*>(OuvreFenetre(QStringLiteral("Agenda_Grille")));
+    if (!liste) return;
     Grille* mois = grid1_[index];
     const int premiere = std::min(mois->Row(), mois->RowSel());
     const int derniere = std::max(mois->Row(), mois->RowSel());
-    const auto rappels = Agendas::litRappels();
-    gridAgenda->commenceRemplissage();
-    for (int r = premiere; r <= derniere; ++r) {
-        Module1.DateChoisie = mois->TextMatrix(r, 0).left(10);
-        const QString jour = Module1.DateChoisie;
-        for (const auto& rappel : rappels) {
-            if (rappel.fiche.DateAgenda.texte() != jour) continue;
-            if (gridAgenda->Row() + 1 >= gridAgenda->Rows()) gridAgenda->setRows(gridAgenda->Rows() + 1);
-            const int ligne = gridAgenda->Row() + 1;
-            gridAgenda->setRow(ligne);
-            const QString colonnes[7] = {QString::number(rappel.numero), jour,
-                                         rappel.fiche.Domaine.trimmed(), rappel.fiche.Objet.trimmed(),
-                                         rappel.fiche.Animal.trimmed(), rappel.fiche.LotAgenda.trimmed(),
-                                         rappel.fiche.Note.trimmed()};
-            for (int c = 0; c < 7; ++c) gridAgenda->setTextMatrix(ligne, c, colonnes[c]);
-        }
-    }
-    gridAgenda->termineRemplissage();
-    gridAgenda->setRow(0);
+    QStringList jours;
+    for (int r = premiere; r <= derniere; ++r) jours << mois->TextMatrix(r, 0).left(10);
+    // The chosen day is the last one of the range.
+    if (!jours.isEmpty()) Module1.DateChoisie = jours.last();
+    liste->remplitJours(jours);
 }
 
 void Agenda::Grid2_Click(int index) {
@@ -905,8 +888,8 @@ void Agenda::Grid2_Click(int index) {
     if (cle.trimmed().isEmpty()) return;
     Module1.DateChoisie = cle.left(10);
     // Day notes already open for another day save their note and take the new day.
-    if (Fenetre* notes = Fenetres::trouve(QStringLiteral("BlocNotes")); notes && notes->estChargee())
-        QMetaObject::invokeMethod(notes, "ChangeJour");
+    if (auto* notes = qobject_cast<BlocNotes*>(Fenetres::trouve(BlocNotes::nom())); notes && notes->estChargee())
+        notes->ChangeJour();
     OuvreFenetre(QStringLiteral("BlocNotes"));
 }
 
@@ -917,8 +900,7 @@ bool Agenda::fermeAutresFenetres() {
         if (f == this || !f->estChargee()) continue;
         // A window with unsaved work of its own (the day notes) keeps it before it closes.
         bool garde = true;
-        if (f->metaObject()->indexOfMethod("FinProgramme()") >= 0)
-            QMetaObject::invokeMethod(f, "FinProgramme", Q_RETURN_ARG(bool, garde));
+        if (auto* notes = qobject_cast<BlocNotes*>(f)) garde = notes->FinProgramme();
         if (!garde || !f->decharger()) return false;
     }
     return true;
