@@ -1,6 +1,5 @@
 #include "app/Agenda.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
 #include <QFrame>
@@ -18,6 +17,7 @@
 #include <QTimer>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "agenda/Agenda_Grille.h"
@@ -63,28 +63,43 @@ const QColor Noir(0, 0, 0);
 const QColor Rouge(255, 0, 0);
 const QColor Teinte(255, 255, 225);  // odd days' label and note cells
 
-// One kind of reminder: its planner column, heading letter, legend text and colour.
+// The kinds of reminder: the domain and object that make one (no object: any object of the domain;
+// "PS…": every domain that begins so), its planner column and colour, and for the twelve of the
+// legend their heading letter and legend text. The first kind that fits a reminder marks it; a
+// reminder that fits none is not shown.
 struct Genre {
+    const char16_t* domaine;
+    const char16_t* objet;
     int colonne;
-    const char16_t* lettre;
-    const char16_t* legende;
     QColor couleur;
     bool texteNoir;
+    const char16_t* lettre = nullptr;
+    const char16_t* legende = nullptr;  // none: a shade of a column the legend gives once
+    bool parDebut = false;              // the domain is the beginning of the reminders' domains
 };
-const Genre Genres[12] = {
-    {2, u"I", u"  I  Entrée/Sortie", QColor(0, 255, 255), true},
-    {3, u"M", u"  M  Déplacement de lot", QColor(0, 0, 255), false},
-    {4, u"C", u"  C  Chaleurs prévues", QColor(255, 0, 0), false},
-    {5, u"R", u"  R  Retour à surveiller", QColor(255, 0, 255), false},
-    {6, u"V", u"  V  Mise bas prévue", QColor(0, 255, 0), true},
-    {7, u"T", u"  T  Sevrage", QColor(0, 0, 0), false},
-    {8, u"P", u"  P  Prophylaxie", QColor(0, 160, 160), false},
-    {9, u"S", u"  S  Traitement en cours", QColor(0, 0, 160), false},
-    {10, u"S", u"  S  Intervention sanitaire", QColor(160, 160, 160), false},
-    {11, u"", u"  Plan sanitaire", QColor(255, 255, 150), true},
-    {12, u"", u"     Production    ", QColor(255, 0, 0), false},
-    {13, u"D", u"  D Rendez-vous divers", QColor(0, 180, 0), false},
+const Genre Genres[] = {
+    {u"Identification", nullptr, 2, QColor(0, 255, 255), true, u"I", u"  I  Entrée/Sortie"},
+    {u"Mouvements", nullptr, 3, QColor(0, 0, 255), false, u"M", u"  M  Déplacement de lot"},
+    {u"Repro", u"Chaleurs", 4, QColor(255, 0, 0), false, u"C", u"  C  Chaleurs prévues"},
+    {u"Repro", u"Retour", 5, QColor(255, 0, 255), false, u"R", u"  R  Retour à surveiller"},
+    {u"Repro", u"Mise bas", 6, QColor(0, 255, 0), true, u"V", u"  V  Mise bas prévue"},
+    {u"Repro", u"Sevrage", 7, QColor(0, 0, 0), false, u"T", u"  T  Sevrage"},
+    {u"Sanitaire", u"Prophylaxie", 8, QColor(0, 160, 160), false, u"P", u"  P  Prophylaxie"},
+    {u"Sanitaire", u"Traitement", 9, QColor(0, 0, 160), false, u"S", u"  S  Traitement en cours"},
+    {u"Sanitaire", u"Rémanence", 9, QColor(0, 200, 255), false},
+    {u"Sanitaire", nullptr, 10, QColor(160, 160, 160), false, u"S", u"  S  Intervention sanitaire"},
+    {u"PS", nullptr, 11, QColor(255, 255, 150), true, u"", u"  Plan sanitaire", true},
+    {u"Viande", nullptr, 12, QColor(255, 0, 0), false, u"", u"     Production    "},
+    {u"Divers", nullptr, 13, QColor(0, 180, 0), false, u"D", u"  D Rendez-vous divers"},
 };
+
+const Genre* genreDe(const QString& domaine, const QString& objet) {
+    for (const Genre& g : Genres) {
+        if (g.parDebut ? !domaine.startsWith(g.domaine) : domaine != g.domaine) continue;
+        if (!g.objet || objet == g.objet) return &g;
+    }
+    return nullptr;
+}
 
 // The agenda windows that a module item closes first, in this order.
 const QStringList FenetresAgenda = {
@@ -137,33 +152,6 @@ const EntreeMenu Menus[] = {
     {EntreeMenu::FinMenu, u""},
     {EntreeMenu::Action, u"MenuManuel", u"[Manuel d'utilisation]"},
 };
-
-// The planner column and colour of a reminder; column 0 when it shows in none.
-struct Marqueur {
-    int colonne = 0;
-    QColor couleur;
-};
-Marqueur marqueur(const QString& domaine, const QString& objet) {
-    if (domaine == u"Identification") return {2, QColor(0, 255, 255)};
-    if (domaine == u"Mouvements") return {3, QColor(0, 0, 255)};
-    if (domaine == u"Repro") {
-        if (objet == u"Chaleurs") return {4, QColor(255, 0, 0)};
-        if (objet == u"Retour") return {5, QColor(255, 0, 255)};
-        if (objet == u"Mise bas") return {6, QColor(0, 255, 0)};
-        if (objet == u"Sevrage") return {7, QColor(0, 0, 0)};
-        return {};
-    }
-    if (domaine == u"Sanitaire") {
-        if (objet == u"Prophylaxie") return {8, QColor(0, 160, 160)};
-        if (objet == u"Rémanence") return {9, QColor(0, 200, 255)};
-        if (objet == u"Traitement") return {9, QColor(0, 0, 160)};
-        return {10, QColor(160, 160, 160)};
-    }
-    if (domaine.left(2) == u"PS") return {11, QColor(255, 255, 150)};
-    if (domaine == u"Viande") return {12, QColor(255, 0, 0)};
-    if (domaine == u"Divers") return {13, QColor(0, 180, 0)};
-    return {};
-}
 
 // Names a control of an array; the planner's grids show no scroll bar.
 void nomme(QObject* o, const QString& base, int i) {
@@ -438,6 +426,7 @@ void Agenda::disposePlanning() {
         g->setColWidth(14, 1);
         g->setColWidth(15, 2000);
         for (const Genre& genre : Genres) {
+            if (!genre.legende) continue;
             g->setTextMatrix(0, genre.colonne, QString::fromUtf16(genre.lettre));
             g->setCellBackColor(0, genre.colonne, genre.couleur);
             g->setCellForeColor(0, genre.colonne, genre.texteNoir ? Noir : Blanc);
@@ -446,10 +435,12 @@ void Agenda::disposePlanning() {
         g->setCellForeColor(0, 15, Noir);
     }
     // Legend.
-    for (int i = 0; i < 12; ++i) {
-        QLabel* l = labelTitre_[i];
-        l->setText(QString::fromUtf16(Genres[i].legende));
-        Colore(l, Genres[i].couleur, Genres[i].texteNoir ? Noir : Blanc);
+    int i = 0;
+    for (const Genre& genre : Genres) {
+        if (!genre.legende) continue;
+        QLabel* l = labelTitre_[i++];
+        l->setText(QString::fromUtf16(genre.legende));
+        Colore(l, genre.couleur, genre.texteNoir ? Noir : Blanc);
     }
     gridTitre_[0]->setColWidth(1, 770);
     gridTitre_[1]->setColWidth(1, 830);
@@ -594,10 +585,12 @@ void Agenda::Recharge() {
     for (int i = 0; i < 14; ++i)
         if (moisConstruit(i)) construits << i;
     aRemplir_.clear();
-    // The first fill, before the planner shows, needs no wait cursor (nor its loading).
-    if (rempli_) QApplication::setOverrideCursor(Qt::WaitCursor);
-    rechargeMois(construits);
-    if (rempli_) QApplication::restoreOverrideCursor();
+    {
+        // The first fill, before the planner shows, needs no wait cursor (nor its loading).
+        std::optional<Grille::Sablier> sablier;
+        if (rempli_) sablier.emplace();
+        rechargeMois(construits);
+    }
     rempli_ = true;
 }
 
@@ -658,13 +651,13 @@ void Agenda::rechargeMois(const QVector<int>& lesMois) {
         FicheAgenda rappel;
         std::memcpy(static_cast<void*>(&rappel), octets, sizeof rappel);
         const QString domaine = rappel.Domaine.trimmed();
-        const Marqueur m = marqueur(domaine, rappel.Objet.trimmed());
-        if (m.colonne == 0) continue;
+        const Genre* genre = genreDe(domaine, rappel.Objet.trimmed());
+        if (!genre) continue;
         for (const auto& [i, r] : *lignes) {
             Grille* g = grid1_[i];
-            g->setCellBackColor(r, m.colonne, m.couleur);
-            if (m.colonne == 6 || m.colonne == 11) g->setCellForeColor(r, m.colonne, Noir);
-            if (m.colonne == 11 && g->TextMatrix(r, 11).isEmpty()) {
+            g->setCellBackColor(r, genre->colonne, genre->couleur);
+            if (genre->texteNoir) g->setCellForeColor(r, genre->colonne, Noir);
+            if (genre->colonne == 11 && g->TextMatrix(r, 11).isEmpty()) {
                 if (domaine == u"PSG") g->setTextMatrix(r, 11, QStringLiteral("g"));
                 else if (domaine == u"PSP") g->setTextMatrix(r, 11, QStringLiteral("p"));
             }
