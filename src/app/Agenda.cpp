@@ -36,6 +36,7 @@
 #include "store/Flux.h"
 #include "store/Module1.h"
 #include "ui/BoutonGraphique.h"
+#include "ui/ChangeModule.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Couleurs.h"
@@ -119,7 +120,9 @@ const RendezVous BoutonsRendezVous[] = {
     {2, u"Rendez-vous Sanitaire", u"Sanitaire_Agenda"},  {4, u"Rendez-vous Production", u"Viande_Agenda"},
     {5, u"Rendez-vous Divers", u"Divers_Agenda"}};
 
-// The menu bar: each entry is a menu (no action), a separator, or an item with what it does.
+// The menu bar: each entry is a menu (no action), a separator, or an item with what it does. A
+// module item without a caption is one of the program's modules, whose caption and window come
+// from their shared table.
 struct EntreeMenu {
     enum Genre { Menu, FinMenu, Separateur, Module, Fenetre, Action } genre;
     const char16_t* nom;
@@ -128,18 +131,18 @@ struct EntreeMenu {
 };
 const EntreeMenu Menus[] = {
     {EntreeMenu::Menu, u"MenusPropos", u"[Propositions]"},
-    {EntreeMenu::Module, u"MenuProposExploitation", u"Exploitation", u"PropExpl"},
-    {EntreeMenu::Module, u"MenuProposAdresses", u"Carnet d'adresses", u"PropTiers"},
+    {EntreeMenu::Module, u"MenuProposExploitation"},
+    {EntreeMenu::Module, u"MenuProposAdresses"},
     {EntreeMenu::Separateur, u"MenuSepar0"},
-    {EntreeMenu::Module, u"MenuProposAnimaux", u"Animaux", u"PropAnim"},
+    {EntreeMenu::Module, u"MenuProposAnimaux"},
     {EntreeMenu::Separateur, u"MenuSepar2"},
-    {EntreeMenu::Module, u"MenuProposSanitaire", u"Sanitaire", u"PropSanit"},
+    {EntreeMenu::Module, u"MenuProposSanitaire"},
     {EntreeMenu::FinMenu, u""},
-    {EntreeMenu::Module, u"MenuIdentification", u"[Identification]", u"Identification"},
-    {EntreeMenu::Module, u"MenuMouvements", u"[Mouvements]", u"Mouvements"},
-    {EntreeMenu::Module, u"MenuRepro", u"[Repro]", u"Repro"},
-    {EntreeMenu::Module, u"MenuSanitaire", u"[Sanitaire]", u"Sanitaire"},
-    {EntreeMenu::Module, u"MenuViande", u"[Production]", u"Viande"},
+    {EntreeMenu::Module, u"MenuIdentification"},
+    {EntreeMenu::Module, u"MenuMouvements"},
+    {EntreeMenu::Module, u"MenuRepro"},
+    {EntreeMenu::Module, u"MenuSanitaire"},
+    {EntreeMenu::Module, u"MenuViande"},
     {EntreeMenu::Menu, u"MenuOutils", u"[Outils]"},
     {EntreeMenu::Menu, u"MenuInitialisation", u"Initialisation"},
     {EntreeMenu::Action, u"MenuInitFic", u"Initialisation des Fichiers d'enregistrements"},
@@ -819,8 +822,14 @@ void Agenda::construitMenus() {
     QList<QMenu*> pile;
     for (const EntreeMenu& e : Menus) {
         const QString nom = QString::fromUtf16(e.nom);
-        const QString legende = QString::fromUtf16(e.legende);
-        const QString cible = QString::fromUtf16(e.cible);
+        QString legende = QString::fromUtf16(e.legende);
+        QString cible = QString::fromUtf16(e.cible);
+        if (e.genre == EntreeMenu::Module && legende.isEmpty()) {
+            if (const ChangeModule::Entree* m = ChangeModule::entree(nom)) {
+                legende = QString::fromUtf16(m->legendePrincipale);
+                cible = QString::fromUtf16(m->fenetre);
+            }
+        }
         switch (e.genre) {
             case EntreeMenu::Menu: {
                 QMenu* m = courant ? courant->addMenu(legende) : barre->addMenu(legende);

@@ -6,24 +6,19 @@
 
 #include "ui/Fenetre.h"
 
+using ChangeModule::Entree;
+
 namespace {
-struct Entree {
-    const char16_t* nom;
-    const char16_t* texte;
-    const char16_t* fenetre;
-};
-const Entree Propositions[] = {
-    {u"MenuProposExploitation", u"Exploitation", u"PropExpl"},
-    {u"MenuProposAdresses", u"Carnet d'adresses", u"PropTiers"},
-    {u"MenuProposAnimaux", u"Animaux", u"PropAnim"},
-    {u"MenuProposSanitaire", u"Sanitaire", u"PropSanit"},
-};
-const Entree Modules[] = {
-    {u"MenuIdentification", u"Identification", u"Identification"},
-    {u"MenuMouvements", u"Mouvements", u"Mouvements"},
-    {u"MenuRepro", u"Reproduction", u"Repro"},
-    {u"MenuSanitaire", u"Sanitaire", u"Sanitaire"},
-    {u"MenuViande", u"Croissance - Engraissement", u"Viande"},
+const Entree Entrees[] = {
+    {u"MenuProposExploitation", u"PropExpl", u"Exploitation", u"Exploitation", true},
+    {u"MenuProposAdresses", u"PropTiers", u"Carnet d'adresses", u"Carnet d'adresses", true},
+    {u"MenuProposAnimaux", u"PropAnim", u"Animaux", u"Animaux", true},
+    {u"MenuProposSanitaire", u"PropSanit", u"Sanitaire", u"Sanitaire", true},
+    {u"MenuIdentification", u"Identification", u"Identification", u"[Identification]", false},
+    {u"MenuMouvements", u"Mouvements", u"Mouvements", u"[Mouvements]", false},
+    {u"MenuRepro", u"Repro", u"Reproduction", u"[Repro]", false},
+    {u"MenuSanitaire", u"Sanitaire", u"Sanitaire", u"[Sanitaire]", false},
+    {u"MenuViande", u"Viande", u"Croissance - Engraissement", u"[Production]", false},
 };
 
 // The carrying window closes once the menu has returned: its menus go with it.
@@ -32,7 +27,7 @@ void ferme(Fenetre* porteur) {
 }
 
 void ajoute(QMenu* menu, Fenetre* porteur, const Entree& e) {
-    QAction* a = menu->addAction(QString::fromUtf16(e.texte));
+    QAction* a = menu->addAction(QString::fromUtf16(e.legende));
     a->setObjectName(QString::fromUtf16(e.nom));
     const QString cible = QString::fromUtf16(e.fenetre);
     QObject::connect(a, &QAction::triggered, porteur, [porteur, cible] {
@@ -44,6 +39,16 @@ void ajoute(QMenu* menu, Fenetre* porteur, const Entree& e) {
 }
 }  // namespace
 
+std::span<const Entree> ChangeModule::entrees() {
+    return Entrees;
+}
+
+const Entree* ChangeModule::entree(const QString& nom) {
+    for (const Entree& e : Entrees)
+        if (nom == e.nom) return &e;
+    return nullptr;
+}
+
 QMenu* ChangeModule::installe(Fenetre* porteur, QMenuBar* barre) {
     QMenu* gen = barre->addMenu(QStringLiteral("MENU GENERAL"));
     gen->setObjectName(QStringLiteral("MenuGen"));
@@ -51,8 +56,7 @@ QMenu* ChangeModule::installe(Fenetre* porteur, QMenuBar* barre) {
     QMenu* propos = gen->addMenu(QStringLiteral("Propositions"));
     propos->setObjectName(QStringLiteral("MenuPropos"));
     propos->menuAction()->setObjectName(QStringLiteral("MenuPropos"));
-    for (const Entree& e : Propositions) ajoute(propos, porteur, e);
-    for (const Entree& e : Modules) ajoute(gen, porteur, e);
+    for (const Entree& e : Entrees) ajoute(e.proposition ? propos : gen, porteur, e);
     gen->addSeparator();
     QAction* fermer = gen->addAction(QStringLiteral("Fermer"));
     fermer->setObjectName(QStringLiteral("MenuFermer"));
