@@ -7,6 +7,7 @@
 #include "store/Conversions.h"
 #include "ui/Couleurs.h"
 #include "ui/Fenetre.h"
+#include "ui/FenetreRegistre.h"
 #include "ui/Grille.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
@@ -17,22 +18,14 @@ const QString Troupeau = QStringLiteral("Viande_ListeTroupeau");
 }  // namespace
 
 BandePesee::BandePesee(QWidget* surface) : QObject(surface) {
-    auto* titre = new QLabel(QStringLiteral("  Animaux concernés"), surface);
-    titre->setObjectName(QStringLiteral("Label3"));
-    Twips::place(titre, 120, 9600, 2295, 375);
-    QFont f = titre->font();
-    f.setBold(true);
-    f.setItalic(true);
-    f.setPointSizeF(9.75);
-    titre->setFont(f);
-    Colore(titre, QColor(128, 0, 0), Qt::white);
-
-    auto* elevage = new QPushButton(QStringLiteral("Elevage"), surface);
-    elevage->setObjectName(QStringLiteral("Command0(0)"));
-    Twips::place(elevage, 3120, 9600, 1095, 375);
-    QPalette p = elevage->palette();
-    p.setColor(QPalette::ButtonText, Qt::black);
-    elevage->setPalette(p);
+    ConfigBandeElevage bande;
+    bande.titre = QStringLiteral("  Animaux concernés");
+    bande.fondTitre = QColor(128, 0, 0);
+    bande.taille = 9.75;
+    bande.placeTitre = QRect(120, 9600, 2295, 375);
+    bande.nomElevage = QStringLiteral("Command0(0)");
+    bande.placeElevage = QRect(3120, 9600, 1095, 375);
+    auto* elevage = ConstruitBandeElevage(surface, bande);
     connect(elevage, &QPushButton::clicked, this, &BandePesee::Elevage);
 
     grille_ = new Grille(surface);

@@ -278,19 +278,9 @@ void Sanitaire::construire() {
             f.setBold(true);
             l->setFont(f);
         }
-    auto* titre = new QLabel(QStringLiteral("Nouvelle intervention - Animaux concernés :"), s);
-    titre->setObjectName(QStringLiteral("Label3"));
-    Twips::place(titre, 0, 7200, 4695, 375);
-    QFont police = titre->font();
-    police.setBold(true);
-    police.setItalic(true);
-    titre->setFont(police);
-    auto* elevage = new QPushButton(QStringLiteral("Elevage"), s);
-    elevage->setObjectName(QStringLiteral("Command0"));
-    Twips::place(elevage, 5040, 7200, 1350, 350);
-    QPalette p = elevage->palette();
-    p.setColor(QPalette::ButtonText, Qt::black);
-    elevage->setPalette(p);
+    ConfigBandeElevage bande;
+    bande.titre = QStringLiteral("Nouvelle intervention - Animaux concernés :");
+    auto* elevage = ConstruitBandeElevage(s, bande);
     connect(elevage, &QPushButton::clicked, this, &Sanitaire::PrepareListeAnimaux);
 
     grid2_ = new Grille(s);

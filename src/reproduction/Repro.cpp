@@ -219,20 +219,10 @@ Repro::Repro() : FenetreRegistre(nom(), config()) {}
 void Repro::construire() {
     FenetreRegistre::construire();
     QWidget* s = surface();
-    auto* titre = new QLabel(QStringLiteral("  Reproduction - Animal concerné (choix) :"), s);
-    titre->setObjectName(QStringLiteral("Label3"));
-    Twips::place(titre, 0, 7200, 4695, 375);
-    Colore(titre, QColor(128, 0, 0), Qt::white);
-    QFont police = titre->font();
-    police.setBold(true);
-    police.setItalic(true);
-    titre->setFont(police);
-    auto* elevage = new QPushButton(QStringLiteral("Elevage"), s);
-    elevage->setObjectName(QStringLiteral("Command0"));
-    Twips::place(elevage, 5040, 7200, 1350, 350);
-    QPalette p = elevage->palette();
-    p.setColor(QPalette::ButtonText, Qt::black);
-    elevage->setPalette(p);
+    ConfigBandeElevage bande;
+    bande.titre = QStringLiteral("  Reproduction - Animal concerné (choix) :");
+    bande.fondTitre = QColor(128, 0, 0);
+    auto* elevage = ConstruitBandeElevage(s, bande);
     connect(elevage, &QPushButton::clicked, this, &Repro::Command0_Click);
     connect(Grid2(), &Grille::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) { Grid2_MouseDown(b); });
 }

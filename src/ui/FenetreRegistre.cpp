@@ -393,3 +393,25 @@ void FenetreRegistre::appliqueReglages(const QString& fichier, const std::vector
     for (const auto& t : troupeaux_)
         if (t->config().fichierReglages == fichier) t->appliqueReglages(valeurs);
 }
+
+QPushButton* ConstruitBandeElevage(QWidget* surface, const ConfigBandeElevage& c) {
+    auto* titre = new QLabel(c.titre, surface);
+    titre->setObjectName(QStringLiteral("Label3"));
+    const QRect& t = c.placeTitre;
+    Twips::place(titre, t.x(), t.y(), t.width(), t.height());
+    QFont police = titre->font();
+    police.setBold(true);
+    police.setItalic(true);
+    if (c.taille > 0) police.setPointSizeF(c.taille);
+    titre->setFont(police);
+    if (c.fondTitre.isValid()) Colore(titre, c.fondTitre, Qt::white);
+
+    auto* elevage = new QPushButton(QStringLiteral("Elevage"), surface);
+    elevage->setObjectName(c.nomElevage);
+    const QRect& e = c.placeElevage;
+    Twips::place(elevage, e.x(), e.y(), e.width(), e.height());
+    QPalette p = elevage->palette();
+    p.setColor(QPalette::ButtonText, Qt::black);
+    elevage->setPalette(p);
+    return elevage;
+}

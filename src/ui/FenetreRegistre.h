@@ -9,6 +9,7 @@
 // row of a grid opens that grid's pop-up menu. The window reloads its grids each time it becomes
 // active.
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -142,6 +143,19 @@ struct ConfigRegistre {
     // and the date range goes back to its default. A reload by a return to the window does not.
     QString rienEnPeriode;
 };
+
+// The strip over a register's lower grid: its title `Label3` in bold italic (white on `fondTitre`
+// where it has one) and "Elevage" in black, at their designed places (twips).
+struct ConfigBandeElevage {
+    QString titre;
+    QColor fondTitre;    // invalid: the label keeps its colours
+    qreal taille = 0;    // the title's point size (0: the default)
+    QRect placeTitre = QRect(0, 7200, 4695, 375);
+    QString nomElevage = QStringLiteral("Command0");
+    QRect placeElevage = QRect(5040, 7200, 1350, 350);
+};
+// Builds the strip on `surface`; returns "Elevage" for its window to connect.
+QPushButton* ConstruitBandeElevage(QWidget* surface, const ConfigBandeElevage& c);
 
 class FenetreRegistre : public Fenetre, public ReglagesAppliques {
     Q_OBJECT
