@@ -25,11 +25,6 @@ protected:
         EXPECT_NE(l, nullptr);
         return *l;
     }
-    static QStringList ligne(Grille* g, int r) {
-        QStringList l;
-        for (int c = 0; c < g->Cols(); ++c) l << g->TextMatrix(r, c);
-        return l;
-    }
     static QGroupBox* cadre(Agenda_Grille& l) { return l.controle<QGroupBox>(QStringLiteral("FrameCalendrier")); }
     static QCalendarWidget* calendrier(Agenda_Grille& l) { return l.controle<QCalendarWidget>(QStringLiteral("MonthView")); }
     // A click on a day of the calendar: the day becomes its selected day, then the click is told.

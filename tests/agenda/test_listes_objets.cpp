@@ -27,11 +27,6 @@ protected:
         l.Text1()->setText(texte);
         clique(l.Command1());
     }
-    static QStringList libelles(QListWidget* l) {
-        QStringList r;
-        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text().trimmed();
-        return r;
-    }
     static QStringList objets(QComboBox* c) {
         QStringList r;
         for (int i = 0; i < c->count(); ++i) r << c->itemText(i).trimmed();

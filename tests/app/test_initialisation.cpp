@@ -38,7 +38,7 @@ QByteArray entier16(int v) {
 }
 
 // One 88-byte list record: label (40), code (4), NumAnimal, StringAnimal blank (40), IntegerAnimal.
-QByteArray fiche(const QString& libelle, const QString& code, int numero, int entier = 0) {
+QByteArray ficheListe(const QString& libelle, const QString& code, int numero, int entier = 0) {
     return texte(libelle, 40) + texte(code, 4) + entier16(numero) + QByteArray(40, ' ') + entier16(entier);
 }
 
@@ -51,13 +51,13 @@ struct Rang {
 
 QByteArray fiches(const QList<Rang>& rangs) {
     QByteArray r;
-    for (const Rang& g : rangs) r += fiche(g.libelle, g.code, g.numero, g.entier);
+    for (const Rang& g : rangs) r += ficheListe(g.libelle, g.code, g.numero, g.entier);
     return r;
 }
 
-QByteArray libelles(const QStringList& l, int numero) {
+QByteArray fichesLibelles(const QStringList& l, int numero) {
     QByteArray r;
-    for (const QString& s : l) r += fiche(s, QString(), numero);
+    for (const QString& s : l) r += ficheListe(s, QString(), numero);
     return r;
 }
 
@@ -250,7 +250,7 @@ TEST_F(Initialisation_, ListesDeLibelles) {
         {"\\Propos\\Agendas\\Viande.fic", {"Pesée", "Divers"}, 1},
         {"\\Propos\\Agendas\\Lait.fic", {"Contrôle", "Divers"}, 1},
     };
-    for (const auto& c : cas) EXPECT_EQ(lit(QString::fromUtf8(c.fichier)), libelles(c.libelles, c.numero)) << c.fichier;
+    for (const auto& c : cas) EXPECT_EQ(lit(QString::fromUtf8(c.fichier)), fichesLibelles(c.libelles, c.numero)) << c.fichier;
     EXPECT_EQ(lit("\\Propos\\Sanitaire\\Affections.fic").size(), 34 * 88);
     const QList<ElementListe> affections = Listes::lit("\\Propos\\Sanitaire\\Affections.fic");
     ASSERT_EQ(affections.size(), 34);
@@ -264,7 +264,7 @@ TEST_F(Initialisation_, RacesDansLOrdreAvecLeurCode) {
     Initialisation::PremierDemarrage();
     ASSERT_EQ(racesAttendues.size(), 72);
     QByteArray attendu;
-    for (const QString& l : racesAttendues) attendu += fiche(l, l.left(2), l.left(2).toInt());
+    for (const QString& l : racesAttendues) attendu += ficheListe(l, l.left(2), l.left(2).toInt());
     const QByteArray contenu = lit("\\Propos\\Animaux\\Races.fic");
     EXPECT_EQ(contenu.size(), 72 * 88);
     EXPECT_EQ(contenu, attendu);
@@ -339,12 +339,12 @@ TEST_F(Initialisation_, DonneesAnterieuresEffaceesSousDossiersGardes) {
 TEST_F(Initialisation_, ChaqueMoitieNeToucheQueSaPart) {
     Initialisation::PremierDemarrage();
     ecrit("\\Identite\\CourIdentites.fic", "7\r\n");
-    ecrit("\\Propos\\Animaux\\Types.fic", fiche("1 Porcelets", "1", 1));
+    ecrit("\\Propos\\Animaux\\Types.fic", ficheListe("1 Porcelets", "1", 1));
     Initialisation::InitialisePropositions();
     EXPECT_EQ(lit("\\Identite\\CourIdentites.fic"), QByteArray("7\r\n"));
     EXPECT_EQ(lit("\\Propos\\Animaux\\Types.fic").size(), 6 * 88);
 
-    ecrit("\\Propos\\Animaux\\Types.fic", fiche("1 Porcelets", "1", 1));
+    ecrit("\\Propos\\Animaux\\Types.fic", ficheListe("1 Porcelets", "1", 1));
     Initialisation::InitialiseEnregistrements();
     EXPECT_EQ(lit("\\Identite\\CourIdentites.fic"), QByteArray("0\r\n"));
     EXPECT_EQ(lit("\\Propos\\Animaux\\Types.fic").size(), 88);

@@ -21,7 +21,6 @@ inline QByteArray ficheTiers(int numero, const std::array<QString, 12>& v) {
     return o;
 }
 
-
 class BancContacts : public Banc {
 protected:
     void SetUp() override {
@@ -45,26 +44,4 @@ protected:
         tape(f.Text(index), texte);
     }
 
-    // A double-click on a grid row, as the mouse gives it: a click, then the double-click.
-    static void doubleCliqueLigne(Grille* g, int ligne, int colonne = 1) {
-        choisitLigne(g, ligne, colonne);
-        const QModelIndex index = g->model()->index(ligne, colonne);
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(index).center());
-    }
-
-    // The texts of a grid column, data rows only.
-    static QStringList colonne(Grille* g, int c) {
-        QStringList r;
-        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
-        return r;
-    }
-
-    // The last message box: text, style and title.
-    void derniereBoite(const QString& texte, int style, const QString& titre) {
-        ASSERT_FALSE(repondeur.boites.isEmpty());
-        const Messages::Boite& b = repondeur.boites.last();
-        EXPECT_EQ(b.texte, texte);
-        EXPECT_EQ(b.style, style);
-        EXPECT_EQ(b.titre, titre);
-    }
 };

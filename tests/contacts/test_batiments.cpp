@@ -65,7 +65,7 @@ TEST_F(Batiments, ModificationGardeLIndexCache) {
     ecrit(Fichier, batiment(1, QStringLiteral("FR"), QStringLiteral("7"), QStringLiteral("Engraissement")));
     ecrit(CompteurListe, "1\r\n");
     ListeTiers& f = liste(QStringLiteral("PropExplBat"));
-    doubleCliqueLigne(f.Grid1(), 1);
+    doubleClique(f.Grid1(), 1);
     EXPECT_EQ(f.Text(2)->text(), QStringLiteral("Engraissement"));
     remplit(f, 2, QStringLiteral("Engraissement 1"));
     clique(f.Command1());

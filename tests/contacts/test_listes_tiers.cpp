@@ -65,7 +65,7 @@ TEST_F(ListesTiers, TroisAjoutsUneModificationUneSuppression) {
     EXPECT_TRUE(repondeur.boites.isEmpty());
 
     // The third row is record 1: opened whole, then changed in place.
-    doubleCliqueLigne(g, 3);
+    doubleClique(g, 3);
     EXPECT_TRUE(f.ModeModification);
     EXPECT_EQ(f.Text(0)->text(), QStringLiteral("zèbre SARL"));
     EXPECT_EQ(f.Text(10)->text(), QStringLiteral("contact@zebre.fr"));
@@ -87,7 +87,7 @@ TEST_F(ListesTiers, TroisAjoutsUneModificationUneSuppression) {
     choisitLigne(g, 1);
     touche(g, Qt::Key_Delete);
     EXPECT_TRUE(repondeur.boites.isEmpty());
-    doubleCliqueLigne(g, 1);
+    doubleClique(g, 1);
     repondNon();
     touche(g, Qt::Key_Delete);
     derniereBoite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
@@ -177,7 +177,7 @@ TEST_F(ListesTiers, FiltresLongueursEtDerniereSuppression) {
 
     // Deleting the only entry closes the window; opened again it is empty, and the next entry
     // takes number 2.
-    doubleCliqueLigne(f.Grid1(), 1);
+    doubleClique(f.Grid1(), 1);
     EXPECT_EQ(f.RichText()->toPlainText(), QString(200, u'x'));
     repondOui();
     touche(f.Grid1(), Qt::Key_Delete);
@@ -185,7 +185,7 @@ TEST_F(ListesTiers, FiltresLongueursEtDerniereSuppression) {
     ListeTiers& g = liste(QStringLiteral("PropTiersSanit"));
     EXPECT_EQ(colonne(g.Grid1(), 0), QStringList({QString()}));
     // The empty row holds no record: a double-click and a delete key touch nothing.
-    doubleCliqueLigne(g.Grid1(), 1);
+    doubleClique(g.Grid1(), 1);
     EXPECT_FALSE(g.ModeModification);
     touche(g.Grid1(), Qt::Key_Delete);
     remplit(g, 0, QStringLiteral("Labo"));

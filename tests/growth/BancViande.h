@@ -103,16 +103,6 @@ protected:
         return *static_cast<Viande*>(f);
     }
 
-    static QStringList colonne(Grille* g, int c) {
-        QStringList r;
-        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
-        return r;
-    }
-    static QStringList ligne(Grille* g, int l) {
-        QStringList r;
-        for (int c = 0; c < g->Cols(); ++c) r << g->TextMatrix(l, c);
-        return r;
-    }
     static std::vector<int> largeurs(Grille* g) {
         std::vector<int> r;
         for (int c = 0; c < g->Cols(); ++c) r.push_back(g->ColWidth(c));

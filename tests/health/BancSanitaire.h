@@ -38,20 +38,8 @@ protected:
         Module1.DateJour = QStringLiteral("14/03/2026");
     }
 
-    static QStringList libelles(QListWidget* l) {
-        QStringList r;
-        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text().trimmed();
-        return r;
-    }
     static int numero(QListWidget* l, int i) { return l->item(i)->data(ListesChoix::RoleNumero).toInt(); }
 
-    void derniereBoite(const QString& texte, int style, const QString& titre) {
-        ASSERT_FALSE(repondeur.boites.isEmpty());
-        const Messages::Boite& b = repondeur.boites.last();
-        EXPECT_EQ(b.texte, texte);
-        EXPECT_EQ(b.style, style);
-        EXPECT_EQ(b.titre, titre);
-    }
 };
 
 // Records are written with the members they need; the others stay blank.
@@ -142,21 +130,6 @@ protected:
         ecrit(QStringLiteral("\\Identite\\CourIdentites.fic"), "4\r\n");
     }
 
-    static QStringList colonne(Grille* g, int c) {
-        QStringList r;
-        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
-        return r;
-    }
-    static QStringList ligne(Grille* g, int l) {
-        QStringList r;
-        for (int c = 0; c < g->Cols(); ++c) r << g->TextMatrix(l, c);
-        return r;
-    }
-    // A double-click on a cell as the mouse gives it.
-    static void doubleClique(Grille* g, int l, int c) {
-        choisitLigne(g, l, c);
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->modele()->index(l, c)).center());
-    }
     static void cliqueDroit(Grille* g, int l, int c) {
         QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->modele()->index(l, c)).center());
         QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, g->visualRect(g->modele()->index(l, c)).center());

@@ -54,16 +54,6 @@ protected:
         ASSERT_TRUE(attends([&] { return !e.estChargee(); }));
     }
 
-    static void doubleClique(Grille* g, int ligne, int colonne) {
-        choisitLigne(g, ligne, colonne);
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->modele()->index(ligne, colonne)).center());
-    }
-
-    static QStringList colonne(Grille* g, int c) {
-        QStringList r;
-        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
-        return r;
-    }
 };
 }  // namespace
 

@@ -99,13 +99,6 @@ protected:
         for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
         return r;
     }
-    void derniereBoite(const QString& texte, int style, const QString& titre) {
-        ASSERT_FALSE(repondeur.boites.isEmpty());
-        const Messages::Boite& b = repondeur.boites.last();
-        EXPECT_EQ(b.texte, texte);
-        EXPECT_EQ(b.style, style);
-        EXPECT_EQ(b.titre, titre);
-    }
     static FicheOrdonnance ligneLue(int n) {
         FicheOrdonnance l{};
         EXPECT_TRUE(Enregistrements::lit(Ordonnances::Stockees.fichier, n, l));

@@ -66,11 +66,6 @@ protected:
             .b;
     }
 
-    // Record n of a record file.
-    QByteArray fiche(const QString& fichier, int n, int longueur, int taille) const {
-        return lit(fichier).mid(qsizetype(n - 1) * longueur, taille);
-    }
-
     static int indexDe(QComboBox* c, const QString& texte) {
         for (int i = 0; i < c->count(); ++i)
             if (c->itemText(i).trimmed() == texte) return i;

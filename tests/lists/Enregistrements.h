@@ -44,11 +44,6 @@ protected:
         return w;
     }
 
-    static QStringList libelles(QListWidget* l) {
-        QStringList r;
-        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text().trimmed();
-        return r;
-    }
     static int numero(QListWidget* l, int i) { return l->item(i)->data(Liste::RoleNumero).toInt(); }
 
     // Types a label and a code and presses "Enregistrer".
@@ -62,14 +57,6 @@ protected:
         clique(f.Command1());
     }
 
-    // The last box shown: its text, style and title.
-    void derniereBoite(const QString& texte, int style, const QString& titre) {
-        ASSERT_FALSE(repondeur.boites.isEmpty());
-        const Messages::Boite& b = repondeur.boites.last();
-        EXPECT_EQ(b.texte, texte);
-        EXPECT_EQ(b.style, style);
-        EXPECT_EQ(b.titre, titre);
-    }
 };
 
 inline constexpr int Refus = Messages::BoutonOK | Messages::IconeCritique;

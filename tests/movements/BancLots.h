@@ -109,17 +109,6 @@ protected:
         menu->hide();
     }
 
-    static QStringList ligne(Grille* g, int l) {
-        QStringList r;
-        for (int c = 0; c < g->Cols(); ++c) r << g->TextMatrix(l, c);
-        return r;
-    }
-    static QStringList colonne(Grille* g, int c) {
-        QStringList r;
-        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
-        return r;
-    }
-
 private:
     void fichier(const QString& f, const QString& compteur, const QList<Lot>& l) {
         QByteArray b;

@@ -145,10 +145,6 @@ protected:
         return m;
     }
 
-    // Record n of a record file, its first `taille` bytes.
-    QByteArray fiche(const QString& fichier, int n, int longueur, int taille) const {
-        return lit(fichier).mid(qsizetype(n - 1) * longueur, taille);
-    }
     QString compteur(const QString& fichier) const { return QString::fromLatin1(lit(fichier)).trimmed(); }
 
     // An ancestor as a pedigree record stores it.

@@ -122,11 +122,6 @@ protected:
         EXPECT_TRUE(Repros::supprime(14));
     }
 
-    static QStringList colonne(Grille* g, int c) {
-        QStringList r;
-        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
-        return r;
-    }
     static QStringList nums(std::initializer_list<int> n) {
         QStringList r;
         for (int i : n) r << QString::number(i);

@@ -204,3 +204,38 @@ void Banc::choisitLigne(Grille* g, int ligne, int colonne) {
     g->scrollTo(index);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(index).center());
 }
+
+void Banc::doubleClique(Grille* g, int ligne, int colonne) {
+    choisitLigne(g, ligne, colonne);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(g->modele()->index(ligne, colonne)).center());
+}
+
+QStringList Banc::colonne(Grille* g, int c) {
+    QStringList r;
+    for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
+    return r;
+}
+
+QStringList Banc::ligne(Grille* g, int l) {
+    QStringList r;
+    for (int c = 0; c < g->Cols(); ++c) r << g->TextMatrix(l, c);
+    return r;
+}
+
+QStringList Banc::libelles(QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text().trimmed();
+    return r;
+}
+
+void Banc::derniereBoite(const QString& texte, int style, const QString& titre) {
+    ASSERT_FALSE(repondeur.boites.isEmpty());
+    const Messages::Boite& b = repondeur.boites.last();
+    EXPECT_EQ(b.texte, texte);
+    EXPECT_EQ(b.style, style);
+    EXPECT_EQ(b.titre, titre);
+}
+
+QByteArray Banc::fiche(const QString& fichier, int n, int longueur, int taille) const {
+    return lit(fichier).mid(qsizetype(n - 1) * longueur, taille < 0 ? longueur : taille);
+}

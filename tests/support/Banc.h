@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -95,6 +96,19 @@ protected:
     static bool choisit(QComboBox* c, const QString& texte);
     // A click on a cell of a grid row (column 1 by default, the first after a fixed column).
     static void choisitLigne(Grille* g, int ligne, int colonne = 1);
+    // A double-click on that cell as the mouse gives it: the click, then the double-click.
+    static void doubleClique(Grille* g, int ligne, int colonne = 1);
+
+    // What a window shows: the texts of a grid column (data rows, from row 1) and of a grid row, the
+    // trimmed items of a list box.
+    static QStringList colonne(Grille* g, int c);
+    static QStringList ligne(Grille* g, int l);
+    static QStringList libelles(QListWidget* l);
+    // The last message box shown: its text, style and title.
+    void derniereBoite(const QString& texte, int style, const QString& titre);
+    // Record n (from 1) of a file of records of `longueur` bytes: its first `taille` bytes, or the
+    // whole record.
+    QByteArray fiche(const QString& fichier, int n, int longueur, int taille = -1) const;
 
     RepondeurScripte repondeur;
     // Every print goes to the recording printer: queue the dialog's answer with

@@ -198,11 +198,6 @@ protected:
         ecrit(Essais.compteur, "4\r\n");
     }
 
-    static QStringList colonne(Grille* g, int c) {
-        QStringList r;
-        for (int l = 1; l < g->Rows(); ++l) r << g->TextMatrix(l, c);
-        return r;
-    }
     // A double-click on a cell of grid i, then an item of its pop-up menu.
     static void menu(RegistreEssai& f, int i, int ligne, int c, const QString& element) {
         Grille* g = f.grille(i);
