@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
+#include "platform/Horloge.h"
 #include "store/Conversions.h"
 #include "store/FicheLot.h"
 #include "store/Module1.h"
 #include "troupeau/TroupeauAnimaux.h"
 #include "ui/Grille.h"
+#include "ui/JourSemaine.h"
 #include "ui/Navigation.h"
 
 namespace {
@@ -99,6 +102,23 @@ void ListeAnimaux::construire() {
     menu->insertAction(premiere, entree);
     menu->insertAction(premiere, sortie);
     menu->insertSeparator(premiere)->setObjectName(QStringLiteral("MenuSepar0"));
+
+    auto* timer = new QTimer(surface());
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, &ListeAnimaux::HorlogeTitre);
+}
+
+void ListeAnimaux::demarreHorloge() {
+    const QDate jour = Conversions::LitDate(Module1.DateJour);
+    nomJour_ = NomJourComplet(::JourSemaine(jour.isValid() ? Conversions::JourDeSemaine(jour) : 0));
+    findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+}
+
+void ListeAnimaux::HorlogeTitre() {
+    const QDateTime maintenant = Horloge::maintenant();
+    setCaption(legendeHorloge() + nomJour_ + QStringLiteral("  ") + Conversions::TexteDate(maintenant.date()) + u' ' +
+               Horloge::heureLongue(maintenant.time()) + finLegendeHorloge());
 }
 
 void ListeAnimaux::Form_Unload(bool& annule) {

@@ -4,6 +4,7 @@
 // the herd that every fill writes "Repro/Engr" with, the pop-up menu headed by the entry card
 // ("Voir la Fiche d'Entrée", and "Voir la Fiche de Sortie" greyed) before the sorts and the search
 // of the whole herd, and the animal windows closed with the list.
+#include <QString>
 #include <functional>
 
 #include "ui/FenetreTroupeau.h"
@@ -25,8 +26,20 @@ public:
     // The configuration of a list of that caption, reading the herd so.
     static ConfigFenetreTroupeau configuration(const QString& legende, const Lecture& lecture);
 
+    // The tick of `Timer1`: the caption becomes its fixed part, the day of the working date, the
+    // clock's date and time, and its end (`legendeHorloge`).
+    void HorlogeTitre();
+
 protected:
     ListeAnimaux(const QString& nom, const ConfigFenetreTroupeau& config);
     void construire() override;
     void Form_Unload(bool& annule) override;
+    // What the clock shows before the day and after the time.
+    virtual QString legendeHorloge() const = 0;
+    virtual QString finLegendeHorloge() const { return {}; }
+    // The day of the working date, then the clock started.
+    void demarreHorloge();
+
+private:
+    QString nomJour_;
 };

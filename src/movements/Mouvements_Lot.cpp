@@ -205,8 +205,10 @@ void ListeLot::Form_Load() {
         numero = r->TextMatrix(ligne, 1);
         nom = r->TextMatrix(ligne, 2);
     }
-    setCaption(numero + u' ' + nom);
+    legendeLot_ = numero + u' ' + nom;
+    setCaption(legendeLot_);
     RemplitListeTroupeau();
+    demarreHorloge();
 }
 
 void ListeLot::Form_Unload(bool& annule) {

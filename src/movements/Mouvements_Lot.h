@@ -47,10 +47,13 @@ protected:
     void construire() override;
     void Form_Load() override;
     void Form_Unload(bool& annule) override;
+    // The clock keeps the lot's number and name at the head of the caption.
+    QString legendeHorloge() const override { return legendeLot_ + QStringLiteral(" -  "); }
 
 private:
     const Instance& instance_;
     int* lot_;
+    QString legendeLot_;
     // What the change of lot keeps from the right button: the animal and the target lot.
     struct Changement {
         int animal = 0;

@@ -2,16 +2,12 @@
 // not deleted, on the farm or gone, whatever its lot, in record order, in the lot lists' columns
 // and settings, with the animal's entry card, the search of the whole herd and the sorts. No window
 // opens it; the lot register closes it. Coming back to it rewrites the current animal's row.
-#include <QTimer>
-
 #include "movements/ListeAnimaux.h"
-#include "platform/Horloge.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
 #include "store/Module1.h"
 #include "ui/Grille.h"
-#include "ui/JourSemaine.h"
 
 namespace {
 const ListeAnimaux::Lecture LectureTroupeau{{}, true, true, 2600};
@@ -30,22 +26,12 @@ public:
     void SelectionTroupeau() override {}
 
 protected:
-    void construire() override {
-        ListeAnimaux::construire();
-        auto* timer = new QTimer(surface());
-        timer->setObjectName(QStringLiteral("Timer1"));
-        timer->setInterval(1000);
-        connect(timer, &QTimer::timeout, this, &Mouvements_Troupeau::HorlogeTitre);
-    }
-
     void Form_Load() override {
         MetPremierPlan(this);
         setCaption(Caption() + Module1.SuffixeTitre);
         Module1.NumFicheAnimal = 0;
-        const QDate jour = Conversions::LitDate(Module1.DateJour);
-        nomJour_ = NomJourComplet(::JourSemaine(jour.isValid() ? Conversions::JourDeSemaine(jour) : 0));
         RemplitListeTroupeau();
-        findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+        demarreHorloge();
     }
 
     // The current animal's row written again, wherever it stands, from its records as they are
@@ -73,15 +59,9 @@ protected:
         troupeau()->config().lit(seule)->ecritLigne(*g, ligne, n, ModeLigne::Filtre);
     }
 
-private:
     // The caption with the day of the working date, the clock's date and time, the farm identity.
-    void HorlogeTitre() {
-        const QDateTime maintenant = Horloge::maintenant();
-        setCaption(QStringLiteral("Tramivo - KESTRANE - Liste de l'élevage -  ") + nomJour_ + QStringLiteral("  ") +
-                   Conversions::TexteDate(maintenant.date()) + u' ' + Horloge::heureLongue(maintenant.time()) + Module1.SuffixeTitre);
-    }
-
-    QString nomJour_;
+    QString legendeHorloge() const override { return QStringLiteral("Tramivo - KESTRANE - Liste de l'élevage -  "); }
+    QString finLegendeHorloge() const override { return Module1.SuffixeTitre; }
 };
 
 DECLARE_FENETRE(Mouvements_Troupeau)

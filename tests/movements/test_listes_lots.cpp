@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTest>
 #include <QGroupBox>
 
@@ -36,6 +38,11 @@ TEST_F(ListesLots, OuvertureDesDeuxListes) {
     EXPECT_EQ(Module1.ListeLot0Ouverte, 1);
     EXPECT_EQ(Module1.ListeLotOuverte, 0);
     EXPECT_EQ(seconde.Caption(), u"0001 Un"_qs);
+    // The clock keeps the lot at the head of the caption.
+    EXPECT_TRUE(seconde.findChild<QTimer*>(u"Timer1"_qs)->isActive());
+    seconde.HorlogeTitre();
+    EXPECT_TRUE(QRegularExpression(u"^0001 Un -  Samedi   14/03/2026 10:\\d\\d:\\d\\d$"_qs).match(seconde.Caption()).hasMatch())
+        << seconde.Caption().toStdString();
     Grille* g = seconde.Grid1();
     ASSERT_EQ(g->Rows(), 3);
     EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"1"_qs}));
@@ -244,6 +251,11 @@ TEST_F(ListesLots, ListeDeLElevage) {
     ASSERT_NE(f, nullptr);
     auto& t = *static_cast<ListeAnimaux*>(f);
     EXPECT_EQ(t.Caption(), u"Tramivo - KESTRANE - Liste de l'élevage - Ferme du Val"_qs);
+    t.HorlogeTitre();
+    EXPECT_TRUE(QRegularExpression(u"^Tramivo - KESTRANE - Liste de l'élevage -  Samedi   14/03/2026 10:\\d\\d:\\d\\d - Ferme du Val$"_qs)
+                    .match(t.Caption())
+                    .hasMatch())
+        << t.Caption().toStdString();
     Grille* g = t.Grid1();
     // Every record not deleted, gone or not, whatever its lot, in record order.
     EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs, u"2"_qs, u"3"_qs, u"5"_qs}));
