@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextTable>
 #include <QPixmap>
 #include <QPainter>
 #include <QImage>
@@ -230,7 +231,8 @@ private:
 
 // Gardee: a group the document does not show, kept as the file holds it (headers, footers, notes,
 // bookmarks, unknown "\*" destinations); Instruction: the instruction of a field.
-enum class Destination { Texte, Ignoree, Polices, Couleurs, Puces, TexteListe, Image, Gardee, Instruction };
+// ProprietesTable: the row properties of a nested table, whose "\nestrow" ends its row.
+enum class Destination { Texte, Ignoree, Polices, Couleurs, Puces, TexteListe, Image, Gardee, Instruction, ProprietesTable };
 
 struct Etat {
     Rtf::FormatCaractere caractere;
@@ -285,6 +287,10 @@ QByteArray depuisHexa(QByteArrayView hexa) {
 // Groups deeper than this are read as skipped destinations, so that no input can make the state
 // stack grow without bound.
 constexpr int kProfondeurMax = 200;
+// Tables: at most this many columns (a word processor's own limit) and this depth of tables in cells.
+constexpr int kColonnesMax = 63;
+constexpr int kImbricationMax = 16;
+constexpr int kBordMax = 31680 * 2;
 
 // Destinations whose content is not part of the text.
 bool estDestinationIgnoree(QByteArrayView mot) {
@@ -295,7 +301,7 @@ bool estDestinationIgnoree(QByteArrayView mot) {
         "keywords", "comment", "doccomm", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
         "aftnsepc", "aftncn", "generator", "themedata", "colorschememapping", "datastore", "latentstyles",
         "mmathPr", "xmlnstbl", "userprops", "docvar", "background", "fchars", "lchars",
-        "pgdsctbl", "nonesttables", "nesttableprops", "buptim", "creatim", "printim", "revtim", "ud", "falt", "panose", "fname"};
+        "pgdsctbl", "nonesttables", "buptim", "creatim", "printim", "revtim", "ud", "falt", "panose", "fname"};
     for (const char* nom : kNoms)
         if (mot == QByteArrayView(nom)) return true;
     return false;
@@ -404,6 +410,9 @@ private:
         finTable(ferme.destination, pile_.back().destination);
         if (ferme.destination != pile_.back().destination) finDestination(ferme);
         if (ferme.groupeChamp) finChamp(ferme);
+        // The row definition of a nested table holds inside its group only.
+        if (ferme.destination == Destination::ProprietesTable && pile_.back().destination != ferme.destination)
+            bords_ = bordsExternes_;
         return true;
     }
 
@@ -416,6 +425,7 @@ private:
     void finChamp(const Etat& ferme) {
         if (etat().destination != Destination::Texte) return;
         if (!champsMontres_.contains(ferme.caractere.champ)) {
+            signaleNiveau();
             recepteur_.groupeGarde(groupe(ferme), true, etat().caractere);
             corpsCommence_ = true;
         }
@@ -436,6 +446,7 @@ private:
                 octetsListe_.clear();
                 return;
             case Destination::Gardee:
+                if (corpsCommence_ && !ferme.groupeDuDocument) signaleNiveau();
                 recepteur_.groupeGarde(groupe(ferme), corpsCommence_ && !ferme.groupeDuDocument, parent.caractere);
                 if (!ferme.groupeDuDocument) corpsCommence_ = true;
                 return;
@@ -448,6 +459,7 @@ private:
                 if (!hexaImage_.isEmpty()) image_.donnees += depuisHexa(hexaImage_);
                 hexaImage_.clear();
                 litTaille();
+                signaleNiveau();
                 recepteur_.image(image_, parent.caractere);
                 corpsCommence_ = true;
                 if (parent.caractere.champ) champsMontres_.insert(parent.caractere.champ);
@@ -597,6 +609,11 @@ private:
             if (!dansTexte || e.caractere.champ == 0 || !nommeLeGroupe()) return destination(Destination::Ignoree);
             return destination(Destination::Instruction);
         }
+        if (m == "nesttableprops") {
+            if (!dansTexte || !nommeLeGroupe()) return destination(Destination::Ignoree);
+            bordsExternes_ = bords_;
+            return destination(Destination::ProprietesTable);
+        }
         if (estDestinationGardee(m)) {
             if (!dansTexte || !nommeLeGroupe()) return destination(Destination::Ignoree);
             destination(Destination::Gardee);
@@ -610,10 +627,17 @@ private:
         }
         if (m == "u") return unicode(l.parametre);
 
+        if (e.destination == Destination::ProprietesTable) {
+            if (m == "nestrow") return finRangee(niveauParagraphe());
+            if (m == "trowd") bords_.clear();
+            if (m == "cellx" && bords_.size() < kColonnesMax) bords_ << std::clamp(parametre(l, 0), -kBordMax, kBordMax);
+            return;
+        }
         switch (e.destination) {
             case Destination::Ignoree:
             case Destination::Gardee:
             case Destination::Instruction:
+            case Destination::ProprietesTable:
             case Destination::TexteListe:
             case Destination::Image: return;
             case Destination::Polices: return motClePolices(l);
@@ -642,21 +666,33 @@ private:
         // The mark of a footnote or of a comment, numbered by the word processor: kept where it stands.
         if (m == "chftn" || m == "chatn") {
             vide();
+            signaleNiveau();
             recepteur_.groupeGarde("{\\" + m.toByteArray() + '}', true, e.caractere);
             corpsCommence_ = true;
             return;
         }
 
         // Breaks and special characters.
-        if (m == "par" || m == "sect" || m == "row" || m == "nestrow") return finParagraphe();
+        if (m == "par" || m == "sect") return finParagraphe();
         if (m == "line") {
             vide();
+            signaleNiveau();
             recepteur_.sautLigne(e.caractere);
             corpsCommence_ = true;
             if (e.caractere.champ) champsMontres_.insert(e.caractere.champ);
             return;
         }
-        if (m == "tab" || m == "cell" || m == "nestcell") return caractere(u'\t');
+        if (m == "tab") return caractere(u'\t');
+        if (m == "cell" || m == "nestcell") return finCellule(m == "cell");
+        if (m == "row") return finRangee(std::min(niveauParagraphe(), 1));
+        if (m == "trowd") {
+            bords_.clear();
+            return;
+        }
+        if (m == "cellx") {
+            if (bords_.size() < kColonnesMax) bords_ << std::clamp(parametre(l, 0), -kBordMax, kBordMax);
+            return;
+        }
         if (m == "emdash") return caractere(u'\u2014');
         if (m == "endash") return caractere(u'\u2013');
         if (m == "emspace") return caractere(u'\u2003');
@@ -706,6 +742,8 @@ private:
         if (m == "li") { e.paragraphe.retraitGauche = parametre(l, 0); return; }
         if (m == "ri") { e.paragraphe.retraitDroit = parametre(l, 0); return; }
         if (m == "fi") { e.paragraphe.retraitPremiereLigne = parametre(l, 0); return; }
+        if (m == "intbl") { e.paragraphe.dansTable = parametre(l, 1) != 0; return; }
+        if (m == "itap") { e.paragraphe.imbrication = std::clamp(parametre(l, 0), 0, kImbricationMax); return; }
         if (m == "sb") { e.paragraphe.espaceAvant = parametre(l, 0); return; }
         if (m == "sa") { e.paragraphe.espaceApres = parametre(l, 0); return; }
         if (m == "sl") { e.paragraphe.interligne = parametre(l, 0); return; }
@@ -803,6 +841,7 @@ private:
             case Destination::Ignoree:
             case Destination::Gardee:
             case Destination::Instruction:
+            case Destination::ProprietesTable:
             case Destination::Puces:
             case Destination::Image: return;
         }
@@ -816,13 +855,53 @@ private:
         enCours_.append(QChar(c));
     }
 
-    void finParagraphe() {
-        if (etat().destination != Destination::Texte) return;
-        vide();
+    // The format of the paragraph being ended, with the list its list text announced.
+    Rtf::FormatParagraphe paragrapheFini() {
         Rtf::FormatParagraphe p = etat().paragraphe;
         if (p.liste == Rtf::Liste::Aucune) p.liste = listeSuivante_;
         listeSuivante_ = Rtf::Liste::Aucune;
-        recepteur_.finParagraphe(p, etat().caractere);
+        return p;
+    }
+
+    void finParagraphe() {
+        if (etat().destination != Destination::Texte) return;
+        vide();
+        signaleNiveau();
+        recepteur_.finParagraphe(paragrapheFini(), etat().caractere);
+        corpsCommence_ = true;
+    }
+
+    // The table depth of the current paragraph, within what a page can show.
+    int niveauParagraphe() {
+        const Rtf::FormatParagraphe& p = etat().paragraphe;
+        return std::min(std::max(p.imbrication, p.dansTable ? 1 : 0), kImbricationMax);
+    }
+
+    // Tells the receiver the table depth of what follows, when it changed.
+    void signaleNiveau() {
+        const int n = niveauParagraphe();
+        if (n == niveauSignale_) return;
+        niveauSignale_ = n;
+        recepteur_.niveauTable(n);
+    }
+
+    // "\cell" ends a cell of the outer table, "\nestcell" one of the paragraph's own depth.
+    void finCellule(bool externe) {
+        if (etat().destination != Destination::Texte) return;
+        vide();
+        signaleNiveau();
+        const int n = niveauParagraphe();
+        recepteur_.finCellule(externe ? std::min(n, 1) : n, paragrapheFini(), etat().caractere);
+        corpsCommence_ = true;
+    }
+
+    // "\row" ends a row of the outer table; "\nestrow", in the properties of a nested table, one of
+    // the paragraph's depth.
+    void finRangee(int niveau) {
+        if (etat().destination != Destination::Texte && etat().destination != Destination::ProprietesTable) return;
+        vide();
+        signaleNiveau();
+        recepteur_.finRangee(niveau, bords_, paragrapheFini(), etat().caractere);
         corpsCommence_ = true;
     }
 
@@ -844,6 +923,7 @@ private:
         if (pile_.empty()) return;
         videOctets();
         if (enCours_.isEmpty()) return;
+        signaleNiveau();
         recepteur_.texte(enCours_, etat().caractere);
         enCours_.clear();
         corpsCommence_ = true;
@@ -931,6 +1011,9 @@ private:
     QByteArray octetsListe_;                          // its bytes not yet decoded
     Rtf::Liste listeSuivante_ = Rtf::Liste::Aucune;  // what the last list text said of its paragraph
 
+    int niveauSignale_ = 0;          // the table depth last told to the receiver
+    QList<int> bords_;               // "\cellx" of the row definition being read
+    QList<int> bordsExternes_;       // those of the outer row, while a nested row is defined
     int champs_ = 0;                 // fields read so far
     QSet<int> champsMontres_;        // those whose result gave text
     bool corpsCommence_ = false;     // the text of the document has begun
@@ -1020,6 +1103,7 @@ QTextListFormat::Style styleListe(Rtf::Liste l) {
     }
 }
 constexpr int kRetraitMax = 31680;  // 22 inches, the widest page a word processor offers
+constexpr int kLargeurPage = 9000;  // twips: the text width of a page, shared by columns of no given width
 
 // Control characters and those that a document holds as structure (frames, embedded objects) are
 // dropped, and paragraph breaks inside a run become line breaks, so that a run stays in its paragraph.
@@ -1063,8 +1147,7 @@ public:
             entete_ += rtf + "\r\n";
             return;
         }
-        // Where it stands: at the end of the paragraph before when a mark was just read, so that it
-        // opens no paragraph of its own.
+        ouvreParagraphe();
         QTextCharFormat f = format(car);
         f.setObjectType(kObjetGarde);
         f.setProperty(kProprieteRtf, rtf);
@@ -1138,10 +1221,112 @@ public:
     }
 
     void finDocument(const Rtf::FormatParagraphe& p) override {
+        if (!tables_.empty()) {
+            while (!tables_.empty()) fermeTable();
+            return;
+        }
         if (!enAttente_) appliqueParagraphe(p);
     }
 
+    void niveauTable(int niveau) override { niveau_ = niveau; }
+
+    void finCellule(int niveau, const Rtf::FormatParagraphe& p, const Rtf::FormatCaractere& marque) override {
+        if (niveau == 0) return texte(QStringLiteral("\t"), marque);
+        // The cell's last paragraph ends with it; what follows goes to the next cell.
+        const int niveauSuite = niveau_;
+        niveau_ = niveau;
+        ouvreParagraphe();
+        appliqueParagraphe(p);
+        curseur_.setBlockCharFormat(format(marque));
+        niveau_ = niveauSuite;
+        Table& t = tables_.back();
+        t.colonne = std::min(t.colonne + 1, kColonnesMax - 1);
+        t.dedans = false;
+    }
+
+    void finRangee(int niveau, const QList<int>& bords, const Rtf::FormatParagraphe& p,
+                   const Rtf::FormatCaractere& marque) override {
+        if (niveau == 0) return finParagraphe(p, marque);
+        if (static_cast<int>(tables_.size()) < niveau) return;  // no table of that depth
+        while (static_cast<int>(tables_.size()) > niveau) fermeTable();
+        bords_ = bords;
+        Table& t = tables_.back();
+        if (!t.largeurs) largeurs(t.table, bords);
+        t.ligne += 1;
+        t.colonne = 0;
+        t.dedans = false;
+    }
+
 private:
+    struct Table {
+        QTextTable* table = nullptr;
+        int ligne = 0;
+        int colonne = 0;
+        bool dedans = false;    // the cursor is in the cell (ligne, colonne)
+        bool largeurs = false;  // the column widths are set
+    };
+
+    // Takes the cursor to where content of the current table depth goes: out of deeper tables,
+    // into new ones, into the current cell.
+    void place() {
+        while (static_cast<int>(tables_.size()) > niveau_) fermeTable();
+        while (static_cast<int>(tables_.size()) < niveau_) ouvreTable();
+        if (!tables_.empty()) entreCellule();
+    }
+
+    void ouvreTable() {
+        if (!tables_.empty()) entreCellule();
+        // After a paragraph mark, the table follows that paragraph.
+        QTextTableFormat f;
+        f.setCellPadding(2);
+        f.setCellSpacing(0);
+        f.setBorder(1);
+        f.setBorderCollapse(true);
+        Table t;
+        t.table = curseur_.insertTable(1, 1, f);
+        tables_.push_back(t);
+        enAttente_ = false;
+        liste_ = nullptr;
+    }
+
+    void fermeTable() {
+        const Table t = tables_.back();
+        tables_.pop_back();
+        if (!t.largeurs) largeurs(t.table, bords_);
+        curseur_ = t.table->lastCursorPosition();
+        curseur_.movePosition(QTextCursor::NextBlock);
+        enAttente_ = false;
+        liste_ = nullptr;
+    }
+
+    void entreCellule() {
+        Table& t = tables_.back();
+        if (t.dedans) return;
+        if (t.ligne >= t.table->rows()) t.table->appendRows(t.ligne + 1 - t.table->rows());
+        if (t.colonne >= t.table->columns()) t.table->appendColumns(t.colonne + 1 - t.table->columns());
+        curseur_ = t.table->cellAt(t.ligne, t.colonne).firstCursorPosition();
+        t.dedans = true;
+        enAttente_ = false;
+        liste_ = nullptr;
+    }
+
+    // The column widths from the right edges of the cells, when they match the columns.
+    void largeurs(QTextTable* table, const QList<int>& bords) {
+        if (bords.size() != table->columns()) return;
+        QList<QTextLength> l;
+        int gauche = 0;
+        for (int bord : bords) {
+            if (bord <= gauche) return;
+            l << QTextLength(QTextLength::FixedLength, (bord - gauche) / kTwipsParPixel);
+            gauche = bord;
+        }
+        QTextTableFormat f = table->format();
+        f.setColumnWidthConstraints(l);
+        table->setFormat(f);
+        for (Table& t : tables_)
+            if (t.table == table) t.largeurs = true;
+    }
+
     // The block format, and the list the paragraph belongs to: the list of the paragraph before
     // when it is of the same kind, else a new one.
     void appliqueParagraphe(const Rtf::FormatParagraphe& p) {
@@ -1162,6 +1347,7 @@ private:
     }
 
     void ouvreParagraphe() {
+        place();
         if (!enAttente_) return;
         curseur_.insertBlock();
         enAttente_ = false;
@@ -1225,6 +1411,9 @@ private:
     bool enAttente_ = false;  // a paragraph mark was read and nothing after it yet
     QTextList* liste_ = nullptr;  // the list of the paragraph before
     int images_ = 0;
+    int niveau_ = 0;              // the table depth of what comes
+    std::vector<Table> tables_;   // the tables being read, outer first
+    QList<int> bords_;            // the cell edges of the last row read
 };
 
 // A character format as written: everything resolved against the document's default font.
@@ -1293,46 +1482,132 @@ public:
         octets(entete);
         mot("\\uc", 1);
 
-        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-            paragraphe(b.blockFormat());
-            if (const QTextList* l = b.textList()) puce(*l, b);
-            int champ = 0;  // the field open
-            Car avantChamp;
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                const QTextCharFormat f = fragment.charFormat();
-                if (const int c = f.intProperty(kChamp); c != champ) {
-                    if (champ) fermeChamp(avantChamp);
-                    champ = c;
-                    if (champ) {
-                        avantChamp = courant_;
-                        brut("{\\field");
-                        octets(renumerote(f.property(kInstruction).toByteArray()));
-                        mot("{\\fldrslt");
-                    }
-                }
-                passeA(resous(f));
-                if (f.isImageFormat()) {
-                    for (qsizetype k = 0; k < fragment.length(); ++k) image(f.toImageFormat());
-                    continue;
-                }
-                if (f.objectType() == kObjetGarde) {
-                    for (qsizetype k = 0; k < fragment.length(); ++k)
-                        octets(renumerote(f.property(kProprieteRtf).toByteArray()));
-                    continue;
-                }
-                for (const QChar c : fragment.text()) caractere(c.unicode());
-            }
-            if (champ) fermeChamp(avantChamp);
-            if (b.length() <= 1) passeA(resous(b.charFormat()));  // an empty paragraph keeps its mark's format
-            mot("\\par");
-            brut("\r\n");
-        }
+        morceaux(doc_.rootFrame()->begin(), 0);
         brut("}\r\n");
         return sortie_;
     }
 
 private:
+    // The paragraphs and tables of a frame (the document, a cell), in order; the paragraphs of
+    // other frames stand in place.
+    struct Morceau {
+        QTextBlock bloc;
+        const QTextTable* table = nullptr;
+    };
+    static void collecte(QTextFrame::iterator it, std::vector<Morceau>& morceaux) {
+        for (; !it.atEnd(); ++it) {
+            if (QTextFrame* enfant = it.currentFrame()) {
+                if (const auto* t = qobject_cast<const QTextTable*>(enfant)) morceaux.push_back({{}, t});
+                else collecte(enfant->begin(), morceaux);
+            } else {
+                morceaux.push_back({it.currentBlock(), nullptr});
+            }
+        }
+    }
+
+    // Paragraphs and tables at a table depth; each paragraph is ended by "\\par" and a line end,
+    // except the last of a cell, ended by the cell's end.
+    void morceaux(QTextFrame::iterator debut, int niveau, const char* finCellule = nullptr) {
+        std::vector<Morceau> m;
+        collecte(debut, m);
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            if (m[i].table) {
+                table(*m[i].table, niveau + 1);
+                continue;
+            }
+            // A frame that begins with a table has an empty paragraph before it, which the reading
+            // of the table made: it is not the file's, unless it was given a format.
+            if (i == 0 && m.size() > 1 && m[1].table && m[0].bloc.length() <= 1 && !m[0].bloc.textList() &&
+                m[0].bloc.blockFormat() == QTextBlockFormat())
+                continue;
+            if (finCellule && i + 1 == m.size()) {
+                bloc(m[i].bloc, niveau, finCellule);
+            } else {
+                bloc(m[i].bloc, niveau, "\\par");
+                brut("\r\n");
+            }
+        }
+    }
+
+    // A table: each row's definition, then its cells. An outer table is defined before its cells, as
+    // every reader expects; a nested one after them, in its own group, as word processors write it.
+    void table(const QTextTable& t, int niveau) {
+        QByteArray definition = "\\trowd\\trgaph108";
+        const QList<QTextLength> largeurs = t.format().columnWidthConstraints();
+        int bord = 0;
+        for (int c = 0; c < t.columns(); ++c) {
+            const bool fixe = largeurs.size() == t.columns() && largeurs[c].type() == QTextLength::FixedLength;
+            bord += fixe ? std::max(1, qRound(largeurs[c].rawValue() * kTwipsParPixel)) : kLargeurPage / t.columns();
+            definition += "\\cellx" + QByteArray::number(bord);
+        }
+        const char* finCellule = niveau > 1 ? "\\nestcell" : "\\cell";
+        for (int r = 0; r < t.rows(); ++r) {
+            if (niveau == 1) {
+                brut(definition.constData());
+                brut("\r\n");
+            }
+            for (int c = 0; c < t.columns(); ++c) {
+                const QTextTableCell cellule = t.cellAt(r, c);
+                if (cellule.row() != r || cellule.column() != c) {
+                    // Covered by a merged cell: an empty cell keeps the row's shape.
+                    mot("\\pard");
+                    mot("\\intbl");
+                    if (niveau > 1) mot("\\itap", niveau);
+                    mot(finCellule);
+                    continue;
+                }
+                morceaux(cellule.begin(), niveau, finCellule);
+            }
+            if (niveau == 1) {
+                mot("\\row");
+            } else {
+                brut("{\\*\\nesttableprops");
+                brut(definition.constData());
+                mot("\\nestrow");
+                brut("}{\\nonesttables\\par}");
+            }
+            brut("\r\n");
+        }
+    }
+
+    // A paragraph at a table depth, ended by the given word.
+    void bloc(const QTextBlock& b, int niveau, const char* fin) {
+        paragraphe(b.blockFormat());
+        if (niveau > 0) mot("\\intbl");
+        if (niveau > 1) mot("\\itap", niveau);
+        if (const QTextList* l = b.textList()) puce(*l, b);
+        int champ = 0;  // the field open
+        Car avantChamp;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (const int c = f.intProperty(kChamp); c != champ) {
+                if (champ) fermeChamp(avantChamp);
+                champ = c;
+                if (champ) {
+                    avantChamp = courant_;
+                    brut("{\\field");
+                    octets(renumerote(f.property(kInstruction).toByteArray()));
+                    mot("{\\fldrslt");
+                }
+            }
+            passeA(resous(f));
+            if (f.isImageFormat()) {
+                for (qsizetype k = 0; k < fragment.length(); ++k) image(f.toImageFormat());
+                continue;
+            }
+            if (f.objectType() == kObjetGarde) {
+                for (qsizetype k = 0; k < fragment.length(); ++k)
+                    octets(renumerote(f.property(kProprieteRtf).toByteArray()));
+                continue;
+            }
+            for (const QChar c : fragment.text()) caractere(c.unicode());
+        }
+        if (champ) fermeChamp(avantChamp);
+        if (b.length() <= 1) passeA(resous(b.charFormat()));  // an empty paragraph keeps its mark's format
+        mot(fin);
+    }
+
     static QString famille(const QFont& police) {
         const QStringList familles = police.families();
         return familles.isEmpty() ? police.family() : familles.first();

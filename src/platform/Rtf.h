@@ -48,6 +48,10 @@ struct FormatParagraphe {
     // much when positive, exactly its size when negative.
     int interligne = 0;
     bool interligneMultiple = false;
+    // A paragraph of a table: "\intbl", and "\itapN", the nesting depth of its table (-1 when not
+    // given: 1 in a table).
+    bool dansTable = false;
+    int imbrication = -1;
     // WordPad's "\pn", or the list text ("\listtext") that other programs write before the paragraph.
     Liste liste = Liste::Aucune;
     bool operator==(const FormatParagraphe&) const = default;
@@ -81,6 +85,21 @@ public:
     virtual void sautLigne(const FormatCaractere& /*format*/) {}
     // "\par": the end of a paragraph, with the paragraph's format and that of its mark.
     virtual void finParagraphe(const FormatParagraphe& /*paragraphe*/, const FormatCaractere& /*marque*/) {}
+    // The table depth of what follows (0 outside tables, 1 in a table, 2 in a table in a cell...),
+    // each time it changes, before the text, breaks, pictures and paragraph ends it applies to.
+    virtual void niveauTable(int /*niveau*/) {}
+    // "\cell" or "\nestcell": the end of a cell of a table of that depth, with the format of its last
+    // paragraph. Outside tables (depth 0), and for a reader that knows no tables, a tab.
+    virtual void finCellule(int /*niveau*/, const FormatParagraphe& /*paragraphe*/, const FormatCaractere& marque) {
+        texte(QStringLiteral("\t"), marque);
+    }
+    // "\row" or "\nestrow": the end of a row of a table of that depth, with the right edges of its
+    // cells ("\cellx", twips). Outside tables, and for the first depth in a reader that knows no
+    // tables, a paragraph end.
+    virtual void finRangee(int niveau, const QList<int>& /*bords*/, const FormatParagraphe& paragraphe,
+                           const FormatCaractere& marque) {
+        if (niveau <= 1) finParagraphe(paragraphe, marque);
+    }
     // A picture, where it stands in the text.
     virtual void image(const Image& /*image*/, const FormatCaractere& /*format*/) {}
     // A group that the document does not show, as the file holds it: anchored where it stands in the

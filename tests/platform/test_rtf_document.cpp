@@ -388,7 +388,9 @@ TEST(RtfDocument, EntreesAleatoires) {
         "\\red9", ";", "\\par", "\\line", "\\pict", "9", "-", " ", "a", "\xe9", "\r\n", "\\b", "\\i0", "\\ul",
         "\\strike", "\\cf1", "\\highlight2", "\\ansicpg", "\\ansicpg932", "\\'8", "\\fs", "\\fs7", "\\plain",
         "\\pard", "\\qc", "\\qj", "\\li300", "\\fi-45", "\\~", "?", "\\tab", "\\{", "\\\\",
-        "\\field", "\\fldinst", "\\fldrslt", "\\header", "\\bkmkstart", "\\chftn", "\\sb60", "\\sl-300"};
+        "\\field", "\\fldinst", "\\fldrslt", "\\header", "\\bkmkstart", "\\chftn", "\\sb60", "\\sl-300",
+        "\\intbl", "\\cell", "\\row", "\\itap2", "\\itap3", "\\nestcell", "\\nestrow", "\\cellx900", "\\trowd",
+        "{\\*\\nesttableprops"};
     QRandomGenerator alea(20260315);
     for (int essai = 0; essai < 3000; ++essai) {
         QByteArray rtf = "{\\rtf1";

@@ -3,6 +3,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include "platform/Rtf.h"
@@ -92,4 +94,87 @@ Page {\field{\*\fldinst  NUMPAGES }{\fldrslt }} fin{\*\bkmkstart ici}{\*\bkmkend
     stable(ecrit);
     // The planner reads the same text as before.
     EXPECT_EQ(Rtf::texteBrut(ecrit), QStringLiteral("Voir le site lundi.\r\nPage  fin."));
+}
+
+namespace {
+// The cells of a table, row by row, "|" between cells and "/" between paragraphs of a cell.
+QStringList cellules(const QTextTable& t) {
+    QStringList lignes;
+    for (int r = 0; r < t.rows(); ++r) {
+        QStringList l;
+        for (int c = 0; c < t.columns(); ++c) {
+            const QTextTableCell cellule = t.cellAt(r, c);
+            QTextCursor s = cellule.firstCursorPosition();
+            s.setPosition(cellule.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            l << s.selectedText().replace(QChar::ParagraphSeparator, u'/');
+        }
+        lignes << l.join(u'|');
+    }
+    return lignes;
+}
+
+const QTextTable* premiereTable(const QTextDocument& doc) {
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (const auto* t = qobject_cast<const QTextTable*>(f)) return t;
+    return nullptr;
+}
+}  // namespace
+
+// Tables: cells in rows with their column widths, shown as a table and written back as one; a
+// nested table stays in its cell.
+TEST(RtfGarde, Tables) {
+    const QByteArray rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}}
+\pard\fs20 Pesees\par
+\trowd\trgaph108\cellx1500\cellx4500\pard\intbl Truie\cell Poids\cell\row
+\trowd\trgaph108\cellx1500\cellx4500\pard\intbl 12\cell 180 kg\par bien\cell\row
+\pard Fin\par
+})";
+    QTextDocument doc;
+    const QByteArray ecrit = corrige(rtf, QStringLiteral("bien"), QStringLiteral("tres bien"), doc);
+    const QTextTable* t = premiereTable(doc);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(cellules(*t), QStringList({"Truie|Poids", "12|180 kg/tres bien"}));
+    EXPECT_EQ(t->format().columnWidthConstraints(),
+              QList<QTextLength>({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 200)}));
+    EXPECT_EQ(doc.begin().text(), QStringLiteral("Pesees"));
+    EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("Fin"));
+    EXPECT_EQ(ecrit.toStdString(),
+              "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+              "\\uc1\\pard\\fs20 Pesees\\par\r\n"
+              "\\trowd\\trgaph108\\cellx1500\\cellx4500\r\n"
+              "\\pard\\intbl Truie\\cell\\pard\\intbl Poids\\cell\\row\r\n"
+              "\\trowd\\trgaph108\\cellx1500\\cellx4500\r\n"
+              "\\pard\\intbl 12\\cell\\pard\\intbl 180 kg\\par\r\n"
+              "\\pard\\intbl tres bien\\cell\\row\r\n"
+              "\\pard Fin\\par\r\n"
+              "}\r\n");
+    stable(ecrit);
+    EXPECT_EQ(Rtf::texteBrut(ecrit), QStringLiteral("Pesees\r\nTruie\tPoids\t\r\n12\t180 kg\r\ntres bien\t\r\nFin"));
+
+    // As Word writes a table in a cell: its row properties after its cells.
+    const QByteArray imbrique = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}}
+\trowd\cellx3000\cellx6000\pard\intbl\fs20 Lot A\cell\pard\intbl\itap2 x\nestcell y\nestcell\pard\intbl\itap2{\*\nesttableprops\trowd\cellx4000\cellx5000\nestrow}{\nonesttables\par}\pard\intbl\itap1 \cell\row
+\pard Fin\par
+})";
+    QTextDocument doc2;
+    const QByteArray ecrit2 = corrige(imbrique, QStringLiteral("Lot A"), QStringLiteral("Lot B"), doc2);
+    t = premiereTable(doc2);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->rows(), 1);
+    ASSERT_EQ(t->columns(), 2);
+    const QList<QTextFrame*> dansLaCellule = t->childFrames();
+    ASSERT_EQ(dansLaCellule.size(), 1);
+    const auto* interne = qobject_cast<const QTextTable*>(dansLaCellule[0]);
+    ASSERT_NE(interne, nullptr);
+    EXPECT_EQ(cellules(*interne), QStringList({"x|y"}));
+    EXPECT_EQ(t->cellAt(interne->firstPosition()).column(), 1);
+    EXPECT_EQ(ecrit2.toStdString(),
+              "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+              "\\uc1\\trowd\\trgaph108\\cellx3000\\cellx6000\r\n"
+              "\\pard\\intbl\\fs20 Lot B\\cell\\pard\\intbl\\itap2 x\\nestcell\\pard\\intbl\\itap2 y\\nestcell"
+              "{\\*\\nesttableprops\\trowd\\trgaph108\\cellx4000\\cellx5000\\nestrow}{\\nonesttables\\par}\r\n"
+              "\\pard\\intbl\\cell\\row\r\n"
+              "\\pard Fin\\par\r\n"
+              "}\r\n");
+    stable(ecrit2);
 }
