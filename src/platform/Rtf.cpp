@@ -242,7 +242,7 @@ struct Etat {
     qsizetype debut = 0;  // offset of the group's opening brace
     bool groupeChamp = false;  // the group of a field ("\field")
     bool groupeDuDocument = false;  // a kept group of the page (header, footer, properties)
-    int jetons = 0;                 // tokens read in the group, its own groups left out
+    int jetons = 0;                 // tokens and groups read in the group
     bool etoile = false;            // the group began with "\*"
 };
 
@@ -381,6 +381,7 @@ private:
             return;
         }
         vide();
+        if (!pile_.empty()) ++etat().jetons;  // a group in it: what follows names it no more
         pile_.push_back(pile_.empty() ? Etat{} : pile_.back());
         pile_.back().debut = lexeur_.position() - 1;
         pile_.back().groupeChamp = false;
@@ -409,16 +410,26 @@ private:
         }
         finTable(ferme.destination, pile_.back().destination);
         if (ferme.destination != pile_.back().destination) finDestination(ferme);
-        if (ferme.groupeChamp) finChamp(ferme);
+        if (ferme.groupeChamp && ferme.destination == Destination::Texte) finChamp(ferme);
         // The row definition of a nested table holds inside its group only.
         if (ferme.destination == Destination::ProprietesTable && pile_.back().destination != ferme.destination)
             bords_ = bordsExternes_;
         return true;
     }
 
-    // The bytes of the group being closed, braces included.
+    // Something of the text was handed over, in a field's result when the format says so.
+    void montre(const Rtf::FormatCaractere& format) {
+        corpsCommence_ = true;
+        if (format.champ) champsMontres_.insert(format.champ);
+    }
+
+    // The bytes of the group being closed, braces included. The written document counts one
+    // fallback character after "\\uN": a group read with another count keeps it in a group around it.
     QByteArray groupe(const Etat& ferme) const {
-        return source_.sliced(ferme.debut, lexeur_.position() - ferme.debut).toByteArray();
+        const QByteArray octets = source_.sliced(ferme.debut, lexeur_.position() - ferme.debut).toByteArray();
+        const int uc = pile_.empty() ? 1 : pile_.back().uc;
+        if (uc == 1) return octets;
+        return "{\\uc" + QByteArray::number(uc) + ' ' + octets + '}';
     }
 
     // A field's group is closed: one without a shown result is kept whole where it stood.
@@ -427,7 +438,7 @@ private:
         if (!champsMontres_.contains(ferme.caractere.champ)) {
             signaleNiveau();
             recepteur_.groupeGarde(groupe(ferme), true, etat().caractere);
-            corpsCommence_ = true;
+            montre(etat().caractere);
         }
     }
 
@@ -448,10 +459,11 @@ private:
             case Destination::Gardee:
                 if (corpsCommence_ && !ferme.groupeDuDocument) signaleNiveau();
                 recepteur_.groupeGarde(groupe(ferme), corpsCommence_ && !ferme.groupeDuDocument, parent.caractere);
-                if (!ferme.groupeDuDocument) corpsCommence_ = true;
+                if (!ferme.groupeDuDocument) montre(parent.caractere);
                 return;
             case Destination::Instruction:
-                recepteur_.instructionChamp(ferme.caractere.champ, groupe(ferme));
+                recepteur_.instructionChamp(ferme.caractere.champ,
+                                            source_.sliced(ferme.debut, lexeur_.position() - ferme.debut).toByteArray());
                 return;
             case Destination::Image:
                 // From "\pict" to the group's end: what stood before it in the group was read already.
@@ -461,8 +473,7 @@ private:
                 litTaille();
                 signaleNiveau();
                 recepteur_.image(image_, parent.caractere);
-                corpsCommence_ = true;
-                if (parent.caractere.champ) champsMontres_.insert(parent.caractere.champ);
+                montre(parent.caractere);
                 image_ = {};
                 return;
             default:
@@ -668,7 +679,7 @@ private:
             vide();
             signaleNiveau();
             recepteur_.groupeGarde("{\\" + m.toByteArray() + '}', true, e.caractere);
-            corpsCommence_ = true;
+            montre(etat().caractere);
             return;
         }
 
@@ -678,8 +689,7 @@ private:
             vide();
             signaleNiveau();
             recepteur_.sautLigne(e.caractere);
-            corpsCommence_ = true;
-            if (e.caractere.champ) champsMontres_.insert(e.caractere.champ);
+            montre(etat().caractere);
             return;
         }
         if (m == "tab") return caractere(u'\t');
@@ -732,6 +742,7 @@ private:
         if (m == "pard") {
             vide();
             e.paragraphe = Rtf::FormatParagraphe{};
+            corpsCommence_ = true;  // what comes before the first paragraph belongs to the document
             return;
         }
 
@@ -868,7 +879,7 @@ private:
         vide();
         signaleNiveau();
         recepteur_.finParagraphe(paragrapheFini(), etat().caractere);
-        corpsCommence_ = true;
+        montre(etat().caractere);
     }
 
     // The table depth of the current paragraph, within what a page can show.
@@ -892,7 +903,7 @@ private:
         signaleNiveau();
         const int n = niveauParagraphe();
         recepteur_.finCellule(externe ? std::min(n, 1) : n, paragrapheFini(), etat().caractere);
-        corpsCommence_ = true;
+        montre(etat().caractere);
     }
 
     // "\row" ends a row of the outer table; "\nestrow", in the properties of a nested table, one of
@@ -902,7 +913,7 @@ private:
         vide();
         signaleNiveau();
         recepteur_.finRangee(niveau, bords_, paragrapheFini(), etat().caractere);
-        corpsCommence_ = true;
+        montre(etat().caractere);
     }
 
     // The code page of the bytes of the current text: the font's character set, else the document's.
@@ -921,13 +932,15 @@ private:
     // Hands the pending text to the receiver, in the format it was written in.
     void vide() {
         if (pile_.empty()) return;
+        if (octets_.isEmpty() && enCours_.isEmpty()) return;
         videOctets();
+        // Text was read, even when its bytes give no character in this code page.
+        montre(etat().caractere);
         if (enCours_.isEmpty()) return;
         signaleNiveau();
         recepteur_.texte(enCours_, etat().caractere);
         enCours_.clear();
-        corpsCommence_ = true;
-        if (etat().caractere.champ) champsMontres_.insert(etat().caractere.champ);
+        montre(etat().caractere);
     }
 
     // Font table: "\fN \fcharsetN Name;" entries, each in its own group or one after another.

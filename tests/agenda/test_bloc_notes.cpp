@@ -274,3 +274,28 @@ TEST_F(Notes, UneCorrectionGardeImagesEtListes) {
     EXPECT_EQ(fichier.count("\\pnlvlblt"), 2);
     EXPECT_EQ(Rtf::texteBrut(fichier), QStringLiteral("Soins \r\nFer\r\nVaccins"));
 }
+
+TEST_F(Notes, UneCorrectionGardeTablesChampsEtEnTete) {
+    // A note written in Word: a header, a table, a hyperlink and spaced paragraphs.
+    ecrit(QStringLiteral("\\Agendas\\20260314.rtf"),
+          "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+          "{\\header \\pard\\plain Elevage Martin\\par}\r\n"
+          "\\pard\\sa200\\sl276\\slmult1 Pesee\\par\r\n"
+          "\\trowd\\cellx2000\\cellx4000\\pard\\intbl Truie\\cell 180 kg\\cell\\row\r\n"
+          "\\pard Voir {\\field{\\*\\fldinst HYPERLINK \"http://exemple.fr\"}{\\fldrslt le site}}\\par\r\n}\r\n");
+    Agenda& a = demarre();
+    BlocNotes& b = noteMars(a, 14);
+    QTextEdit* t = b.Texte();
+    QTextCursor c = t->document()->find(QStringLiteral("Pesee"));
+    ASSERT_FALSE(c.isNull());
+    t->setTextCursor(c);
+    tape(t, QStringLiteral("Pesée"));
+    enregistre(b);
+    const QByteArray fichier = lit(QStringLiteral("\\Agendas\\20260314.rtf"));
+    EXPECT_TRUE(fichier.contains("{\\header \\pard\\plain Elevage Martin\\par}")) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("\\sa200\\sl276\\slmult1")) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("Pes\\'e9e\\par")) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("\\trowd\\trgaph108\\cellx2000\\cellx4000\r\n\\pard\\intbl Truie\\cell\\pard\\intbl 180 kg\\cell\\row"))
+        << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("{\\field{\\*\\fldinst HYPERLINK \"http://exemple.fr\"}{\\fldrslt le site}}")) << fichier.toStdString();
+}
