@@ -11,6 +11,7 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheMedic.h"
+#include "store/FicheOrdonnance.h"
 #include "store/FicheLot.h"
 #include "store/FicheViande.h"
 #include "store/FicheRepro.h"
@@ -309,4 +310,33 @@ void Generateur::lotAnimaux(int n, int lot) {
         place(identites, i, id);
     }
     Fichiers::remplace(Animaux::Identites.fichier, identites);
+}
+
+void Generateur::ordonnances(int n) {
+    static const char16_t* const produits[] = {u"Amoxival", u"Vermifuge", u"Fer Dextran", u"Oxytétracycline"};
+    const QDate fin(2026, 3, 14);
+    const int premier = Compteur::litOuZero(Ordonnances::Stockees.compteur) + 1;
+    QByteArray contenu = Fichiers::litTout(Ordonnances::Stockees.fichier);
+    contenu.reserve(qsizetype(premier + n) * FicheOrdonnance::Longueur);
+    for (int i = 0; i < n; ++i) {
+        FicheOrdonnance l{};
+        l.NumFiche = int16_t(premier + i);
+        l.NumOrdonnance = QStringLiteral("ORD%1").arg(i);
+        l.NomProduit = QString::fromUtf16(produits[i % 4]);
+        l.MatiereActive = QStringLiteral("Matière");
+        l.Quantite = QString::number(1 + i % 5);
+        l.Unite = QStringLiteral("ml");
+        l.UnitePar = QStringLiteral("kg");
+        l.Frequence = QStringLiteral("1");
+        l.NbJours = QString::number(1 + i % 7);
+        l.RemanenceLait = QString::number(i % 4);
+        l.RemanenceViande = QString::number(i % 30);
+        const QDate debut = fin.addDays(-(i * 11 % 365));
+        l.DebutTraitement = Conversions::TexteDate(debut);
+        l.FinTraitement = Conversions::TexteDate(debut.addDays(1 + i % 7));
+        l.DateRappel = QStringLiteral("__/__/____");
+        place(contenu, premier + i, l);
+    }
+    Fichiers::remplace(Ordonnances::Stockees.fichier, contenu);
+    Compteur::ecrit(Ordonnances::Stockees.compteur, premier + n - 1);
 }

@@ -22,6 +22,9 @@ void evenements(int n);
 // Appends n health acts spread over the animals already created and over the year before
 // 14/03/2026, one in twenty deleted, as the intervention entry would leave them.
 void actes(int n);
+// Appends n stored prescription lines, line i under the prescription number of the i-th act that
+// `actes` writes (acts without a number leave theirs unclaimed).
+void ordonnances(int n);
 // Creates lots 1 to `lots` (each with its first movement), then moves them in turn until the
 // movement file holds `mouvements` movements, all through the store's append.
 void lots(int lots, int mouvements);

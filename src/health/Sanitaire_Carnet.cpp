@@ -57,32 +57,91 @@ QString cle(const QString& texte) {
 }
 
 // A date a whole number of days after another, as text; nothing when the base is no date.
-QString plusJours(const QDate& base, const QString& jours) {
-    const double d = std::floor(Conversions::Val(jours)) + 1;
+QByteArray plusJours(const QDate& base, const Texte<10>& jours) {
+    const double d = std::floor(Conversions::Val(jours.texte())) + 1;
     if (!base.isValid() || d <= 0) return {};
-    return Conversions::TexteDate(base.addDays(qint64(std::min(d, 3660000.0))));
+    return Conversions::TexteDate(base.addDays(qint64(std::min(d, 3660000.0)))).toLatin1();
 }
 
-// The live stored lines by trimmed prescription number, newest first, the copies of a line (the
-// same members from the product to the recall date) folded; the file streamed once.
-QHash<QString, std::vector<FicheOrdonnance>> lignesParOrdonnance() {
-    QHash<QString, std::vector<FicheOrdonnance>> r;
+template <int N>
+QByteArrayView net(const Texte<N>& t) {
+    int debut = 0, fin = N;
+    auto vide = [](char c) { return c == 0 || c == ' '; };
+    while (debut < fin && vide(t.octets[debut])) ++debut;
+    while (fin > debut && vide(t.octets[fin - 1])) --fin;
+    return QByteArrayView(t.octets + debut, fin - debut);
+}
+
+// A line as the log shows it: its cells, and its withdrawals for a line without dates.
+struct LigneCarnet {
+    QByteArray contenu;  // what its copies share (below)
+    QByteArray fin, produit, posologie, lait, viande;
+    bool sansDate = false;
+    Texte<10> remanenceLait, remanenceViande;
+};
+
+// What makes copies of one line: its members from the product to the recall date, each without
+// its trailing blanks and with its length (the same for equal members, as the widths are fixed).
+QByteArray contenu(const FicheOrdonnance& l) {
+    static constexpr std::pair<size_t, size_t> membres[] = {
+        {offsetof(FicheOrdonnance, NomProduit), 40},  {offsetof(FicheOrdonnance, MatiereActive), 40},
+        {offsetof(FicheOrdonnance, Administration), 40}, {offsetof(FicheOrdonnance, Conditionnement), 40},
+        {offsetof(FicheOrdonnance, Quantite), 10},    {offsetof(FicheOrdonnance, Unite), 10},
+        {offsetof(FicheOrdonnance, UnitePar), 20},    {offsetof(FicheOrdonnance, Frequence), 10},
+        {offsetof(FicheOrdonnance, ModeDuree), 2},    {offsetof(FicheOrdonnance, NbJours), 10},
+        {offsetof(FicheOrdonnance, RemanenceLait), 10}, {offsetof(FicheOrdonnance, RemanenceViande), 10},
+        {offsetof(FicheOrdonnance, TraitesEliminees), 10}, {offsetof(FicheOrdonnance, PreventifCuratif), 2},
+        {offsetof(FicheOrdonnance, Indication), 40},  {offsetof(FicheOrdonnance, ObservationProduit), 200},
+        {offsetof(FicheOrdonnance, Fournisseur), 40}, {offsetof(FicheOrdonnance, Facture), 20},
+        {offsetof(FicheOrdonnance, DateAchat), 10},   {offsetof(FicheOrdonnance, CoutUnitaire), 10},
+        {offsetof(FicheOrdonnance, QuantiteTotale), 10}, {offsetof(FicheOrdonnance, Peremption), 10},
+        {offsetof(FicheOrdonnance, DebutTraitement), 10}, {offsetof(FicheOrdonnance, FinTraitement), 10},
+        {offsetof(FicheOrdonnance, DateRappel), 10}};
+    const char* o = reinterpret_cast<const char*>(&l);
+    QByteArray r;
+    for (const auto& [position, largeur] : membres) {
+        size_t n = largeur;
+        while (n > 0 && o[position + n - 1] == ' ') --n;
+        r.append(char(n)).append(o + position, qsizetype(n));
+    }
+    return r;
+}
+
+// The live stored lines by trimmed prescription number, newest first, the copies of a line folded
+// into one; the file streamed once.
+QHash<QByteArray, std::vector<LigneCarnet>> lignesParOrdonnance() {
+    QHash<QByteArray, std::vector<LigneCarnet>> r;
+    r.reserve(FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees));
     const int n = FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees);
     FluxEnregistrements flux(Ordonnances::Stockees.fichier, FicheOrdonnance::Longueur);
-    constexpr size_t debut = offsetof(FicheOrdonnance, NomProduit), fin = offsetof(FicheOrdonnance, ReserveTexte1);
     FicheOrdonnance l;
     for (int k = 1; k <= n; ++k) {
         const char* o = flux.suivant();
         if (!o) break;
         std::memcpy(&l, o, sizeof l);
         if (l.NumOrdonnance.supprime()) continue;
-        const QString numero = l.NumOrdonnance.trimmed();
+        const QByteArray numero = net(l.NumOrdonnance).toByteArray();
         if (numero.isEmpty()) continue;
-        std::vector<FicheOrdonnance>& lignes = r[numero];
-        bool copie = false;
-        for (const FicheOrdonnance& deja : lignes)
-            copie = copie || std::memcmp(reinterpret_cast<const char*>(&deja) + debut, o + debut, fin - debut) == 0;
-        if (!copie) lignes.push_back(l);
+        QByteArray c = contenu(l);
+        std::vector<LigneCarnet>& deja = r[numero];
+        if (std::any_of(deja.begin(), deja.end(), [&](const LigneCarnet& e) { return e.contenu == c; })) continue;
+        LigneCarnet e;
+        e.contenu = std::move(c);
+        e.fin = QByteArray(l.FinTraitement.octets, 10);
+        e.produit = net(l.NomProduit).toByteArray();
+        e.posologie = CodePage::encode(Ordonnances::TextePosologie(l));
+        // From the line's end, else its start; else the act's date, at the act.
+        QDate reference = EnregistrementSanitaire::date(l.FinTraitement.texte());
+        if (!reference.isValid()) reference = EnregistrementSanitaire::date(l.DebutTraitement.texte());
+        if (reference.isValid()) {
+            e.lait = plusJours(reference, l.RemanenceLait);
+            e.viande = plusJours(reference, l.RemanenceViande);
+        } else {
+            e.sansDate = true;
+            e.remanenceLait = l.RemanenceLait;
+            e.remanenceViande = l.RemanenceViande;
+        }
+        deja.push_back(std::move(e));
     }
     for (auto& lignes : r) std::reverse(lignes.begin(), lignes.end());
     return r;
@@ -163,42 +222,65 @@ void Sanitaire_Carnet::Recharge() {
     };
     // Nothing is listed until a range is given.
     if (!cleDebut_.isEmpty() || !cleFin_.isEmpty()) {
-        const QHash<QString, std::vector<FicheOrdonnance>> lignes = lignesParOrdonnance();
+        const QHash<QByteArray, std::vector<LigneCarnet>> lignes = lignesParOrdonnance();
         const Medic::Lus actes;
         using M = Medic::Lus;
-        auto texte = [&](int n, M::Membre m) {
-            const QByteArray b = actes.octets(n, m);
-            return CodePage::decode(b.constData(), int(b.size()));
-        };
+        const QByteArray du = cleDebut_.toLatin1(), au = cleFin_.toLatin1();
+        QByteArrayView cellules[Colonnes];
+        // The acts of the range, newest first, and the rows they take: the grid grows once.
+        std::vector<int> retenus;
+        int lignesTotal = 0;
         for (int n = actes.nombre(); n >= 1; --n) {
             if (actes.supprime(n)) continue;
-            const QString k = QString::fromLatin1(actes.cleDate(n));
-            if (k < cleDebut_ || k > cleFin_) continue;
+            const QByteArray k = actes.cleDate(n);
+            if (k < du || k > au) continue;
+            retenus.push_back(n);
+            const QByteArray ordonnance = actes.octets(n, M::NumOrdonnance);
+            const auto it = ordonnance.isEmpty() ? lignes.constEnd() : lignes.constFind(ordonnance);
+            lignesTotal += it == lignes.constEnd() ? 1 : std::max<int>(1, int(it->size()));
+        }
+        g->setRows(std::max(2, lignesTotal + 1));
+        for (int n : retenus) {
             nouvelle();
             g->setRowBackColor(ligne, QColor(255, 255, 225));
-            const QString date = texte(n, M::DateIntervention), ordonnance = texte(n, M::NumOrdonnance);
-            g->setTextMatrix(ligne, 2, date);
-            g->setTextMatrix(ligne, 4, ordonnance);
-            g->setTextMatrix(ligne, 5, texte(n, M::NumIdentification));
-            g->setTextMatrix(ligne, 8, texte(n, M::Objet));
-            g->setTextMatrix(ligne, 9, texte(n, M::Intervenant));
+            const QByteArray date = actes.octets(n, M::DateIntervention), ordonnance = actes.octets(n, M::NumOrdonnance);
+            const QByteArray ident = actes.octets(n, M::NumIdentification), objet = actes.octets(n, M::Objet),
+                             intervenant = actes.octets(n, M::Intervenant);
+            for (QByteArrayView& c : cellules) c = {};
+            cellules[2] = date;
+            cellules[4] = ordonnance;
+            cellules[5] = ident;
+            cellules[8] = objet;
+            cellules[9] = intervenant;
             // An act without prescription number has no lines.
             const auto it = ordonnance.isEmpty() ? lignes.constEnd() : lignes.constFind(ordonnance);
-            if (it == lignes.constEnd()) continue;
+            if (it == lignes.constEnd()) {
+                g->modele()->setOctetsLigne(ligne, cellules, Colonnes);
+                continue;
+            }
+            const QDate jour = EnregistrementSanitaire::date(CodePage::decode(date.constData(), int(date.size())));
             bool premiere = true;
-            for (const FicheOrdonnance& l : *it) {
-                if (!premiere) nouvelle();
+            for (const LigneCarnet& l : *it) {
+                if (!premiere) {
+                    nouvelle();
+                    for (QByteArrayView& c : cellules) c = {};
+                }
                 premiere = false;
-                g->setTextMatrix(ligne, 3, l.FinTraitement.texte());
-                g->setTextMatrix(ligne, 6, l.NomProduit.trimmed());
-                g->setTextMatrix(ligne, 7, Ordonnances::TextePosologie(l));
-                // From the line's end, else its start, else the act's date.
-                QDate reference = EnregistrementSanitaire::date(l.FinTraitement.texte());
-                if (!reference.isValid()) reference = EnregistrementSanitaire::date(l.DebutTraitement.texte());
-                if (!reference.isValid()) reference = EnregistrementSanitaire::date(date);
-                if (!reference.isValid()) break;
-                g->setTextMatrix(ligne, 10, plusJours(reference, l.RemanenceLait.texte()));
-                g->setTextMatrix(ligne, 11, plusJours(reference, l.RemanenceViande.texte()));
+                cellules[3] = l.fin;
+                cellules[6] = l.produit;
+                cellules[7] = l.posologie;
+                QByteArray lait = l.lait, viande = l.viande;
+                if (l.sansDate) {
+                    if (!jour.isValid()) {
+                        g->modele()->setOctetsLigne(ligne, cellules, Colonnes);
+                        break;
+                    }
+                    lait = plusJours(jour, l.remanenceLait);
+                    viande = plusJours(jour, l.remanenceViande);
+                }
+                cellules[10] = lait;
+                cellules[11] = viande;
+                g->modele()->setOctetsLigne(ligne, cellules, Colonnes);
             }
         }
     }
