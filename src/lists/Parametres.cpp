@@ -51,6 +51,7 @@ void Parametres::construire() {
     Controles::applique(label2, {police(8.25, false), {}, QColor(255, 0, 0)});
     auto* list1 = new QListWidget(frame3);
     controle(list1, QStringLiteral("List1"), {120, 480, 2640, 1230});
+    list1->setTextElideMode(Qt::ElideNone);
     auto* command2 = new QPushButton(QStringLiteral("+"), frame3);
     controle(command2, QStringLiteral("Command2"), {2880, 840, 255, 255});
     command2->setFont(police(12, true));

@@ -83,6 +83,7 @@ void FenetreReproducteurs::construire() {
     QGroupBox* f1 = Controles::cadre(s, QStringLiteral("Frame1"), QString(), {60, 0, 9900, 2700});
     auto* liste = Controles::place(new QListWidget(f1), QStringLiteral("List0"), {120, 240, 3000, 2340});
     liste->setUniformItemSizes(true);
+    liste->setTextElideMode(Qt::ElideNone);
     connect(liste, &QListWidget::itemClicked, this, [this] { List0_Click(); });
     liste->installEventFilter(this);
 

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
@@ -94,5 +95,22 @@ TEST_F(Apparence, NomsDesJoursDuCalendrier) {
             if (jour.isEmpty() || jour.at(0).isDigit()) continue;
             EXPECT_LE(fm.horizontalAdvance(jour) + 4, vue->columnWidth(col)) << QString::fromUtf16(c.fenetre).toStdString() << " " << jour.toStdString();
         }
+    }
+}
+
+// A stored label keeps its trailing blanks; a list box shows it without an ellipsis, as it shows
+// every label of the reference lists.
+TEST_F(Apparence, ListesSansPointsDeSuspension) {
+    premierDemarrage();
+    const struct {
+        const char16_t* fenetre;
+        const char16_t* liste;
+    } cas[] = {{u"PropExplAdmin", u"List1"}, {u"PropAnimReproFem", u"List0"}, {u"Paramètres", u"List1"}};
+    for (const auto& c : cas) {
+        Fenetre* w = ouvre(QString::fromUtf16(c.fenetre));
+        ASSERT_NE(w, nullptr);
+        auto* liste = w->findChild<QListWidget*>(QString::fromUtf16(c.liste));
+        ASSERT_NE(liste, nullptr) << QString::fromUtf16(c.fenetre).toStdString();
+        EXPECT_EQ(liste->textElideMode(), Qt::ElideNone) << QString::fromUtf16(c.fenetre).toStdString();
     }
 }
