@@ -35,7 +35,7 @@ void applique(QWidget* w, const Apparence& a) {
     } else if (a.texte.isValid()) {
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, a.texte);
-        p.setColor(QPalette::ButtonText, a.texte);
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) p.setColor(QPalette::ButtonText, a.texte);
         w->setPalette(p);
     }
 }

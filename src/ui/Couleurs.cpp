@@ -1,5 +1,7 @@
 #include "ui/Couleurs.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -11,7 +13,9 @@ void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, fond);
     p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::ButtonText, texte);
+    // A button's own caption; a frame or a window keeps the buttons and lists it holds readable
+    // in their own colours, as its children inherit its palette.
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) p.setColor(QPalette::ButtonText, texte);
     w->setPalette(p);
 }
 

@@ -23,6 +23,16 @@ protected:
     }
 };
 
+// The share of the pixels inside the control's border that are dark (a black or dark blue text).
+double partSombre(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    const int bord = 3;
+    int n = 0, total = 0;
+    for (int y = bord; y < image.height() - bord; ++y)
+        for (int x = bord; x < image.width() - bord; ++x, ++total) n += image.pixelColor(x, y).lightness() < 100;
+    return total ? double(n) / total : 0;
+}
+
 struct Fond {
     const char16_t* fenetre;
     const char16_t* controle;
@@ -112,5 +122,18 @@ TEST_F(Apparence, ListesSansPointsDeSuspension) {
         auto* liste = w->findChild<QListWidget*>(QString::fromUtf16(c.liste));
         ASSERT_NE(liste, nullptr) << QString::fromUtf16(c.fenetre).toStdString();
         EXPECT_EQ(liste->textElideMode(), Qt::ElideNone) << QString::fromUtf16(c.fenetre).toStdString();
+    }
+}
+
+// Buttons and fixed choice lists inside a frame of white texts keep their own dark captions.
+TEST_F(Apparence, BoutonsLisiblesDansLesCadresSombres) {
+    premierDemarrage();
+    Fenetre* w = ouvre(QStringLiteral("Ident_Entrées"));
+    ASSERT_NE(w, nullptr);
+    const char* controles[] = {"CommandPlus(1)", "CommandPlus(2)", "Combo1(1)"};
+    for (const char* nom : controles) {
+        QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(nom));
+        ASSERT_NE(c, nullptr) << nom;
+        EXPECT_GT(partSombre(c), 0.02) << nom;
     }
 }
