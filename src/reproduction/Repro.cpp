@@ -100,6 +100,7 @@ ConfigRegistre construitConfig() {
     c.largeurClient = 15405;
     c.hauteurClient = 10905;
     c.gaucheFiltre = 8760;
+    c.largeurFiltre = 5295;
     c.optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Laitier"), QStringLiteral("Allaitant")};
     c.optionsVisibles = false;
     c.filtreRecharge = false;

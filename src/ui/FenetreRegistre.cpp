@@ -117,7 +117,7 @@ void FenetreRegistre::construire() {
 void FenetreRegistre::construitFiltre(QWidget* s) {
     auto* frame1 = new QFrame(s);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    Twips::place(frame1, config_.gaucheFiltre, config_.hautFiltre, 5775, 375);
+    Twips::place(frame1, config_.gaucheFiltre, config_.hautFiltre, config_.largeurFiltre, 375);
     const QColor fondFiltre = config_.fondFiltre.isValid() ? config_.fondFiltre : config_.fond;
     Colore(frame1, fondFiltre, Qt::white);
     const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
@@ -133,7 +133,7 @@ void FenetreRegistre::construitFiltre(QWidget* s) {
     options_[0]->setChecked(true);
     sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
     sortis_->setObjectName(QStringLiteral("Check1"));
-    Twips::place(sortis_, 4920, 0, 855, 375);
+    Twips::place(sortis_, config_.largeurFiltre - 855, 0, 855, 375);
     Colore(sortis_, fondFiltre, Qt::white);
     connect(sortis_, &QCheckBox::clicked, this, &FenetreRegistre::Check1_Click);
 }

@@ -114,7 +114,7 @@ struct ConfigRegistre {
     int largeurClient = 15405, hauteurClient = 10860;  // twips
     // The herd filter strip, where the register has one.
     bool filtreTroupeau = true;
-    int gaucheFiltre = 8280, hautFiltre = 0;
+    int gaucheFiltre = 8280, hautFiltre = 0, largeurFiltre = 5775;  // "Sortis" at its right end
     QStringList optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Reproducteurs"), QStringLiteral("Engraissement")};
     // The strip's ground under its white option texts (none: the window's colour).
     QColor fondFiltre = QColor(5, 40, 80);

@@ -137,3 +137,21 @@ TEST_F(Apparence, BoutonsLisiblesDansLesCadresSombres) {
         EXPECT_GT(partSombre(c), 0.02) << nom;
     }
 }
+
+// "Sortis" stands whole inside its strip, clear of the column indicator beside it.
+TEST_F(Apparence, SortisDegageDeLIndicateur) {
+    premierDemarrage();
+    for (const char* nom : {"Repro", "Sanitaire", "Identification", "Viande"}) {
+        repondOK();  // an empty register may say so
+        Fenetre* w = ouvre(QString::fromLatin1(nom));
+        repondeur.reponses.clear();
+        ASSERT_NE(w, nullptr);
+        QWidget* sortis = w->findChild<QWidget*>(QStringLiteral("Check1"));
+        QWidget* label0 = w->findChild<QWidget*>(QStringLiteral("Label0"));
+        ASSERT_TRUE(sortis && label0) << nom;
+        const QRect r(sortis->mapTo(w, QPoint(0, 0)), sortis->size());
+        const QRect l(label0->mapTo(w, QPoint(0, 0)), label0->size());
+        EXPECT_LE(r.intersected(l).width(), 1) << nom;  // the designed places touch by a twip or so
+        EXPECT_TRUE(sortis->parentWidget()->rect().contains(sortis->geometry())) << nom;
+    }
+}
