@@ -242,6 +242,7 @@ struct Etat {
     qsizetype debut = 0;  // offset of the group's opening brace
     bool groupeChamp = false;  // the group of a field ("\field")
     bool groupeDuDocument = false;  // a kept group of the page (header, footer, properties)
+    bool dansObjet = false;         // in an embedded object or a shape, whose picture shows it
     int jetons = 0;                 // tokens and groups read in the group
     bool etoile = false;            // the group began with "\*"
 };
@@ -316,6 +317,16 @@ bool estDestinationDuDocument(QByteArrayView mot) {
     return false;
 }
 
+// Words of the page: its size and margins, and whether the first page and the left pages have
+// headers of their own.
+bool estMotDuDocument(QByteArrayView mot) {
+    static const char* const kNoms[] = {"paperw", "paperh", "margl", "margr", "margt",
+                                        "margb",  "landscape", "titlepg", "facingp"};
+    for (const char* nom : kNoms)
+        if (mot == QByteArrayView(nom)) return true;
+    return false;
+}
+
 // Destinations that the document does not show but that are kept as read: those of the page, and
 // those that stand in the text (notes, comments, bookmarks, index entries, embedded objects, shapes).
 bool estDestinationGardee(QByteArrayView mot) {
@@ -363,6 +374,7 @@ public:
         }
         vide();
         if (!pile_.empty()) finTable(pile_.back().destination, Destination::Texte);
+        videMotsDuDocument();
         recepteur_.finDocument(pile_.empty() ? paragrapheFinal_ : pile_.back().paragraphe);
     }
 
@@ -417,8 +429,17 @@ private:
         return true;
     }
 
+    // The page's size, margins and header layout, as the document's start gives them, go with the
+    // kept groups of the page.
+    void videMotsDuDocument() {
+        if (motsDuDocument_.isEmpty()) return;
+        recepteur_.groupeGarde(motsDuDocument_, false, {});
+        motsDuDocument_.clear();
+    }
+
     // Something of the text was handed over, in a field's result when the format says so.
     void montre(const Rtf::FormatCaractere& format) {
+        videMotsDuDocument();
         corpsCommence_ = true;
         if (format.champ) champsMontres_.insert(format.champ);
     }
@@ -445,6 +466,13 @@ private:
     // The group that held a list or picture destination is closed: what it said goes to its parent.
     void finDestination(const Etat& ferme) {
         Etat& parent = etat();
+        if (ferme.destination == Destination::Image && ferme.dansObjet && parent.destination != Destination::Texte) {
+            finImage();
+            imageObjet_ = image_;
+            imageObjetLue_ = true;
+            image_ = {};
+            return;
+        }
         if (parent.destination != Destination::Texte) return;
         switch (ferme.destination) {
             case Destination::Puces:
@@ -457,7 +485,19 @@ private:
                 octetsListe_.clear();
                 return;
             case Destination::Gardee:
+                if (imageObjetLue_ && corpsCommence_ && ferme.dansObjet) {
+                    // Shown as its picture, and written back whole.
+                    imageObjet_.rtf = groupe(ferme);
+                    imageObjetLue_ = false;
+                    signaleNiveau();
+                    recepteur_.image(imageObjet_, parent.caractere);
+                    montre(parent.caractere);
+                    imageObjet_ = {};
+                    return;
+                }
+                imageObjetLue_ = false;
                 if (corpsCommence_ && !ferme.groupeDuDocument) signaleNiveau();
+                if (!corpsCommence_ || ferme.groupeDuDocument) videMotsDuDocument();
                 recepteur_.groupeGarde(groupe(ferme), corpsCommence_ && !ferme.groupeDuDocument, parent.caractere);
                 if (!ferme.groupeDuDocument) montre(parent.caractere);
                 return;
@@ -467,10 +507,7 @@ private:
                 return;
             case Destination::Image:
                 // From "\pict" to the group's end: what stood before it in the group was read already.
-                image_.rtf = '{' + source_.sliced(debutImage_, lexeur_.position() - debutImage_).toByteArray();
-                if (!hexaImage_.isEmpty()) image_.donnees += depuisHexa(hexaImage_);
-                hexaImage_.clear();
-                litTaille();
+                finImage();
                 signaleNiveau();
                 recepteur_.image(image_, parent.caractere);
                 montre(parent.caractere);
@@ -479,6 +516,14 @@ private:
             default:
                 return;
         }
+    }
+
+    // The picture read is whole: its RTF, its data and its size.
+    void finImage() {
+        image_.rtf = '{' + source_.sliced(debutImage_, lexeur_.position() - debutImage_).toByteArray();
+        if (!hexaImage_.isEmpty()) image_.donnees += depuisHexa(hexaImage_);
+        hexaImage_.clear();
+        litTaille();
     }
 
     // The shown size of the picture: its goal size, else its own size (hundredths of a millimetre
@@ -593,7 +638,14 @@ private:
         // list text of other programs, and Word's picture group (its "\nonshppict" copy is skipped).
         const bool dansTexte = pile_.size() >= 2 && pile_[pile_.size() - 2].destination == Destination::Texte;
         if (m == "pict" || m == "pn" || m == "listtext" || m == "shppict") {
-            if (!dansTexte) return destination(Destination::Ignoree);
+            if (!dansTexte) {
+                // The first picture of an embedded object or a shape is what shows of it.
+                if (m != "pict" || !e.dansObjet || imageObjetLue_) return destination(Destination::Ignoree);
+                image_ = {};
+                hexaImage_.clear();
+                debutImage_ = positionJeton_;
+                return destination(Destination::Image);
+            }
             if (m == "shppict") return destination(Destination::Texte);
             if (m == "pict") {
                 image_ = {};
@@ -629,6 +681,8 @@ private:
             if (!dansTexte || !nommeLeGroupe()) return destination(Destination::Ignoree);
             destination(Destination::Gardee);
             etat().groupeDuDocument = estDestinationDuDocument(m);
+            etat().dansObjet = m == "object" || m == "shp";
+            imageObjetLue_ = false;
             return;
         }
         if (estDestinationIgnoree(m)) return destination(Destination::Ignoree);
@@ -665,6 +719,12 @@ private:
         if (m == "ansicpg") {
             const int cp = parametre(l, kCp1252);
             codePage_ = cp > 0 ? cp : kCp1252;
+            return;
+        }
+        if (!corpsCommence_ && estMotDuDocument(m) && !motsVus_.contains(m.toByteArray())) {
+            motsVus_.insert(m.toByteArray());
+            motsDuDocument_ += '\\' + m.toByteArray();
+            if (l.aParametre) motsDuDocument_ += QByteArray::number(std::clamp(parametre(l, 0), 0, kBordMax));
             return;
         }
         if (m == "deff") {
@@ -742,6 +802,7 @@ private:
         if (m == "pard") {
             vide();
             e.paragraphe = Rtf::FormatParagraphe{};
+            videMotsDuDocument();
             corpsCommence_ = true;  // what comes before the first paragraph belongs to the document
             return;
         }
@@ -1024,6 +1085,8 @@ private:
     QByteArray octetsListe_;                          // its bytes not yet decoded
     Rtf::Liste listeSuivante_ = Rtf::Liste::Aucune;  // what the last list text said of its paragraph
 
+    QByteArray motsDuDocument_;      // page words read before the text, not yet handed over
+    QSet<QByteArray> motsVus_;
     int niveauSignale_ = 0;          // the table depth last told to the receiver
     QList<int> bords_;               // "\cellx" of the row definition being read
     QList<int> bordsExternes_;       // those of the outer row, while a nested row is defined
@@ -1034,6 +1097,8 @@ private:
     qsizetype positionJeton_ = 0;  // offset of the token being read
     qsizetype debutImage_ = 0;     // offset of the "\pict" being read
     Rtf::Image image_;             // the picture being read
+    Rtf::Image imageObjet_;        // that of the embedded object or shape being read
+    bool imageObjetLue_ = false;
     QByteArray hexaImage_;  // its hexadecimal text
     int butL_ = 0, butH_ = 0, propreL_ = 0, propreH_ = 0, echelleX_ = 100, echelleY_ = 100;
 };
@@ -1195,6 +1260,7 @@ public:
     }
 
     void image(const Rtf::Image& image, const Rtf::FormatCaractere& car) override {
+        garde_ = true;  // its RTF is written back, and may refer to the file's tables
         ouvreParagraphe();
         QImage dessin;
         if (image.genre == u"dib") {
@@ -1465,7 +1531,7 @@ public:
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat f = it.fragment().charFormat();
                 resous(f);
-                if (f.objectType() == kObjetGarde) renumerote(f.property(kProprieteRtf).toByteArray());
+                if (f.objectType() == kObjetGarde || f.isImageFormat()) renumerote(f.property(kProprieteRtf).toByteArray());
                 if (f.hasProperty(kInstruction)) renumerote(f.property(kInstruction).toByteArray());
             }
             resous(b.charFormat());
@@ -1786,8 +1852,7 @@ private:
     void image(const QTextImageFormat& f) {
         const QByteArray lu = f.property(kProprieteRtf).toByteArray();
         if (!lu.isEmpty()) {
-            sortie_ += lu;
-            delimiteur_ = false;
+            octets(renumerote(lu));
             return;
         }
         const QVariant ressource = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));

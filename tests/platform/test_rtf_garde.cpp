@@ -1,6 +1,10 @@
 // Notes written by other word processors, opened, corrected by a word and written again: what the
 // file held is still in what is written.
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -65,14 +69,14 @@ TEST(RtfGarde, Espacements) {
 }
 
 // What the note box does not show is written back as the file held it: the document's properties,
-// header and footer (with the fonts and colours they use, renumbered into the written tables),
+// the page's size and margins, header and footer (with the fonts and colours they use, renumbered into the written tables),
 // fields (their result shown, their instruction kept; one without result kept whole), bookmarks, a
 // footnote and its mark.
 TEST(RtfGarde, GroupesGardes) {
     const QByteArray rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\froman\fcharset0 Times New Roman;}{\f2\fswiss\fcharset204 Arial CYR;}}
 {\colortbl;\red0\green0\blue0;\red192\green0\blue0;}
 {\info{\title Notes}{\author Eleveur}}
-\paperw11906\sectd{\header \pard\plain \f1\fs18\cf2 Ferme des Ch\'eanes\par}{\footer \pard\plain \f2 \'cf\'e0\'e3\'e5 {\field{\*\fldinst PAGE}{\fldrslt 1}}\par}
+\paperw11906\margl1417\sectd\titlepg{\header \pard\plain \f1\fs18\cf2 Ferme des Ch\'eanes\par}{\footer \pard\plain \f2 \'cf\'e0\'e3\'e5 {\field{\*\fldinst PAGE}{\fldrslt 1}}\par}
 \pard\plain\f0\fs20 Voir {\field{\*\fldinst {\f1 HYPERLINK "http://exemple.fr"}}{\fldrslt {\ul\cf2 le site}}} demain.\par
 Page {\field{\*\fldinst  NUMPAGES }{\fldrslt }} fin{\*\bkmkstart ici}{\*\bkmkend ici}{\super\chftn}{\footnote \pard\plain\f1 {\super\chftn} Carnet.}.\par
 })";
@@ -85,6 +89,7 @@ Page {\field{\*\fldinst  NUMPAGES }{\fldrslt }} fin{\*\bkmkstart ici}{\*\bkmkend
               "{\\f2\\fnil\\fcharset204 Arial CYR;}}\r\n"
               "{\\colortbl ;\\red192\\green0\\blue0;}\r\n"
               "{\\info{\\title Notes}{\\author Eleveur}}\r\n"
+              "\\paperw11906\\margl1417\\titlepg\r\n"
               "{\\header \\pard\\plain \\f1\\fs18\\cf1 Ferme des Ch\\'eanes\\par}\r\n"
               "{\\footer \\pard\\plain \\f2 \\'cf\\'e0\\'e3\\'e5 {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n"
               "\\uc1\\pard\\fs20 Voir {\\field{\\*\\fldinst {\\f1 HYPERLINK \"http://exemple.fr\"}}{\\fldrslt\\ul\\cf1 le site}} lundi.\\par\r\n"
@@ -177,4 +182,39 @@ TEST(RtfGarde, Tables) {
               "\\pard Fin\\par\r\n"
               "}\r\n");
     stable(ecrit2);
+}
+
+// An embedded object (here a spreadsheet) and a floating shape show as their picture and are written
+// back whole.
+TEST(RtfGarde, ObjetsEtFormes) {
+    QImage rouge(4, 2, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    rouge.save(&tampon, "PNG");
+    const QByteArray pict = "{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " + png.toHex() + "}";
+    const QByteArray objet = "{\\object\\objemb{\\*\\objclass Excel.Sheet.8}\\objw600\\objh300{\\*\\objdata 0105000002}"
+                             "{\\result\\pard\\plain\\f1 " + pict + "}}";
+    const QByteArray forme = "{\\shp{\\*\\shpinst\\shpleft0\\shpright600{\\sp{\\sn pib}{\\sv " + pict +
+                             "}}}{\\shprslt{\\*\\do\\dobxcolumn}}}";
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 Calibri;}}\r\n"
+                           "\\pard\\fs20 Tableau " + objet + " et forme " + forme + " fin\\par\r\n}";
+    QTextDocument doc;
+    const QByteArray ecrit = corrige(rtf, QStringLiteral("fin"), QStringLiteral("vu"), doc);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Tableau \uFFFC et forme \uFFFC vu"));
+    QStringList images;
+    for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) {
+            const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+            images << QStringLiteral("%1x%2").arg(f.width()).arg(f.height());
+            const QImage dessin = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+            EXPECT_EQ(dessin.pixelColor(0, 0), QColor(Qt::red));
+        }
+    EXPECT_EQ(images, QStringList({"40x20", "40x20"}));
+    // The object's font is renumbered into the written table (Calibri is written second there too).
+    EXPECT_EQ(ecrit.toStdString(),
+              ("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 Calibri;}}\r\n"
+               "\\uc1\\pard\\fs20 Tableau " + objet + " et forme " + forme + " vu\\par\r\n}\r\n").toStdString());
+    stable(ecrit);
 }
