@@ -243,6 +243,7 @@ struct Etat {
     bool groupeChamp = false;  // the group of a field ("\field")
     bool groupeDuDocument = false;  // a kept group of the page (header, footer, properties)
     bool dansObjet = false;         // in an embedded object or a shape, whose picture shows it
+    bool destinationFixe = false;   // the group's destination can change no more
     int jetons = 0;                 // tokens and groups read in the group
     bool etoile = false;            // the group began with "\*"
 };
@@ -370,7 +371,12 @@ public:
                 case Lexeme::Tab: caractere(u'\t'); break;
                 default: break;
             }
-            if (!pile_.empty()) ++etat().jetons;
+            if (!pile_.empty()) {
+                Etat& e = etat();
+                ++e.jetons;
+                // An unknown destination named after "\*" is kept whole.
+                if (e.jetons >= 2 && e.etoile && e.destination == Destination::Gardee) e.destinationFixe = true;
+            }
         }
         vide();
         if (!pile_.empty()) finTable(pile_.back().destination, Destination::Texte);
@@ -399,6 +405,7 @@ private:
         pile_.back().groupeChamp = false;
         pile_.back().groupeDuDocument = false;
         pile_.back().jetons = 0;
+        pile_.back().destinationFixe = false;
         pile_.back().etoile = false;
     }
 
@@ -670,16 +677,16 @@ private:
         }
         if (m == "fldinst") {
             if (!dansTexte || e.caractere.champ == 0 || !nommeLeGroupe()) return destination(Destination::Ignoree);
-            return destination(Destination::Instruction);
+            return fixe(Destination::Instruction);
         }
         if (m == "nesttableprops") {
             if (!dansTexte || !nommeLeGroupe()) return destination(Destination::Ignoree);
             bordsExternes_ = bords_;
-            return destination(Destination::ProprietesTable);
+            return fixe(Destination::ProprietesTable);
         }
         if (estDestinationGardee(m)) {
             if (!dansTexte || !nommeLeGroupe()) return destination(Destination::Ignoree);
-            destination(Destination::Gardee);
+            fixe(Destination::Gardee);
             etat().groupeDuDocument = estDestinationDuDocument(m);
             etat().dansObjet = m == "object" || m == "shp";
             imageObjetLue_ = false;
@@ -834,7 +841,16 @@ private:
 
     void destination(Destination d) {
         vide();
-        etat().destination = d;
+        Etat& e = etat();
+        if (e.destinationFixe) return;
+        e.destination = d;
+    }
+
+    // A group kept as read, a field's instruction, a nested row's properties: what follows in the
+    // group is part of them, whatever it says.
+    void fixe(Destination d) {
+        destination(d);
+        etat().destinationFixe = true;
     }
 
     // WordPad's list format: bullets, or numbers of one kind (decimal when none is named).

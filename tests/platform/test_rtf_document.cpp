@@ -390,7 +390,7 @@ TEST(RtfDocument, EntreesAleatoires) {
         "\\pard", "\\qc", "\\qj", "\\li300", "\\fi-45", "\\~", "?", "\\tab", "\\{", "\\\\",
         "\\field", "\\fldinst", "\\fldrslt", "\\header", "\\bkmkstart", "\\chftn", "\\sb60", "\\sl-300",
         "\\intbl", "\\cell", "\\row", "\\itap2", "\\itap3", "\\nestcell", "\\nestrow", "\\cellx900", "\\trowd",
-        "{\\*\\nesttableprops"};
+        "{\\*\\nesttableprops", "{\\object", "{\\shp", "\\result", "\\titlepg", "\\paperw900"};
     QRandomGenerator alea(20260315);
     for (int essai = 0; essai < 3000; ++essai) {
         QByteArray rtf = "{\\rtf1";
