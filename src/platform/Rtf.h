@@ -1,12 +1,15 @@
 #pragma once
 // Rich-text files (day notes), read and written over a QTextDocument. One parser walks the RTF and hands what it finds to a
-// receiver: the font and colour tables, text runs with their character format, line breaks and
-// paragraph ends. The plain text of a note is one such receiver; a document builder is another.
+// receiver: the font and colour tables, text runs with their character format, line breaks,
+// paragraph ends, table cells and rows, pictures, fields, and the groups that the text does not
+// show. The plain text of a note is one such receiver; a document builder is another.
 //
 // Read: groups, control words and symbols, "\'hh" bytes through the document's code page
 // (Windows-1252 unless the header or a font's character set says otherwise), "\uN" with its "\ucN"
-// fallback, and the usual destinations, of which everything but the text body and the two tables
-// is skipped. Damaged input (unbalanced braces, truncated escapes, absurd parameters, very deep
+// fallback, and the usual destinations: those of the page (headers, footers, properties) and those
+// that stand in the text without showing (notes, comments, bookmarks, embedded objects, unknown
+// "\*" destinations) are handed over as read; style sheets, list tables, revision and theme data
+// are skipped. Damaged input (unbalanced braces, truncated escapes, absurd parameters, very deep
 // nesting) is read as far as it makes sense and never fails.
 #include <QByteArray>
 #include <QColor>
@@ -128,18 +131,25 @@ std::optional<QString> texteBrutFichier(const QString& cheminHote);
 
 // ---- Documents ----------------------------------------------------------------------------------
 
-// Replaces the document's content with the RTF: paragraphs with their alignment and indents (twips
-// at 15 a pixel), runs with bold, italic, underline, strike-out, font family, size, colour and
-// highlight, "\line" as a line separator, list paragraphs as lists, pictures as images (one that
-// Qt cannot draw shows as a grey frame of its size) which keep their RTF for the writing. A mark after the last paragraph adds no empty paragraph,
-// as in a rich-text box. A content that is not RTF is loaded as plain Windows-1252 text, one
+// Replaces the document's content with the RTF: paragraphs with their alignment, indents and
+// spacing (twips at 15 a pixel), runs with bold, italic, underline, strike-out, font family, size,
+// colour and highlight, "\line" as a line separator, list paragraphs as lists, tables (nested ones
+// in their cells) as tables with their column widths, pictures as images (one that Qt cannot draw
+// shows as a grey frame of its size) which keep their RTF for the writing, embedded objects and
+// shapes as their picture, fields as their result. What the box cannot show is kept for the
+// writing: a field's instruction in its result's format, the groups of the page and the page's
+// size and margins in the root frame's format, the other groups as characters of no size where
+// they stand. A mark after the last paragraph adds no empty paragraph, as in a rich-text box. A content that is not RTF is loaded as plain Windows-1252 text, one
 // paragraph a line, and false is returned; true when it was RTF. The undo history is cleared.
 bool litDocument(const QByteArray& rtf, QTextDocument& doc);
 
 // The document as RTF that desktop word processors read: Windows-1252 header, font table (the
 // document's default font first, as \deff0) and colour table built from the formats used, every
 // paragraph ended by "\par", characters outside the code page as "\uN?", lists as WordPad writes
-// them ("\pn" with its "\pntext"), pictures read from RTF as they were read, others as PNG.
+// them ("\pn" with its "\pntext"), tables with "\cell"/"\row" ("\nestcell"/"\nestrow" in a cell),
+// pictures read from RTF as they were read, others as PNG. What was kept at the reading is written
+// back as read, its font and colour numbers taken to the written tables: the groups of the page
+// after the tables, fields around their result, the other groups where they stand.
 QByteArray ecritDocument(const QTextDocument& doc);
 
 // The document of a file given by its host path, read as litDocument reads bytes. A missing or
