@@ -356,3 +356,21 @@ TEST_F(ActesSanitaires, CarnetImprimeSurDeuxPages) {
     // Page 2: the headings again, then the 50th row, the oldest act.
     EXPECT_EQ(d.pages[1].contenu()[3 + 9 + 3], u" FR00001"_qs);
 }
+
+TEST_F(ActesSanitaires, RechercheParIdentification) {
+    QByteArray f = lit(Actes);
+    f += ficheActe(5, {.animal = 1, .ident = u"FR12345_2025_00007"_qs, .date = u"02/02/2026"_qs, .objet = u"Plaie"_qs});
+    ecrit(Actes, f);
+    ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "5\r\n");
+    Sanitaire& r = registre();
+    Grille* g = r.Grid1();
+    menu(r, 1, 2, u"MenuFlotRecherche"_qs);
+    QGroupBox* cadre = r.cadres()->FrameRecherche(1);
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_TRUE(cadre->isVisible());
+    EXPECT_EQ(cadre->findChild<QLineEdit*>(u"Text(1)"_qs)->text(), u"FR"_qs);
+    // The number is padded to its 16 characters with "_" before the comparison.
+    tape(cadre->findChild<QLineEdit*>(u"TextNb(1)"_qs), u"12345_2025_00007"_qs);
+    clique(cadre->findChild<QPushButton*>(u"CommandChercher(1)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"5"_qs}));
+}
