@@ -115,6 +115,7 @@ void FenetreSaisieRepro::construire() {
         t->setEnabled(false);
         t->setFrame(false);
         Controles::applique(t, {police(8.25, gras), gris.fond, gris.texte});
+        Controles::grise(t);
         return t;
     };
     boite(cadre, 0, {5040, 720, 2175, 285}, true);

@@ -99,6 +99,8 @@ QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r) {
 QLineEdit* grise(QLineEdit* t) {
     QPalette p = t->palette();
     p.setColor(QPalette::Base, QColor(224, 224, 224));
+    // The desktop's grey text of a disabled box, dark enough to read on the grey ground.
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
     t->setPalette(p);
     t->setEnabled(false);
     return t;

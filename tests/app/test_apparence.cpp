@@ -3,11 +3,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 
+#include "store/Module1.h"
 #include "support/Banc.h"
 
 namespace {
@@ -31,6 +34,15 @@ double partSombre(QWidget* w) {
     for (int y = bord; y < image.height() - bord; ++y)
         for (int x = bord; x < image.width() - bord; ++x, ++total) n += image.pixelColor(x, y).lightness() < 100;
     return total ? double(n) / total : 0;
+}
+
+// The lightness of the darkest pixel inside the control's border: its text's own colour.
+int plusSombre(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int l = 255;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) l = std::min(l, image.pixelColor(x, y).lightness());
+    return l;
 }
 
 struct Fond {
@@ -154,4 +166,22 @@ TEST_F(Apparence, SortisDegageDeLIndicateur) {
         EXPECT_LE(r.intersected(l).width(), 1) << nom;  // the designed places touch by a twip or so
         EXPECT_TRUE(sortis->parentWidget()->rect().contains(sortis->geometry())) << nom;
     }
+}
+
+// The grey display boxes of a card show what they hold in a grey dark enough to read.
+TEST_F(Apparence, CasesGrisesLisibles) {
+    premierDemarrage();
+    Fenetre& entree = *ouvre(QStringLiteral("Ident_Entrées"));
+    auto* boite = entree.findChild<QLineEdit*>(QStringLiteral("Text(5)"));  // the lot's site and building
+    ASSERT_NE(boite, nullptr);
+    ASSERT_FALSE(boite->isEnabled());
+    boite->setText(QStringLiteral("Site 1 - Bât 1"));
+    EXPECT_LT(plusSombre(boite), 130);
+
+    // The event entry's box of the chosen event type.
+    Fenetre& saisie = *ouvre(QStringLiteral("Repro_Saisie"));
+    auto* type = saisie.findChild<QLineEdit*>(QStringLiteral("Text0(0)"));
+    ASSERT_NE(type, nullptr);
+    type->setText(QStringLiteral("Chaleurs"));
+    EXPECT_LT(plusSombre(type), 130);
 }
