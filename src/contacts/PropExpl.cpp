@@ -10,7 +10,8 @@ CoquilleListes::Modele tableCoquille() {
             QColor(),
             {{QStringLiteral("MenuFiche"), QStringLiteral("Fiche d'exploitation"), Fiche},
              {QStringLiteral("MenuAnimaux"), QStringLiteral("Animaux présents"), Animaux},
-             {QStringLiteral("MenuBat"), QStringLiteral("Sites & Bâtiments d'élevage"), Batiments}},
+             // "&&" shows the ampersand itself rather than underlining the blank after it.
+             {QStringLiteral("MenuBat"), QStringLiteral("Sites && Bâtiments d'élevage"), Batiments}},
             {Fiche, Animaux, Batiments},
             {Fiche, Animaux, Batiments}};
 }

@@ -1,4 +1,5 @@
 // What the farmer sees of the windows: grounds, texts and places read from the painted controls.
+#include <QAction>
 #include <QCalendarWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -184,4 +185,14 @@ TEST_F(Apparence, CasesGrisesLisibles) {
     ASSERT_NE(type, nullptr);
     type->setText(QStringLiteral("Chaleurs"));
     EXPECT_LT(plusSombre(type), 130);
+}
+
+// Menu items read as designed: an ampersand of the caption is shown, not taken for a shortcut mark.
+TEST_F(Apparence, EsperluetteDesMenus) {
+    premierDemarrage();
+    Fenetre* w = ouvre(QStringLiteral("PropExpl"));
+    ASSERT_NE(w, nullptr);
+    auto* bat = w->findChild<QAction*>(QStringLiteral("MenuBat"));
+    ASSERT_NE(bat, nullptr);
+    EXPECT_EQ(bat->iconText(), QStringLiteral("Sites & Bâtiments d'élevage"));
 }
