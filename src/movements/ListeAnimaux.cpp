@@ -75,6 +75,20 @@ ConfigFenetreTroupeau ListeAnimaux::configuration(const QString& legende, const 
     // The lecture lives with the list's static configuration.
     const Lecture* l = &lecture;
     t.lit = [l](const ::Lecture& lu) { return std::make_unique<AnimauxMouvements>(LitTroupeau(lu), *l); };
+    // The search frames over the grid's 4005 twips, the sex codes in two visible columns, the frame
+    // of the second destination as the herd kind, names of up to 40 characters.
+    VarianteCadres& v = c.cadres;
+    v.places = {{1, 1320, 960, 3855, 975, 2280, 360},  {2, 2160, 1200, 3855, 975, 2280, 360},    {3, 3000, 1440, 4815, 975, 3360, 360},
+                {4, 3720, 720, 1935, 3135, 360, 2640}, {5, 9600, 0, 2895, 3975, 840, 3600},      {7, 7200, 1560, 3735, 1455, 1320, 960},
+                {8, 6000, 1440, 4575, 1455, 1680, 960}, {10, 1440, 120, 11295, 3735, 5160, 3240}};
+    v.gaucheCalendrier = 11040;
+    v.hautCalendrier = 120;
+    v.sexes = {u"M", u"F", u"MM", u"FF", u"MF", u"FM", u"AM", u"AF"};
+    v.gaucheSexes = {120, 1080};
+    v.legendeDestinationBis = QStringLiteral("Troupeau");
+    v.destinationsBis = {QStringLiteral("Laitier"), QStringLiteral("Allaitant")};
+    v.longueurNom = 40;
+    v.ordreTabListes = true;
     c.nomTriPlus = QStringLiteral("MenuTitresTriPlus");
     c.nomTriMoins = QStringLiteral("MenuTitresTriMoins");
     c.nomRecherche = QStringLiteral("MenuTitresRecherche");

@@ -23,9 +23,11 @@
 
 namespace {
 const ListeLot::Instance Premiere{QStringLiteral("Mouvements_Lot"), &EtatTravail::ListeLotOuverte, QStringLiteral("Mouvements_Lot0"),
-                                  &EtatTravail::ListeLot0Ouverte, 45, 3030, false, QColor(0, 255, 0), QColor(0, 0, 0)};
+                                  &EtatTravail::ListeLot0Ouverte, 45, 3030, false, QColor(0, 255, 0), QColor(0, 0, 0),
+                                  QStringLiteral("Année - Nombre incorrect"), {0, 500, 2000, 0, 2600, 1000, 1000, 2000}};
 const ListeLot::Instance Seconde{QStringLiteral("Mouvements_Lot0"), &EtatTravail::ListeLot0Ouverte, QStringLiteral("Mouvements_Lot"),
-                                 &EtatTravail::ListeLotOuverte, 45, 7425, true, QColor(18, 114, 23), QColor(255, 255, 255)};
+                                 &EtatTravail::ListeLotOuverte, 45, 7425, true, QColor(18, 114, 23), QColor(255, 255, 255),
+                                 QStringLiteral("ANNEE - Nombre incorrect"), {0, 500, 2000, 2000, 2000, 1000, 1000, 2000}};
 
 // Every data row white with black text, then the odd rows tinted.
 void rayeDeNouveau(Grille& g) {
@@ -55,6 +57,8 @@ ConfigFenetreTroupeau configurationDe(const ListeLot::Instance& instance, const 
     ConfigFenetreTroupeau c = ListeAnimaux::configuration(QStringLiteral("Tramivo - KESTRANE - Mouvements"), lecture);
     c.gauche = instance.gauche;
     c.haut = instance.haut;
+    c.cadres.messageBande = instance.messageBande;
+    c.cadres.largeursLots = instance.largeursLots;
     return c;
 }
 const ConfigFenetreTroupeau& configPremiere() {
@@ -103,9 +107,9 @@ void ListeLot::construire() {
         }
     }
     Controles::etiquette(cadre, Controles::indexe(QStringLiteral("Label1"), 0), QStringLiteral(" Date"), {5280, 720, 1215, 255}, etiquette);
-    auto* calendrier = new CadreCalendrier(s);
-    calendrier->setObjectName(QStringLiteral("FrameCalendrier"));
-    calendrier->place(11520, 120);
+    // One calendar frame for the window: the date search's, which also serves the date of the move.
+    CadreCalendrier* calendrier = cadres()->calendrier();
+    calendrier->cibleLocale();
     auto* date = Controles::place(new ChampDateMasque(cadre), Controles::indexe(QStringLiteral("MaskEdBoxDate"), 2), {6480, 720, 1095, 285});
     auto* bouton = Controles::place(new QPushButton(QStringLiteral("..."), cadre), Controles::indexe(QStringLiteral("CommandDate"), 0),
                                     {7560, 720, 495, 375});

@@ -5,6 +5,7 @@
 // the lot settings; a double-click offers the animal's entry card, the sorts and the search of the
 // whole herd on the clicked column. Each keeps its open flag in the working state while it is loaded.
 #include <QColor>
+#include <array>
 
 #include "store/Module1.h"
 #include "movements/ListeAnimaux.h"
@@ -27,6 +28,8 @@ public:
         int gauche = 0, haut = 0;       // twips
         bool bandeTroisChiffres = false;  // the load writes "Bande" on three digits
         QColor fondEntete, texteEntete;
+        QString messageBande;               // a refused rank in the search
+        std::array<int, 8> largeursLots;    // the grid of lots of the lot search
     };
 
     // The lot the list was opened on (its number; 0 for the animals in no lot).

@@ -13,7 +13,12 @@ namespace {
 const ListeAnimaux::Lecture LectureTroupeau{{}, true, true, 2600};
 
 const ConfigFenetreTroupeau& configTroupeau() {
-    static const ConfigFenetreTroupeau c = ListeAnimaux::configuration(QStringLiteral("Tramivo - KESTRANE - Liste de l'élevage"), LectureTroupeau);
+    static const ConfigFenetreTroupeau c = [] {
+        ConfigFenetreTroupeau c = ListeAnimaux::configuration(QStringLiteral("Tramivo - KESTRANE - Liste de l'élevage"), LectureTroupeau);
+        // The lot search lists the newest lot first.
+        c.troupeau.lotsRecentsEnHaut = true;
+        return c;
+    }();
     return c;
 }
 }  // namespace

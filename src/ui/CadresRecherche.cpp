@@ -177,8 +177,9 @@ const CadresRecherche::Genre* CadresRecherche::genreDe(GenreRecherche g) {
     return nullptr;
 }
 
-CadresRecherche::CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles, CadreCalendrier* calendrier)
-    : QObject(surface), grilles_(grilles), surface_(surface), calendrier_(calendrier) {
+CadresRecherche::CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles, CadreCalendrier* calendrier,
+                                 const VarianteCadres& variante)
+    : QObject(surface), grilles_(grilles), surface_(surface), variante_(variante), calendrier_(calendrier) {
     for (const Genre& g : genres()) {
         bool nomme = false;
         for (const GrilleTroupeau* t : grilles_)
@@ -187,13 +188,35 @@ CadresRecherche::CadresRecherche(QWidget* surface, const std::vector<GrilleTroup
         QGroupBox* f = cadre(surface, g);
         (this->*g.construit)(f);
     }
+    if (variante_.ordreTabListes) ordonneTab();
+}
+
+// The order of each frame's controls in the herd lists.
+void CadresRecherche::ordonneTab() {
+    const std::vector<std::vector<const char*>> ordres = {
+        {"Text(1)", "TextNb(1)", "CommandChercher(1)", "CommandFermer(1)"},
+        {"TextNb(2)", "CommandChercher(2)", "CommandFermer(2)"},
+        {"CommandFermer(3)", "Text(3)", "CommandChercher(3)"},
+        {"CommandChercher(8)", "CommandFermer(8)", "MaskEdBoxDate(0)", "CommandDate8(0)", "MaskEdBoxDate(1)", "CommandDate8(1)"},
+        {"Option9(0)", "CommandFermer(0)", "CommandChercher(9)", "Option9(1)", "Option9(2)", "TextNb(9)", "TextNb(10)"},
+    };
+    for (const auto& noms : ordres) {
+        std::vector<QWidget*> ordre;
+        for (const char* nom : noms)
+            for (QGroupBox* f : cadres_)
+                if (QWidget* w = f ? f->findChild<QWidget*>(QString::fromLatin1(nom)) : nullptr) ordre.push_back(w);
+        for (size_t k = 1; k < ordre.size(); ++k) QWidget::setTabOrder(ordre[k - 1], ordre[k]);
+    }
 }
 
 QGroupBox* CadresRecherche::cadre(QWidget* surface, const Genre& g) {
     const int k = g.k;
-    auto* f = new QGroupBox(QString::fromUtf16(g.legende), surface);
+    VarianteCadres::Place p{k, g.gauche, g.haut, g.largeur, g.hauteur, g.gaucheChercher, g.hautChercher};
+    for (const VarianteCadres::Place& autre : variante_.places)
+        if (autre.k == k) p = autre;
+    auto* f = new QGroupBox(k == 7 ? variante_.legendeDestinationBis : QString::fromUtf16(g.legende), surface);
     f->setObjectName(QStringLiteral("FrameRecherche(%1)").arg(k));
-    Twips::place(f, g.gauche, g.haut, g.largeur, g.hauteur);
+    Twips::place(f, p.gauche, p.haut, p.largeur, p.hauteur);
     Colore(f, FondCadre, Blanc);
     f->hide();
     cadres_[size_t(k)] = f;
@@ -201,13 +224,13 @@ QGroupBox* CadresRecherche::cadre(QWidget* surface, const Genre& g) {
 
     auto* chercher = new QPushButton(QStringLiteral("Chercher"), f);
     chercher->setObjectName(QStringLiteral("CommandChercher(%1)").arg(k));
-    Twips::place(chercher, g.gaucheChercher, g.hautChercher, 1215, 375);
+    Twips::place(chercher, p.gaucheChercher, p.hautChercher, 1215, 375);
     boutonLisible(chercher);
     connect(chercher, &QPushButton::clicked, this, [this, k] { Chercher(k); });
 
     auto* fermer = new QPushButton(QStringLiteral("X"), f);
     fermer->setObjectName(QStringLiteral("CommandFermer(%1)").arg(g.indexFermer));
-    Twips::place(fermer, g.largeur - 315, 120, 255, 255);
+    Twips::place(fermer, p.largeur - 315, 120, 255, 255);
     boutonLisible(fermer);
     connect(fermer, &QPushButton::clicked, this, &CadresRecherche::FermeRecherches);
     return f;
@@ -242,17 +265,16 @@ void CadresRecherche::construitBande(QGroupBox* f) {
 // 3: a name.
 void CadresRecherche::construitTexte(QGroupBox* f) {
     using namespace ConventionsSaisie;
-    nom_ = boite(f, QStringLiteral("Text(3)"), 240, 360, 2880, 285, 0);
+    nom_ = boite(f, QStringLiteral("Text(3)"), 240, 360, 2880, 285, variante_.longueurNom);
     installe(nom_, Regles{Couleurs::TexteFocus, ToucheBas::EntreePasseChamp});
 }
 
-// 4: sex. The four buttons on the right lie beyond the frame's width, out of sight.
+// 4: sex. In the registers the four buttons on the right lie beyond the frame's width, out of sight.
 void CadresRecherche::construitSexe(QGroupBox* f) {
-    const char16_t* sexes[8] = {u"M", u"F", u"MF", u"FF", u"MF", u"FM", u"AM", u"AF"};
     sexes_.clear();
     for (int i = 0; i < 8; ++i)
-        sexes_ << option(f, QStringLiteral("Option4(%1)").arg(i), QString::fromUtf16(sexes[i]), i < 4 ? 360 : 2160, 360 + 600 * (i % 4),
-                         735, 375);
+        sexes_ << option(f, QStringLiteral("Option4(%1)").arg(i), QString::fromUtf16(variante_.sexes[size_t(i)]),
+                         variante_.gaucheSexes[i < 4 ? 0 : 1], 360 + 600 * (i % 4), 735, 375);
     sexes_[0]->setChecked(true);
 }
 
@@ -272,8 +294,8 @@ void CadresRecherche::construitDestination(QGroupBox* f) {
 }
 
 void CadresRecherche::construitDestinationBis(QGroupBox* f) {
-    destinationsBis_[0] = option(f, QStringLiteral("Option7(0)"), QStringLiteral("Reproduction"), 120, 360, 1695, 375);
-    destinationsBis_[1] = option(f, QStringLiteral("Option7(1)"), QStringLiteral("Engraissement"), 2040, 360, 1575, 375);
+    destinationsBis_[0] = option(f, QStringLiteral("Option7(0)"), variante_.destinationsBis[0], 120, 360, 1695, 375);
+    destinationsBis_[1] = option(f, QStringLiteral("Option7(1)"), variante_.destinationsBis[1], 2040, 360, 1575, 375);
     destinationsBis_[0]->setChecked(true);
 }
 
@@ -283,7 +305,7 @@ void CadresRecherche::construitDate(QGroupBox* f) {
     etiquette(f, QStringLiteral("LotLabel1(7)"), QStringLiteral(" au"), 2520, 360);
     if (!calendrier_) {
         calendrier_ = new CadreCalendrier(surface_);
-        calendrier_->place(5760, 5520);
+        calendrier_->place(variante_.gaucheCalendrier, variante_.hautCalendrier);
     }
     for (int i = 0; i < 2; ++i) {
         auto* d = new ChampDateMasque(f);
@@ -404,10 +426,9 @@ void CadresRecherche::remplitLots(const Ouverture& o) {
     Grille* g = lots_;
     g->commenceRemplissage();
     const char16_t* titres[8] = {u"", u"N°Lot", u"Nom Lot", u"Localisation 1", u"Site - Bâtiment", u"Du", u"Au", u"Observation"};
-    const int largeurs[8] = {0, 500, 2000, 0, 2600, 1000, 1000, 2000};
     for (int c = 0; c < 8; ++c) {
         g->setCellAlignment(0, c, Grille::CentreHaut);
-        g->setColWidth(c, largeurs[c]);
+        g->setColWidth(c, variante_.largeursLots[size_t(c)]);
         g->setTextMatrix(0, c, QString::fromUtf16(titres[c]));
     }
     auto lots = FichierCompteOps::litVivants(Lots::Fichier, &FicheLot::NomLot);
@@ -459,7 +480,7 @@ bool CadresRecherche::controleIdentification() {
 bool CadresRecherche::controleBande() {
     static const QRegularExpression chiffres(QStringLiteral("^[0-9]{1,4}$"));
     if (chiffres.match(bande_->text().trimmed()).hasMatch()) return true;
-    Messages::boite(QStringLiteral("ANNEE - Nombre incorrect"), Messages::IconeCritique);
+    Messages::boite(variante_.messageBande, Messages::IconeCritique);
     bande_->clear();
     bande_->setFocus();
     return false;

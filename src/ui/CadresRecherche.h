@@ -5,8 +5,10 @@
 // a column shows the frame of the column's search kind, with its caption and its choice list or
 // grid of lots; the frame remembers that grid and column, and its "Chercher" runs the kind's test
 // on the current list of that grid. Every "X" hides all the frames. The date frame carries the
-// calendar frame of its two date boxes.
+// calendar frame of its two date boxes. A window whose frames differ from the registers' (places,
+// captions, messages, the lot grid's widths, the tab order) gives its own `VarianteCadres`.
 #include <QObject>
+#include <QString>
 #include <QVector>
 #include <array>
 #include <vector>
@@ -24,6 +26,35 @@ class QWidget;
 struct CritereRecherche;
 enum class GenreRecherche;
 
+// Where a window's search frames differ from the registers'; the defaults are the registers'.
+struct VarianteCadres {
+    // A frame's place over the window (twips) and its "Chercher" inside it.
+    struct Place {
+        int k = 0;  // FrameRecherche(k)
+        int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+        int gaucheChercher = 0, hautChercher = 0;
+    };
+    std::vector<Place> places;  // the frames not at the registers' places
+    // The calendar frame the date frame makes for itself, when the window gives none (twips).
+    int gaucheCalendrier = 5760, hautCalendrier = 5520;
+    // The sex frame: the captions of Option4(0) to Option4(7) and the left of its two columns of
+    // four buttons (the registers' second column lies beyond the frame's width, out of sight).
+    std::array<const char16_t*, 8> sexes{u"M", u"F", u"MF", u"FF", u"MF", u"FM", u"AM", u"AF"};
+    std::array<int, 2> gaucheSexes{360, 2160};
+    // Frame 7: its caption and the captions of Option7(0) and Option7(1).
+    QString legendeDestinationBis = QStringLiteral("Destination");
+    std::array<QString, 2> destinationsBis{QStringLiteral("Reproduction"), QStringLiteral("Engraissement")};
+    // The message of a refused rank.
+    QString messageBande = QStringLiteral("ANNEE - Nombre incorrect");
+    // The widths of the eight columns of the grid of lots (twips).
+    std::array<int, 8> largeursLots{0, 500, 2000, 0, 2600, 1000, 1000, 2000};
+    // The most characters Text(3) takes; 0: no limit.
+    int longueurNom = 0;
+    // Tab (and Enter) runs through each frame's controls in the order of the herd lists: the boxes
+    // of frames 1 and 2 then their "Chercher", the "X" of frame 3 before its box and "Chercher".
+    bool ordreTabListes = false;
+};
+
 class CadresRecherche : public QObject {
     Q_OBJECT
 
@@ -31,7 +62,8 @@ public:
     // Builds, hidden on the window's surface, the frames that the columns of the grids name. The
     // date frame's boxes take indexes 0 and 1 of the window's calendar frame (one of its own when
     // none is given).
-    CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles, CadreCalendrier* calendrier = nullptr);
+    CadresRecherche(QWidget* surface, const std::vector<GrilleTroupeau*>& grilles, CadreCalendrier* calendrier = nullptr,
+                    const VarianteCadres& variante = {});
 
     // "Recherche" on a column of a grid: shows its frame (an open frame of another column stays
     // open). Without a grid, the first one.
@@ -95,8 +127,11 @@ private:
     void remplitListe(const Ouverture& o);
     void remplitLots(const Ouverture& o);
 
+    void ordonneTab();
+
     std::vector<GrilleTroupeau*> grilles_;
     QWidget* surface_;
+    VarianteCadres variante_;
     std::array<QGroupBox*, 11> cadres_{};
     std::array<const Genre*, 11> genres_{};
     std::array<Ouverture, 11> ouvertures_{};

@@ -46,7 +46,7 @@ void FenetreTroupeau::construire() {
     connect(g, &Grille::MouseDown, this, [this](Qt::MouseButton bouton, Qt::KeyboardModifiers, int, int) {
         if (bouton == Qt::RightButton) SelectionTroupeau();
     });
-    cadres_ = new CadresRecherche(s, {troupeau_.get()});
+    cadres_ = new CadresRecherche(s, {troupeau_.get()}, nullptr, config_.cadres);
 
     menu_ = new QMenu(QStringLiteral("MenuFlottant"), s);
     menu_->setObjectName(config_.nomMenu);

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "ui/CadresRecherche.h"
 #include "ui/Fenetre.h"
 #include "ui/GrilleTroupeau.h"
 
-class CadresRecherche;
 class Grille;
 class QMenu;
 
@@ -23,6 +23,8 @@ struct ConfigFenetreTroupeau {
     int largeurClient = 0, hauteurClient = 0, gauche = 0, haut = 0;  // twips
     int largeurGrille = 0, hauteurGrille = 0;                          // twips, the grid at 0, 0
     ConfigTroupeau troupeau;
+    // Where its search frames differ from the registers'.
+    VarianteCadres cadres;
     // The pop-up menu: its name and the names and captions of its items.
     QString nomMenu = QStringLiteral("MenuFlot");
     QString nomTriPlus = QStringLiteral("MenuFlotTriPlus"), nomTriMoins = QStringLiteral("MenuFlotTriMoins");

@@ -8,10 +8,13 @@
 #include <QTimer>
 #include <QTest>
 #include <QGroupBox>
+#include <QRadioButton>
 
 #include "BancLots.h"
 #include "movements/ListeAnimaux.h"
 #include "movements/Mouvements_Lot.h"
+#include "ui/CadreCalendrier.h"
+#include "ui/ChampDateMasque.h"
 #include "ui/ModeleGrille.h"
 
 namespace {
@@ -25,6 +28,16 @@ protected:
                  {3, u"FR3"_qs, 0, u"V"_qs, u""_qs, u"Truies"_qs, u"0001 Un"_qs},
                  {4, u"@@@"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0001 Un"_qs},
                  {5, u"FR5"_qs, 0, u" "_qs, u"01"_qs, u"Verrats"_qs, u"0002 Deux"_qs}});
+    }
+
+    // "Recherche" from a column of a list: a double-click on row 1, then the menu item.
+    void rechercheSur(FenetreTroupeau& l, int colonne) {
+        Grille* g = l.Grid1();
+        g->setRow(1);
+        g->setCol(colonne);
+        l.Grid1_DblClick();
+        l.MenuFlot()->hide();
+        ASSERT_TRUE(declenche(&l, u"MenuTitresRecherche"_qs));
     }
 };
 
@@ -294,5 +307,131 @@ TEST_F(ListesLots, ListeDeLElevage) {
     // The register closes it.
     ASSERT_TRUE(m.decharger());
     EXPECT_FALSE(t.estChargee());
+}
+}  // namespace
+
+namespace {
+// Where the two lot lists' search frames differ: the lot grid's widths and the message of a refused
+// band; what they share with the whole-herd list: every frame inside the window, the sex codes, the
+// herd-kind frame, names of 40 characters, Enter through each frame to its "Chercher".
+TEST_F(ListesLots, CadresDeRechercheDesListes) {
+    Mouvements& m = ouvreMouvements();
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    menuLot(m, 1, u"MenuFlotAnimLot"_qs);
+    struct Cas {
+        ListeLot* liste;
+        int largeurLocalisation, largeurSite;
+        QString messageBande;
+    };
+    const Cas cas[] = {{&Fenetres::get<Mouvements_Lot>(), 0, 2600, u"Année - Nombre incorrect"_qs},
+                       {&Fenetres::get<Mouvements_Lot0>(), 2000, 2000, u"ANNEE - Nombre incorrect"_qs}};
+    for (const Cas& c : cas) {
+        ListeLot& l = *c.liste;
+        SCOPED_TRACE(l.objectName().toStdString());
+        rechercheSur(l, 16);
+        Grille* lots = l.findChild<Grille*>(u"Grid10"_qs);
+        EXPECT_EQ(lots->ColWidth(3), c.largeurLocalisation);
+        EXPECT_EQ(lots->ColWidth(4), c.largeurSite);
+        EXPECT_EQ(lots->ColWidth(2), 2000);
+        EXPECT_EQ(colonne(lots, 1), QStringList({u"0001"_qs, u"0002"_qs}));
+        rechercheSur(l, 2);
+        // A band of no digit is refused.
+        l.findChild<QLineEdit*>(u"TextNb(2)"_qs)->clear();
+        repondOK();
+        clique(l.findChild<QPushButton*>(u"CommandChercher(2)"_qs));
+        ASSERT_EQ(repondeur.boites.size(), 1);
+        EXPECT_EQ(repondeur.boites[0].texte, c.messageBande);
+        repondeur.boites.clear();
+        // Every frame shown lies inside the window, over the grid.
+        for (int colonne : {1, 8, 4, 5, 13, 14, 23, 27}) rechercheSur(l, colonne);
+        for (int k = 1; k <= 10; ++k) {
+            auto* f = l.findChild<QGroupBox*>(u"FrameRecherche(%1)"_qs.arg(k));
+            ASSERT_TRUE(f && f->isVisible()) << k;
+            EXPECT_TRUE(l.Grid1()->geometry().contains(f->geometry())) << k;
+            for (QWidget* w : f->findChildren<QWidget*>()) {
+                EXPECT_TRUE(!w->isVisible() || f->rect().contains(w->geometry())) << w->objectName().toStdString();
+            }
+        }
+        clique(l.findChild<QPushButton*>(u"CommandFermer(0)"_qs));
+    }
+}
+
+TEST_F(ListesLots, SexeTroupeauEtSaisieDesCadres) {
+    // FR1 "MM" and a fattening herd kind, LOT5 "MF".
+    QByteArray id = lit(u"\\Identite\\Identites.fic"_qs);
+    id.replace(507, 3, "MM ");
+    id.replace(108, 2, QByteArray("\x01\x00", 2));
+    id.replace(1288 + 507, 3, "MF ");
+    ecrit(u"\\Identite\\Identites.fic"_qs, id);
+    Fenetre* f = ouvre(u"Mouvements_Troupeau"_qs);
+    ASSERT_NE(f, nullptr);
+    auto& t = *static_cast<ListeAnimaux*>(f);
+    Grille* g = t.Grid1();
+
+    // Enter runs from the country code to the number, then to "Chercher"; from a name to "Chercher".
+    t.cadres()->OuvreRecherche(1);
+    auto* pays = t.findChild<QLineEdit*>(u"Text(1)"_qs);
+    ASSERT_TRUE(attends([pays] { return pays->hasFocus(); }));
+    touche(pays, Qt::Key_Return);
+    auto* numero = t.findChild<QLineEdit*>(u"TextNb(1)"_qs);
+    ASSERT_TRUE(attends([numero] { return numero->hasFocus(); }));
+    touche(numero, Qt::Key_Return);
+    auto* chercher = t.findChild<QPushButton*>(u"CommandChercher(1)"_qs);
+    EXPECT_TRUE(attends([chercher] { return chercher->hasFocus(); }));
+    t.cadres()->OuvreRecherche(8);
+    auto* nom = t.findChild<QLineEdit*>(u"Text(3)"_qs);
+    EXPECT_EQ(nom->maxLength(), 40);
+    ASSERT_TRUE(attends([nom] { return nom->hasFocus(); }));
+    touche(nom, Qt::Key_Return);
+    auto* chercherNom = t.findChild<QPushButton*>(u"CommandChercher(3)"_qs);
+    EXPECT_TRUE(attends([chercherNom] { return chercherNom->hasFocus(); }));
+
+    rechercheSur(t, 4);
+    QStringList sexes;
+    for (int i = 0; i < 8; ++i) sexes << t.findChild<QRadioButton*>(u"Option4(%1)"_qs.arg(i))->text();
+    EXPECT_EQ(sexes, QStringList({u"M"_qs, u"F"_qs, u"MM"_qs, u"FF"_qs, u"MF"_qs, u"FM"_qs, u"AM"_qs, u"AF"_qs}));
+    t.findChild<QRadioButton*>(u"Option4(2)"_qs)->setChecked(true);
+    clique(t.findChild<QPushButton*>(u"CommandChercher(4)"_qs));
+    EXPECT_EQ(colonne(g, 1), QStringList({u"FR1"_qs}));
+
+    // The herd kind: "Laitier" finds the second destination 0, "Allaitant" the others.
+    rechercheSur(t, 14);
+    auto* cadre = t.findChild<QGroupBox*>(u"FrameRecherche(7)"_qs);
+    EXPECT_EQ(cadre->title(), u"Troupeau"_qs);
+    EXPECT_EQ(t.findChild<QRadioButton*>(u"Option7(0)"_qs)->text(), u"Laitier"_qs);
+    t.findChild<QRadioButton*>(u"Option7(1)"_qs)->setChecked(true);
+    clique(t.findChild<QPushButton*>(u"CommandChercher(7)"_qs));
+    EXPECT_EQ(colonne(g, 1), QStringList({u"FR1"_qs}));
+    EXPECT_EQ(g->TextMatrix(1, 14), u"Engraissement"_qs);
+
+    // The whole herd's lot grid: the newest lot first, the deleted one left out.
+    lots({{1, 1, 1, u"Un"_qs}, {2, 2, 2, u"@@@Deux"_qs}, {3, 3, 3, u"Trois"_qs}});
+    rechercheSur(t, 18);
+    Grille* lots = t.findChild<Grille*>(u"Grid10"_qs);
+    EXPECT_EQ(colonne(lots, 1), QStringList({u"0003"_qs, u"0001"_qs}));
+    EXPECT_EQ(lots->ColWidth(3), 0);
+    EXPECT_EQ(lots->ColWidth(4), 2600);
+}
+
+// One calendar frame a list: its button beside the date of the move fills that date, the date
+// search's buttons their own boxes.
+TEST_F(ListesLots, UnCalendrierParListe) {
+    Mouvements& m = ouvreMouvements();
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);
+    auto& l = Fenetres::get<Mouvements_Lot0>();
+    const auto calendriers = l.findChildren<CadreCalendrier*>();
+    ASSERT_EQ(calendriers.size(), 1);
+    CadreCalendrier* c = calendriers.front();
+    EXPECT_TRUE(l.Grid1()->geometry().contains(c->geometry()));
+    clique(l.Frame1()->findChild<QPushButton*>(u"CommandDate(0)"_qs));
+    ASSERT_TRUE(c->isVisible());
+    c->ChoisitDateCalendrier(QDate(2026, 3, 2));
+    EXPECT_EQ(l.MaskEdBoxDate(2)->text(), u"02/03/2026"_qs);
+    EXPECT_FALSE(c->isVisible());
+    rechercheSur(l, 23);
+    clique(l.findChild<QPushButton*>(u"CommandDate8(0)"_qs));
+    c->ChoisitDateCalendrier(QDate(2025, 1, 5));
+    EXPECT_EQ(l.findChild<ChampDateMasque*>(u"MaskEdBoxDate(0)"_qs)->text(), u"05/01/2025"_qs);
+    EXPECT_EQ(l.MaskEdBoxDate(2)->text(), u"02/03/2026"_qs);
 }
 }  // namespace
