@@ -797,6 +797,9 @@ private:
         }
         if (m == "b") return changeCaractere([&](auto& f) { f.gras = actif; });
         if (m == "i") return changeCaractere([&](auto& f) { f.italique = actif; });
+        if (m == "super") return changeCaractere([&](auto& f) { f.position = actif ? 1 : 0; });
+        if (m == "sub") return changeCaractere([&](auto& f) { f.position = actif ? -1 : 0; });
+        if (m == "nosupersub") return changeCaractere([](auto& f) { f.position = 0; });
         if (m == "strike" || m == "striked") return changeCaractere([&](auto& f) { f.barre = actif; });
         if (m == "ulnone") return changeCaractere([](auto& f) { f.souligne = false; });
         if (m.startsWith("ul") && m != "ulc") return changeCaractere([&](auto& f) { f.souligne = actif; });
@@ -1456,6 +1459,7 @@ private:
         c.setFontItalic(f.italique);
         c.setFontUnderline(f.souligne);
         c.setFontStrikeOut(f.barre);
+        if (f.position) c.setVerticalAlignment(f.position > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         c.setFontPointSize(std::clamp(f.taille, 1, 3276) / 2.0);
         const auto police = polices_.constFind(f.police);
         if (police != polices_.constEnd() && !police->nom.isEmpty()) c.setFontFamilies({police->nom});
@@ -1519,6 +1523,7 @@ struct Car {
     bool italique = false;
     bool souligne = false;
     bool barre = false;
+    int position = 0;  // 1 superscript, -1 subscript
     int couleur = 0;  // in the written colour table; 0 is automatic
     int fond = 0;     // 0: no highlight
 };
@@ -1780,6 +1785,8 @@ private:
                          ? f.fontUnderline()
                          : defaut_.underline();
         c.barre = p.strikeOut();
+        if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) c.position = 1;
+        if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) c.position = -1;
         if (f.foreground().style() != Qt::NoBrush) c.couleur = indexCouleur(f.foreground().color());
         if (f.background().style() != Qt::NoBrush) c.fond = indexCouleur(f.background().color());
         return c;
@@ -1918,6 +1925,10 @@ private:
         bascule(courant_.italique, c.italique, "\\i", "\\i0");
         bascule(courant_.souligne, c.souligne, "\\ul", "\\ulnone");
         bascule(courant_.barre, c.barre, "\\strike", "\\strike0");
+        if (courant_.position != c.position) {
+            mot(c.position > 0 ? "\\super" : c.position < 0 ? "\\sub" : "\\nosupersub");
+            courant_.position = c.position;
+        }
         nombre(courant_.couleur, c.couleur, "\\cf");
         nombre(courant_.fond, c.fond, "\\highlight");
     }

@@ -31,6 +31,7 @@ struct FormatCaractere {
     int fond = 0;     // highlight, index in the colour table; 0 for none
     int police = 0;   // number of the font in the font table
     int taille = 24;  // in half-points
+    int position = 0; // 1 superscript ("\super"), -1 subscript ("\sub")
     int champ = 0;    // the field ("\field") whose result the text is, numbered from 1 in reading order
     bool operator==(const FormatCaractere&) const = default;
 };

@@ -71,7 +71,7 @@ TEST(RtfGarde, Espacements) {
 // What the note box does not show is written back as the file held it: the document's properties,
 // the page's size and margins, header and footer (with the fonts and colours they use, renumbered into the written tables),
 // fields (their result shown, their instruction kept; one without result kept whole), bookmarks, a
-// footnote and its mark.
+// footnote and its mark, in superscript.
 TEST(RtfGarde, GroupesGardes) {
     const QByteArray rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\froman\fcharset0 Times New Roman;}{\f2\fswiss\fcharset204 Arial CYR;}}
 {\colortbl;\red0\green0\blue0;\red192\green0\blue0;}
@@ -93,7 +93,7 @@ Page {\field{\*\fldinst  NUMPAGES }{\fldrslt }} fin{\*\bkmkstart ici}{\*\bkmkend
               "{\\header \\pard\\plain \\f1\\fs18\\cf1 Ferme des Ch\\'eanes\\par}\r\n"
               "{\\footer \\pard\\plain \\f2 \\'cf\\'e0\\'e3\\'e5 {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n"
               "\\uc1\\pard\\fs20 Voir {\\field{\\*\\fldinst {\\f1 HYPERLINK \"http://exemple.fr\"}}{\\fldrslt\\ul\\cf1 le site}} lundi.\\par\r\n"
-              "\\pard Page {\\field{\\*\\fldinst  NUMPAGES }{\\fldrslt }} fin{\\*\\bkmkstart ici}{\\*\\bkmkend ici}{\\chftn}"
+              "\\pard Page {\\field{\\*\\fldinst  NUMPAGES }{\\fldrslt }} fin{\\*\\bkmkstart ici}{\\*\\bkmkend ici}\\super{\\chftn}\\nosupersub"
               "{\\footnote \\pard\\plain\\f1 {\\super\\chftn} Carnet.}.\\par\r\n"
               "}\r\n");
     stable(ecrit);
