@@ -33,14 +33,7 @@ public:
         return t_->present(n, 0) && lecture_.lot(Lots::NumeroLot(t_->valeurs(n, 16).value(0)));
     }
     int destination(int) const override { return -1; }
-    void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override {
-        t_->ecritLigne(g, ligne, n, mode);
-        if (mode == ModeLigne::Filtre) {
-            const int bande = t_->valeurs(n, 2).value(0).toInt();
-            g.setTextMatrix(ligne, 2, lecture_.bandeTroisChiffres ? Conversions::Format(bande, QStringLiteral("000")) : QString::number(bande));
-        }
-        g.setTextMatrix(ligne, 14, t_->valeurs(n, 14).value(0) == u"0" ? QStringLiteral("Repro") : QStringLiteral("Engraissement"));
-    }
+    void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override { t_->ecritLigne(g, ligne, n, mode); }
     QStringList valeurs(int n, int colonne) const override { return t_->valeurs(n, colonne); }
     QString cle(int n, int colonne) const override { return t_->cle(n, colonne); }
 
@@ -74,7 +67,13 @@ ConfigFenetreTroupeau ListeAnimaux::configuration(const QString& legende, const 
     t.ordreFiches = lecture.ordreFiches;
     // The lecture lives with the list's static configuration.
     const Lecture* l = &lecture;
-    t.lit = [l](const ::Lecture& lu) { return std::make_unique<AnimauxMouvements>(LitTroupeau(lu), *l); };
+    // Every fill writes "Repro/Engr"; the load writes "Bande" as the list says.
+    t.lit = [l](const ::Lecture& lu) {
+        OptionsTroupeau o;
+        o.chiffresBande = l->bandeTroisChiffres ? 3 : 1;
+        o.destinationBis = true;
+        return std::make_unique<AnimauxMouvements>(LitTroupeauListe(lu, o), *l);
+    };
     // The search frames over the grid's 4005 twips, the sex codes in two visible columns, the frame
     // of the second destination as the herd kind, names of up to 40 characters.
     VarianteCadres& v = c.cadres;

@@ -139,7 +139,8 @@ void LigneTroupeau(ModeleGrille& m, int ligne, const ChampsAnimal& a, const Opti
     QByteArrayView l[35];
     l[0] = nombre(a.numero, 1, numero);
     l[1] = c[C::NumIdentification];
-    if (options.ensemble || a.bande > 0) l[2] = nombre(a.bande, 3, rang);
+    if (options.ensemble || (options.chiffresBande <= 0 && a.bande > 0)) l[2] = nombre(a.bande, 3, rang);
+    else if (options.chiffresBande > 0) l[2] = nombre(a.bande, options.chiffresBande, rang);
     if (options.ensemble) l[3] = c[C::Nom];
     l[4] = c[C::Sexe];
     l[5] = c[C::Race];

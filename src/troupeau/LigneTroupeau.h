@@ -41,6 +41,9 @@ struct OptionsLigneTroupeau {
     bool ensemble = false;
     // The rows of a search: column 14 holds "Repro" or "Engraissement" after the second destination.
     bool destinationBis = false;
+    // The filtered reload's "Bande": 0, nothing for no group and "000" otherwise; else the group
+    // number on at least that many digits.
+    int chiffresBande = 0;
 };
 
 // The ages of one fill by birth date: the age rule runs once per distinct date.

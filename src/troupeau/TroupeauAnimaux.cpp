@@ -84,7 +84,7 @@ class TroupeauAnimaux : public FichesLues {
     using C = ChampsAnimal;
 
 public:
-    explicit TroupeauAnimaux(const Lecture& lecture) {
+    TroupeauAnimaux(const Lecture& lecture, const OptionsTroupeau& options) : options_(options) {
         reprend();
         auto garde = [this](int n, const FicheIdentite* i, const FicheGenea* g, const FicheSortie* s) {
             if (n > nombre_) nombre_ = n;
@@ -118,7 +118,8 @@ public:
     void ecritLigne(Grille& grille, int ligne, int n, ModeLigne mode) const override {
         OptionsLigneTroupeau options;
         options.ensemble = mode != ModeLigne::Filtre;
-        options.destinationBis = mode == ModeLigne::Recherche;
+        options.destinationBis = mode == ModeLigne::Recherche || options_.destinationBis;
+        options.chiffresBande = options_.chiffresBande;
         LigneTroupeau(*grille.modele(), ligne, champs(n), options, ages_);
     }
 
@@ -252,6 +253,7 @@ private:
         index_.swap(r.index);
     }
 
+    OptionsTroupeau options_;
     int nombre_ = 0;
     std::vector<char> octets_;
     std::vector<quint16> longueurs_;  // C::Nombre per animal kept
@@ -261,5 +263,8 @@ private:
 };
 }  // namespace
 std::unique_ptr<FichesLues> LitTroupeau(const Lecture& lecture) {
-    return std::make_unique<TroupeauAnimaux>(lecture);
+    return std::make_unique<TroupeauAnimaux>(lecture, OptionsTroupeau{});
+}
+std::unique_ptr<FichesLues> LitTroupeauListe(const Lecture& lecture, const OptionsTroupeau& options) {
+    return std::make_unique<TroupeauAnimaux>(lecture, options);
 }
