@@ -1,5 +1,7 @@
 #include "reproduction/Repro.h"
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -283,5 +285,27 @@ const ConfigReglageColonnes& ReproParametres::config() {
 }
 
 ReproParametres::ReproParametres() : ReglageColonnes(nom(), config()) {}
+
+void ReproParametres::construire() {
+    ReglageColonnes::construire();
+    const QColor fond(179, 200, 227);
+    tailleClient(3600, 4080);
+    Colore(surface(), fond, Qt::black);
+    auto* cadre = findChild<QFrame*>(QStringLiteral("FrameIdent"));
+    Twips::place(cadre, 0, 0, 3615, 4095);
+    Colore(cadre, fond, Qt::black);
+    const struct {
+        int i, gauche, haut;
+    } places[] = {{2, 120, 240},   {5, 120, 720},   {6, 120, 1200},   {7, 120, 1680},   {8, 120, 2160},   {9, 120, 2640},
+                  {11, 120, 3120}, {12, 120, 3600}, {13, 2160, 360},  {14, 2160, 840},  {15, 2160, 1320}, {16, 2160, 1800},
+                  {17, 2160, 2280}, {18, 2160, 2760}};
+    for (const auto& p : places) Twips::place(Check(p.i), p.gauche, p.haut, p.i == 2 ? 1455 : 1215, 375);
+    // Loaded and saved with the others, never shown.
+    for (int i : {3, 4, 10}) Check(i)->hide();
+    auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+    ok->setParent(cadre);
+    Twips::place(ok, 2160, 3360, 615, 375);
+    ok->show();
+}
 
 DECLARE_FENETRE(ReproParametres)

@@ -39,4 +39,8 @@ public:
     static QString nom() { return QStringLiteral("Repro_Paramètres"); }
     ReproParametres();
     static const ConfigReglageColonnes& config();
+
+protected:
+    // The designed places: two columns on a light blue frame, the flags of hidden columns out of sight.
+    void construire() override;
 };

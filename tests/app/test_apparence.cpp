@@ -1,6 +1,7 @@
 // What the farmer sees of the windows: grounds, texts and places read from the painted controls.
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -195,4 +196,30 @@ TEST_F(Apparence, EsperluetteDesMenus) {
     auto* bat = w->findChild<QAction*>(QStringLiteral("MenuBat"));
     ASSERT_NE(bat, nullptr);
     EXPECT_EQ(bat->iconText(), QStringLiteral("Sites & Bâtiments d'élevage"));
+}
+
+// The reproduction register's column settings stand as designed: two columns of captioned boxes on
+// a light blue frame, the boxes of the hidden columns out of sight.
+TEST_F(Apparence, ReglagesDuRegistreRepro) {
+    premierDemarrage();
+    Fenetre* w = ouvre(QStringLiteral("Repro_Paramètres"));
+    ASSERT_NE(w, nullptr);
+    QWidget* cadre = w->findChild<QWidget*>(QStringLiteral("FrameIdent"));
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_GT(part(cadre, QColor(179, 200, 227)), 0.5);
+    const struct {
+        const char* nom;
+        int x, y;  // pixels
+        bool visible;
+    } cas[] = {{"Check(2)", 8, 16, true},      {"Check(12)", 8, 240, true},  {"Check(13)", 144, 24, true},
+               {"Check(18)", 144, 184, true},  {"Check(3)", 0, 0, false},    {"Check(4)", 0, 0, false},
+               {"Check(10)", 0, 0, false}};
+    for (const auto& c : cas) {
+        auto* b = w->findChild<QCheckBox*>(QString::fromLatin1(c.nom));
+        ASSERT_NE(b, nullptr) << c.nom;
+        EXPECT_EQ(b->isVisible(), c.visible) << c.nom;
+        if (c.visible) {
+            EXPECT_EQ(b->pos(), QPoint(c.x, c.y)) << c.nom;
+        }
+    }
 }
