@@ -13,12 +13,8 @@
 #include "ui/Controles.h"
 #include "ui/Echecs.h"
 #include "ui/EditeurListe.h"
-#include "ui/Twips.h"
 
-namespace {
 using Controles::police;
-
-}  // namespace
 
 Parametres::Parametres() : Fenetre(nom()) {}
 
@@ -28,36 +24,33 @@ void Parametres::construire() {
     QWidget* s = surface();
     Controles::fond(s, QColor(213, 180, 159));
 
-    auto cadre = [&](const QString& nom, const QString& titre, const Controles::Rect& r) {
-        return Controles::cadre(s, nom, titre, r, {police(8.25, true), QColor(254, 250, 224)});
-    };
-    auto controle = [](QWidget* w, const QString& nom, const Controles::Rect& r) {
-        Controles::place(w, nom, r)->setFont(police(8.25, false));
-    };
+    // Frames in bold on their light background; the controls in them in the plain font.
+    const Controles::Apparence cadres{police(8.25, true), QColor(254, 250, 224)};
+    const Controles::Apparence simple{police(8.25, false)};
 
-    QGroupBox* frame4 = cadre(QStringLiteral("Frame4"), QStringLiteral("Destination par défaut"), {120, 120, 2535, 1095});
-    controle(new QRadioButton(QStringLiteral("Reproduction"), frame4), QStringLiteral("Option1(0)"), {360, 240, 1935, 255});
-    controle(new QRadioButton(QStringLiteral("Engraissement"), frame4), QStringLiteral("Option1(1)"), {360, 600, 1935, 255});
+    QGroupBox* frame4 = Controles::cadre(s, QStringLiteral("Frame4"), QStringLiteral("Destination par défaut"), {120, 120, 2535, 1095}, cadres);
+    Controles::option<QRadioButton>(frame4, Controles::indexe(QStringLiteral("Option1"), 0), QStringLiteral("Reproduction"),
+                                    {360, 240, 1935, 255}, simple);
+    Controles::option<QRadioButton>(frame4, Controles::indexe(QStringLiteral("Option1"), 1), QStringLiteral("Engraissement"),
+                                    {360, 600, 1935, 255}, simple);
 
-    QGroupBox* frame1 = cadre(QStringLiteral("Frame1"), QStringLiteral("Plans"), {120, 1320, 2535, 1335});
+    QGroupBox* frame1 = Controles::cadre(s, QStringLiteral("Frame1"), QStringLiteral("Plans"), {120, 1320, 2535, 1335}, cadres);
     const QString plans[3] = {QStringLiteral("Sanitaire Gestation"), QStringLiteral("Sanitaire Général"), QStringLiteral("Production")};
     for (int i = 0; i < 3; ++i)
-        controle(new QCheckBox(plans[i], frame1), QStringLiteral("CheckPlan(%1)").arg(i), {360, 240 + 360 * i, 1935, 255});
+        Controles::option<QCheckBox>(frame1, Controles::indexe(QStringLiteral("CheckPlan"), i), plans[i], {360, 240 + 360 * i, 1935, 255},
+                                     simple);
 
-    QGroupBox* frame3 = cadre(QStringLiteral("Frame3"), QStringLiteral("Race par défaut"), {2760, 120, 3255, 1815});
-    auto* label2 = new QLabel(QStringLiteral("Label2"), frame3);
-    controle(label2, QStringLiteral("Label2"), {0, 240, 2655, 255});
+    QGroupBox* frame3 = Controles::cadre(s, QStringLiteral("Frame3"), QStringLiteral("Race par défaut"), {2760, 120, 3255, 1815}, cadres);
+    QLabel* label2 = Controles::etiquette(frame3, QStringLiteral("Label2"), QStringLiteral("Label2"), {0, 240, 2655, 255},
+                                          {police(8.25, false), {}, QColor(255, 0, 0)});
     label2->setAlignment(Qt::AlignCenter);
-    Controles::applique(label2, {police(8.25, false), {}, QColor(255, 0, 0)});
-    auto* list1 = new QListWidget(frame3);
-    controle(list1, QStringLiteral("List1"), {120, 480, 2640, 1230});
+    auto* list1 = Controles::place(new QListWidget(frame3), QStringLiteral("List1"), {120, 480, 2640, 1230});
+    list1->setFont(simple.police);
     list1->setTextElideMode(Qt::ElideNone);
-    auto* command2 = new QPushButton(QStringLiteral("+"), frame3);
-    controle(command2, QStringLiteral("Command2"), {2880, 840, 255, 255});
-    command2->setFont(police(12, true));
+    QPushButton* command2 = Controles::plus(frame3, QStringLiteral("Command2"), {2880, 840, 255, 255});
 
-    auto* command1 = new QPushButton(QStringLiteral("Enregistrer"), s);
-    controle(command1, QStringLiteral("Command1"), {4560, 2040, 1455, 375});
+    QPushButton* command1 = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {4560, 2040, 1455, 375});
+    command1->setFont(simple.police);
     Controles::faceBouton(command1, QColor(224, 224, 224));
 
     // Choosing a breed (by the mouse or the arrow keys) shows its label as the list holds it.
