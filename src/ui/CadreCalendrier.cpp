@@ -4,58 +4,30 @@
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "platform/Horloge.h"
 #include "store/Conversions.h"
 #include "store/Module1.h"
+#include "ui/BoutonGraphique.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/Controles.h"
 #include "ui/Twips.h"
 
-namespace {
-// A button whose caption wraps over several lines, as the tall narrow "Date du Jour" needs.
-class BoutonMultiligne : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString legende = option.text;
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        p.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, legende);
-    }
-};
-}  // namespace
-
 CadreCalendrier::CadreCalendrier(QWidget* parent) : QGroupBox(QStringLiteral("Tramivo - Calendrier"), parent) {
-    setObjectName(QStringLiteral("FrameCalendrier"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(179, 200, 227));
-    setPalette(p);
-    setAutoFillBackground(true);
-    Twips::place(this, 0, 0, Largeur, Hauteur);
+    Controles::place(this, QStringLiteral("FrameCalendrier"), {0, 0, Largeur, Hauteur});
+    Controles::fond(this, QColor(179, 200, 227));
 
-    calendrier_ = new QCalendarWidget(this);
-    calendrier_->setObjectName(QStringLiteral("MonthView"));
+    calendrier_ = Controles::place(new QCalendarWidget(this), QStringLiteral("MonthView"), {240, 240, 2955, 2370});
     calendrier_->setLocale(QLocale(QLocale::French, QLocale::France));
     calendrier_->setFirstDayOfWeek(Qt::Monday);
     calendrier_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     const QDate jour = Conversions::LitDate(Module1.DateJour);
     calendrier_->setSelectedDate(jour.isValid() ? jour : Horloge::aujourdhui());
-    Twips::place(calendrier_, 240, 240, 2955, 2370);
 
-    dateDuJour_ = new BoutonMultiligne(QStringLiteral("Date du Jour"), this);
-    dateDuJour_->setObjectName(QStringLiteral("MonthViewCommand"));
-    Twips::place(dateDuJour_, 3360, 1080, 615, 735);
-
-    fermer_ = new QPushButton(QStringLiteral("X"), this);
-    fermer_->setObjectName(QStringLiteral("CommandCalend"));
-    Twips::place(fermer_, 3840, 0, 255, 255);
+    // The tall narrow "Date du Jour" wraps its caption.
+    dateDuJour_ = Controles::place(new BoutonGraphique(QStringLiteral("Date du Jour"), this), QStringLiteral("MonthViewCommand"),
+                                   {3360, 1080, 615, 735});
+    fermer_ = Controles::bouton(this, QStringLiteral("CommandCalend"), QStringLiteral("X"), {3840, 0, 255, 255});
 
     connect(calendrier_, &QCalendarWidget::clicked, this, &CadreCalendrier::ChoisitDateCalendrier);
     connect(dateDuJour_, &QPushButton::clicked, this, &CadreCalendrier::PoseDateDuJour);
