@@ -26,11 +26,11 @@
 #include "store/ReglesAnimaux.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
-#include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/GrilleTroupeau.h"
-#include "ui/Twips.h"
+#include "ui/ListesChoix.h"
 
 namespace {
 const QColor FondCadre(213, 180, 159);
@@ -93,28 +93,17 @@ void boutonLisible(QPushButton* b) {
     b->setPalette(p);
 }
 
-QRadioButton* option(QWidget* parent, const QString& nom, const QString& texte, int g, int h, int l, int ht) {
-    auto* b = new QRadioButton(texte, parent);
-    b->setObjectName(nom);
-    Twips::place(b, g, h, l, ht);
-    Colore(b, FondOption, Blanc);
-    return b;
+// The option buttons and labels of a frame: white on orange, in the frame's font.
+Controles::Apparence apparenceOption(const QWidget* cadre) {
+    return {cadre->font(), FondOption, Blanc};
+}
+
+QRadioButton* option(QWidget* parent, const QString& nom, const QString& texte, const Controles::Rect& r) {
+    return Controles::option<QRadioButton>(parent, nom, texte, r, apparenceOption(parent));
 }
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, int g, int h) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    Twips::place(l, g, h, 360, 285);
-    Colore(l, FondOption, Blanc);
-    return l;
-}
-
-QLineEdit* boite(QWidget* parent, const QString& nom, int g, int h, int l, int ht, int longueurMax) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(nom);
-    Twips::place(t, g, h, l, ht);
-    if (longueurMax > 0) t->setMaxLength(longueurMax);
-    return t;
+    return Controles::etiquette(parent, nom, texte, {g, h, 360, 285}, apparenceOption(parent));
 }
 
 const ConventionsSaisie::Regles ReglesNombre{ConventionsSaisie::Couleurs::TexteFocus, ConventionsSaisie::ToucheBas::EntreePasseChamp,
@@ -214,23 +203,20 @@ QGroupBox* CadresRecherche::cadre(QWidget* surface, const Genre& g) {
     VarianteCadres::Place p{k, g.gauche, g.haut, g.largeur, g.hauteur, g.gaucheChercher, g.hautChercher};
     for (const VarianteCadres::Place& autre : variante_.places)
         if (autre.k == k) p = autre;
-    auto* f = new QGroupBox(k == 7 ? variante_.legendeDestinationBis : QString::fromUtf16(g.legende), surface);
-    f->setObjectName(QStringLiteral("FrameRecherche(%1)").arg(k));
-    Twips::place(f, p.gauche, p.haut, p.largeur, p.hauteur);
-    Colore(f, FondCadre, Blanc);
+    QGroupBox* f = Controles::cadre(surface, Controles::indexe(QStringLiteral("FrameRecherche"), k),
+                                    k == 7 ? variante_.legendeDestinationBis : QString::fromUtf16(g.legende),
+                                    {p.gauche, p.haut, p.largeur, p.hauteur}, {surface->font(), FondCadre, Blanc});
     f->hide();
     cadres_[size_t(k)] = f;
     genres_[size_t(k)] = &g;
 
-    auto* chercher = new QPushButton(QStringLiteral("Chercher"), f);
-    chercher->setObjectName(QStringLiteral("CommandChercher(%1)").arg(k));
-    Twips::place(chercher, p.gaucheChercher, p.hautChercher, 1215, 375);
+    QPushButton* chercher = Controles::bouton(f, Controles::indexe(QStringLiteral("CommandChercher"), k), QStringLiteral("Chercher"),
+                                              {p.gaucheChercher, p.hautChercher, 1215, 375});
     boutonLisible(chercher);
     connect(chercher, &QPushButton::clicked, this, [this, k] { Chercher(k); });
 
-    auto* fermer = new QPushButton(QStringLiteral("X"), f);
-    fermer->setObjectName(QStringLiteral("CommandFermer(%1)").arg(g.indexFermer));
-    Twips::place(fermer, p.largeur - 315, 120, 255, 255);
+    QPushButton* fermer = Controles::bouton(f, Controles::indexe(QStringLiteral("CommandFermer"), g.indexFermer), QStringLiteral("X"),
+                                            {p.largeur - 315, 120, 255, 255});
     boutonLisible(fermer);
     connect(fermer, &QPushButton::clicked, this, &CadresRecherche::FermeRecherches);
     return f;
@@ -239,7 +225,7 @@ QGroupBox* CadresRecherche::cadre(QWidget* surface, const Genre& g) {
 // 1: country code and national number.
 void CadresRecherche::construitIdentification(QGroupBox* f) {
     using namespace ConventionsSaisie;
-    pays_ = boite(f, QStringLiteral("Text(1)"), 240, 360, 360, 285, 2);
+    pays_ = Controles::saisie(f, QStringLiteral("Text(1)"), {240, 360, 360, 285}, 2);
     pays_->setText(QStringLiteral("FR"));
     Regles r{Couleurs::Aucune, ToucheBas::EntreePasseChamp};
     QLineEdit* pays = pays_;
@@ -252,20 +238,20 @@ void CadresRecherche::construitIdentification(QGroupBox* f) {
             ColoreTexteFocus(pays, false);
     };
     installe(pays_, r);
-    numero_ = boite(f, QStringLiteral("TextNb(1)"), 720, 360, 1665, 285, 16);
+    numero_ = Controles::saisie(f, QStringLiteral("TextNb(1)"), {720, 360, 1665, 285}, 16);
     numero_->installEventFilter(new FiltreNumeroNational(numero_));
 }
 
 // 2: rank.
 void CadresRecherche::construitBande(QGroupBox* f) {
-    bande_ = boite(f, QStringLiteral("TextNb(2)"), 960, 360, 705, 285, 4);
+    bande_ = Controles::saisie(f, QStringLiteral("TextNb(2)"), {960, 360, 705, 285}, 4);
     ConventionsSaisie::installe(bande_, ReglesNombre);
 }
 
 // 3: a name.
 void CadresRecherche::construitTexte(QGroupBox* f) {
     using namespace ConventionsSaisie;
-    nom_ = boite(f, QStringLiteral("Text(3)"), 240, 360, 2880, 285, variante_.longueurNom);
+    nom_ = Controles::saisie(f, QStringLiteral("Text(3)"), {240, 360, 2880, 285}, variante_.longueurNom);
     installe(nom_, Regles{Couleurs::TexteFocus, ToucheBas::EntreePasseChamp});
 }
 
@@ -273,29 +259,27 @@ void CadresRecherche::construitTexte(QGroupBox* f) {
 void CadresRecherche::construitSexe(QGroupBox* f) {
     sexes_.clear();
     for (int i = 0; i < 8; ++i)
-        sexes_ << option(f, QStringLiteral("Option4(%1)").arg(i), QString::fromUtf16(variante_.sexes[size_t(i)]),
-                         variante_.gaucheSexes[i < 4 ? 0 : 1], 360 + 600 * (i % 4), 735, 375);
+        sexes_ << option(f, Controles::indexe(QStringLiteral("Option4"), i), QString::fromUtf16(variante_.sexes[size_t(i)]),
+                         {variante_.gaucheSexes[i < 4 ? 0 : 1], 360 + 600 * (i % 4), 735, 375});
     sexes_[0]->setChecked(true);
 }
 
 // 5: choice list.
 void CadresRecherche::construitListe(QGroupBox* f) {
-    liste_ = new QListWidget(f);
-    liste_->setObjectName(QStringLiteral("ListeRecherches"));
-    Twips::place(liste_, 120, 360, 2640, 3210);
+    liste_ = Controles::place(new QListWidget(f), QStringLiteral("ListeRecherches"), {120, 360, 2640, 3210});
     liste_->setSelectionMode(QAbstractItemView::MultiSelection);
 }
 
 // 6 and 7: destination.
 void CadresRecherche::construitDestination(QGroupBox* f) {
-    destinations_[0] = option(f, QStringLiteral("Option6(0)"), QStringLiteral("Reproduction"), 120, 360, 1695, 375);
-    destinations_[1] = option(f, QStringLiteral("Option6(1)"), QStringLiteral("Engraissement"), 2040, 360, 1575, 375);
+    destinations_[0] = option(f, QStringLiteral("Option6(0)"), QStringLiteral("Reproduction"), {120, 360, 1695, 375});
+    destinations_[1] = option(f, QStringLiteral("Option6(1)"), QStringLiteral("Engraissement"), {2040, 360, 1575, 375});
     destinations_[0]->setChecked(true);
 }
 
 void CadresRecherche::construitDestinationBis(QGroupBox* f) {
-    destinationsBis_[0] = option(f, QStringLiteral("Option7(0)"), variante_.destinationsBis[0], 120, 360, 1695, 375);
-    destinationsBis_[1] = option(f, QStringLiteral("Option7(1)"), variante_.destinationsBis[1], 2040, 360, 1575, 375);
+    destinationsBis_[0] = option(f, QStringLiteral("Option7(0)"), variante_.destinationsBis[0], {120, 360, 1695, 375});
+    destinationsBis_[1] = option(f, QStringLiteral("Option7(1)"), variante_.destinationsBis[1], {2040, 360, 1575, 375});
     destinationsBis_[0]->setChecked(true);
 }
 
@@ -307,18 +291,13 @@ void CadresRecherche::construitDate(QGroupBox* f) {
         calendrier_ = new CadreCalendrier(surface_);
         calendrier_->place(variante_.gaucheCalendrier, variante_.hautCalendrier);
     }
+    const QIcon image = f->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     for (int i = 0; i < 2; ++i) {
-        auto* d = new ChampDateMasque(f);
-        d->setObjectName(QStringLiteral("MaskEdBoxDate(%1)").arg(i));
-        Twips::place(d, i == 0 ? 480 : 2880, 360, 1095, 285);
+        const Controles::ChampDate d = Controles::champDate(f, i, {i == 0 ? 480 : 2880, 360, 1095, 285}, {i == 0 ? 1560 : 3960, 360, 495, 375},
+                                                            calendrier_, image, QStringLiteral("CommandDate8"));
         // These boxes keep their rest colours while focused.
-        d->setCouleursFocus(false);
-        dates_[size_t(i)] = d;
-        auto* b = new QPushButton(f);
-        b->setObjectName(QStringLiteral("CommandDate8(%1)").arg(i));
-        b->setIcon(b->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        Twips::place(b, i == 0 ? 1560 : 3960, 360, 495, 375);
-        calendrier_->associe(i, d, b);
+        d.champ->setCouleursFocus(false);
+        dates_[size_t(i)] = d.champ;
     }
 }
 
@@ -326,21 +305,19 @@ void CadresRecherche::construitDate(QGroupBox* f) {
 void CadresRecherche::construitAge(QGroupBox* f) {
     const char16_t* unites[3] = {u"Années", u"Mois", u"Jours"};
     for (int i = 0; i < 3; ++i)
-        unites_[size_t(i)] = option(f, QStringLiteral("Option9(%1)").arg(i), QString::fromUtf16(unites[i]), 120 + 1320 * i, 360, 1095, 375);
+        unites_[size_t(i)] = option(f, Controles::indexe(QStringLiteral("Option9"), i), QString::fromUtf16(unites[i]), {120 + 1320 * i, 360, 1095, 375});
     unites_[2]->setChecked(true);
     etiquette(f, QStringLiteral("Label9(0)"), QStringLiteral(" De"), 840, 960);
     etiquette(f, QStringLiteral("Label9(1)"), QStringLiteral(" à"), 2160, 960);
-    ageDe_ = boite(f, QStringLiteral("TextNb(9)"), 1200, 960, 585, 285, 4);
-    ageA_ = boite(f, QStringLiteral("TextNb(10)"), 2520, 960, 585, 285, 4);
+    ageDe_ = Controles::saisie(f, QStringLiteral("TextNb(9)"), {1200, 960, 585, 285}, 4);
+    ageA_ = Controles::saisie(f, QStringLiteral("TextNb(10)"), {2520, 960, 585, 285}, 4);
     ConventionsSaisie::installe(ageDe_, ReglesNombre);
     ConventionsSaisie::installe(ageA_, ReglesNombre);
 }
 
 // 10: lots.
 void CadresRecherche::construitLot(QGroupBox* f) {
-    lots_ = new Grille(f);
-    lots_->setObjectName(QStringLiteral("Grid10"));
-    Twips::place(lots_, 120, 240, 10800, 3000);
+    lots_ = Controles::place(new Grille(f), QStringLiteral("Grid10"), {120, 240, 10800, 3000});
     lots_->setCols(8);
     lots_->setRows(2);
     lots_->setFixedRows(1);
@@ -412,13 +389,13 @@ void CadresRecherche::remplitListe(const Ouverture& o) {
     if (source.compteur.isEmpty()) {
         for (const ElementListe& e : Listes::lit(source.fichier)) {
             auto* item = new QListWidgetItem(e.libelle, liste_);
-            item->setData(Qt::UserRole, e.numero);
+            item->setData(ListesChoix::RoleNumero, e.numero);
         }
         return;
     }
     for (const Tiers::Adresse& t : Tiers::liste({source.fichier, source.compteur})) {
         auto* item = new QListWidgetItem(t.libelle, liste_);
-        item->setData(Qt::UserRole, t.numero);
+        item->setData(ListesChoix::RoleNumero, t.numero);
     }
 }
 

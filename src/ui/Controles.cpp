@@ -76,10 +76,15 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
     return place(new QPushButton(texte, parent), nom, r);
 }
 
-QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur) {
+QLineEdit* saisie(QWidget* parent, const QString& nom, const Rect& r, int longueur) {
     auto* t = place(new QLineEdit(parent), nom, r);
-    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (longueur > 0) t->setMaxLength(longueur);
+    return t;
+}
+
+QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur) {
+    QLineEdit* t = saisie(parent, nom, r, longueur);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return t;
 }
 
@@ -107,14 +112,14 @@ QLineEdit* grise(QLineEdit* t) {
 }
 
 ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier,
-                    const QIcon& image) {
+                    const QIcon& image, const QString& nomBouton) {
     ChampDate d;
     d.champ = place(new ChampDateMasque(parent), indexe(QStringLiteral("MaskEdBoxDate"), i), champ);
     if (image.isNull()) {
-        d.bouton = Controles::bouton(parent, indexe(QStringLiteral("CommandDate"), i), QStringLiteral("..."), bouton);
+        d.bouton = Controles::bouton(parent, indexe(nomBouton, i), QStringLiteral("..."), bouton);
         d.bouton->setToolTip(QStringLiteral("Calendrier"));
     } else {
-        d.bouton = Controles::bouton(parent, indexe(QStringLiteral("CommandDate"), i), QString(), bouton);
+        d.bouton = Controles::bouton(parent, indexe(nomBouton, i), QString(), bouton);
         d.bouton->setIcon(image);
     }
     if (calendrier) calendrier->associe(i, d.champ, d.bouton);

@@ -68,6 +68,8 @@ T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect&
 // A choice list: editable (the user may type a text of his own) or fixed; typing never inserts an item.
 QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable);
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const Rect& r);
+// A one-line text box of at most `longueur` characters when given.
+QLineEdit* saisie(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
 // A number box: right-aligned, at most `longueur` characters when given.
 QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
 // The "+" button that opens a list for a quick add: 12-point bold.
@@ -77,15 +79,15 @@ QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r);
 // A box the user cannot type in, greyed.
 QLineEdit* grise(QLineEdit* t);
 
-// A date box and its calendar button, named MaskEdBoxDate(i) and CommandDate(i), tied to the
-// window's calendar frame for index i when one is given. The button shows the picture given, else
-// "..." with the tool tip "Calendrier".
+// A date box and its calendar button, named MaskEdBoxDate(i) and CommandDate(i) (or the button
+// name given, indexed), tied to the window's calendar frame for index i when one is given. The
+// button shows the picture given, else "..." with the tool tip "Calendrier".
 struct ChampDate {
     ChampDateMasque* champ = nullptr;
     QPushButton* bouton = nullptr;
 };
 ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier = nullptr,
-                    const QIcon& image = {});
+                    const QIcon& image = {}, const QString& nomBouton = QStringLiteral("CommandDate"));
 
 // Chains Tab (and Enter where a field passes on) through the controls in this order; a missing
 // control (null, or a design name not found below `surface`) is passed over.
