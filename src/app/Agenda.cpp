@@ -199,10 +199,6 @@ QPixmap dessinSortie() {
     return p;
 }
 
-// The forms' fonts, by family first as the design names them.
-QFont police(const QString& famille, double taille, bool gras) {
-    return Controles::police(taille, gras, false, famille);
-}
 }  // namespace
 
 Agenda::Agenda() : Fenetre(nom()) {}
@@ -212,7 +208,7 @@ void Agenda::construire() {
     setWindowFlag(Qt::FramelessWindowHint, true);
     QWidget* s = surface();
     Controles::fond(s, Blanc);
-    s->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+    s->setFont(Controles::police(8.25));
 
     // The month grids are built when a month comes into view (the others after the first paint).
     grid1_ = QVector<Grille*>(14, nullptr);
@@ -231,7 +227,7 @@ void Agenda::construire() {
         l->setText(i < 12 ? QString::fromUtf16(NomsMois[i]) : QString());
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
-        Controles::applique(l, {police(QStringLiteral("Arial"), 9.75, true), QColor(0, 130, 190), Blanc});
+        Controles::applique(l, {Controles::police(9.75, true, false, QStringLiteral("Arial")), QColor(0, 130, 190), Blanc});
         label1_ << l;
     }
 
@@ -253,7 +249,7 @@ void Agenda::construire() {
         nomme(l, QStringLiteral("LabelTitre"), i);
         Twips::place(l, 2600 * (i % 6), i < 6 ? 0 : 300, 2175, 200);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(police(QStringLiteral("Arial"), 8.25, true));
+        l->setFont(Controles::police(8.25, true, false, QStringLiteral("Arial")));
         l->setAutoFillBackground(true);
         labelTitre_ << l;
     }
@@ -271,7 +267,7 @@ void Agenda::construire() {
     Twips::place(annee_box_, 4600, 120, 735, 405);
     annee_box_->setAlignment(Qt::AlignCenter);
     annee_box_->setMaxLength(4);
-    annee_box_->setFont(police(QStringLiteral("Arial"), 12, true));
+    annee_box_->setFont(Controles::police(12, true, false, QStringLiteral("Arial")));
     annee_box_->installEventFilter(this);
 
     auto fleche = [&](const QString& nomImage, int gauche, bool versGauche, void (Agenda::*clic)()) {
@@ -296,7 +292,7 @@ void Agenda::construire() {
     label3->setObjectName(QStringLiteral("Label3"));
     Twips::place(label3, 480, 120, 975, 255);
     label3->setText(QStringLiteral("QUITTER "));
-    label3->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label3->setFont(Controles::police(8.25, true));
     label3->setCursor(Qt::PointingHandCursor);
     for (Image* sortie : {image1, label3}) connect(sortie, &Image::Click, this, &Agenda::Quitter);
 
@@ -307,7 +303,7 @@ void Agenda::construire() {
         Twips::place(b, 0, 0, 1200, 615);
         rendezVous_ << b;
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255,255,220); border: 1px solid grey; }"));
-        b->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+        b->setFont(Controles::police(8.25));
         const QString fenetre = QString::fromUtf16(r.fenetre);
         connect(b, &QPushButton::clicked, this, [fenetre] { OuvreFenetre(fenetre); });
     }
@@ -319,7 +315,7 @@ void Agenda::construire() {
     label2_->setObjectName(QStringLiteral("Label2"));
     Twips::place(label2_, 1440, 100, 2535, 375);
     label2_->setAlignment(Qt::AlignCenter);
-    label2_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label2_->setFont(Controles::police(8.25, true));
 
     timer1_ = new QTimer(s);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -798,10 +794,7 @@ bool Agenda::eventFilter(QObject* objet, QEvent* e) {
                 QTimer::singleShot(0, annee_box_, [b = annee_box_] { b->setFocus(); });
                 break;
             }
-            QPalette p = annee_box_->palette();
-            p.setColor(QPalette::Text, Rouge);
-            p.setColor(QPalette::Base, Blanc);
-            annee_box_->setPalette(p);
+            ColoreSaisie(annee_box_, Blanc, Rouge);
             changeAnnee(static_cast<int>(n));
             break;
         }
