@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace Messages {
-// Buttons and icons, combined as the original's message-box styles.
+// Buttons, icons and the default button of a message box, combined into one style value.
 enum Style {
     BoutonOK = 0,
     BoutonsOKAnnuler = 1,

@@ -1,5 +1,6 @@
 #pragma once
-// The designed fonts of the original desktop mapped onto the fonts installed here.
+// The designed fonts (Arial, MS Sans Serif, Times New Roman, Courier New) mapped onto the fonts
+// installed here.
 namespace Polices {
 // Arial and MS Sans Serif → Liberation Sans, Times New Roman → Liberation Serif,
 // Courier New → Liberation Mono. Called once, before any window is built.

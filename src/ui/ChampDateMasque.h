@@ -15,7 +15,7 @@ public:
     explicit ChampDateMasque(QWidget* parent = nullptr);
 
     // The check run when the box is left (the rest colours are set by the box). False when the
-    // date was refused: the box is then empty. Beeps as the original did: one for each of its
+    // date was refused: the box is then empty. It beeps once for each of its
     // range checks that fails (they go on over the emptied box, so a wrong day gives three, a
     // wrong month or a day beyond its month two, a year before 1900 one), and one for a date those
     // checks let through that is not a full calendar date (29/02/2023, 1_/06/2024).

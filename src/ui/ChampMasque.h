@@ -33,7 +33,7 @@ public:
     // placeholder holding the prompt or a character it accepts.
     bool convient(const QString& texte) const;
     // Sets the text when it fits; false, the text unchanged, otherwise. The empty text empties the
-    // box (the empty mask), as the original's reset did.
+    // box (the empty mask).
     bool fixeTexte(const QString& texte);
     void setText(const QString& texte) { fixeTexte(texte); }
     // Back to the empty mask, the caret at the start.

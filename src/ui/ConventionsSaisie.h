@@ -3,7 +3,7 @@
 // filters of code fields and the check of a one-letter code. A window binds them to a field with one
 // call, `ConventionsSaisie::installe(champ, {...})`.
 //
-// Keys go through two steps, as in the original: a key-down step that sees the key code (Enter 13,
+// Keys go through two steps: a key-down step that sees the key code (Enter 13,
 // Backspace 8, Delete 46, Cancel 3) and a character step that may refuse, replace or let the
 // character through. Enter moves on by a queued Tab, handled after the current event and those
 // already queued, from wherever the focus stands by then.

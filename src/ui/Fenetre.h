@@ -1,5 +1,5 @@
 #pragma once
-// Every window has the life cycle of the original forms, kept by a registry: one object per window
+// Every window has the life cycle of a designed form, kept by a registry: one object per window
 // for the whole run. Load builds the controls and runs the load handler; show loads if needed,
 // shows and activates; hide keeps the window loaded; unload runs the closing handlers (which may
 // refuse), discards the controls and what they show, and keeps the object's own members.

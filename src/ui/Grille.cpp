@@ -26,7 +26,7 @@ class Delegue : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QColor trait = kTraitDefaut;
-    // As on the original grid, the current cell alone is not highlighted: only a range is.
+    // The current cell alone is not highlighted: only a range is.
     bool celluleSeule = true;
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -71,7 +71,7 @@ struct Grille::Etat {
 };
 
 Grille::Grille(QWidget* parent) : QTableView(parent), d(std::make_unique<Etat>()) {
-    // The original's new grid: 2 × 2 with one fixed row and one fixed column.
+    // A new grid: 2 × 2 with one fixed row and one fixed column.
     d->modele = new ModeleGrille(this);
     d->modele->setColonnes(2);
     d->modele->setLignes(2);

@@ -1,5 +1,5 @@
 #pragma once
-// The grid control: a QTableView over a flat model with the original grid's model. Fixed rows and
+// The grid control: a QTableView over a flat model of the designed grid. Fixed rows and
 // columns are rows and columns of the model (row 0 is the heading row where there is one), cells
 // are addressed (row, column) from 0, texts and colours are served through the display, background
 // and foreground roles. Cell texts are kept compactly as Windows-1252 bytes in one buffer, so that
