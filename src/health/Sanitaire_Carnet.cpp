@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/Horloge.h"
@@ -56,11 +57,59 @@ QString cle(const QString& texte) {
     return t.right(4) + t.mid(3, 2) + t.left(2);
 }
 
-// A date a whole number of days after another, as text; nothing when the base is no date.
-QByteArray plusJours(const QDate& base, const Texte<10>& jours) {
-    const double d = std::floor(Conversions::Val(jours.texte())) + 1;
-    if (!base.isValid() || d <= 0) return {};
-    return Conversions::TexteDate(base.addDays(qint64(std::min(d, 3660000.0)))).toLatin1();
+// Digits read straight from stored bytes; -1 when one is no digit.
+int chiffres(const char* o, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (o[i] < '0' || o[i] > '9') return -1;
+        v = v * 10 + (o[i] - '0');
+    }
+    return v;
+}
+
+// A stored date text as the shared reader takes it: a plain "dd/mm/yyyy" straight from its bytes,
+// any other text through the reader itself.
+QDate dateDe(const char* o, qsizetype n) {
+    if (n == 10 && o[2] == '/' && o[5] == '/') {
+        const int j = chiffres(o, 2), m = chiffres(o + 3, 2), a = chiffres(o + 6, 4);
+        if (j >= 1 && m >= 1 && a >= 1 && QDate::isValid(a, m, j)) return QDate(a, m, j);
+    }
+    return EnregistrementSanitaire::date(CodePage::decode(o, n));
+}
+
+// The whole days of a withdrawal plus one, its number read as Val reads it: blanks, then digits
+// ended by blanks or a zero byte are taken from the bytes; any other text goes through Val.
+double joursPlusUn(const Texte<10>& t) {
+    const char* o = t.octets;
+    int i = 0;
+    while (i < 10 && o[i] == ' ') ++i;
+    long long v = 0;
+    int k = i;
+    for (; k < 10 && o[k] >= '0' && o[k] <= '9'; ++k) v = v * 10 + (o[k] - '0');
+    int fin = k;
+    if (k > i)
+        while (fin < 10 && o[fin] == ' ') ++fin;
+    if (fin == 10 || o[fin] == '\0') return double(v) + 1;
+    return std::floor(Conversions::Val(t.texte())) + 1;
+}
+
+// A date a whole number of days after another, written as "dd/mm/yyyy" into `o` (10 bytes); its
+// length, 0 when the base is no date.
+qsizetype plusJours(const QDate& base, double d, char* o) {
+    if (!base.isValid() || d <= 0) return 0;
+    const QDate r = base.addDays(qint64(std::min(d, 3660000.0)));
+    int a = 0, m = 0, j = 0;
+    r.getDate(&a, &m, &j);
+    if (a < 1 || a > 9999) {
+        const QByteArray t = Conversions::TexteDate(r).toLatin1();
+        const qsizetype n = std::min<qsizetype>(t.size(), 10);
+        std::memcpy(o, t.constData(), size_t(n));
+        return n;
+    }
+    const char texte[10] = {char('0' + j / 10), char('0' + j % 10), '/', char('0' + m / 10), char('0' + m % 10), '/',
+                            char('0' + a / 1000), char('0' + a / 100 % 10), char('0' + a / 10 % 10), char('0' + a % 10)};
+    std::memcpy(o, texte, 10);
+    return 10;
 }
 
 template <int N>
@@ -72,80 +121,125 @@ QByteArrayView net(const Texte<N>& t) {
     return QByteArrayView(t.octets + debut, fin - debut);
 }
 
-// A line as the log shows it: its cells, and its withdrawals for a line without dates.
-struct LigneCarnet {
-    QByteArray contenu;  // what its copies share (below)
-    QByteArray fin, produit, posologie, lait, viande;
-    bool sansDate = false;
-    Texte<10> remanenceLait, remanenceViande;
+// A member as the dosage text takes it (stored blanks and zero bytes, then white space, off both
+// ends); nothing when its bytes need the text route (a byte past ASCII, a tab or form feed left).
+template <int N>
+std::optional<QByteArrayView> membrePosologie(const Texte<N>& t) {
+    int debut = 0, fin = N;
+    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (debut < fin && vide(t.octets[debut])) ++debut;
+    while (fin > debut && vide(t.octets[fin - 1])) --fin;
+    if (debut < fin && (t.octets[debut] == '\v' || t.octets[debut] == '\f' || t.octets[fin - 1] == '\v' || t.octets[fin - 1] == '\f'))
+        return std::nullopt;
+    for (int i = debut; i < fin; ++i)
+        if (static_cast<unsigned char>(t.octets[i]) >= 0x80) return std::nullopt;
+    return QByteArrayView(t.octets + debut, fin - debut);
+}
+
+// The line's dosage text appended to `o`, bytes straight from the record where they are plain ASCII.
+void ajoutePosologie(QByteArray& o, const FicheOrdonnance& l) {
+    const auto quantite = membrePosologie(l.Quantite), unite = membrePosologie(l.Unite), unitePar = membrePosologie(l.UnitePar),
+               frequence = membrePosologie(l.Frequence), jours = membrePosologie(l.NbJours);
+    if (!quantite || !unite || !unitePar || !frequence || !jours) {
+        o.append(CodePage::encode(Ordonnances::TextePosologie(l)));
+        return;
+    }
+    o.append(*quantite).append(' ').append(*unite).append(" /").append(*unitePar).append(' ').append(*frequence);
+    o.append(l.ModeDuree == 0 ? QByteArrayView(" fois/jr pdt ") : QByteArrayView(" fois/jr ts "));
+    o.append(' ').append(*jours).append(" jrs");
+}
+
+// A piece of the log's text buffer.
+struct Morceau {
+    quint32 debut = 0, longueur = 0;
 };
 
-// What makes copies of one line: its members from the product to the recall date, each without
-// its trailing blanks and with its length (the same for equal members, as the widths are fixed).
-QByteArray contenu(const FicheOrdonnance& l) {
-    static constexpr std::pair<size_t, size_t> membres[] = {
-        {offsetof(FicheOrdonnance, NomProduit), 40},  {offsetof(FicheOrdonnance, MatiereActive), 40},
-        {offsetof(FicheOrdonnance, Administration), 40}, {offsetof(FicheOrdonnance, Conditionnement), 40},
-        {offsetof(FicheOrdonnance, Quantite), 10},    {offsetof(FicheOrdonnance, Unite), 10},
-        {offsetof(FicheOrdonnance, UnitePar), 20},    {offsetof(FicheOrdonnance, Frequence), 10},
-        {offsetof(FicheOrdonnance, ModeDuree), 2},    {offsetof(FicheOrdonnance, NbJours), 10},
-        {offsetof(FicheOrdonnance, RemanenceLait), 10}, {offsetof(FicheOrdonnance, RemanenceViande), 10},
-        {offsetof(FicheOrdonnance, TraitesEliminees), 10}, {offsetof(FicheOrdonnance, PreventifCuratif), 2},
-        {offsetof(FicheOrdonnance, Indication), 40},  {offsetof(FicheOrdonnance, ObservationProduit), 200},
-        {offsetof(FicheOrdonnance, Fournisseur), 40}, {offsetof(FicheOrdonnance, Facture), 20},
-        {offsetof(FicheOrdonnance, DateAchat), 10},   {offsetof(FicheOrdonnance, CoutUnitaire), 10},
-        {offsetof(FicheOrdonnance, QuantiteTotale), 10}, {offsetof(FicheOrdonnance, Peremption), 10},
-        {offsetof(FicheOrdonnance, DebutTraitement), 10}, {offsetof(FicheOrdonnance, FinTraitement), 10},
-        {offsetof(FicheOrdonnance, DateRappel), 10}};
-    const char* o = reinterpret_cast<const char*>(&l);
-    QByteArray r;
-    for (const auto& [position, largeur] : membres) {
-        size_t n = largeur;
-        while (n > 0 && o[position + n - 1] == ' ') --n;
-        r.append(char(n)).append(o + position, qsizetype(n));
-    }
-    return r;
-}
+// A line as the log shows it: its cells, and its withdrawals for a line without dates.
+struct LigneCarnet {
+    size_t empreinte = 0;  // of what its copies share (below)
+    size_t copie = 0;      // where those bytes are kept
+    int plusAncienne = -1;  // the line before it of the same prescription
+    Morceau fin, produit, posologie, lait, viande;
+    bool sansDate = false;
+    double laitPlusUn = 0, viandePlusUn = 0;
+};
 
-// The live stored lines by trimmed prescription number, newest first, the copies of a line folded
-// into one; the file streamed once.
-QHash<QByteArray, std::vector<LigneCarnet>> lignesParOrdonnance() {
-    QHash<QByteArray, std::vector<LigneCarnet>> r;
-    r.reserve(FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees));
-    const int n = FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees);
-    FluxEnregistrements flux(Ordonnances::Stockees.fichier, FicheOrdonnance::Longueur);
-    FicheOrdonnance l;
-    for (int k = 1; k <= n; ++k) {
-        const char* o = flux.suivant();
-        if (!o) break;
-        std::memcpy(&l, o, sizeof l);
-        if (l.NumOrdonnance.supprime()) continue;
-        const QByteArray numero = net(l.NumOrdonnance).toByteArray();
-        if (numero.isEmpty()) continue;
-        QByteArray c = contenu(l);
-        std::vector<LigneCarnet>& deja = r[numero];
-        if (std::any_of(deja.begin(), deja.end(), [&](const LigneCarnet& e) { return e.contenu == c; })) continue;
-        LigneCarnet e;
-        e.contenu = std::move(c);
-        e.fin = QByteArray(l.FinTraitement.octets, 10);
-        e.produit = net(l.NomProduit).toByteArray();
-        e.posologie = CodePage::encode(Ordonnances::TextePosologie(l));
-        // From the line's end, else its start; else the act's date, at the act.
-        QDate reference = EnregistrementSanitaire::date(l.FinTraitement.texte());
-        if (!reference.isValid()) reference = EnregistrementSanitaire::date(l.DebutTraitement.texte());
-        if (reference.isValid()) {
-            e.lait = plusJours(reference, l.RemanenceLait);
-            e.viande = plusJours(reference, l.RemanenceViande);
-        } else {
-            e.sansDate = true;
-            e.remanenceLait = l.RemanenceLait;
-            e.remanenceViande = l.RemanenceViande;
-        }
-        deja.push_back(std::move(e));
+// What makes copies of one line: its members from the product to the recall date, which lie end
+// to end in the record (equal bytes, trailing blanks included, as the widths are fixed).
+constexpr size_t DebutContenu = offsetof(FicheOrdonnance, NomProduit);
+constexpr size_t LongueurContenu = offsetof(FicheOrdonnance, DateRappel) + 10 - DebutContenu;
+
+// The live stored lines, the copies of a line folded into one: each prescription number (trimmed)
+// gives its newest line and its count, each line the one before it; the file streamed once.
+struct LignesCarnet {
+    struct Tete {
+        int derniere = -1, nombre = 0;
+    };
+    QHash<QByteArray, Tete> parOrdonnance;
+    std::vector<LigneCarnet> lignes;
+    QByteArray texte;
+    std::vector<char> contenus;
+
+    QByteArrayView vue(Morceau m) const { return QByteArrayView(texte.constData() + m.debut, m.longueur); }
+    Morceau ajoute(QByteArrayView v) {
+        const Morceau m{quint32(texte.size()), quint32(v.size())};
+        texte.append(v);
+        return m;
     }
-    for (auto& lignes : r) std::reverse(lignes.begin(), lignes.end());
-    return r;
-}
+
+    LignesCarnet() {
+        const int n = FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees);
+        parOrdonnance.reserve(n);
+        lignes.reserve(size_t(n));
+        texte.reserve(qsizetype(n) * 96);
+        contenus.reserve(size_t(n) * LongueurContenu);
+        FluxEnregistrements flux(Ordonnances::Stockees.fichier, FicheOrdonnance::Longueur);
+        FicheOrdonnance l;
+        for (int k = 1; k <= n; ++k) {
+            const char* o = flux.suivant();
+            if (!o) break;
+            std::memcpy(&l, o, sizeof l);
+            if (l.NumOrdonnance.supprime()) continue;
+            const QByteArrayView numero = net(l.NumOrdonnance);
+            if (numero.isEmpty()) continue;
+            const char* contenu = o + DebutContenu;
+            const size_t empreinte = qHashBits(contenu, LongueurContenu);
+            auto it = parOrdonnance.find(QByteArray::fromRawData(numero.data(), numero.size()));
+            if (it == parOrdonnance.end()) it = parOrdonnance.insert(numero.toByteArray(), Tete{});
+            bool copie = false;
+            for (int p = it->derniere; p >= 0 && !copie; p = lignes[size_t(p)].plusAncienne) {
+                const LigneCarnet& e = lignes[size_t(p)];
+                copie = e.empreinte == empreinte && std::memcmp(contenus.data() + e.copie, contenu, LongueurContenu) == 0;
+            }
+            if (copie) continue;
+            LigneCarnet e;
+            e.empreinte = empreinte;
+            e.copie = contenus.size();
+            contenus.insert(contenus.end(), contenu, contenu + LongueurContenu);
+            e.plusAncienne = it->derniere;
+            e.fin = ajoute(QByteArrayView(l.FinTraitement.octets, 10));
+            e.produit = ajoute(net(l.NomProduit));
+            e.posologie.debut = quint32(texte.size());
+            ajoutePosologie(texte, l);
+            e.posologie.longueur = quint32(texte.size()) - e.posologie.debut;
+            // From the line's end, else its start; else the act's date, at the act.
+            QDate reference = dateDe(l.FinTraitement.octets, 10);
+            if (!reference.isValid()) reference = dateDe(l.DebutTraitement.octets, 10);
+            e.laitPlusUn = joursPlusUn(l.RemanenceLait);
+            e.viandePlusUn = joursPlusUn(l.RemanenceViande);
+            if (reference.isValid()) {
+                char t[10];
+                e.lait = ajoute(QByteArrayView(t, plusJours(reference, e.laitPlusUn, t)));
+                e.viande = ajoute(QByteArrayView(t, plusJours(reference, e.viandePlusUn, t)));
+            } else {
+                e.sansDate = true;
+            }
+            it->derniere = int(lignes.size());
+            ++it->nombre;
+            lignes.push_back(e);
+        }
+    }
+};
 }  // namespace
 
 Sanitaire_Carnet::Sanitaire_Carnet() : Fenetre(nom()) {}
@@ -222,11 +316,15 @@ void Sanitaire_Carnet::Recharge() {
     };
     // Nothing is listed until a range is given.
     if (!cleDebut_.isEmpty() || !cleFin_.isEmpty()) {
-        const QHash<QByteArray, std::vector<LigneCarnet>> lignes = lignesParOrdonnance();
+        const LignesCarnet lignes;
         const Medic::Lus actes;
         using M = Medic::Lus;
         const QByteArray du = cleDebut_.toLatin1(), au = cleFin_.toLatin1();
         QByteArrayView cellules[Colonnes];
+        auto tete = [&](const QByteArray& ordonnance) {
+            const auto it = ordonnance.isEmpty() ? lignes.parOrdonnance.constEnd() : lignes.parOrdonnance.constFind(ordonnance);
+            return it == lignes.parOrdonnance.constEnd() ? LignesCarnet::Tete{} : *it;
+        };
         // The acts of the range, newest first, and the rows they take: the grid grows once.
         std::vector<int> retenus;
         int lignesTotal = 0;
@@ -235,9 +333,7 @@ void Sanitaire_Carnet::Recharge() {
             const QByteArray k = actes.cleDate(n);
             if (k < du || k > au) continue;
             retenus.push_back(n);
-            const QByteArray ordonnance = actes.octets(n, M::NumOrdonnance);
-            const auto it = ordonnance.isEmpty() ? lignes.constEnd() : lignes.constFind(ordonnance);
-            lignesTotal += it == lignes.constEnd() ? 1 : std::max<int>(1, int(it->size()));
+            lignesTotal += std::max(1, tete(actes.octets(n, M::NumOrdonnance)).nombre);
         }
         g->setRows(std::max(2, lignesTotal + 1));
         for (int n : retenus) {
@@ -253,33 +349,37 @@ void Sanitaire_Carnet::Recharge() {
             cellules[8] = objet;
             cellules[9] = intervenant;
             // An act without prescription number has no lines.
-            const auto it = ordonnance.isEmpty() ? lignes.constEnd() : lignes.constFind(ordonnance);
-            if (it == lignes.constEnd()) {
+            const LignesCarnet::Tete t = tete(ordonnance);
+            if (t.nombre == 0) {
                 g->modele()->setOctetsLigne(ligne, cellules, Colonnes);
                 continue;
             }
-            const QDate jour = EnregistrementSanitaire::date(CodePage::decode(date.constData(), int(date.size())));
+            // The act's date, read once and only for a line without dates.
+            std::optional<QDate> jour;
             bool premiere = true;
-            for (const LigneCarnet& l : *it) {
+            for (int p = t.derniere; p >= 0; p = lignes.lignes[size_t(p)].plusAncienne) {
+                const LigneCarnet& l = lignes.lignes[size_t(p)];
                 if (!premiere) {
                     nouvelle();
                     for (QByteArrayView& c : cellules) c = {};
                 }
                 premiere = false;
-                cellules[3] = l.fin;
-                cellules[6] = l.produit;
-                cellules[7] = l.posologie;
-                QByteArray lait = l.lait, viande = l.viande;
+                cellules[3] = lignes.vue(l.fin);
+                cellules[6] = lignes.vue(l.produit);
+                cellules[7] = lignes.vue(l.posologie);
+                char lait[10], viande[10];
                 if (l.sansDate) {
-                    if (!jour.isValid()) {
+                    if (!jour) jour = dateDe(date.constData(), date.size());
+                    if (!jour->isValid()) {
                         g->modele()->setOctetsLigne(ligne, cellules, Colonnes);
                         break;
                     }
-                    lait = plusJours(jour, l.remanenceLait);
-                    viande = plusJours(jour, l.remanenceViande);
+                    cellules[10] = QByteArrayView(lait, plusJours(*jour, l.laitPlusUn, lait));
+                    cellules[11] = QByteArrayView(viande, plusJours(*jour, l.viandePlusUn, viande));
+                } else {
+                    cellules[10] = lignes.vue(l.lait);
+                    cellules[11] = lignes.vue(l.viande);
                 }
-                cellules[10] = lait;
-                cellules[11] = viande;
                 g->modele()->setOctetsLigne(ligne, cellules, Colonnes);
             }
         }
