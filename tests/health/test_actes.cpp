@@ -339,6 +339,34 @@ TEST_F(ActesSanitaires, CarnetSanitaireEtSonImpression) {
     EXPECT_TRUE(c.estChargee());
 }
 
+// Texts off the plain forms: a date without leading zeros, decimal and signed withdrawals, a unit
+// past ASCII, an act date that is no date for a line without dates.
+TEST_F(ActesSanitaires, CarnetTextesHorsFormeSimple) {
+    QByteArray odd = ligneCarnet(1, u"B7"_qs, u"Pénicilline"_qs, QString(), u"5/3/2024"_qs, u" 1.9"_qs);
+    odd.replace(192, 10, QByteArray("\xB5g        ", 10));
+    odd.replace(244, 10, QByteArray("+3        ", 10));
+    ecrit(u"\\Sanitaire\\OrdoMedic.fic"_qs, odd + ligneCarnet(2, u"C2"_qs, u"Sérum"_qs, QString(), QString(), u"2"_qs));
+    ecrit(u"\\Sanitaire\\CourOrdo.fic"_qs, "2\r\n");
+    ecrit(Actes, ficheActe(1, {.animal = 1, .ident = u"FR1"_qs, .date = u"01/03/2026"_qs, .ordonnance = u"B7"_qs}) +
+                     ficheActe(2, {.animal = 1, .ident = u"FR2"_qs, .date = u"02/13/2026"_qs, .ordonnance = u"C2"_qs}) +
+                     ficheActe(3, {.animal = 1, .ident = u"FR3"_qs, .date = u"03/03/2026"_qs, .ordonnance = u"C2"_qs}));
+    ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "3\r\n");
+    auto& c = ouvre<Sanitaire_Carnet>();
+    c.MaskEdBoxDate(0)->setText(u"01/01/2025"_qs);
+    c.MaskEdBoxDate(1)->setText(u"31/12/2027"_qs);
+    clique(c.Command0());
+    Grille* g = c.Grid1();
+    EXPECT_EQ(colonne(g, 5), QStringList({u"FR3"_qs, u"FR2"_qs, u"FR1"_qs}));
+    // "2" days of meat withdrawal from the act of 03/03/2026: for sale on 06/03/2026.
+    EXPECT_EQ(g->TextMatrix(1, 11), u"06/03/2026"_qs);
+    // "02/13/2026" rolls over to 02/01/2027.
+    EXPECT_EQ(g->TextMatrix(2, 11), u"05/01/2027"_qs);
+    // From the end "5/3/2024": milk "+3" gives 09/03/2024, meat " 1.9" gives 07/03/2024.
+    EXPECT_EQ(ligne(g, 3).mid(3), QStringList({u"5/3/2024  "_qs, u"B7"_qs, u"FR1"_qs, u"Pénicilline"_qs,
+                                               u"2 µg /kg 1 fois/jr pdt  5 jrs"_qs, QString(), QString(), u"09/03/2024"_qs,
+                                               u"07/03/2024"_qs}));
+}
+
 TEST_F(ActesSanitaires, CarnetImprimeSurDeuxPages) {
     QByteArray f;
     for (int i = 1; i <= 50; ++i)
