@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Horloge.h"
@@ -330,8 +331,10 @@ void Sanitaire_Carnet::Recharge() {
         int lignesTotal = 0;
         for (int n = actes.nombre(); n >= 1; --n) {
             if (actes.supprime(n)) continue;
-            const QByteArray k = actes.cleDate(n);
-            if (k < du || k > au) continue;
+            char octets[8];
+            const std::string_view k(octets, size_t(actes.cleDate(n, octets)));
+            if (k < std::string_view(du.constData(), size_t(du.size())) || k > std::string_view(au.constData(), size_t(au.size())))
+                continue;
             retenus.push_back(n);
             lignesTotal += std::max(1, tete(actes.octets(n, M::NumOrdonnance)).nombre);
         }

@@ -31,12 +31,14 @@ void Medic::videProvisoire() {
 }
 
 namespace {
-void ajouteRogne(QByteArray& texte, const char* debut, int largeur) {
+// A member without its blanks and zero bytes at either end: where it starts and its length.
+void rogne(const char* debut, int largeur, int& d, int& n) {
     auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    int d = 0, f = largeur;
+    int f = largeur;
+    d = 0;
     while (d < f && vide(debut[d])) ++d;
     while (f > d && vide(debut[f - 1])) --f;
-    texte.append(debut + d, f - d);
+    n = f - d;
 }
 }  // namespace
 
@@ -75,12 +77,32 @@ Medic::Lus::Lus() {
         animaux_.push_back(animal);
         bandes_.push_back(bande);
         dates_.push_back(date);
+        // The record's trimmed members end to end, the buffer grown once a record.
+        int debut[NombreMembres] = {}, longueur[NombreMembres] = {};
+        qsizetype total = 0;
+        if (vivant)
+            for (int m = 0; m < NombreMembres; ++m) {
+                rogne(o + membres[m].position, membres[m].largeur, debut[m], longueur[m]);
+                total += longueur[m];
+            }
+        qsizetype position = texte_.size();
+        texte_.resize(position + total);
         for (int m = 0; m < NombreMembres; ++m) {
-            debuts_.push_back(uint32_t(texte_.size()));
-            if (vivant) ajouteRogne(texte_, o + membres[m].position, membres[m].largeur);
+            debuts_.push_back(uint32_t(position));
+            if (longueur[m]) std::memcpy(texte_.data() + position, o + membres[m].position + debut[m], size_t(longueur[m]));
+            position += longueur[m];
         }
-        debuts_.push_back(uint32_t(texte_.size()));
+        debuts_.push_back(uint32_t(position));
     }
+}
+
+int Medic::Lus::cleDate(int n, char* k) const {
+    if (supprime(n)) return 0;
+    const std::array<char, 10>& d = dates_[size_t(n - 1)];
+    std::memcpy(k, d.data() + 6, 4);
+    std::memcpy(k + 4, d.data() + 3, 2);
+    std::memcpy(k + 6, d.data(), 2);
+    return 8;
 }
 
 QByteArray Medic::Lus::cleDate(int n) const {

@@ -97,6 +97,8 @@ public:
     // The date's key: year, month and day of its ten stored characters (characters 7 to 10, 4 and
     // 5, 1 and 2), compared as bytes.
     QByteArray cleDate(int n) const;
+    // The same key written to k (8 bytes), without allocating; its length, 0 for a deleted act.
+    int cleDate(int n, char* k) const;
     // A member of live act n, trimmed; valid as long as this reading.
     QByteArray octets(int n, Membre m) const;
 
