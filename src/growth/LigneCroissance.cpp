@@ -32,15 +32,6 @@ enum Membre {
     DateEstimee, PoidsObjectif, NombreTextes
 };
 
-template <int N>
-QByteArrayView net(const ::Texte<N>& t) {
-    int debut = 0, fin = N;
-    auto vide = [](char c) { return c == 0 || c == ' '; };
-    while (debut < fin && vide(t.octets[debut])) ++debut;
-    while (fin > debut && vide(t.octets[fin - 1])) --fin;
-    return QByteArrayView(t.octets + debut, fin - debut);
-}
-
 // The key of a stored date or of a box's text: year, month and day characters as they stand.
 QByteArray cleDate(QByteArrayView d) {
     if (d.size() < 10) return QByteArray(d.data(), d.size());
@@ -120,9 +111,10 @@ private:
 
     void garde(const FicheViande& f, Fiche& e, const QByteArray& debut, const QByteArray& fin) {
         const QByteArrayView textes[NombreTextes] = {
-            net(f.NumIdentification), net(f.Nom),   net(f.Categorie),  net(f.DatePesee), net(f.Lot),
-            net(f.PoidsNaissance),    net(f.Poids), net(f.EcartPoids), net(f.Gmq),       net(f.EcartGmq),
-            net(f.Aptitude),          net(f.Observation), net(f.DateEstimee), net(f.PoidsObjectif)};
+            OctetsNets(f.NumIdentification), OctetsNets(f.Nom),         OctetsNets(f.Categorie),   OctetsNets(f.DatePesee),
+            OctetsNets(f.Lot),               OctetsNets(f.PoidsNaissance), OctetsNets(f.Poids),     OctetsNets(f.EcartPoids),
+            OctetsNets(f.Gmq),               OctetsNets(f.EcartGmq),    OctetsNets(f.Aptitude),    OctetsNets(f.Observation),
+            OctetsNets(f.DateEstimee),       OctetsNets(f.PoidsObjectif)};
         e.bande = f.Bande;
         e.nb = f.NbAnimaux;
         e.niveau = f.NiveauAptitude;

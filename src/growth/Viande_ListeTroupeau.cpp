@@ -24,16 +24,6 @@
 #include "ui/Navigation.h"
 
 namespace {
-// A stored text without the blanks and zero bytes at either end.
-template <int N>
-QByteArrayView net(const Texte<N>& t) {
-    int debut = 0, fin = N;
-    auto vide = [](char c) { return c == 0 || c == ' '; };
-    while (debut < fin && vide(t.octets[debut])) ++debut;
-    while (fin > debut && vide(t.octets[fin - 1])) --fin;
-    return QByteArrayView(t.octets + debut, fin - debut);
-}
-
 // The weighings by the key that ties a weighing to its animal: the trimmed identification and the
 // rank. The keys lie end to end in one buffer; an open-addressing table holds their entries,
 // numbered from 0 in the order they came.
@@ -208,11 +198,11 @@ private:
             p.numero = int16_t(k);
             p.nb = f.NbAnimaux;
             p.niveau = f.NiveauAptitude;
-            const QByteArrayView t[NombreTextesP] = {net(f.DatePesee), net(f.Poids),    net(f.EcartPoids),
-                                                     net(f.Gmq),       net(f.EcartGmq), net(f.Aptitude),
-                                                     net(f.Observation), net(f.DateEstimee), net(f.PoidsObjectif)};
+            const QByteArrayView t[NombreTextesP] = {OctetsNets(f.DatePesee), OctetsNets(f.Poids),    OctetsNets(f.EcartPoids),
+                                                     OctetsNets(f.Gmq),       OctetsNets(f.EcartGmq), OctetsNets(f.Aptitude),
+                                                     OctetsNets(f.Observation), OctetsNets(f.DateEstimee), OctetsNets(f.PoidsObjectif)};
             p.debut = textes_.garde(t, p.longueurs);
-            const int e = index.place(net(f.NumIdentification), f.Bande);
+            const int e = index.place(OctetsNets(f.NumIdentification), f.Bande);
             if (size_t(e) == pesees_.size()) pesees_.push_back(p);
             else pesees_[size_t(e)] = p;
         }
@@ -235,8 +225,8 @@ private:
                 a.present = TestPresence(f, 0);
                 a.bande = f.Bande;
                 a.destination = f.Destination;
-                const QByteArrayView t[NombreTextesA] = {net(f.NumIdentification), net(f.Nom),           net(f.Categorie),
-                                                         net(f.Lot),               net(f.PoidsNaissance), net(f.DateNaissance)};
+                const QByteArrayView t[NombreTextesA] = {OctetsNets(f.NumIdentification), OctetsNets(f.Nom),           OctetsNets(f.Categorie),
+                                                         OctetsNets(f.Lot),               OctetsNets(f.PoidsNaissance), OctetsNets(f.DateNaissance)};
                 a.debut = textes_.garde(t, a.longueurs);
                 a.pesee = index.cherche(t[Identification], f.Bande);
             }

@@ -15,16 +15,6 @@
 #include "ui/ModeleGrille.h"
 
 namespace {
-// A stored text without the blanks and zero bytes at either end.
-template <int N>
-QByteArrayView net(const Texte<N>& t) {
-    int debut = 0, fin = N;
-    auto vide = [](char c) { return c == 0 || c == ' '; };
-    while (debut < fin && vide(t.octets[debut])) ++debut;
-    while (fin > debut && vide(t.octets[fin - 1])) --fin;
-    return QByteArrayView(t.octets + debut, fin - debut);
-}
-
 class TroupeauSanitaire : public FichesLues {
 public:
     TroupeauSanitaire() {
@@ -146,7 +136,7 @@ private:
                 a.bande = f.Bande;
                 a.destination = f.Destination;
                 a.reserve2 = f.Reserve2;
-                const QByteArrayView t[NombreA] = {net(f.NumIdentification), net(f.Nom), net(f.Lot), net(f.Categorie)};
+                const QByteArrayView t[NombreA] = {OctetsNets(f.NumIdentification), OctetsNets(f.Nom), OctetsNets(f.Lot), OctetsNets(f.Categorie)};
                 a.debut = garde(t);
             }
             animaux_.push_back(a);
@@ -168,9 +158,9 @@ private:
             std::memcpy(&numero, o + offsetof(FicheMedic, NumFicheAnimal), sizeof numero);
             if (numero < 1 || size_t(numero) > animaux_.size() || animaux_[size_t(numero - 1)].supprime) continue;
             std::memcpy(&m, o, sizeof m);
-            const QByteArrayView t[NombreS] = {net(m.DateIntervention), net(m.Objet),
+            const QByteArrayView t[NombreS] = {OctetsNets(m.DateIntervention), OctetsNets(m.Objet),
                                                QByteArrayView(m.NumOrdonnance.octets, sizeof m.NumOrdonnance.octets),
-                                               net(m.Observation), net(m.FinTraitement), net(m.Rappel)};
+                                               OctetsNets(m.Observation), OctetsNets(m.FinTraitement), OctetsNets(m.Rappel)};
             Animal& a = animaux_[size_t(numero - 1)];
             a.acte = int16_t(k);
             a.debutActe = garde(t);

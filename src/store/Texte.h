@@ -1,6 +1,7 @@
 #pragma once
 // Fixed-width text member of a record: N bytes of Windows-1252, zero bytes until assigned;
 // assigning pads with blanks and cuts to N.
+#include <QByteArrayView>
 #include <QString>
 #include <cstring>
 
@@ -32,6 +33,17 @@ struct Texte {
     void marqueSupprime() { *this = QStringLiteral("@@@"); }
     void efface() { std::memset(octets, 0, N); }
 };
+
+// The bytes of a text member without the blanks and zero bytes at either end (tabs and line ends
+// kept): what a grid cell shows, with no text object made.
+template <int N>
+QByteArrayView OctetsNets(const Texte<N>& t) {
+    int debut = 0, fin = N;
+    auto vide = [](char c) { return c == 0 || c == ' '; };
+    while (debut < fin && vide(t.octets[debut])) ++debut;
+    while (fin > debut && vide(t.octets[fin - 1])) --fin;
+    return QByteArrayView(t.octets + debut, fin - debut);
+}
 
 // A text of exactly ten characters: a longer value keeps its first ten, a shorter one is padded
 // with blanks.
