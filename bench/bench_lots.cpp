@@ -2,21 +2,15 @@
 // animals (300 lots), the lot movement register over that many movements of 300 lots, and the
 // move of a lot of 10,000 animals among 32,767, each beside the bare read of the same files
 // (each read once through one reused buffer). "ms_1000" is the time per 1,000 records.
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
-#include <memory>
-#include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "movements/Mouvements.h"
-#include "store/Chemins.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/FichierLigne.h"
 #include "store/Fichiers.h"
-#include "store/Module1.h"
 #include "store/OperationsLots.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/FenetreTroupeau.h"
@@ -27,35 +21,13 @@ namespace {
 // One working folder a size: that many animals and movements, 300 lots; the first 10,000 animals
 // (or all of them) in lot 1.
 void dossier(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("lots", n, [n] {
         Generateur::animaux(n);
         Generateur::lots(300, n);
         Generateur::lotAnimaux(std::min(n, 10000), 1);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    });
 }
 
-void parMille(benchmark::State& etat, int n, int lignes) {
-    etat.counters["ms_1000"] = benchmark::Counter(n / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    etat.counters["lignes"] = lignes;
-}
-
-// The bare read of files, each once through one reused buffer of a megabyte.
-qint64 lectureBrute(const QStringList& fichiers) {
-    static std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (const QString& relatif : fichiers) {
-        QFile f(Chemins::chemin(relatif));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
-    }
-    return total;
-}
 
 // A register of the lot module opened (built) and closed.
 int ouvreRegistre(const QString& nom) {
@@ -71,7 +43,7 @@ void Lots_Effectifs(benchmark::State& etat) {
     dossier(n);
     int lignes = 0;
     for (auto _ : etat) lignes = ouvreRegistre(QStringLiteral("Mvts_Categ"));
-    parMille(etat, n, lignes);
+    Mesure::parMille(etat, n, lignes);
     Fenetres::detruireTout();
 }
 BENCHMARK(Lots_Effectifs)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
@@ -79,8 +51,8 @@ BENCHMARK(Lots_Effectifs)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 void Lots_Effectifs_LectureBrute(benchmark::State& etat) {
     const int n = int(etat.range(0));
     dossier(n);
-    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Animaux::Identites.fichier, Lots::Fichier.fichier}));
-    parMille(etat, n, n);
+    Mesure::lectureBrute(etat, {Animaux::Identites.fichier, Lots::Fichier.fichier});
+    Mesure::parMille(etat, n, n);
 }
 BENCHMARK(Lots_Effectifs_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +66,7 @@ void Lots_RegistreMouvements(benchmark::State& etat) {
     m.MaskEdBoxDate(0)->setText(QStringLiteral("01/01/2000"));
     int lignes = 0;
     for (auto _ : etat) lignes = ouvreRegistre(QStringLiteral("Mvts_Lots_Histo"));
-    parMille(etat, n, lignes);
+    Mesure::parMille(etat, n, lignes);
     Fenetres::detruireTout();
 }
 BENCHMARK(Lots_RegistreMouvements)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
@@ -102,8 +74,8 @@ BENCHMARK(Lots_RegistreMouvements)->Arg(1000)->Arg(32767)->Unit(benchmark::kMill
 void Lots_RegistreMouvements_LectureBrute(benchmark::State& etat) {
     const int n = int(etat.range(0));
     dossier(n);
-    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Lots::Mouvements.fichier}));
-    parMille(etat, n, n);
+    Mesure::lectureBrute(etat, {Lots::Mouvements.fichier});
+    Mesure::parMille(etat, n, n);
 }
 BENCHMARK(Lots_RegistreMouvements_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
@@ -125,15 +97,15 @@ void Lots_Deplacement(benchmark::State& etat) {
         if (!r.ok()) etat.SkipWithError("move refused");
         lignes = std::min(n, 10000);
     }
-    parMille(etat, lignes, lignes);
+    Mesure::parMille(etat, lignes, lignes);
 }
 BENCHMARK(Lots_Deplacement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 void Lots_Deplacement_LectureBrute(benchmark::State& etat) {
     const int n = int(etat.range(0));
     dossier(n);
-    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Animaux::Identites.fichier, Lots::Fichier.fichier}));
-    parMille(etat, std::min(n, 10000), n);
+    Mesure::lectureBrute(etat, {Animaux::Identites.fichier, Lots::Fichier.fichier});
+    Mesure::parMille(etat, std::min(n, 10000), n);
 }
 BENCHMARK(Lots_Deplacement_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace
@@ -142,17 +114,11 @@ BENCHMARK(Lots_Deplacement_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark:
 // herd, a sort and a double-click, beside the bare read of the three animal files.
 namespace {
 void dossierListes(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("listes de lots", n, [n] {
         Generateur::animaux(n);
         Generateur::lots(300, 300);
         Generateur::lotAnimaux(n, 1);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    });
 }
 
 // The register open on lot 1's row.
@@ -170,55 +136,65 @@ FenetreTroupeau& liste() {
     return *f;
 }
 
-void Listes_Chargement(benchmark::State& etat) {
+// A herd list's benchmarks over the folder of n animals; `surLot1`: the list reads the lot of the
+// register's current row.
+using OuvreListe = FenetreTroupeau& (*)();
+
+int prepareListe(benchmark::State& etat, bool surLot1) {
     const int n = int(etat.range(0));
     dossierListes(n);
-    registreSurLot1();
+    if (surLot1) registreSurLot1();
+    return n;
+}
+
+void chargement(benchmark::State& etat, OuvreListe ouvre, bool surLot1) {
+    const int n = prepareListe(etat, surLot1);
     int lignes = 0;
     for (auto _ : etat) {
-        FenetreTroupeau& f = liste();
+        FenetreTroupeau& f = ouvre();
         lignes = f.Grid1()->Rows() - 1;
         f.decharger();
     }
-    parMille(etat, n, lignes);
+    Mesure::parMille(etat, n, lignes);
     Fenetres::detruireTout();
 }
-BENCHMARK(Listes_Chargement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-void Listes_Recherche(benchmark::State& etat) {
-    const int n = int(etat.range(0));
-    dossierListes(n);
-    registreSurLot1();
-    FenetreTroupeau& f = liste();
+// The search of "Truies" in the category column.
+void recherche(benchmark::State& etat, OuvreListe ouvre, bool surLot1) {
+    const int n = prepareListe(etat, surLot1);
+    FenetreTroupeau& f = ouvre();
     CritereRecherche critere;
     critere.valeur = QStringLiteral("Truies");
     critere.accepte = [](const QStringList& v) { return !v.isEmpty() && v.first() == u"Truies"; };
     int trouves = 0;
     for (auto _ : etat) trouves = f.troupeau()->cherche(6, critere);
-    parMille(etat, n, trouves);
+    Mesure::parMille(etat, n, trouves);
     Fenetres::detruireTout();
 }
-BENCHMARK(Listes_Recherche)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-void Listes_Tri(benchmark::State& etat) {
-    const int n = int(etat.range(0));
-    dossierListes(n);
-    registreSurLot1();
-    FenetreTroupeau& f = liste();
+void tri(benchmark::State& etat, OuvreListe ouvre, bool surLot1, int colonne) {
+    const int n = prepareListe(etat, surLot1);
+    FenetreTroupeau& f = ouvre();
     int lignes = 0;
     for (auto _ : etat) {
-        f.troupeau()->trie(1, true);
+        f.troupeau()->trie(colonne, true);
         lignes = f.Grid1()->Rows() - 1;
     }
-    parMille(etat, n, lignes);
+    Mesure::parMille(etat, n, lignes);
     Fenetres::detruireTout();
 }
+
+void Listes_Chargement(benchmark::State& etat) { chargement(etat, liste, true); }
+BENCHMARK(Listes_Chargement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Listes_Recherche(benchmark::State& etat) { recherche(etat, liste, true); }
+BENCHMARK(Listes_Recherche)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void Listes_Tri(benchmark::State& etat) { tri(etat, liste, true, 1); }
 BENCHMARK(Listes_Tri)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 void Listes_DoubleClic(benchmark::State& etat) {
-    const int n = int(etat.range(0));
-    dossierListes(n);
-    registreSurLot1();
+    const int n = prepareListe(etat, true);
     FenetreTroupeau& f = liste();
     int lignes = 0;
     for (auto _ : etat) {
@@ -228,7 +204,7 @@ void Listes_DoubleClic(benchmark::State& etat) {
         f.MenuFlot()->hide();
         lignes = f.Grid1()->Rows() - 1;
     }
-    parMille(etat, n, lignes);
+    Mesure::parMille(etat, n, lignes);
     Fenetres::detruireTout();
 }
 BENCHMARK(Listes_DoubleClic)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
@@ -236,8 +212,8 @@ BENCHMARK(Listes_DoubleClic)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecon
 void Listes_LectureBrute(benchmark::State& etat) {
     const int n = int(etat.range(0));
     dossierListes(n);
-    for (auto _ : etat) benchmark::DoNotOptimize(lectureBrute({Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties}));
-    parMille(etat, n, n);
+    Mesure::lectureBrute(etat, {Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties});
+    Mesure::parMille(etat, n, n);
 }
 BENCHMARK(Listes_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace
@@ -251,45 +227,12 @@ FenetreTroupeau& listeElevage() {
     return *f;
 }
 
-void Elevage_Chargement(benchmark::State& etat) {
-    const int n = int(etat.range(0));
-    dossierListes(n);
-    int lignes = 0;
-    for (auto _ : etat) {
-        FenetreTroupeau& f = listeElevage();
-        lignes = f.Grid1()->Rows() - 1;
-        f.decharger();
-    }
-    parMille(etat, n, lignes);
-    Fenetres::detruireTout();
-}
+void Elevage_Chargement(benchmark::State& etat) { chargement(etat, listeElevage, false); }
 BENCHMARK(Elevage_Chargement)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-void Elevage_Recherche(benchmark::State& etat) {
-    const int n = int(etat.range(0));
-    dossierListes(n);
-    FenetreTroupeau& f = listeElevage();
-    CritereRecherche critere;
-    critere.valeur = QStringLiteral("Truies");
-    critere.accepte = [](const QStringList& v) { return !v.isEmpty() && v.first() == u"Truies"; };
-    int trouves = 0;
-    for (auto _ : etat) trouves = f.troupeau()->cherche(6, critere);
-    parMille(etat, n, trouves);
-    Fenetres::detruireTout();
-}
+void Elevage_Recherche(benchmark::State& etat) { recherche(etat, listeElevage, false); }
 BENCHMARK(Elevage_Recherche)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-void Elevage_Tri(benchmark::State& etat) {
-    const int n = int(etat.range(0));
-    dossierListes(n);
-    FenetreTroupeau& f = listeElevage();
-    int lignes = 0;
-    for (auto _ : etat) {
-        f.troupeau()->trie(23, true);
-        lignes = f.Grid1()->Rows() - 1;
-    }
-    parMille(etat, n, lignes);
-    Fenetres::detruireTout();
-}
+void Elevage_Tri(benchmark::State& etat) { tri(etat, listeElevage, false, 23); }
 BENCHMARK(Elevage_Tri)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

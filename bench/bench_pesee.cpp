@@ -1,35 +1,21 @@
 // The weighing sheet at 1,000 and 32,767 weighings: its load (run when it opens and after every
 // save or deletion: the lists, the animal's history and the chart) and its save near the file's
 // limit, beside the bare read of "\Production\Viande.fic" (read once through one reused buffer).
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
-#include <memory>
-#include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "growth/BandePesee.h"
 #include "growth/Viande.h"
 #include "growth/Viande_Pesee.h"
-#include "store/Chemins.h"
 #include "store/FicheViande.h"
-#include "store/Module1.h"
 #include "ui/Grille.h"
 
 namespace {
 // One working folder a size, made once (the saves add to it).
 void dossier(int pesees) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[pesees];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
-        Generateur::pesees(pesees, QDate(2026, 3, 14));
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    Mesure::dossier("pesee", pesees, [pesees] { Generateur::pesees(pesees, QDate(2026, 3, 14)); });
 }
 
 // The register's first row in the strip, the sheet loaded on it.
@@ -71,16 +57,8 @@ BENCHMARK(ViandePesee_Enregistrement)->Arg(1000)->Arg(32000)->Iterations(20)->Un
 
 // The floor: the growth file read once through one reused buffer of a megabyte.
 void ViandePesee_LectureBrute(benchmark::State& etat) {
-    const int n = int(etat.range(0));
-    dossier(n);
-    std::vector<char> tampon(1 << 20);
-    for (auto _ : etat) {
-        qint64 total = 0;
-        QFile fichier(Chemins::chemin(Viandes::Pesees.fichier));
-        if (!fichier.open(QIODevice::ReadOnly)) continue;
-        for (qint64 lus; (lus = fichier.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
-        benchmark::DoNotOptimize(total);
-    }
+    dossier(int(etat.range(0)));
+    Mesure::lectureBrute(etat, {Viandes::Pesees.fichier});
 }
 BENCHMARK(ViandePesee_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

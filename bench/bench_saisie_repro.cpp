@@ -2,24 +2,18 @@
 // many (at most 32,000) lactations, reminders and events, room left for what the save appends; and
 // the boar picker's fill at 1,000 and 32,767 boar cards. Each beside the bare read of the same files
 // (each read once through one reused buffer).
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <vector>
 
 #include "Generateur.h"
+#include "Mesure.h"
 #include "reproduction/Repro_ListeTaureaux.h"
-#include "store/Chemins.h"
 #include "store/EnregistrementRepro.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
 #include "store/FicheLacta.h"
 #include "store/FicheReproducteur.h"
 #include "store/Fichiers.h"
-#include "store/Module1.h"
 #include "ui/Grille.h"
 
 namespace {
@@ -56,19 +50,13 @@ void verrats(int n) {
 }
 
 void dossier(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dossiers;
-    auto& d = dossiers[n];
-    if (!d) {
-        d = std::make_unique<QTemporaryDir>();
-        Generateur::dossierInitialise(d->path());
+    Mesure::dossier("saisie repro", n, [n] {
         Generateur::animaux(n);
         Generateur::evenements(volume(n));
         Generateur::rappels(volume(n), 2026);
         lactations(volume(n));
         verrats(n);
-    }
-    Chemins::fixeDossierTravail(d->path());
-    Module1.DateJour = QStringLiteral("14/03/2026");
+    });
 }
 
 // The female of event k, as the register's grid hands her over.
@@ -117,19 +105,7 @@ BENCHMARK(ReproSaisie_Supprime)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillise
 // The floor of both: the reminders, events, lactations and state files read once.
 void ReproSaisie_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    std::vector<char> tampon(1 << 20);
-    const QString fichiers[] = {Agendas::Rappels.fichier, Repros::Fichier.fichier, Lactations::Fichier.fichier, Etats::Fichier};
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        for (const QString& relatif : fichiers) {
-            QFile fichier(Chemins::chemin(relatif));
-            if (!fichier.open(QIODevice::ReadOnly)) continue;
-            for (qint64 k; (k = fichier.read(tampon.data(), qint64(tampon.size()))) > 0;) total += k;
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    etat.counters["Mo"] = double(total) / (1 << 20);
+    Mesure::lectureBrute(etat, {Agendas::Rappels.fichier, Repros::Fichier.fichier, Lactations::Fichier.fichier, Etats::Fichier});
 }
 BENCHMARK(ReproSaisie_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
@@ -147,16 +123,7 @@ BENCHMARK(ReproListeTaureaux_Remplit)->Arg(1000)->Arg(32767)->Unit(benchmark::kM
 
 void ReproListeTaureaux_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (auto _ : etat) {
-        total = 0;
-        QFile fichier(Chemins::chemin(Reproducteurs::Verrats.fichier));
-        if (fichier.open(QIODevice::ReadOnly))
-            for (qint64 k; (k = fichier.read(tampon.data(), qint64(tampon.size()))) > 0;) total += k;
-        benchmark::DoNotOptimize(total);
-    }
-    etat.counters["Mo"] = double(total) / (1 << 20);
+    Mesure::lectureBrute(etat, {Reproducteurs::Verrats.fichier});
 }
 BENCHMARK(ReproListeTaureaux_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace
