@@ -1,7 +1,11 @@
 #pragma once
 // Fills a working folder with large amounts of data through the store layer.
 #include <QDate>
+#include <QByteArray>
 #include <QString>
+#include <type_traits>
+
+#include "store/FichierCompte.h"
 
 namespace Generateur {
 // A working folder after its first start, captured as the current working folder.
@@ -30,4 +34,17 @@ void ordonnances(int n);
 void lots(int lots, int mouvements);
 // Puts the first n animals in lot `lot` (its label as the lot file gives it).
 void lotAnimaux(int n, int lot);
+// Writes a record file whole, records 1 to n as `fiche(i)` makes them, then its counter.
+template <class F>
+void ecritFiches(const FichierCompte& f, int n, F fiche) {
+    using T = std::decay_t<std::invoke_result_t<F&, int>>;
+    QByteArray contenu;
+    contenu.reserve(qsizetype(n) * qsizetype(sizeof(T)));
+    for (int i = 1; i <= n; ++i) {
+        const T t = fiche(i);
+        contenu.append(reinterpret_cast<const char*>(&t), sizeof t);
+    }
+    Fichiers::remplace(f.fichier, contenu);
+    Compteur::ecrit(f.compteur, n);
+}
 }  // namespace Generateur

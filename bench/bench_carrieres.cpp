@@ -27,8 +27,7 @@ namespace {
 void actes(int n) {
     const QByteArray identites = Fichiers::litTout(Animaux::Identites.fichier);
     const int animaux = Compteur::litOuZero(Animaux::Identites.compteur);
-    QByteArray contenu(qsizetype(n) * FicheMedic::Longueur, '\0');
-    for (int i = 1; i <= n; ++i) {
+    Generateur::ecritFiches(Medic::Actes, n, [&](int i) {
         const int animal = 1 + (i * 7) % animaux;
         const FicheIdentite id = Enregistrements::depuis<FicheIdentite>(identites, animal);
         FicheMedic a{};
@@ -42,25 +41,20 @@ void actes(int n) {
         a.NumOrdonnance = QStringLiteral("ORD-%1").arg(i);
         a.Analyses = QString();
         a.Observation = i % 3 == 0 ? QStringLiteral("Rappel dans 6 mois") : QString();
-        std::memcpy(contenu.data() + qsizetype(i - 1) * FicheMedic::Longueur, &a, sizeof a);
-    }
-    Fichiers::remplace(Medic::Actes.fichier, contenu);
-    Compteur::ecrit(Medic::Actes.compteur, n);
+        return a;
+    });
 }
 
 void cartes(const FichierCompte& f, int n, const QString& tete) {
-    QByteArray contenu(qsizetype(n) * FicheReproducteur::Longueur, '\0');
-    for (int i = 1; i <= n; ++i) {
+    Generateur::ecritFiches(f, n, [&](int i) {
         FicheReproducteur c{};
         c.NumFiche = static_cast<int16_t>(i);
         c.NumIdentification = i % 10 == 0 ? QStringLiteral("@@@") : tete + QStringLiteral("%1_0000_AAAAA").arg(i, 6, 10, QChar(u'0'));
         c.CodePays = QStringLiteral("FR");
         c.NumeroNational = QString::number(100000 + i);
         c.Race = QStringLiteral("Large White");
-        std::memcpy(contenu.data() + qsizetype(i - 1) * FicheReproducteur::Longueur, &c, sizeof c);
-    }
-    Fichiers::remplace(f.fichier, contenu);
-    Compteur::ecrit(f.compteur, n);
+        return c;
+    });
 }
 
 void dossier(int n) {

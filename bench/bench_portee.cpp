@@ -28,8 +28,7 @@ void remplit(int taille) {
     Enregistrements::ecrit(Animaux::Identites.fichier, LaPortee, id);
     const QString cle = id.NumIdentification.trimmed() + QStringLiteral(" ") + QStringLiteral("%1").arg(id.Bande, 3, 10, QLatin1Char('0'));
 
-    QByteArray log(qsizetype(taille) * FichePortee::Longueur, '\0');
-    for (int k = 1; k <= taille; ++k) {
+    Generateur::ecritFiches(Portees::Fichier, taille, [&](int k) {
         FichePortee e = Portees::vierge();
         e.NumFiche = int16_t(k);
         const bool sienne = k % 100 == 0;
@@ -39,13 +38,10 @@ void remplit(int taille) {
         e.DateEvenement = QStringLiteral("01/03/2026");
         e.NbMales = 1;
         e.Observation = QStringLiteral("Evénement %1").arg(k);
-        std::memcpy(log.data() + qsizetype(k - 1) * FichePortee::Longueur, &e, sizeof e);
-    }
-    Fichiers::remplace(Portees::Fichier.fichier, log);
-    Compteur::ecrit(Portees::Fichier.compteur, taille);
+        return e;
+    });
 
-    QByteArray agenda(qsizetype(taille) * FicheAgenda::Longueur, '\0');
-    for (int k = 1; k <= taille; ++k) {
+    Generateur::ecritFiches(Agendas::Rappels, taille, [&](int k) {
         FicheAgenda a{};
         a.NumFiche = int16_t(k);
         a.DateAgenda = QStringLiteral("%1/%2/2026").arg(1 + k % 28, 2, 10, QLatin1Char('0')).arg(1 + k % 12, 2, 10, QLatin1Char('0'));
@@ -55,22 +51,17 @@ void remplit(int taille) {
         a.Animal = k % 100 == 0 ? cle : QStringLiteral("AUTRE%1 001").arg(k);
         a.LotAgenda = QStringLiteral("0001 Maternité");
         a.Note = QString();
-        std::memcpy(agenda.data() + qsizetype(k - 1) * FicheAgenda::Longueur, &a, sizeof a);
-    }
-    Fichiers::remplace(Agendas::Rappels.fichier, agenda);
-    Compteur::ecrit(Agendas::Rappels.compteur, taille);
+        return a;
+    });
 
-    QByteArray lots(qsizetype(taille) * FicheLot::Longueur, '\0');
-    for (int k = 1; k <= taille; ++k) {
+    Generateur::ecritFiches(Lots::Fichier, taille, [&](int k) {
         FicheLot l{};
         std::memset(static_cast<void*>(&l), ' ', sizeof l);
         l.NumFiche = l.NumLot = int16_t(k);
         l.NumFicheLien = l.Reserve1 = 0;
         l.NomLot = QStringLiteral("Lot %1").arg(k);
-        std::memcpy(lots.data() + qsizetype(k - 1) * FicheLot::Longueur, &l, sizeof l);
-    }
-    Fichiers::remplace(Lots::Fichier.fichier, lots);
-    Compteur::ecrit(Lots::Fichier.compteur, taille);
+        return l;
+    });
 }
 
 void dossier(int taille) {

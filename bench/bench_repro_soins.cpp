@@ -49,23 +49,13 @@ void dossier(int n) {
         Generateur::animaux(animaux(n));
         Generateur::evenements(animaux(n));
         Generateur::actes(n);
-        QByteArray contenu;
-        contenu.reserve(qsizetype(n) * FicheOrdonnance::Longueur);
-        for (int i = 1; i <= n; ++i) {
-            const FicheOrdonnance l = ligne(i, QStringLiteral("ORD%1").arg(i / 3));
-            contenu.append(reinterpret_cast<const char*>(&l), sizeof l);
-        }
-        Fichiers::remplace(Ordonnances::Stockees.fichier, contenu);
-        Compteur::ecrit(Ordonnances::Stockees.compteur, n);
+        Generateur::ecritFiches(Ordonnances::Stockees, n, [](int i) { return ligne(i, QStringLiteral("ORD%1").arg(i / 3)); });
         // The three pending lines of the act being entered.
-        contenu.clear();
-        for (int i = 1; i <= 3; ++i) {
+        Generateur::ecritFiches(Ordonnances::Provisoires, 3, [](int i) {
             FicheOrdonnance l = ligne(i, QString());
             l.NumFiche = 0;
-            contenu.append(reinterpret_cast<const char*>(&l), sizeof l);
-        }
-        Fichiers::remplace(Ordonnances::Provisoires.fichier, contenu);
-        Compteur::ecrit(Ordonnances::Provisoires.compteur, 3);
+            return l;
+        });
     });
 }
 
@@ -117,14 +107,7 @@ void dossierLignes(int n) {
         m.NumIdentification = QStringLiteral("FR00001");
         m.NumOrdonnance = QStringLiteral("ORD1");
         Enregistrements::ecrit(Medic::Actes.fichier, 3, m);
-        QByteArray contenu;
-        contenu.reserve(qsizetype(n) * FicheOrdonnance::Longueur);
-        for (int i = 1; i <= n; ++i) {
-            const FicheOrdonnance l = ligne(i, QStringLiteral("ORD%1").arg(i / 3));
-            contenu.append(reinterpret_cast<const char*>(&l), sizeof l);
-        }
-        Fichiers::remplace(Ordonnances::Stockees.fichier, contenu);
-        Compteur::ecrit(Ordonnances::Stockees.compteur, n);
+        Generateur::ecritFiches(Ordonnances::Stockees, n, [](int i) { return ligne(i, QStringLiteral("ORD%1").arg(i / 3)); });
     });
 }
 

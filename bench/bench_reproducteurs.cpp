@@ -20,17 +20,14 @@
 namespace {
 // The cards of one file: one in ten deleted, identifications in scattered order.
 void cartes(const FichierCompte& f, int n, const QString& tete) {
-    QByteArray contenu(qsizetype(n) * FicheReproducteur::Longueur, '\0');
-    for (int i = 1; i <= n; ++i) {
+    Generateur::ecritFiches(f, n, [&](int i) {
         FicheReproducteur c{};
         c.NumFiche = static_cast<int16_t>(i);
         c.NumIdentification = i % 10 == 0 ? QStringLiteral("@@@")
                                           : tete + QStringLiteral("%1_0000_AAAAA").arg((i * 7919) % 1000000, 6, 10, QChar(u'0'));
         c.Race = QStringLiteral("Large White");
-        std::memcpy(contenu.data() + qsizetype(i - 1) * FicheReproducteur::Longueur, &c, sizeof c);
-    }
-    Fichiers::remplace(f.fichier, contenu);
-    Compteur::ecrit(f.compteur, n);
+        return c;
+    });
 }
 
 void dossier(int n) {

@@ -22,31 +22,25 @@ int volume(int animaux) { return std::min(animaux, 32000); }
 // Lactations of the females of the events, one in ten closed.
 void lactations(int n) {
     const EvenementsLus lus = EvenementsLus::lit();
-    QByteArray contenu(qsizetype(n) * FicheLacta::Longueur, '\0');
-    for (int i = 1; i <= n; ++i) {
+    Generateur::ecritFiches(Lactations::Fichier, n, [&](int i) {
         const FicheRepro e = lus.fiche(1 + (i - 1) % std::max(1, lus.nombre()));
         FicheLacta l = Lactations::ouverte(e.NumIdentification.texte(), 1 + i % 8, e.DateEvenement.texte(), 30);
         l.NumFiche = int16_t(i);
         if (i % 10 == 0) l.DateSevrage = QStringLiteral("01/03/2026");
-        std::memcpy(contenu.data() + qsizetype(i - 1) * FicheLacta::Longueur, &l, sizeof l);
-    }
-    Fichiers::remplace(Lactations::Fichier.fichier, contenu);
-    Compteur::ecrit(Lactations::Fichier.compteur, n);
+        return l;
+    });
 }
 
 void verrats(int n) {
-    QByteArray contenu(qsizetype(n) * FicheReproducteur::Longueur, '\0');
-    for (int i = 1; i <= n; ++i) {
+    Generateur::ecritFiches(Reproducteurs::Verrats, n, [&](int i) {
         FicheReproducteur c{};
         c.NumFiche = static_cast<int16_t>(i);
         c.NumIdentification = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("V%1").arg((i * 7919) % 1000000, 6, 10, QChar(u'0'));
         c.Race = QStringLiteral("Large White");
         c.Origine = QStringLiteral("Elevage %1").arg(i % 50);
         c.Observation = QStringLiteral("Verrat %1").arg(i);
-        std::memcpy(contenu.data() + qsizetype(i - 1) * FicheReproducteur::Longueur, &c, sizeof c);
-    }
-    Fichiers::remplace(Reproducteurs::Verrats.fichier, contenu);
-    Compteur::ecrit(Reproducteurs::Verrats.compteur, n);
+        return c;
+    });
 }
 
 void dossier(int n) {

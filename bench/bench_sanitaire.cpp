@@ -24,28 +24,18 @@
 #include "ui/GrilleTroupeau.h"
 
 namespace {
-// n records written whole through the store, every tenth one deleted, and their counter.
-template <class T>
-void ecritFichier(const FichierCompte& f, int n, void (*remplit)(T&, int)) {
-    QByteArray contenu;
-    contenu.reserve(qsizetype(n) * T::Longueur);
-    for (int i = 1; i <= n; ++i) {
-        T fiche{};
-        remplit(fiche, i);
-        contenu.append(reinterpret_cast<const char*>(&fiche), sizeof fiche);
-    }
-    Fichiers::remplace(f.fichier, contenu);
-    Compteur::ecrit(f.compteur, n);
-}
-
-void medicament(FicheMedicament& m, int i) {
+// The records of the catalogue and of the buildings' interventions, every tenth one deleted.
+FicheMedicament medicament(int i) {
+    FicheMedicament m{};
     m.NumFiche = int16_t(i);
     m.NomProduit = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Produit %1").arg((i * 7919) % 100000);
     m.MatiereActive = QStringLiteral("Matière");
     m.Unite = QStringLiteral("ml");
+    return m;
 }
 
-void batiment(FicheBatimentSanitaire& b, int i) {
+FicheBatimentSanitaire batiment(int i) {
+    FicheBatimentSanitaire b{};
     b.Batiment = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Site%1Bâtiment%2").arg(i % 7).arg(i % 13);
     b.InterventionBatiment = QStringLiteral("Désinfection");
     b.DateIntervention = QStringLiteral("%1/%2/20%3").arg(1 + i % 28, 2, 10, QChar(u'0')).arg(1 + i % 12, 2, 10, QChar(u'0')).arg(10 + i % 15);
@@ -53,13 +43,14 @@ void batiment(FicheBatimentSanitaire& b, int i) {
     b.Observation = QStringLiteral("Observation %1").arg(i);
     b.ReserveDate1 = QString();
     b.ReserveTexte1 = QString();
+    return b;
 }
 
 // One working folder a size, made once.
 void dossier(int n) {
     Mesure::dossier("sanitaire", n, [n] {
-        ecritFichier<FicheMedicament>(Medicaments::Catalogue, n, &medicament);
-        ecritFichier<FicheBatimentSanitaire>(BatimentsSanitaires::Interventions, n, &batiment);
+        Generateur::ecritFiches(Medicaments::Catalogue, n, medicament);
+        Generateur::ecritFiches(BatimentsSanitaires::Interventions, n, batiment);
     });
 }
 

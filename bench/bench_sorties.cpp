@@ -43,8 +43,7 @@ void remplit(int taille) {
 
     // The log: the litter's weaning first, then the events of other litters.
     const int evenements = taille - 1;
-    QByteArray log(qsizetype(evenements) * FichePortee::Longueur, '\0');
-    for (int k = 1; k <= evenements; ++k) {
+    Generateur::ecritFiches(Portees::Fichier, evenements, [&](int k) {
         FichePortee e = Portees::vierge();
         e.NumFiche = int16_t(k);
         e.NumIdentification = k == 1 ? id.NumIdentification.texte() : QStringLiteral("AUTRE%1").arg(k);
@@ -52,13 +51,10 @@ void remplit(int taille) {
         e.Evenement = QStringLiteral("Sevrage");
         e.Type = QStringLiteral("2 Porcelets 25 kg");
         e.Categorie = QStringLiteral("Porcelets");
-        std::memcpy(log.data() + qsizetype(k - 1) * FichePortee::Longueur, &e, sizeof e);
-    }
-    Fichiers::remplace(Portees::Fichier.fichier, log);
-    Compteur::ecrit(Portees::Fichier.compteur, evenements);
+        return e;
+    });
 
-    QByteArray lots(qsizetype(taille) * FicheLot::Longueur, '\0');
-    for (int k = 1; k <= taille; ++k) {
+    Generateur::ecritFiches(Lots::Fichier, taille, [&](int k) {
         FicheLot l{};
         std::memset(static_cast<void*>(&l), ' ', sizeof l);
         l.NumFiche = l.NumLot = int16_t(k);
@@ -66,10 +62,8 @@ void remplit(int taille) {
         l.NomLot = QStringLiteral("Lot %1").arg(k);
         l.Localisation = QStringLiteral("Site %1").arg(k % 5);
         l.SiteBatiment = QStringLiteral("Bât %1").arg(k % 12);
-        std::memcpy(lots.data() + qsizetype(k - 1) * FicheLot::Longueur, &l, sizeof l);
-    }
-    Fichiers::remplace(Lots::Fichier.fichier, lots);
-    Compteur::ecrit(Lots::Fichier.compteur, taille);
+        return l;
+    });
 }
 
 template <class T>
