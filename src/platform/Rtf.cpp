@@ -293,6 +293,7 @@ constexpr int kProfondeurMax = 200;
 constexpr int kColonnesMax = 63;
 constexpr int kImbricationMax = 16;
 constexpr int kBordMax = 31680 * 2;
+constexpr int kDefinitionMax = 8192;  // bytes of a row definition kept
 
 // Destinations whose content is not part of the text.
 bool estDestinationIgnoree(QByteArrayView mot) {
@@ -432,7 +433,10 @@ private:
         if (ferme.groupeChamp && ferme.destination == Destination::Texte) finChamp(ferme);
         // The row definition of a nested table holds inside its group only.
         if (ferme.destination == Destination::ProprietesTable && pile_.back().destination != ferme.destination)
+        {
             bords_ = bordsExternes_;
+            definition_ = definitionExterne_;
+        }
         return true;
     }
 
@@ -447,6 +451,7 @@ private:
     // Something of the text was handed over, in a field's result when the format says so.
     void montre(const Rtf::FormatCaractere& format) {
         videMotsDuDocument();
+        definitionOuverte_ = false;
         corpsCommence_ = true;
         if (format.champ) champsMontres_.insert(format.champ);
     }
@@ -682,6 +687,7 @@ private:
         if (m == "nesttableprops") {
             if (!dansTexte || !nommeLeGroupe()) return destination(Destination::Ignoree);
             bordsExternes_ = bords_;
+            definitionExterne_ = definition_;
             return fixe(Destination::ProprietesTable);
         }
         if (estDestinationGardee(m)) {
@@ -701,8 +707,7 @@ private:
 
         if (e.destination == Destination::ProprietesTable) {
             if (m == "nestrow") return finRangee(niveauParagraphe());
-            if (m == "trowd") bords_.clear();
-            if (m == "cellx" && bords_.size() < kColonnesMax) bords_ << std::clamp(parametre(l, 0), -kBordMax, kBordMax);
+            motDeRangee(l);
             return;
         }
         switch (e.destination) {
@@ -762,14 +767,7 @@ private:
         if (m == "tab") return caractere(u'\t');
         if (m == "cell" || m == "nestcell") return finCellule(m == "cell");
         if (m == "row") return finRangee(std::min(niveauParagraphe(), 1));
-        if (m == "trowd") {
-            bords_.clear();
-            return;
-        }
-        if (m == "cellx") {
-            if (bords_.size() < kColonnesMax) bords_ << std::clamp(parametre(l, 0), -kBordMax, kBordMax);
-            return;
-        }
+        if (motDeRangee(l)) return;
         if (m == "emdash") return caractere(u'\u2014');
         if (m == "endash") return caractere(u'\u2013');
         if (m == "emspace") return caractere(u'\u2003');
@@ -813,6 +811,7 @@ private:
             vide();
             e.paragraphe = Rtf::FormatParagraphe{};
             videMotsDuDocument();
+            definitionOuverte_ = false;
             corpsCommence_ = true;  // what comes before the first paragraph belongs to the document
             return;
         }
@@ -986,13 +985,35 @@ private:
         montre(etat().caractere);
     }
 
+    // A word of a row definition: "\trowd" begins one, which the row's and its cells' properties
+    // follow up to the first paragraph; the cells' right edges are read from it. True when used.
+    bool motDeRangee(const Lexeme& l) {
+        const QByteArrayView m = l.mot;
+        if (m == "trowd") {
+            bords_.clear();
+            definition_ = "\\trowd";
+            definitionOuverte_ = true;
+            return true;
+        }
+        if (!definitionOuverte_) return false;
+        const bool deRangee = m == "cellx" || m == "irow" || m == "irowband" || m == "ltrrow" || m == "rtlrow" ||
+                              m.startsWith("tr") || m.startsWith("cl") || m.startsWith("brdr") || m.startsWith("tbl");
+        if (!deRangee) return false;
+        if (m == "cellx" && bords_.size() < kColonnesMax) bords_ << std::clamp(parametre(l, 0), -kBordMax, kBordMax);
+        if (definition_.size() < kDefinitionMax) {
+            definition_ += '\\' + m.toByteArray();
+            if (l.aParametre) definition_ += QByteArray::number(parametre(l, 0));
+        }
+        return true;
+    }
+
     // "\row" ends a row of the outer table; "\nestrow", in the properties of a nested table, one of
     // the paragraph's depth.
     void finRangee(int niveau) {
         if (etat().destination != Destination::Texte && etat().destination != Destination::ProprietesTable) return;
         vide();
         signaleNiveau();
-        recepteur_.finRangee(niveau, bords_, paragrapheFini(), etat().caractere);
+        recepteur_.finRangee(niveau, bords_, definition_, paragrapheFini(), etat().caractere);
         montre(etat().caractere);
     }
 
@@ -1109,6 +1130,9 @@ private:
     int niveauSignale_ = 0;          // the table depth last told to the receiver
     QList<int> bords_;               // "\cellx" of the row definition being read
     QList<int> bordsExternes_;       // those of the outer row, while a nested row is defined
+    QByteArray definition_;          // the row definition as read, its words one after another
+    QByteArray definitionExterne_;
+    bool definitionOuverte_ = false; // "\trowd" was read and no paragraph since
     int champs_ = 0;                 // fields read so far
     QSet<int> champsMontres_;        // those whose result gave text
     bool corpsCommence_ = false;     // the text of the document has begun
@@ -1188,6 +1212,8 @@ constexpr int kPolicesLues = QTextFormat::UserProperty + 5;
 constexpr int kCouleursLues = QTextFormat::UserProperty + 6;
 // A group kept where it stands in the text: an object of no size, with its RTF in kProprieteRtf.
 constexpr int kObjetGarde = QTextFormat::UserObject + 1;
+// The row definitions of a table as read, one a row, in its format.
+constexpr int kDefinitions = QTextFormat::UserProperty + 7;
 
 QTextListFormat::Style styleListe(Rtf::Liste l) {
     switch (l) {
@@ -1342,7 +1368,7 @@ public:
         t.dedans = false;
     }
 
-    void finRangee(int niveau, const QList<int>& bords, const Rtf::FormatParagraphe& p,
+    void finRangee(int niveau, const QList<int>& bords, const QByteArray& definition, const Rtf::FormatParagraphe& p,
                    const Rtf::FormatCaractere& marque) override {
         if (niveau == 0) return finParagraphe(p, marque);
         if (static_cast<int>(tables_.size()) < niveau) return;  // no table of that depth
@@ -1350,6 +1376,8 @@ public:
         bords_ = bords;
         Table& t = tables_.back();
         if (!t.largeurs) largeurs(t.table, bords);
+        if (t.definitions.size() <= t.ligne) t.definitions.resize(t.ligne + 1);
+        t.definitions[t.ligne] = definition;
         t.ligne += 1;
         t.colonne = 0;
         t.dedans = false;
@@ -1362,6 +1390,7 @@ private:
         int colonne = 0;
         bool dedans = false;    // the cursor is in the cell (ligne, colonne)
         bool largeurs = false;  // the column widths are set
+        QByteArrayList definitions;  // of the rows read, as read
     };
 
     // Takes the cursor to where content of the current table depth goes: out of deeper tables,
@@ -1391,6 +1420,13 @@ private:
         const Table t = tables_.back();
         tables_.pop_back();
         if (!t.largeurs) largeurs(t.table, bords_);
+        if (!t.definitions.isEmpty()) {
+            // Kept for the writing: the rows' borders, shading and alignment as the file gave them.
+            QTextTableFormat f = t.table->format();
+            f.setProperty(kDefinitions, QVariant::fromValue(t.definitions));
+            t.table->setFormat(f);
+            garde_ = true;
+        }
         curseur_ = t.table->lastCursorPosition();
         curseur_.movePosition(QTextCursor::NextBlock);
         enAttente_ = false;
@@ -1548,6 +1584,7 @@ public:
         // The tables come first, so every format is resolved once beforehand, and so is every
         // kept group, whose fonts and colours join the tables.
         const QByteArray entete = renumerote(entete_);
+        renumeroteTables(*doc_.rootFrame());
         for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat f = it.fragment().charFormat();
@@ -1632,6 +1669,7 @@ private:
     // A table: each row's definition, then its cells. An outer table is defined before its cells, as
     // every reader expects; a nested one after them, in its own group, as word processors write it.
     void table(const QTextTable& t, int niveau) {
+        const QByteArrayList lues = t.format().property(kDefinitions).value<QByteArrayList>();
         QByteArray definition = "\\trowd\\trgaph108";
         const QList<QTextLength> largeurs = t.format().columnWidthConstraints();
         int bord = 0;
@@ -1642,8 +1680,11 @@ private:
         }
         const char* finCellule = niveau > 1 ? "\\nestcell" : "\\cell";
         for (int r = 0; r < t.rows(); ++r) {
+            // The row's definition as read, when it still has a cell a column; else one of ours.
+            QByteArray rangee = definition;
+            if (r < lues.size() && lues[r].count("\\cellx") == t.columns()) rangee = renumerote(lues[r]);
             if (niveau == 1) {
-                brut(definition.constData());
+                octets(rangee);
                 brut("\r\n");
             }
             for (int c = 0; c < t.columns(); ++c) {
@@ -1662,7 +1703,7 @@ private:
                 mot("\\row");
             } else {
                 brut("{\\*\\nesttableprops");
-                brut(definition.constData());
+                octets(rangee);
                 mot("\\nestrow");
                 brut("}{\\nonesttables\\par}");
             }
@@ -1711,6 +1752,15 @@ private:
     static QString famille(const QFont& police) {
         const QStringList familles = police.families();
         return familles.isEmpty() ? police.family() : familles.first();
+    }
+
+    // The row definitions of the tables read, so that their colours join the written table.
+    void renumeroteTables(const QTextFrame& cadre) {
+        for (const QTextFrame* enfant : cadre.childFrames()) {
+            if (const auto* t = qobject_cast<const QTextTable*>(enfant))
+                for (const QByteArray& d : t->format().property(kDefinitions).value<QByteArrayList>()) renumerote(d);
+            renumeroteTables(*enfant);
+        }
     }
 
     // A field's result group and its own group are closed: the format is back to that before it.

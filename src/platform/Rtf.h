@@ -98,10 +98,11 @@ public:
         texte(QStringLiteral("\t"), marque);
     }
     // "\row" or "\nestrow": the end of a row of a table of that depth, with the right edges of its
-    // cells ("\cellx", twips). Outside tables, and for the first depth in a reader that knows no
-    // tables, a paragraph end.
-    virtual void finRangee(int niveau, const QList<int>& /*bords*/, const FormatParagraphe& paragraphe,
-                           const FormatCaractere& marque) {
+    // cells ("\cellx", twips) and its definition as read ("\trowd" and the row's and cells'
+    // properties). Outside tables, and for the first depth in a reader that knows no tables, a
+    // paragraph end.
+    virtual void finRangee(int niveau, const QList<int>& /*bords*/, const QByteArray& /*definition*/,
+                           const FormatParagraphe& paragraphe, const FormatCaractere& marque) {
         if (niveau <= 1) finParagraphe(paragraphe, marque);
     }
     // A picture, where it stands in the text.

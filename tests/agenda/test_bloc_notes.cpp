@@ -295,7 +295,7 @@ TEST_F(Notes, UneCorrectionGardeTablesChampsEtEnTete) {
     EXPECT_TRUE(fichier.contains("{\\header \\pard\\plain Elevage Martin\\par}")) << fichier.toStdString();
     EXPECT_TRUE(fichier.contains("\\sa200\\sl276\\slmult1")) << fichier.toStdString();
     EXPECT_TRUE(fichier.contains("Pes\\'e9e\\par")) << fichier.toStdString();
-    EXPECT_TRUE(fichier.contains("\\trowd\\trgaph108\\cellx2000\\cellx4000\r\n\\pard\\intbl Truie\\cell\\pard\\intbl 180 kg\\cell\\row"))
+    EXPECT_TRUE(fichier.contains("\\trowd\\cellx2000\\cellx4000\r\n\\pard\\intbl Truie\\cell\\pard\\intbl 180 kg\\cell\\row"))
         << fichier.toStdString();
     EXPECT_TRUE(fichier.contains("{\\field{\\*\\fldinst HYPERLINK \"http://exemple.fr\"}{\\fldrslt le site}}")) << fichier.toStdString();
 }

@@ -125,12 +125,15 @@ const QTextTable* premiereTable(const QTextDocument& doc) {
 }
 }  // namespace
 
-// Tables: cells in rows with their column widths, shown as a table and written back as one; a
-// nested table stays in its cell.
+// Tables: cells in rows with their column widths, shown as a table and written back as one, each
+// row with its definition as read (borders, shading, their colours renumbered); a nested table
+// stays in its cell.
 TEST(RtfGarde, Tables) {
     const QByteArray rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}}
+{\colortbl;\red255\green0\blue0;\red0\green128\blue0;}
 \pard\fs20 Pesees\par
-\trowd\trgaph108\cellx1500\cellx4500\pard\intbl Truie\cell Poids\cell\row
+\trowd\trgaph108\trleft-108\clcbpat2\clbrdrt\brdrs\brdrw10\brdrcf1\cellx1500\clbrdrt\brdrs\brdrw10\cellx4500
+\pard\intbl Truie\cell Poids\cell\row
 \trowd\trgaph108\cellx1500\cellx4500\pard\intbl 12\cell 180 kg\par bien\cell\row
 \pard Fin\par
 })";
@@ -145,8 +148,9 @@ TEST(RtfGarde, Tables) {
     EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("Fin"));
     EXPECT_EQ(ecrit.toStdString(),
               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+              "{\\colortbl ;\\red0\\green128\\blue0;\\red255\\green0\\blue0;}\r\n"
               "\\uc1\\pard\\fs20 Pesees\\par\r\n"
-              "\\trowd\\trgaph108\\cellx1500\\cellx4500\r\n"
+              "\\trowd\\trgaph108\\trleft-108\\clcbpat1\\clbrdrt\\brdrs\\brdrw10\\brdrcf2\\cellx1500\\clbrdrt\\brdrs\\brdrw10\\cellx4500\r\n"
               "\\pard\\intbl Truie\\cell\\pard\\intbl Poids\\cell\\row\r\n"
               "\\trowd\\trgaph108\\cellx1500\\cellx4500\r\n"
               "\\pard\\intbl 12\\cell\\pard\\intbl 180 kg\\par\r\n"
@@ -175,9 +179,9 @@ TEST(RtfGarde, Tables) {
     EXPECT_EQ(t->cellAt(interne->firstPosition()).column(), 1);
     EXPECT_EQ(ecrit2.toStdString(),
               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
-              "\\uc1\\trowd\\trgaph108\\cellx3000\\cellx6000\r\n"
+              "\\uc1\\trowd\\cellx3000\\cellx6000\r\n"
               "\\pard\\intbl\\fs20 Lot B\\cell\\pard\\intbl\\itap2 x\\nestcell\\pard\\intbl\\itap2 y\\nestcell"
-              "{\\*\\nesttableprops\\trowd\\trgaph108\\cellx4000\\cellx5000\\nestrow}{\\nonesttables\\par}\r\n"
+              "{\\*\\nesttableprops\\trowd\\cellx4000\\cellx5000\\nestrow}{\\nonesttables\\par}\r\n"
               "\\pard\\intbl\\cell\\row\r\n"
               "\\pard Fin\\par\r\n"
               "}\r\n");
