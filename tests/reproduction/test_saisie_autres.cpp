@@ -175,7 +175,7 @@ TEST_F(SaisieReproduction, MiseBasPourLaFeuilleDeNaissance) {
     EXPECT_EQ(c.NumeroNational.texte(), QStringLiteral("FR12345_2009_00"));
     EXPECT_EQ(c.CodePays.texte(), QStringLiteral("FR"));
     EXPECT_EQ(c.Race.trimmed(), QStringLiteral("11 Large White"));
-    EXPECT_EQ(c.RangPortee, 4);
+    EXPECT_EQ(int(c.RangPortee), 4);
     // Her earlier "Repro" reminder cancelled, not the weaning one of before.
     EXPECT_EQ(rappelLu(agenda0 + 1).Domaine.trimmed(), QStringLiteral("@@@"));
     EXPECT_EQ(rappelLu(agenda0 + 2).Domaine.trimmed(), QStringLiteral("Repro"));
