@@ -31,6 +31,13 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const bool choisie = (option.state & QStyle::State_Selected) && !celluleSeule;
+        // The view paints the highlight under a selected cell before the delegate runs: a cell that
+        // is not to be shown selected covers it with its own background.
+        const bool couvre = (option.state & QStyle::State_Selected) && !choisie;
+        if (couvre) {
+            const QVariant fond = index.data(Qt::BackgroundRole);
+            p->fillRect(option.rect, fond.isValid() ? qvariant_cast<QBrush>(fond) : option.palette.brush(QPalette::Base));
+        }
         if (!choisie && !(option.state & QStyle::State_HasFocus) && !(option.features & QStyleOptionViewItem::Alternate) &&
             index.data(Qt::DisplayRole).toString().isEmpty()) {
             // An empty cell is its background alone, as the style would paint it: most cells of a
@@ -39,7 +46,8 @@ public:
             const QVariant fond = index.data(Qt::BackgroundRole);
             if (fond.isValid()) {
                 const QBrush b = qvariant_cast<QBrush>(fond);
-                if (b.style() != Qt::SolidPattern || b.color() != option.palette.color(QPalette::Base)) p->fillRect(option.rect, b);
+                if (!couvre && (b.style() != Qt::SolidPattern || b.color() != option.palette.color(QPalette::Base)))
+                    p->fillRect(option.rect, b);
             }
         } else if (celluleSeule && (option.state & QStyle::State_Selected)) {
             QStyleOptionViewItem o = option;

@@ -2,6 +2,8 @@
 #include "ui/ModeleGrille.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QImage>
 #include <QFont>
 #include <QSignalSpy>
 #include <QTest>
@@ -415,4 +417,36 @@ TEST(Grille, FondDeLigneSousLesCouleursDesCellules) {
     for (int l = 1; l < g.Rows(); ++l) EXPECT_EQ(g.CellBackColor(l, 0), QColor(255, 255, 255)) << l;
     g.setRowBackColor(1, QColor());
     EXPECT_EQ(g.CellBackColor(1, 0), QColor(255, 255, 255));
+}
+
+// An empty current cell of a grid without the focus keeps its own background, white or coloured; a
+// selected range is highlighted.
+TEST(Grille, CelluleCouranteVideGardeSonFond) {
+    GrilleAffichee a(6, 5);
+    Grille& g = a.g;
+    g.clearFocus();
+    g.setTextMatrix(2, 2, QString());
+    g.setTextMatrix(3, 3, QString());
+    g.setCellBackColor(3, 3, QColor(255, 255, 225));
+    g.setTextMatrix(4, 1, QString());
+    g.setTextMatrix(4, 2, QString());
+    const auto couleur = [&](int l, int c) {
+        const QImage image = g.viewport()->grab().toImage();
+        return image.pixelColor(g.visualRect(g.modele()->index(l, c)).center());
+    };
+    g.setRow(2);
+    g.setCol(2);
+    QApplication::processEvents();
+    EXPECT_EQ(couleur(2, 2), QColor(255, 255, 255));
+    g.setRow(3);
+    g.setCol(3);
+    QApplication::processEvents();
+    EXPECT_EQ(couleur(3, 3), QColor(255, 255, 225));
+    // A range of empty cells shows selected.
+    g.setRow(4);
+    g.setCol(1);
+    g.setColSel(2);
+    QApplication::processEvents();
+    EXPECT_NE(couleur(4, 2), QColor(255, 255, 255));
+    EXPECT_NE(couleur(4, 1), QColor(255, 255, 255));
 }
