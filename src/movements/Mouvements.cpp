@@ -57,6 +57,7 @@ ConfigRegistre construitConfig() {
     c.periode.presente = true;
     c.periode.gauche = 120;
     c.periode.haut = 120;
+    c.periode.fondLegende = QColor(0, 213, 0);
     c.periode.premierIndex = 0;
     c.periode.nomConsulter = QStringLiteral("Command0");
     c.periode.titreDates = QStringLiteral("Mouvements - Dates Début et Fin");
