@@ -55,14 +55,16 @@ void Mouvements_Lots::construire() {
     calendrier->place(120, 120);
 
     QGroupBox* precedent = Controles::cadre(s, QStringLiteral("Frame0"), QStringLiteral("Localisation précédente"), {120, 120, 4455, 3615}, cadre);
-    auto texte = [&](int i, const QString& titre, const Controles::Rect& r) {
-        Controles::etiquette(precedent, QString(), titre, {r.gauche, r.haut - 240, 1935, 255}, legende);
+    // A box and its title above it; a hidden box hides its title too.
+    auto texte = [&](int i, const QString& titre, const Controles::Rect& r, bool visible = true) {
+        QLabel* l = Controles::etiquette(precedent, QString(), titre, {r.gauche, r.haut - 240, 1935, 255}, legende);
         auto* t = Controles::place(new QLineEdit(precedent), indexe(QStringLiteral("Text"), i), r);
         t->setEnabled(false);
-        return t;
+        l->setVisible(visible);
+        t->setVisible(visible);
     };
     texte(0, QStringLiteral(" Lot"), {120, 480, 4215, 285});
-    texte(1, QStringLiteral(" Localisation   1"), {120, 1080, 4215, 285})->hide();
+    texte(1, QStringLiteral(" Localisation   1"), {120, 1080, 4215, 285}, false);
     texte(2, QStringLiteral(" Site - Bâtiment"), {120, 1080, 4215, 285});
     Controles::etiquette(precedent, QString(), QStringLiteral(" Du"), {120, 1440, 615, 255}, legende);
     const Controles::ChampDate du = Controles::champDate(precedent, 0, {120, 1680, 1095, 285}, {1320, 1650, 375, 345}, calendrier);

@@ -3,6 +3,7 @@
 // next (movement 3), and animals of both lots.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -156,3 +157,21 @@ TEST_F(Deplacements, CorrectionDUnLieuHorsDeLaListe) {
     EXPECT_EQ(mouvementLu(1), ficheLot({1, 1, 1, u"Un"_qs, u""_qs, u"Ancien Bât"_qs, u"01/01/2026"_qs, u""_qs}));
 }
 }  // namespace
+
+// The titles shown in the two frames of the move and of its correction never lie on one another.
+TEST_F(Deplacements, TitresSansChevauchement) {
+    Module1.NumFicheLot = 1;
+    for (Fenetre* f : std::initializer_list<Fenetre*>{&ouvre<Mouvements_Lots>(), &ouvre<Mouvements_Lots_Cons>()}) {
+        for (const char* cadre : {"Frame0", "Frame1"}) {
+            auto* g = f->findChild<QGroupBox*>(QString::fromLatin1(cadre));
+            if (!g) continue;  // the correction has the new place alone
+            QList<QLabel*> titres;
+            for (QLabel* l : g->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->isVisibleTo(g) && !l->text().isEmpty()) titres << l;
+            for (int i = 0; i < titres.size(); ++i)
+                for (int j = i + 1; j < titres.size(); ++j)
+                    EXPECT_FALSE(titres[i]->geometry().intersects(titres[j]->geometry()))
+                        << cadre << " " << titres[i]->text().toStdString() << " / " << titres[j]->text().toStdString();
+        }
+    }
+}
