@@ -280,6 +280,7 @@ void Sanitaire::construire() {
         }
     ConfigBandeElevage bande;
     bande.titre = QStringLiteral("Nouvelle intervention - Animaux concernés :");
+    bande.fondTitre = QColor(5, 40, 80);  // the register's dark strip: white on the tan ground is unreadable
     auto* elevage = ConstruitBandeElevage(s, bande);
     connect(elevage, &QPushButton::clicked, this, &Sanitaire::PrepareListeAnimaux);
 
