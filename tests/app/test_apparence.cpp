@@ -62,6 +62,8 @@ TEST_F(Apparence, BandeauxDesRegistres) {
         {u"Repro", u"Frame1", QColor(5, 40, 80)},            {u"Sanitaire", u"Frame1", QColor(5, 40, 80)},
         {u"Identification", u"Frame1", QColor(5, 40, 80)},   {u"Viande", u"Frame1", QColor(128, 0, 0)},
         {u"Viande", u"LabelPériode(0)", QColor(192, 0, 0)},
+        {u"Sanitaire", u"Label3", QColor(5, 40, 80)},
+        {u"Mouvements", u"LabelPériode(0)", QColor(0, 213, 0)}, {u"Mouvements", u"LabelPériode(1)", QColor(0, 213, 0)},
     };
     for (const Fond& f : cas) {
         repondOK();  // an empty register may say so
@@ -223,3 +225,4 @@ TEST_F(Apparence, ReglagesDuRegistreRepro) {
         }
     }
 }
+
