@@ -165,7 +165,7 @@ void SaisiePrescription::construire() {
     QLineEdit* totale = nombre(7, {4680, 8040, 1095, 285}, 10);
     etiquette(20, QStringLiteral(" Péremption"), {120, 8520, 1575, 255});
     const Controles::ChampDate peremption = Controles::champDate(f, 1, {1740, 8520, 1095, 285}, {2880, 8490, 375, 345}, calendrier);
-    etiquette(21, QStringLiteral(" Début Traitement"), {3240, 8520, 1335, 255});
+    etiquette(21, QStringLiteral(" Début Traitement"), {3240, 8520, 1440, 255});
     const Controles::ChampDate debut = Controles::champDate(f, 2, {4680, 8520, 1095, 285}, {5880, 8490, 375, 345}, calendrier);
     etiquette(22, QStringLiteral(" Fin Traitement"), {120, 9000, 1575, 255});
     const Controles::ChampDate fin = Controles::champDate(f, 3, {1740, 9000, 1095, 285}, {2880, 8970, 375, 345}, calendrier);
