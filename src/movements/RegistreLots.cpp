@@ -33,6 +33,7 @@ void RegistreLots::construire() {
     QGroupBox* cadre = Controles::cadre(s, QStringLiteral("Frame1"), QString(), {0, 0, m_.largeur, m_.hauteur},
                                         {Controles::police(9.75, true, true), m_.fondCadre});
     auto* g = Controles::place(new Grille(cadre), QStringLiteral("Grid1"), {120, m_.hautGrille, m_.largeurGrille, m_.hauteur - m_.hautGrille - 360});
+    g->setFont(Controles::police(8.25));  // the form's font, not the frame's title font
     g->setFixedRows(1);
     g->setFixedCols(0);
     QAction* impr = barreMenus()->addAction(QStringLiteral("Impression"));
