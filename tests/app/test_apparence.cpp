@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -226,3 +227,25 @@ TEST_F(Apparence, ReglagesDuRegistreRepro) {
     }
 }
 
+// The prescription's labels and the head-count headings show their whole text.
+TEST_F(Apparence, TextesEntiers) {
+    premierDemarrage();
+    for (const char16_t* nom : {u"Sanitaire_Prescriptions", u"Repro_Prescriptions"}) {
+        Fenetre* w = ouvre(QString::fromUtf16(nom));
+        ASSERT_NE(w, nullptr);
+        auto* l = w->findChild<QLabel*>(QStringLiteral("Label1(21)"));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->text(), QStringLiteral(" Début Traitement"));
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << QString::fromUtf16(nom).toStdString();
+    }
+    repondOK();  // an empty table may say so
+    Fenetre* w = ouvre(QStringLiteral("Mvts_Categ"));
+    repondeur.reponses.clear();
+    ASSERT_NE(w, nullptr);
+    auto* g = w->findChild<QTableView*>(QStringLiteral("Grid1"));
+    ASSERT_NE(g, nullptr);
+    for (int c : {3, 7}) {
+        const QString titre = g->model()->index(0, c).data().toString();
+        EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(titre) + 4, g->columnWidth(c)) << titre.toStdString();
+    }
+}
