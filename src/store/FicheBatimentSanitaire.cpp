@@ -37,17 +37,6 @@ bool supprime(int n) {
     return Enregistrements::ecrit(Interventions.fichier, n, f);
 }
 
-namespace {
-// The bytes of a text member without the blanks and zero bytes at either end.
-void ajouteRogne(QByteArray& texte, const char* debut, int largeur) {
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    int d = 0, f = largeur;
-    while (d < f && vide(debut[d])) ++d;
-    while (f > d && vide(debut[f - 1])) --f;
-    texte.append(debut + d, f - d);
-}
-}  // namespace
-
 Lus::Lus() {
     nombre_ = std::max(0, compte().value_or(0));
     if (nombre_ <= 0) return;
@@ -67,7 +56,7 @@ Lus::Lus() {
         vivants_.push_back(vivant);
         for (int m = 0; m < NombreMembres; ++m) {
             debuts_.push_back(uint32_t(texte_.size()));
-            if (vivant) ajouteRogne(texte_, o + membres[m].position, membres[m].largeur);
+            if (vivant) texte_.append(OctetsRognes(o + membres[m].position, membres[m].largeur));
         }
         debuts_.push_back(uint32_t(texte_.size()));
     }

@@ -7,15 +7,6 @@
 #include "store/Flux.h"
 
 namespace {
-// The 20 identification bytes of a record without the blanks and zero bytes at either end.
-QByteArrayView cleBrute(const char* p) {
-    int debut = 0, fin = 20;
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (debut < fin && vide(p[debut])) ++debut;
-    while (fin > debut && vide(p[fin - 1])) --fin;
-    return QByteArrayView(p + debut, fin - debut);
-}
-
 // The key of a litter as stored bytes: its trimmed identification in the code page, and its rank.
 struct Cle {
     QByteArray identification;
@@ -26,7 +17,7 @@ struct Cle {
     bool correspond(const char* p) const {
         int16_t b;
         std::memcpy(&b, p + offsetof(FichePortee, Bande), sizeof b);
-        return b == bande && cleBrute(p + offsetof(FichePortee, NumIdentification)) == QByteArrayView(identification);
+        return b == bande && OctetsRognes(p + offsetof(FichePortee, NumIdentification), 20) == QByteArrayView(identification);
     }
 };
 

@@ -7,6 +7,16 @@
 
 #include "store/CodePage.h"
 
+// The bytes of a text of `largeur` bytes without the blanks, tabs, line ends and zero bytes at
+// either end.
+inline QByteArrayView OctetsRognes(const char* debut, int largeur) {
+    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    int d = 0, f = largeur;
+    while (d < f && vide(debut[d])) ++d;
+    while (f > d && vide(debut[f - 1])) --f;
+    return QByteArrayView(debut + d, f - d);
+}
+
 template <int N>
 struct Texte {
     char octets[N];
@@ -22,11 +32,8 @@ struct Texte {
     QString texte() const { return CodePage::decode(octets, N); }
     // Without the blanks and the zero bytes (a member never written) at either end.
     QString trimmed() const {
-        int debut = 0, fin = N;
-        auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-        while (debut < fin && vide(octets[debut])) ++debut;
-        while (fin > debut && vide(octets[fin - 1])) --fin;
-        return CodePage::decode(octets + debut, fin - debut);
+        const QByteArrayView v = OctetsRognes(octets, N);
+        return CodePage::decode(v.data(), v.size());
     }
     // The key of a deleted record begins with "@@@".
     bool supprime() const { return N >= 3 && std::memcmp(octets, "@@@", 3) == 0; }
