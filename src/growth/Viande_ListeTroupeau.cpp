@@ -19,6 +19,7 @@
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 #include "troupeau/LigneTroupeau.h"
+#include "troupeau/PresenceAnimaux.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
 #include "ui/Navigation.h"
@@ -95,23 +96,13 @@ private:
     std::vector<char> octets_;
 };
 
-class TroupeauViande : public FichesLues {
+class TroupeauViande : public PresenceAnimaux<TroupeauViande> {
+    friend class PresenceAnimaux<TroupeauViande>;
+
 public:
     TroupeauViande() { litAnimaux(litPesees()); }
 
     int nombre() const override { return int(animaux_.size()); }
-    bool supprime(int n) const override {
-        const Animal* a = animal(n);
-        return !a || a->supprime;
-    }
-    bool present(int n, int optionSortis) const override {
-        const Animal* a = animal(n);
-        return a && (optionSortis != 0 ? !a->supprime : a->present);
-    }
-    int destination(int n) const override {
-        const Animal* a = animal(n);
-        return a ? a->destination : 0;
-    }
 
     void ecritLigne(Grille& grille, int ligne, int n, ModeLigne) const override {
         const Animal* a = animal(n);

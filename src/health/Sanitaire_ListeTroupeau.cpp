@@ -11,11 +11,14 @@
 #include "store/FicheMedic.h"
 #include "store/Flux.h"
 #include "store/ReglesAnimaux.h"
+#include "troupeau/PresenceAnimaux.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
 
 namespace {
-class TroupeauSanitaire : public FichesLues {
+class TroupeauSanitaire : public PresenceAnimaux<TroupeauSanitaire> {
+    friend class PresenceAnimaux<TroupeauSanitaire>;
+
 public:
     TroupeauSanitaire() {
         litAnimaux();
@@ -23,18 +26,6 @@ public:
     }
 
     int nombre() const override { return int(animaux_.size()); }
-    bool supprime(int n) const override {
-        const Animal* a = animal(n);
-        return !a || a->supprime;
-    }
-    bool present(int n, int optionSortis) const override {
-        const Animal* a = animal(n);
-        return a && (optionSortis != 0 ? !a->supprime : a->present);
-    }
-    int destination(int n) const override {
-        const Animal* a = animal(n);
-        return a ? a->destination : 0;
-    }
 
     void ecritLigne(Grille& grille, int ligne, int n, ModeLigne) const override {
         const Animal* a = animal(n);
