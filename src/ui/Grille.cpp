@@ -483,6 +483,20 @@ void Grille::paintEvent(QPaintEvent* e) {
             for (int c = 0; c < fc; ++c) peint(l, c);
 }
 
+bool Grille::viewportEvent(QEvent* e) {
+    // The item view repaints every cell when its window gains or loses the focus, for the
+    // highlight's inactive colours; a grid whose palette paints the same either way keeps its cells
+    // (every grid of a window would otherwise be painted twice as the window opens).
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) {
+        const QPalette& p = palette();
+        bool pareil = true;
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+            pareil = pareil && p.brush(QPalette::Active, role) == p.brush(QPalette::Inactive, role);
+        if (pareil) return QAbstractScrollArea::viewportEvent(e);
+    }
+    return QTableView::viewportEvent(e);
+}
+
 void Grille::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     // The scroll moved the fixed rows and columns with the cells: paint them again in place.

@@ -150,6 +150,7 @@ protected:
     // and found there by indexAt and visualRect.
     void paintEvent(QPaintEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* e) override;
 
 public:
     QModelIndex indexAt(const QPoint& p) const override;

@@ -450,3 +450,34 @@ TEST(Grille, CelluleCouranteVideGardeSonFond) {
     EXPECT_NE(couleur(4, 2), QColor(255, 255, 255));
     EXPECT_NE(couleur(4, 1), QColor(255, 255, 255));
 }
+
+// A grid whose colours are the same whether its window is active or not keeps its painted cells
+// when the window gains or loses the focus; one whose inactive highlight differs paints again.
+TEST(Grille, ActivationNeRepeintQueSiLesCouleursChangent) {
+    GrilleAffichee a(6, 5);
+    Grille& g = a.g;
+    struct Compteur : QObject {
+        int peintures = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++peintures;
+            return false;
+        }
+    } compteur;
+    g.viewport()->installEventFilter(&compteur);
+    QApplication::processEvents();
+    const auto peinturesApres = [&](QEvent::Type type) {
+        compteur.peintures = 0;
+        QEvent e(type);
+        QApplication::sendEvent(g.viewport(), &e);
+        QApplication::processEvents();
+        return compteur.peintures;
+    };
+    EXPECT_EQ(peinturesApres(QEvent::WindowActivate), 0);
+    EXPECT_EQ(peinturesApres(QEvent::WindowDeactivate), 0);
+
+    QPalette p = g.palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
+    g.setPalette(p);
+    QApplication::processEvents();
+    EXPECT_EQ(peinturesApres(QEvent::WindowDeactivate), 1);
+}
