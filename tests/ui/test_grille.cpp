@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QFont>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -480,4 +481,58 @@ TEST(Grille, ActivationNeRepeintQueSiLesCouleursChangent) {
     g.setPalette(p);
     QApplication::processEvents();
     EXPECT_EQ(peinturesApres(QEvent::WindowDeactivate), 1);
+}
+
+// The grid writes its cells' texts itself, where the style's item pass writes them: the same
+// pixels for aligned, bold, coloured, padded, overflowing and clipped texts.
+TEST(Grille, TextesEcritsCommeParLeStyle) {
+    GrilleAffichee a(12, 5);
+    Grille& g = a.g;
+    g.clearFocus();
+    g.setColWidth(1, 1500);
+    g.setColWidth(2, 600);
+    g.setColWidth(3, 15);
+    struct Cas {
+        QString texte;
+        int alignement;
+        bool gras;
+        QColor encre;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("01 Lu"), 9, false, QColor()},
+        {QStringLiteral("12"), 9, false, QColor()},
+        {QStringLiteral("12   "), 7, false, QColor()},
+        {QStringLiteral("Mise bas"), 4, true, QColor(255, 0, 0)},
+        {QStringLiteral("Né à Évreux"), 0, false, QColor(0, 0, 160)},
+        {QStringLiteral("3,5 kg"), 2, false, QColor()},
+        {QStringLiteral("mm"), 8, true, QColor()},
+        {QStringLiteral("Une ligne bien plus longue que sa case"), 7, false, QColor()},
+        {QStringLiteral("g"), 3, false, QColor(0, 0, 0)},
+        {QStringLiteral("14/03/2026 7"), 9, false, QColor()},
+    };
+    for (int i = 0; i < int(std::size(cas)); ++i)
+        for (int c = 1; c < 4; ++c) {
+            const int l = i + 2;
+            g.setTextMatrix(l, c, cas[i].texte);
+            g.setCellAlignment(l, c, cas[i].alignement);
+            g.setCellFontBold(l, c, cas[i].gras);
+            g.setCellForeColor(l, c, cas[i].encre);
+        }
+    g.setCellBackColor(5, 1, QColor(255, 255, 150));
+    QApplication::processEvents();
+    const QImage directe = g.viewport()->grab().toImage();
+    g.setItemDelegate(new QStyledItemDelegate(&g));
+    QApplication::processEvents();
+    const QImage style = g.viewport()->grab().toImage();
+    // Every cell but the current one (row 1), which the style alone highlights, headings included;
+    // inside the cells' grid lines, which only the grid's own delegate draws.
+    for (int l = 0; l < g.Rows(); ++l)
+        for (int c = 0; c < 4; ++c) {
+            if (l == 1) continue;
+            const QRect r = g.visualRect(g.modele()->index(l, c)).adjusted(0, 0, -1, -1);
+            int differents = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) differents += directe.pixel(x, y) != style.pixel(x, y);
+            EXPECT_EQ(differents, 0) << g.TextMatrix(l, c).toStdString() << " row " << l << " column " << c;
+        }
 }
