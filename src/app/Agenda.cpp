@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
+#include <QScopeGuard>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -171,6 +173,17 @@ int gaucheMois(int i) {
     return i < 12 ? 5100 * i : (i == 12 ? 0 : 10200);
 }
 
+// The scroll offset that puts month m (1 to 12) in the middle of the three places, twips.
+int decalageDuMois(int m) {
+    return 5100 * m - 10200;
+}
+
+// Whether month i of the year lies in view with the months scrolled by `decalage` on `largeur`.
+bool moisEnVue(int i, int decalage, int largeur) {
+    const int gauche = gaucheMois(i) - decalage;
+    return gauche < largeur && gauche + 5100 > 0;
+}
+
 QPixmap dessinFleche(bool versGauche) {
     QPixmap p(25, 25);
     p.fill(Qt::transparent);
@@ -204,6 +217,7 @@ QPixmap dessinSortie() {
 Agenda::Agenda() : Fenetre(nom()) {}
 
 void Agenda::construire() {
+    prevoitLectureDesJours();
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);
     QWidget* s = surface();
@@ -324,6 +338,8 @@ void Agenda::construire() {
 }
 
 void Agenda::Form_Load() {
+    // What was read for the load serves its fill and no later one.
+    const auto oublieLesJoursLus = qScopeGuard([this] { joursLus_ = {}; });
     demarrageEchoue_ = false;
     setCaption(Caption() + Version);
     if (!premierDemarrageSiBesoin()) {
@@ -346,8 +362,8 @@ void Agenda::Form_Load() {
 
     // The current month in the middle of the three visible places.
     const int mois = dateJour.mid(3, 2).toInt();
-    placeMois(5100 * mois - 10200);
-    decalage_ = 5100 * mois - 10200;
+    placeMois(decalageDuMois(mois));
+    decalage_ = decalageDuMois(mois);
     masqueMoisSupplementaires();
     marque_ = Marque::Aucune;
     if (decalage_ < 0) {
@@ -534,12 +550,10 @@ void Agenda::masqueMoisSupplementaires() {
 
 void Agenda::placeMois(int decalage) {
     position_ = decalage;
-    // The months in view, on the widest the window can be.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const int largeur = Twips::twips(std::max(surface()->width(), ecran ? ecran->availableGeometry().width() : 0));
+    const int largeur = largeurVue();
     for (int i = 0; i < 12; ++i) {
         const int gauche = gaucheMois(i) - decalage;
-        const bool enVue = gauche < largeur && gauche + 5100 > 0;
+        const bool enVue = moisEnVue(i, decalage, largeur);
         if (enVue && aRemplir_.contains(i)) remplitEnAttente();
         if (enVue && !moisConstruit(i)) construitMois(i);
         if (moisConstruit(i)) {
@@ -599,13 +613,7 @@ void Agenda::rechargeMois(const QVector<int>& lesMois) {
         grid2_[i]->hide();
     }
     const QString dateJour = Module1.DateJour;
-    // The day notes present, listed once.
-    const QDir dossierNotes(Chemins::chemin(QStringLiteral("\\Agendas")));
-    const QSet<QString> notes = [&] {
-        const QStringList l = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Unsorted);
-        return QSet<QString>(l.begin(), l.end());
-    }();
-    // The rows of each date (its Windows-1252 bytes), for matching the reminders.
+    // The rows of each date (its Windows-1252 bytes).
     QHash<QByteArray, QVector<QPair<int, int>>> lignesDuJour;
     for (int i : lesMois) {
         Grille* g = grid1_[i];
@@ -622,44 +630,26 @@ void Agenda::rechargeMois(const QVector<int>& lesMois) {
             const QString date = cle.left(10);
             g->setCellForeColor(r, 1, !cle.isEmpty() && date == dateJour ? Rouge : Noir);
             n->setTextMatrix(r, 0, QString());
-            if (cle.size() >= 10) {
-                lignesDuJour[date.toLatin1()].append({i, r});
-                const QString nomNote = Agendas::fichierNote(date).section(u'\\', -1);
-                if (notes.contains(nomNote)) {
-                    if (auto texte = Rtf::texteBrutFichier(dossierNotes.filePath(nomNote)))
-                        n->setTextMatrix(r, 0, texte->left(15));
-                }
-            }
+            if (cle.size() >= 10) lignesDuJour[date.toLatin1()].append({i, r});
             if (r % 2 == 0) {
                 g->setCellBackColor(r, 1, Teinte);
                 n->setCellBackColor(r, 0, Teinte);
             }
         }
     }
-    // The reminders streamed through one buffer: a record is decoded only when its date is on the
-    // planner (reading the whole file into fresh memory doubled the start-up).
-    const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
-    FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
-    for (int numero = 1; numero <= nombre; ++numero) {
-        const char* octets = flux.suivant();
-        if (!octets) break;
-        if (std::memcmp(octets + offsetof(FicheAgenda, Domaine), "@@@", 3) == 0) continue;
-        const auto lignes =
-            lignesDuJour.constFind(QByteArray::fromRawData(octets + offsetof(FicheAgenda, DateAgenda), 10));
-        if (lignes == lignesDuJour.constEnd()) continue;
-        FicheAgenda rappel;
-        std::memcpy(static_cast<void*>(&rappel), octets, sizeof rappel);
-        const QString domaine = rappel.Domaine.trimmed();
-        const Genre* genre = genreDe(domaine, rappel.Objet.trimmed());
-        if (!genre) continue;
-        for (const auto& [i, r] : *lignes) {
+    const Jours jours = joursDe(lignesDuJour.keys());
+    for (auto it = lignesDuJour.cbegin(); it != lignesDuJour.cend(); ++it) {
+        const auto jour = jours.constFind(it.key());
+        if (jour == jours.cend()) continue;
+        for (const auto& [i, r] : *it) {
+            if (!jour->note.isEmpty()) grid2_[i]->setTextMatrix(r, 0, jour->note);
             Grille* g = grid1_[i];
-            g->setCellBackColor(r, genre->colonne, genre->couleur);
-            if (genre->texteNoir) g->setCellForeColor(r, genre->colonne, Noir);
-            if (genre->colonne == 11 && g->TextMatrix(r, 11).isEmpty()) {
-                if (domaine == u"PSG") g->setTextMatrix(r, 11, QStringLiteral("g"));
-                else if (domaine == u"PSP") g->setTextMatrix(r, 11, QStringLiteral("p"));
+            for (int c = 0; c < 12; ++c) {
+                if (jour->genres[c] < 0) continue;
+                g->setCellBackColor(r, c + 2, Genres[jour->genres[c]].couleur);
+                if (jour->noirs & (1u << c)) g->setCellForeColor(r, c + 2, Noir);
             }
+            if (jour->lettre) g->setTextMatrix(r, 11, QString(QChar(jour->lettre)));
         }
     }
     for (int i : lesMois) {
@@ -670,6 +660,85 @@ void Agenda::rechargeMois(const QVector<int>& lesMois) {
         grid2_[i]->setVisible(visible);
         if (visible) grid2_[i]->raise();
     }
+}
+
+Agenda::Jours Agenda::litJours(const QList<QByteArray>& dates) {
+    Jours jours;
+    jours.reserve(dates.size());
+    for (const QByteArray& date : dates) jours.insert(date, Jour());
+    // The day notes present, listed once.
+    const QDir dossierNotes(Chemins::chemin(QStringLiteral("\\Agendas")));
+    const QStringList presentes = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Unsorted);
+    const QSet<QString> notes(presentes.begin(), presentes.end());
+    for (auto it = jours.begin(); it != jours.end(); ++it) {
+        const QString nomNote = Agendas::fichierNote(QString::fromLatin1(it.key())).section(u'\\', -1);
+        if (!notes.contains(nomNote)) continue;
+        if (auto texte = Rtf::texteBrutFichier(dossierNotes.filePath(nomNote))) it->note = texte->left(15);
+    }
+    // The reminders streamed through one buffer: a record is decoded only when its date is asked
+    // for. In each column the last reminder in the file gives the colour.
+    const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
+    FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
+    for (int numero = 1; numero <= nombre; ++numero) {
+        const char* octets = flux.suivant();
+        if (!octets) break;
+        if (std::memcmp(octets + offsetof(FicheAgenda, Domaine), "@@@", 3) == 0) continue;
+        const auto jour = jours.find(QByteArray::fromRawData(octets + offsetof(FicheAgenda, DateAgenda), 10));
+        if (jour == jours.end()) continue;
+        FicheAgenda rappel;
+        std::memcpy(static_cast<void*>(&rappel), octets, sizeof rappel);
+        const QString domaine = rappel.Domaine.trimmed();
+        const Genre* genre = genreDe(domaine, rappel.Objet.trimmed());
+        if (!genre) continue;
+        const int c = genre->colonne - 2;
+        jour->genres[c] = int8_t(genre - Genres);
+        if (genre->texteNoir) jour->noirs |= uint16_t(1u << c);
+        if (genre->colonne == 11 && !jour->lettre) {
+            if (domaine == u"PSG") jour->lettre = u'g';
+            else if (domaine == u"PSP") jour->lettre = u'p';
+        }
+    }
+    return jours;
+}
+
+Agenda::Jours Agenda::joursDe(const QList<QByteArray>& dates) {
+    if (joursLus_.valid()) {
+        std::optional<Jours> lus;
+        try {
+            lus = joursLus_.get();
+        } catch (...) {
+            // Read again below.
+        }
+        if (lus && std::all_of(dates.cbegin(), dates.cend(), [&](const QByteArray& d) { return lus->contains(d); }))
+            return std::move(*lus);
+    }
+    return litJours(dates);
+}
+
+void Agenda::prevoitLectureDesJours() {
+    joursLus_ = {};
+    // A folder not yet initialised gets its files from the load itself.
+    const auto init = FichierLigne::lit(FichierInit, 1);
+    if (!init || init->at(0).trimmed().isEmpty() || Conversions::Val(init->at(0)) == 0) return;
+    // The months the load puts in view, and the strip of the month beside the year's ends.
+    const QDate aujourdhui = Horloge::aujourdhui();
+    const int annee = aujourdhui.year(), mois = aujourdhui.month();
+    const int decalage = decalageDuMois(mois), largeur = largeurVue();
+    QList<QDate> premiersJours;
+    for (int i = 0; i < 12; ++i)
+        if (moisEnVue(i, decalage, largeur)) premiersJours << QDate(annee, i + 1, 1);
+    if (decalage < 0) premiersJours << QDate(annee - 1, 12, 1);
+    if (decalage > DecalageMax) premiersJours << QDate(annee + 1, 1, 1);
+    QList<QByteArray> dates;
+    for (const QDate& premier : premiersJours)
+        for (QDate d = premier; d.month() == premier.month(); d = d.addDays(1)) dates << Conversions::TexteDate(d).toLatin1();
+    joursLus_ = std::async(std::launch::async, &Agenda::litJours, std::move(dates));
+}
+
+int Agenda::largeurVue() const {
+    // The widest the window can be.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return Twips::twips(std::max(surface()->width(), ecran ? ecran->availableGeometry().width() : 0));
 }
 
 void Agenda::Form_Activate() {

@@ -1,7 +1,11 @@
 #pragma once
 // The main window: the year planner of reminders and day notes.
+#include <QByteArray>
 #include <QHash>
 #include <QVector>
+#include <array>
+#include <cstdint>
+#include <future>
 
 #include "ui/Fenetre.h"
 #include "ui/Grille.h"
@@ -54,6 +58,27 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // What the planner shows of one day: the kind of the last reminder in each of its columns 2 to
+    // 13 (-1: none), the columns whose text is black, the letter of the health-plan column and the
+    // beginning of the day's note.
+    struct Jour {
+        std::array<int8_t, 12> genres;
+        uint16_t noirs = 0;
+        char16_t lettre = 0;
+        QString note;
+        Jour() { genres.fill(-1); }
+    };
+    // The days asked for, each present, keyed by the date "dd/mm/yyyy" (its Windows-1252 bytes).
+    using Jours = QHash<QByteArray, Jour>;
+    static Jours litJours(const QList<QByteArray>& dates);
+    // The days of these dates: those read while the window was built when they cover them, else
+    // read now.
+    Jours joursDe(const QList<QByteArray>& dates);
+    // The days the load will show, read on another thread while the window builds.
+    void prevoitLectureDesJours();
+    // Width the months are laid out on, twips.
+    int largeurVue() const;
+
     bool premierDemarrageSiBesoin();
     void litFicheExploitation();
     void disposePlanning();
@@ -113,4 +138,5 @@ private:
     enum class Marque { Aucune, DebutJanvier, DebutDecembre } marque_ = Marque::Aucune;
     QString nomJour_;
     bool demarrageEchoue_ = false;
+    std::future<Jours> joursLus_;  // the days read during the load, for its fill only
 };
