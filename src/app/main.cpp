@@ -7,7 +7,9 @@
 #include "store/Chemins.h"
 
 int main(int argc, char** argv) {
+    Polices::Prechargement polices;
     QApplication app(argc, argv);
+    polices.attends();
     QApplication::setApplicationName(QStringLiteral("Kestrane"));
     Polices::installeSubstitutions();
     // One style on every desktop, which paints the designed colours as they are set.

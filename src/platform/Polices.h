@@ -1,8 +1,25 @@
 #pragma once
 // The designed fonts (Arial, MS Sans Serif, Times New Roman, Courier New) mapped onto the fonts
 // installed here.
+#include <thread>
+
 namespace Polices {
 // Arial and MS Sans Serif → Liberation Sans, Times New Roman → Liberation Serif,
 // Courier New → Liberation Mono. Called once, before any window is built.
 void installeSubstitutions();
+
+// Loads the system's font configuration on another thread from its construction to `attends`
+// (the destructor waits too): made before the application object, whose construction draws no
+// text, the first text of the first window does not wait for it.
+class Prechargement {
+public:
+    Prechargement();
+    ~Prechargement();
+    Prechargement(const Prechargement&) = delete;
+    Prechargement& operator=(const Prechargement&) = delete;
+    void attends();
+
+private:
+    std::thread fil_;
+};
 }  // namespace Polices
