@@ -37,9 +37,9 @@ void Programme::mesureDemarrage(QWidget* fenetre) {
         const QWindow* w = fenetre->windowHandle();
         if (!fenetre->isVisible() || !fenetre->isActiveWindow() || !w || !w->isExposed()) return;
         veille->stop();
-        // What the activation changed is painted before the end; the windows' teardown is not
-        // part of the start-up.
-        fenetre->repaint();
+        // What the activation changed is painted before the end (the window painted itself whole
+        // when it was exposed); the windows' teardown is not part of the start-up.
+        QCoreApplication::sendPostedEvents(fenetre, QEvent::UpdateRequest);
         std::fflush(nullptr);
         std::_Exit(0);
     });
