@@ -50,6 +50,8 @@ public:
     static inline const QString TitreSorties = QStringLiteral("Sorties");
 
     Genre genre() const { return m_.genre; }
+    // The animal (or litter) it shows (0 while not loaded).
+    int numeroFiche() const { return estChargee() ? numFiche_ : 0; }
 
     QLineEdit* TextGris(int i);
     QTextEdit* RichTextBox();

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "identification/CarteEntree.h"
+#include "identification/CarteSortie.h"
+#include "identification/Genealogie.h"
 #include "identification/SuppressionAnimal.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
@@ -139,9 +141,16 @@ void Identification::SupprimeAnimal() {
         SignaleEchec(r.fichier);
     } else {
         if (!r.cle.isEmpty()) Module1.CleAnimal = r.cle;
-        // The edit card open on the deleted animal closes: its save could only bring it back half.
-        if (auto* carte = qobject_cast<CarteEntree*>(Fenetres::trouve(QStringLiteral("Ident_Entrées_Cons"))))
-            if (carte->numeroFiche() == n) carte->decharger();
+        // The cards open on the deleted animal close (its edit card, its exit cards, its pedigree):
+        // their save could only bring it back half.
+        for (Fenetre* fenetre : Fenetres::toutes()) {
+            if (!fenetre->estChargee()) continue;
+            int animal = 0;
+            if (auto* c = qobject_cast<CarteEntree*>(fenetre)) animal = c->numeroFiche();
+            else if (auto* c = qobject_cast<CarteSortie*>(fenetre)) animal = c->numeroFiche();
+            else if (auto* c = qobject_cast<FenetreGenealogie*>(fenetre)) animal = c->numeroFiche();
+            if (animal == n) fenetre->decharger();
+        }
     }
     Recharge();
 }

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <cstring>
 
+#include "identification/Genealogie.h"
 #include "identification/Ident_Entrees_Cons.h"
+#include "identification/Ident_Sorties.h"
 #include "store/Ecritures.h"
 #include "test_registre_troupeau.h"
 
@@ -174,12 +176,21 @@ TEST_F(Suppression, FermeLaCarteOuverteSurLAnimal) {
     EXPECT_TRUE(carte.estChargee());
     carte.decharger();
 
+    // On the deleted one, the edit card, the exit card and the pedigree close.
     Module1.NumFicheAnimal = 4;
     carte.afficher();
+    Ident_Sorties& sortie = Fenetres::get<Ident_Sorties>();
+    sortie.afficher();
+    IdentGenealogieCons& genealogie = Fenetres::get<IdentGenealogieCons>();
+    genealogie.afficher();
+    ASSERT_TRUE(sortie.estChargee());
+    ASSERT_TRUE(genealogie.estChargee());
     repondOui();
     repondOui();
     efface(f, 4);
     EXPECT_FALSE(carte.estChargee());
+    EXPECT_FALSE(sortie.estChargee());
+    EXPECT_FALSE(genealogie.estChargee());
     EXPECT_EQ(lit(Identites).mid(3 * 1288 + 4, 20), Marque20);
 }
 
