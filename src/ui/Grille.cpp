@@ -105,7 +105,8 @@ public:
             !choisie && !(option.state & QStyle::State_HasFocus) && !(option.features & QStyleOptionViewItem::Alternate);
         const QByteArrayView octets = modele->vue(l, c);
         std::optional<QGlyphRun> texte;
-        if (simple && !octets.isEmpty()) texte = glyphesDuTexte(option, modele, l, c, octets);
+        if (simple && !octets.isEmpty() && !(option.features & QStyleOptionViewItem::WrapText))
+            texte = glyphesDuTexte(option, modele, l, c, octets);
         if (simple && (octets.isEmpty() || texte)) {
             if (fond.isValid() && !couvre && fond != option.palette.color(QPalette::Base)) p->fillRect(option.rect, fond);
             if (texte) {
@@ -131,7 +132,8 @@ public:
     }
 
 private:
-    // The glyphs of a cell's one-line text placed where the style writes it: inside the cell's
+    // The glyphs of a cell's one-line text placed where the style writes it (a grid that wraps its
+    // texts leaves them to the style): inside the cell's
     // margins and aligned, blanks included, even when wider than its room (the painter clips it to
     // the cell). None for a text the glyph table cannot write (a line break, a
     // character the font lacks), which the style writes.

@@ -27,6 +27,16 @@ QString ligne(const Grille& g, int l) {
     return parts.join('|');
 }
 
+// The pixels of cell (l, c) that differ between two pictures of a grid, inside the cell's grid
+// lines (which only the grid's own delegate draws).
+int pixelsDifferents(const Grille& g, const QImage& a, const QImage& b, int l, int c) {
+    const QRect r = g.visualRect(g.modele()->index(l, c)).adjusted(0, 0, -1, -1);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 // A grid on screen, big enough for a few rows and columns.
 struct GrilleAffichee {
     Grille g;
@@ -524,15 +534,26 @@ TEST(Grille, TextesEcritsCommeParLeStyle) {
     g.setItemDelegate(new QStyledItemDelegate(&g));
     QApplication::processEvents();
     const QImage style = g.viewport()->grab().toImage();
-    // Every cell but the current one (row 1), which the style alone highlights, headings included;
-    // inside the cells' grid lines, which only the grid's own delegate draws.
-    for (int l = 0; l < g.Rows(); ++l)
-        for (int c = 0; c < 4; ++c) {
-            if (l == 1) continue;
-            const QRect r = g.visualRect(g.modele()->index(l, c)).adjusted(0, 0, -1, -1);
-            int differents = 0;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x) differents += directe.pixel(x, y) != style.pixel(x, y);
-            EXPECT_EQ(differents, 0) << g.TextMatrix(l, c).toStdString() << " row " << l << " column " << c;
-        }
+    // Every cell but the current one (row 1), which the style alone highlights, headings included.
+    for (int l = 0; l < g.Rows(); ++l) {
+        if (l == 1) continue;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(pixelsDifferents(g, directe, style, l, c), 0) << g.TextMatrix(l, c).toStdString() << " column " << c;
+    }
+}
+
+// A grid that wraps its texts writes them on as many lines as the style does.
+TEST(Grille, TextesALaLigneCommeParLeStyle) {
+    GrilleAffichee a(4, 3);
+    Grille& g = a.g;
+    g.clearFocus();
+    g.setWordWrap(true);
+    g.setColWidth(1, 1200);
+    g.setRowHeight(2, 900);
+    g.setTextMatrix(2, 1, QStringLiteral("Vermifuger les truies avant la mise bas"));
+    QApplication::processEvents();
+    const QImage directe = g.viewport()->grab().toImage();
+    g.setItemDelegate(new QStyledItemDelegate(&g));
+    QApplication::processEvents();
+    EXPECT_EQ(pixelsDifferents(g, directe, g.viewport()->grab().toImage(), 2, 1), 0);
 }
