@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "agenda/Agenda_Grille.h"
@@ -732,7 +733,11 @@ void Agenda::prevoitLectureDesJours() {
     QList<QByteArray> dates;
     for (const QDate& premier : premiersJours)
         for (QDate d = premier; d.month() == premier.month(); d = d.addDays(1)) dates << Conversions::TexteDate(d).toLatin1();
-    joursLus_ = std::async(std::launch::async, &Agenda::litJours, std::move(dates));
+    try {
+        joursLus_ = std::async(std::launch::async, &Agenda::litJours, std::move(dates));
+    } catch (const std::system_error&) {
+        // No thread to spare: the fill reads them itself.
+    }
 }
 
 int Agenda::largeurVue() const {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
 void Polices::installeSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -10,7 +11,13 @@ void Polices::installeSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
-Polices::Prechargement::Prechargement() : fil_([] { FcInit(); }) {}
+Polices::Prechargement::Prechargement() {
+    try {
+        fil_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first text loads the configuration itself.
+    }
+}
 
 Polices::Prechargement::~Prechargement() { attends(); }
 
