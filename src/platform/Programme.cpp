@@ -22,6 +22,14 @@ Programme::Services*& installes() {
     static Programme::Services* s = nullptr;
     return s;
 }
+
+// Waits until the display server has carried out every request sent to it (on X11: a round trip).
+void attendsAffichage() {
+#ifdef TRAMIVO_X11
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (Display* d = x11 ? x11->display() : nullptr) XSync(d, False);
+#endif
+}
 }  // namespace
 
 void Programme::termine(int code) {
@@ -34,16 +42,6 @@ bool Programme::ouvreDocument(const QString& cheminHote) {
     if (!QFileInfo::exists(cheminHote)) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(cheminHote));
 }
-
-namespace {
-// Waits until the display server has carried out every request sent to it (on X11: a round trip).
-void attendsAffichage() {
-#ifdef TRAMIVO_X11
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (Display* d = x11 ? x11->display() : nullptr) XSync(d, False);
-#endif
-}
-}  // namespace
 
 void Programme::mesureDemarrage(QWidget* fenetre) {
     if (!fenetre || qEnvironmentVariableIsEmpty("TRAMIVO_MESURE_DEMARRAGE")) return;
