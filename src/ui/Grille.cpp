@@ -132,11 +132,10 @@ public:
     }
 
 private:
-    // The glyphs of a cell's one-line text placed where the style writes it (a grid that wraps its
-    // texts leaves them to the style): inside the cell's
+    // The glyphs of a cell's one-line text placed where the style writes it: inside the cell's
     // margins and aligned, blanks included, even when wider than its room (the painter clips it to
-    // the cell). None for a text the glyph table cannot write (a line break, a
-    // character the font lacks), which the style writes.
+    // the cell). None for a text the glyph table cannot write (a line break, a character the font
+    // lacks), which the style writes, as it writes the texts of a grid that wraps them.
     static std::optional<QGlyphRun> glyphesDuTexte(const QStyleOptionViewItem& option, const ModeleGrille* modele, int l,
                                                    int c, QByteArrayView octets) {
         QFont police = option.font;
