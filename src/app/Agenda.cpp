@@ -55,6 +55,16 @@ const QString Version = QStringLiteral("  -  Version 1.02");
 const QString FichierInit = QStringLiteral("\\Init.fic");
 const QString FichierExploitation = QStringLiteral("\\ExplAdmin.fic");
 
+// The first-run flag: missing, unreadable or empty, 0 (the folder awaits its first run) or another
+// number (the folder has had it).
+enum class EtatInit { Absent, Illisible, Vierge, Initialise };
+EtatInit etatInit() {
+    if (!Fichiers::existe(FichierInit)) return EtatInit::Absent;
+    const auto valeurs = FichierLigne::lit(FichierInit, 1);
+    if (!valeurs || valeurs->at(0).trimmed().isEmpty()) return EtatInit::Illisible;
+    return Conversions::Val(valeurs->at(0)) == 0 ? EtatInit::Vierge : EtatInit::Initialise;
+}
+
 const char16_t* const NomsMois[12] = {u"Janvier", u"Février", u"Mars", u"Avril", u"Mai", u"Juin",
                                       u"Juillet", u"Aôut", u"Septembre", u"Octobre", u"Novembre", u"Décembre"};
 
@@ -383,22 +393,17 @@ void Agenda::Form_Load() {
 }
 
 bool Agenda::premierDemarrageSiBesoin() {
-    if (!Fichiers::existe(FichierInit)) {
-        Messages::boite(QStringLiteral("Dossier de travail non initialisé : Init.fic introuvable") + u'\r' +
+    const EtatInit etat = etatInit();
+    if (etat == EtatInit::Absent || etat == EtatInit::Illisible) {
+        // An empty or unreadable flag ends the start-up like a missing one: it is no proof that the
+        // folder was never used, and a first run would wipe it.
+        Messages::boite(QStringLiteral("Dossier de travail non initialisé : Init.fic ") +
+                            (etat == EtatInit::Absent ? QStringLiteral("introuvable") : QStringLiteral("illisible")) + u'\r' +
                             QDir::toNativeSeparators(Chemins::dossierTravail()),
                         Messages::IconeCritique);
         return false;
     }
-    // An empty or unreadable flag ends the start-up like a missing one: it is no proof that the
-    // folder was never used, and a first run would wipe it.
-    const auto valeurs = FichierLigne::lit(FichierInit, 1);
-    if (!valeurs || valeurs->at(0).trimmed().isEmpty()) {
-        Messages::boite(QStringLiteral("Dossier de travail non initialisé : Init.fic illisible") + u'\r' +
-                            QDir::toNativeSeparators(Chemins::dossierTravail()),
-                        Messages::IconeCritique);
-        return false;
-    }
-    if (Conversions::Val(valeurs->at(0)) != 0) return true;
+    if (etat == EtatInit::Initialise) return true;
     // Never wipe a farm's data without a question.
     if (Initialisation::dossiersContiennentDonnees()) {
         const int r = Messages::boite(QStringLiteral("Les fichiers de l'exploitation vont être réinitialisés.") + u'\r' +
@@ -719,8 +724,7 @@ Agenda::Jours Agenda::joursDe(const QList<QByteArray>& dates) {
 void Agenda::prevoitLectureDesJours() {
     joursLus_ = {};
     // A folder not yet initialised gets its files from the load itself.
-    const auto init = FichierLigne::lit(FichierInit, 1);
-    if (!init || init->at(0).trimmed().isEmpty() || Conversions::Val(init->at(0)) == 0) return;
+    if (etatInit() != EtatInit::Initialise) return;
     // The months the load puts in view, and the strip of the month beside the year's ends.
     const QDate aujourdhui = Horloge::aujourdhui();
     const int annee = aujourdhui.year(), mois = aujourdhui.month();
