@@ -397,9 +397,9 @@ bool Agenda::premierDemarrageSiBesoin() {
     if (etat == EtatInit::Absent || etat == EtatInit::Illisible) {
         // An empty or unreadable flag ends the start-up like a missing one: it is no proof that the
         // folder was never used, and a first run would wipe it.
-        Messages::boite(QStringLiteral("Dossier de travail non initialisé : Init.fic ") +
-                            (etat == EtatInit::Absent ? QStringLiteral("introuvable") : QStringLiteral("illisible")) + u'\r' +
-                            QDir::toNativeSeparators(Chemins::dossierTravail()),
+        Messages::boite((etat == EtatInit::Absent ? QStringLiteral("Dossier de travail non initialisé : Init.fic introuvable")
+                                                  : QStringLiteral("Dossier de travail non initialisé : Init.fic illisible")) +
+                            u'\r' + QDir::toNativeSeparators(Chemins::dossierTravail()),
                         Messages::IconeCritique);
         return false;
     }
