@@ -10,6 +10,7 @@
 #include "Generateur.h"
 #include "store/Chemins.h"
 #include "store/Module1.h"
+#include "ui/GrilleTroupeau.h"
 
 namespace Mesure {
 void dossier(const char* banc, int taille, const std::function<void()>& remplir) {
@@ -43,5 +44,17 @@ void lectureBrute(benchmark::State& etat, std::initializer_list<QString> fichier
         benchmark::DoNotOptimize(total);
     }
     etat.counters["Mo"] = double(total) / (1 << 20);
+}
+
+int recherche(benchmark::State& etat, const std::function<GrilleTroupeau*()>& recharge, int colonne,
+              const CritereRecherche& critere) {
+    int trouves = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        GrilleTroupeau* grille = recharge();
+        etat.ResumeTiming();
+        trouves = grille->cherche(colonne, critere);
+    }
+    return trouves;
 }
 }  // namespace Mesure

@@ -6,6 +6,9 @@
 #include <functional>
 #include <initializer_list>
 
+class GrilleTroupeau;
+struct CritereRecherche;
+
 namespace Mesure {
 // Makes the working folder of benchmark `banc` at `taille` records once (a first start, then
 // `remplir` with that folder current), and makes it current again dated 14/03/2026.
@@ -15,4 +18,8 @@ void parMille(benchmark::State& etat, int enregistrements, int lignes = -1);
 // Times the read of `fichiers` (relative to the working folder), each once through one reused
 // buffer of a megabyte, and sets "Mo".
 void lectureBrute(benchmark::State& etat, std::initializer_list<QString> fichiers);
+// Times a search of `critere` in column `colonne` of the grid that `recharge` fills again (untimed)
+// before each run and returns; the rows found by the last run.
+int recherche(benchmark::State& etat, const std::function<GrilleTroupeau*()>& recharge, int colonne,
+              const CritereRecherche& critere);
 }  // namespace Mesure

@@ -90,14 +90,15 @@ void Registre_Recherche(benchmark::State& etat) {
     CritereRecherche critere;
     critere.valeur = QStringLiteral("F");
     critere.accepte = [](const QStringList& v) { return !v.isEmpty() && v.first().left(1) == u"F"; };
-    int trouves = 0, lignes = 0;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        f.Recharge();
-        lignes = f.Grid1()->Rows() - 1;
-        etat.ResumeTiming();
-        trouves = f.troupeau()->cherche(4, critere);
-    }
+    int lignes = 0;
+    const int trouves = Mesure::recherche(
+        etat,
+        [&] {
+            f.Recharge();
+            lignes = f.Grid1()->Rows() - 1;
+            return f.troupeau();
+        },
+        4, critere);
     parMille(etat, lignes);
     etat.counters["trouves"] = trouves;
     Fenetres::detruireTout();

@@ -75,13 +75,13 @@ void Sanitaire_Recherche(benchmark::State& etat) {
     CritereRecherche critere;
     critere.valeur = QStringLiteral("Pneumonie");
     critere.accepte = [](const QStringList& v) { return !v.isEmpty() && (v.first() == u"Pneumonie" || v.first() == u"Diarrhée"); };
-    int trouves = 0;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        f.Recharge();
-        etat.ResumeTiming();
-        trouves = f.troupeau()->cherche(7, critere);
-    }
+    const int trouves = Mesure::recherche(
+        etat,
+        [&] {
+            f.Recharge();
+            return f.troupeau();
+        },
+        7, critere);
     parMille(etat, n, trouves);
     Fenetres::detruireTout();
 }

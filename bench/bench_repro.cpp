@@ -64,13 +64,13 @@ void Repro_Recherche(benchmark::State& etat) {
         const QString cle = CleDate(v.first());
         return !cle.isEmpty() && QStringLiteral("20250915") <= cle && cle <= QStringLiteral("20260314");
     };
-    int trouves = 0;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        f.Recharge(false);
-        etat.ResumeTiming();
-        trouves = f.troupeau(grille)->cherche(colonne, critere);
-    }
+    const int trouves = Mesure::recherche(
+        etat,
+        [&] {
+            f.Recharge(false);
+            return f.troupeau(grille);
+        },
+        colonne, critere);
     etat.counters["trouves"] = trouves;
     Fenetres::detruireTout();
 }

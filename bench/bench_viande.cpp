@@ -51,13 +51,13 @@ void Viande_Recherche(benchmark::State& etat) {
     CritereRecherche critere;
     critere.valeur = QStringLiteral("Truies");
     critere.accepte = [](const QStringList& v) { return !v.isEmpty() && v.first() == u"Truies"; };
-    int trouves = 0;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        f.Recharge();
-        etat.ResumeTiming();
-        trouves = f.troupeau()->cherche(4, critere);
-    }
+    const int trouves = Mesure::recherche(
+        etat,
+        [&] {
+            f.Recharge();
+            return f.troupeau();
+        },
+        4, critere);
     parMille(etat, n, trouves);
     Fenetres::detruireTout();
 }
