@@ -404,6 +404,19 @@ TEST_F(PeseeViande, DeuxLignesDansLaBandeDeuxEnregistrements) {
     EXPECT_EQ(f.TextGris0(0)->text(), u"164"_qs);
     EXPECT_EQ(f.TextGris0(1)->text(), u"4"_qs);
     saisit(f.TextNb(0), u"340"_qs);
+    // Refused whole, nothing written: no room for the two records, a damaged counter.
+    const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs);
+    for (const auto& [compteur, message] : {std::pair{"32766\r\n", u"Fichier complet : enregistrement impossible"_qs},
+                                            std::pair{"x\r\n", u"Compteur illisible : \\Production\\CourViande.fic"_qs}}) {
+        ecrit(u"\\Production\\CourViande.fic"_qs, compteur);
+        repondOK();
+        clique(f.Command1(0));
+        derniereBoite(message, Messages::BoutonOK | Messages::IconeCritique, QString());
+        EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), avant);
+        EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), compteur);
+    }
+    repondeur.boites.clear();
+    ecrit(u"\\Production\\CourViande.fic"_qs, "9\r\n");
     clique(f.Command1(0));
     EXPECT_TRUE(repondeur.boites.isEmpty());
     const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
