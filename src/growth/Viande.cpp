@@ -5,6 +5,7 @@
 #include "growth/BandePesee.h"
 #include "growth/LigneCroissance.h"
 #include "platform/Messages.h"
+#include "store/FicheViande.h"
 #include "ui/CadresRecherche.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Grille.h"
@@ -78,6 +79,7 @@ ConfigRegistre construitConfig() {
         {u"MenuFlotEnsemble", u"Ensemble du Troupeau", [](FenetreRegistre& f) { f.Recharge(); }},
     };
     c.grilles.push_back(std::move(grille));
+    c.fichiers = {Viandes::Pesees};
 
     c.impression.titre = QStringLiteral("Registre Production de viande     - ");
     c.impression.finRegle = 16100;

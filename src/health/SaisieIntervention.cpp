@@ -213,7 +213,7 @@ void SaisieIntervention::Form_Activate() {
 }
 
 void SaisieIntervention::Form_Unload(bool&) {
-    Medic::videProvisoire();
+    if (const QString echec = Medic::videProvisoire(); !echec.isEmpty()) SignaleEchec(echec, QStringLiteral("Erreur d'enregistrement : "));
     // Its prescription window goes with it; the pending lines of no other open entry are lost.
     FermetureFenetresLiees(QStringList{config_.prescription} + config_.fermeesAvec);
     if (config_.consultation) return;
@@ -221,7 +221,7 @@ void SaisieIntervention::Form_Unload(bool&) {
         auto* s = dynamic_cast<SaisieIntervention*>(f);
         if (s && s != this && s->estChargee() && !s->config_.consultation) return;
     }
-    Compteur::ecrit(Ordonnances::Provisoires.compteur, 0);
+    if (!Compteur::ecrit(Ordonnances::Provisoires.compteur, 0)) SignaleEchec(Ordonnances::Provisoires.compteur, QStringLiteral("Erreur d'enregistrement : "));
 }
 
 void SaisieIntervention::remplitIntervenants() {

@@ -207,6 +207,7 @@ ConfigRegistre construitConfig() {
         {u"MenuFlotEnsemble", u"Ensemble du Troupeau", [](FenetreRegistre& f) { registre(f).EnsembleActes(); }},
     };
     c.grilles.push_back(std::move(actes));
+    c.fichiers = {Medic::Actes};
 
     c.menus = {
         {u"MenuCarnetSanitaire", u"Carnet sanitaire", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Carnet")); }},

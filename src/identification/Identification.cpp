@@ -78,6 +78,7 @@ ConfigRegistre construitConfig() {
         {u"MenuTitresEnsemble", u"Ensemble du Troupeau", [](FenetreRegistre& f) { f.EnsembleTroupeau(); }},
     };
     c.grilles.push_back(std::move(grille));
+    c.fichiers = {Animaux::Identites};
     c.fermeture = {QStringLiteral("Ident_Entrées"),      QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Ident_Généalogie"),
                    QStringLiteral("Ident_Sorties"),      QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons"),
                    QStringLiteral("Ident_Agenda"),       QStringLiteral("Repro_Entrées_Cons"), QStringLiteral("Ident_Entrées_Engr")};

@@ -93,6 +93,7 @@ ConfigRegistre construitConfig() {
         {u"MenuFlotNouveauLot", u"Nouveau Lot", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("PropAnimLots")); }},
     };
     c.grilles.push_back(std::move(g));
+    c.fichiers = {Lots::Fichier};
 
     c.menus = {
         // `RouvreFicheEntree`: an open edit card closes before the settings show.

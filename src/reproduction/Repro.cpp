@@ -10,6 +10,8 @@
 #include "reproduction/ReproLu.h"
 #include "store/Conversions.h"
 #include "store/EnregistrementRepro.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheRepro.h"
 #include "store/Module1.h"
 #include "ui/Couleurs.h"
 #include "ui/Echecs.h"
@@ -174,6 +176,7 @@ ConfigRegistre construitConfig() {
         {u"MenuFlotRecherche2", u"Recherche", [](FenetreRegistre& f) { f.OuvreRecherche(); }},
     };
     c.grilles = {std::move(evenements), std::move(femelles)};
+    c.fichiers = {Repros::Fichier, Animaux::Identites};
 
     // Fixed columns of Grid1; every date keeps its ten characters.
     c.impression.titre = QStringLiteral("Registre Reproduction     - ");

@@ -1,11 +1,10 @@
 #include "store/EnregistrementSortie.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cstring>
 
 #include "store/Conversions.h"
-#include "store/EnregistrementAnimal.h"
+#include "store/Ecritures.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 
@@ -21,27 +20,27 @@ Resultat echec(Resultat::Etat etat, const QString& fichier = {}) {
 
 int entier(double v) { return Conversions::Sature<int>(Conversions::Arrondi(v)); }
 
-// Every file of the list can be written, and the event log can take `ajouts` more events.
-std::optional<Resultat> verifie(const QStringList& fichiers, int ajouts) {
-    for (const QString& f : fichiers)
-        if (!EnregistrementAnimal::inscriptible(f)) return echec(Resultat::Erreur, f);
-    if (ajouts > 0) {
-        const ResultatAjout r = FichierCompteOps::prepareAjout<FichePortee>(Portees::Fichier, ajouts);
-        if (r.etat == ResultatAjout::Complet) return echec(Resultat::Complet, r.fichier);
-        if (r.etat == ResultatAjout::Illisible) return echec(Resultat::Illisible, r.fichier);
-    }
-    return std::nullopt;
-}
-
 // The exit record at n, from the card's, with its number and reserved members.
-bool ecritFiche(int n, const Sortie& s) {
+FicheSortie ficheDe(int n, const Sortie& s) {
     FicheSortie f = s.fiche;
     f.NumFiche = static_cast<int16_t>(n);
     f.Reserve1 = f.Reserve2 = 0;
     f.ReserveDate = QString();
     f.ReserveTexte1 = QString();
     f.ReserveTexte2 = QString();
-    return Enregistrements::ecrit(Animaux::Sorties, n, f);
+    return f;
+}
+
+// The outcome of a save's writes; `evenement` is the event appended or rewritten.
+Resultat resultatDe(const ResultatAjout& a, int evenement) {
+    if (!a.ok())
+        return echec(a.etat == ResultatAjout::Complet    ? Resultat::Complet
+                     : a.etat == ResultatAjout::Illisible ? Resultat::Illisible
+                                                          : Resultat::Erreur,
+                     a.fichier);
+    Resultat r;
+    r.evenement = evenement;
+    return r;
 }
 
 QString codeDe(const QString& type) { return type.isEmpty() ? QStringLiteral(" ") : type.left(1); }
@@ -82,19 +81,22 @@ int16_t ageDuJour(const FicheIdentite& id) {
     return static_cast<int16_t>(std::min(jours.value_or(0), int(INT16_MAX)));
 }
 
-bool appendEvenement(FichePortee& e, Resultat& r) {
-    const ResultatAjout a = Portees::ajoute(e);
-    if (!a.ok()) {
-        r = echec(a.etat == ResultatAjout::Complet ? Resultat::Complet : Resultat::Erreur, a.fichier);
-        return false;
-    }
-    r.evenement = a.premier;
+// Counts m males and f females leaving changed for an event's or a litter's counts; false, nothing
+// changed, when a remaining or exited count the change lowers would fall below 0.
+bool decale(Effectifs& e, int m, int f) {
+    const Effectifs d = apresSortie(e, m, f);
+    for (int k : {Effectifs::Sortis, Effectifs::ResteMales, Effectifs::ResteFemelles})
+        if (d[k] < 0 && d[k] < e[k]) return false;
+    e = d;
     return true;
 }
 
-const QStringList FichesAnimal = {Animaux::Sorties, Animaux::Identites.fichier};
-const QStringList AvecEvenements = {Animaux::Sorties, Animaux::Identites.fichier, Portees::Fichier.fichier,
-                                    Portees::Fichier.compteur};
+// The exit record and the identity record, with the exit code of the card, gathered into a save.
+void ecritAnimal(Ecritures& e, int n, const Sortie& s, FicheIdentite& id) {
+    e.enregistrement(Animaux::Sorties, n, ficheDe(n, s));
+    id.CodeSortie = codeDe(s.type);
+    e.enregistrement(Animaux::Identites.fichier, n, id);
+}
 }  // namespace
 
 ResultatAjout Resultat::ajout() const {
@@ -150,7 +152,6 @@ Resultat enregistreReproducteur(int n, const Sortie& s) {
     if (!lu) return echec(Resultat::Introuvable);
     FicheIdentite id = *lu;
     const auto precedent = Portees::dernier(id.NumIdentification.texte(), id.Bande);
-    if (auto refus = verifie(precedent ? AvecEvenements : FichesAnimal, precedent ? 1 : 0)) return *refus;
 
     // A group or a litter with head counts: every animal that remains leaves.
     const QString stockes = id.Effectifs.texte();
@@ -165,35 +166,32 @@ Resultat enregistreReproducteur(int n, const Sortie& s) {
     } else if (precedent) {
         apres = Effectifs::depuis(precedent->fiche);
     }
-
-    if (!ecritFiche(n, s)) return echec(Resultat::Erreur, Animaux::Sorties);
-    id.CodeSortie = codeDe(s.type);
     if (comptes) id.Effectifs = apres.texte();
-    if (!Enregistrements::ecrit(Animaux::Identites.fichier, n, id)) return echec(Resultat::Erreur, Animaux::Identites.fichier);
 
-    Resultat r;
-    if (!precedent) return r;
-    Sortie evenement = s;
-    evenement.males = m;
-    evenement.femelles = f;
-    evenement.prixKgVif = evenement.prixKgCarcasse = evenement.gras = 0;
-    evenement.localisation.clear();
-    FichePortee e = evenementDe(id, apres, evenement);
-    e.AgeJours = precedent->fiche.AgeJours;
-    e.Categorie = precedent->fiche.Categorie.texte();
-    appendEvenement(e, r);
-    return r;
+    Ecritures ecritures;
+    int numero = 0;
+    if (precedent) {
+        Sortie evenement = s;
+        evenement.males = m;
+        evenement.femelles = f;
+        evenement.prixKgVif = evenement.prixKgCarcasse = evenement.gras = 0;
+        evenement.localisation.clear();
+        FichePortee e = evenementDe(id, apres, evenement);
+        e.AgeJours = precedent->fiche.AgeJours;
+        e.Categorie = precedent->fiche.Categorie.texte();
+        numero = ecritures.ajoute(Portees::Fichier, e);
+    }
+    ecritAnimal(ecritures, n, s, id);
+    return resultatDe(ecritures.execute(), numero);
 }
 
 Resultat corrigeReproducteur(int n, const Sortie& s) {
     auto lu = animal(n);
     if (!lu) return echec(Resultat::Introuvable);
     FicheIdentite id = *lu;
-    if (auto refus = verifie(FichesAnimal, 0)) return *refus;
-    if (!ecritFiche(n, s)) return echec(Resultat::Erreur, Animaux::Sorties);
-    id.CodeSortie = codeDe(s.type);
-    if (!Enregistrements::ecrit(Animaux::Identites.fichier, n, id)) return echec(Resultat::Erreur, Animaux::Identites.fichier);
-    return {};
+    Ecritures ecritures;
+    ecritAnimal(ecritures, n, s, id);
+    return resultatDe(ecritures.execute(), 0);
 }
 
 Resultat enregistrePortee(int n, const Sortie& s) {
@@ -203,21 +201,17 @@ Resultat enregistrePortee(int n, const Sortie& s) {
     const Effectifs e = avant(id);
     const int m = entier(s.males), f = entier(s.femelles);
     if (m < 0 || f < 0 || m > e[Effectifs::ResteMales] || f > e[Effectifs::ResteFemelles]) return echec(Resultat::Depassement);
-    if (auto refus = verifie(AvecEvenements, 1)) return *refus;
     const auto precedent = Portees::dernier(id.NumIdentification.texte(), id.Bande);
     const Effectifs apres = apresSortie(e, m, f);
-
-    if (!ecritFiche(n, s)) return echec(Resultat::Erreur, Animaux::Sorties);
-    id.CodeSortie = codeDe(s.type);
     id.Effectifs = apres.texte();
-    if (!Enregistrements::ecrit(Animaux::Identites.fichier, n, id)) return echec(Resultat::Erreur, Animaux::Identites.fichier);
 
     FichePortee ev = evenementDe(id, apres, s);
     ev.AgeJours = precedent ? precedent->fiche.AgeJours : ageDuJour(id);
     ev.Categorie = precedent ? precedent->fiche.Categorie.texte() : QString();
-    Resultat r;
-    appendEvenement(ev, r);
-    return r;
+    Ecritures ecritures;
+    const int numero = ecritures.ajoute(Portees::Fichier, ev);
+    ecritAnimal(ecritures, n, s, id);
+    return resultatDe(ecritures.execute(), numero);
 }
 
 Resultat corrigePortee(int n, int numero, const Sortie& s) {
@@ -229,25 +223,37 @@ Resultat corrigePortee(int n, int numero, const Sortie& s) {
     const Effectifs e = avant(id, numero);
     const int m = entier(s.males), f = entier(s.femelles);
     if (m < 0 || f < 0 || m > e[Effectifs::ResteMales] || f > e[Effectifs::ResteFemelles]) return echec(Resultat::Depassement);
-    if (auto refus = verifie(AvecEvenements, 0)) return *refus;
-    const auto derniere = Portees::dernier(id.NumIdentification.texte(), id.Bande, Portees::Sortie);
+    const QString ident = id.NumIdentification.texte();
+    const auto derniere = Portees::dernier(ident, id.Bande, Portees::Sortie);
     const bool laDerniere = derniere && derniere->numero == numero;
-    const Effectifs apres = apresSortie(e, m, f);
+    id.Effectifs = apresSortie(e, m, f).texte();
 
-    if (laDerniere && !ecritFiche(n, s)) return echec(Resultat::Erreur, Animaux::Sorties);
-    if (laDerniere) id.CodeSortie = codeDe(s.type);
-    id.Effectifs = apres.texte();
-    if (!Enregistrements::ecrit(Animaux::Identites.fichier, n, id)) return echec(Resultat::Erreur, Animaux::Identites.fichier);
-
-    // The event keeps its number, its age and its category; an older exit keeps its own type.
-    FichePortee ev = evenementDe(id, apres, s);
+    // The correction: the animals leaving now less those the event held.
+    const int dm = m - std::max(0, entier(ancien->NbMales)), df = f - std::max(0, entier(ancien->NbFemelles));
+    Ecritures ecritures;
+    // The event keeps its number, its age and its category, and its counts change by the correction:
+    // they still tell the litter after it. An older exit keeps its own type.
+    Effectifs comptes = Effectifs::depuis(*ancien);
+    if (!decale(comptes, dm, df)) return echec(Resultat::Depassement);
+    FichePortee ev = evenementDe(id, comptes, s);
+    ev.NumFiche = static_cast<int16_t>(numero);
     ev.AgeJours = ancien->AgeJours;
     ev.Categorie = ancien->Categorie.texte();
     if (!laDerniere) std::memcpy(ev.Type.octets, ancien->Type.octets, sizeof ev.Type.octets);
-    if (!Portees::reecrit(numero, ev)) return echec(Resultat::Erreur, Portees::Fichier.fichier);
-    Resultat r;
-    r.evenement = numero;
-    return r;
+    ecritures.enregistrement(Portees::Fichier.fichier, numero, ev);
+    // Every later event of the litter changes by the same amounts.
+    if (dm != 0 || df != 0)
+        for (auto& suivant : Portees::evenements(ident, id.Bande)) {
+            if (suivant.numero <= numero) continue;
+            Effectifs c = Effectifs::depuis(suivant.fiche);
+            if (!decale(c, dm, df)) return echec(Resultat::Depassement);
+            c.poste(suivant.fiche);
+            ecritures.enregistrement(Portees::Fichier.fichier, suivant.numero, suivant.fiche);
+        }
+
+    if (laDerniere) ecritAnimal(ecritures, n, s, id);
+    else ecritures.enregistrement(Animaux::Identites.fichier, n, id);
+    return resultatDe(ecritures.execute(), numero);
 }
 
 }  // namespace EnregistrementSortie

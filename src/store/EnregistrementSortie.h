@@ -2,8 +2,9 @@
 // The saves of the exit cards: the exit of a breeding animal (or of every animal left in a group or
 // litter), the exit of some animals of a litter, and the correction of either. Each writes the
 // animal's exit record and exit code and, where the litter has an event log, a "Sortie" event with
-// the head counts after the exit. Each first makes sure that every file it will write can be written
-// and that the event log can take one more event, so that a refused save writes nothing.
+// the head counts after the exit. Each save's writes go through one `Ecritures`: a refused save
+// (too many animals, a full event log, a damaged counter, a file that cannot be written) writes
+// nothing.
 #include <QString>
 #include <optional>
 
@@ -64,7 +65,10 @@ Resultat corrigeReproducteur(int n, const Sortie& s);
 // Exit of some animals of litter n: the exit record, the exit code and the head counts, and a
 // "Sortie" event appended.
 Resultat enregistrePortee(int n, const Sortie& s);
-// Correction of the "Sortie" event e of litter n: the head counts worked out again and the event
-// rewritten in place; the exit record and the exit code only when e is the litter's latest exit.
+// Correction of the "Sortie" event e of litter n, rewritten in place: the counts of that event, of
+// every later event of the litter and of the litter itself change by the correction (the animals
+// leaving now less those the event held), so that each event still tells the litter after it;
+// refused (Depassement) when one of them would fall below 0. The exit record and the exit code
+// only when e is the litter's latest exit.
 Resultat corrigePortee(int n, int e, const Sortie& s);
 }  // namespace EnregistrementSortie

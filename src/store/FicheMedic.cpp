@@ -25,9 +25,10 @@ void Medic::marqueActesAnimal(Ecritures& e, int n, const FicheIdentite& identite
     }
 }
 
-void Medic::videProvisoire() {
-    Compteur::ecrit(CompteurProvisoire, 0);
-    if (Fichiers::existe(FichierProvisoire)) Fichiers::supprime(FichierProvisoire);
+QString Medic::videProvisoire() {
+    const bool compteur = Compteur::ecrit(CompteurProvisoire, 0);
+    if (Fichiers::existe(FichierProvisoire) && !Fichiers::supprime(FichierProvisoire) && compteur) return FichierProvisoire;
+    return compteur ? QString() : CompteurProvisoire;
 }
 
 namespace {

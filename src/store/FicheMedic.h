@@ -111,6 +111,7 @@ private:
 };
 
 // The closing of an intervention window: 0 into "\Sanitaire\CourProvMedic.fic", then
-// "\Sanitaire\ProvMedic.fic" deleted (a missing file is no failure).
-void videProvisoire();
+// "\Sanitaire\ProvMedic.fic" deleted (a missing file is no failure). The first file that could not
+// be written or deleted; empty when both went well.
+QString videProvisoire();
 }  // namespace Medic

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/CodePage.h"
+#include "store/Ecritures.h"
 #include "store/Flux.h"
 
 std::vector<FichierCompteOps::Numerote<FicheViande>> Viandes::historique(const QString& numIdentification, int bande) {
@@ -41,7 +42,14 @@ bool Viandes::estPesee(const FicheViande& f) {
 }
 
 ResultatAjout Viandes::ajoute(std::vector<FicheViande>& fiches) {
-    return FichierCompteOps::ajoute(Pesees, fiches);
+    Ecritures e;
+    const int premier = e.ajoute(Pesees, fiches);
+    ResultatAjout r = e.execute();
+    if (r.ok()) {
+        r.premier = premier;
+        r.dernier = premier + int(fiches.size()) - 1;
+    }
+    return r;
 }
 
 bool Viandes::ecritSupprime(int k) {

@@ -93,8 +93,8 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> historique(const QString& n
 // from its birth weight (a birth record is not one).
 bool estPesee(const FicheViande& f);
 
-// Appends weighings at the numbers after the counter, then writes the counter; refused whole, with
-// nothing written, on a damaged counter or a full file.
+// Appends weighings at the numbers after the counter, and the counter, in one save; refused whole,
+// with nothing written, on a damaged counter, a full file or a file that cannot be written.
 ResultatAjout ajoute(std::vector<FicheViande>& fiches);
 
 // Overwrites record k with a deleted record: "@@@" then blanks in the identification number, every

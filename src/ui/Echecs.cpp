@@ -27,3 +27,7 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
         SignaleEchec(resultat.fichier, debut, titre);
     return false;
 }
+
+void SignaleIllisible(const QString& fichier) {
+    SignaleEchec(fichier, QStringLiteral("Fichier illisible : "), QString());
+}

@@ -1,7 +1,8 @@
 #pragma once
-// What the user is told when a write could not be done: one report for every window, critical icon
-// and OK. A failed write names its file; an append refused because the file already holds its
-// 32,767 records says "Fichier complet : enregistrement impossible" and nothing is written.
+// What the user is told when a write, or the reading of a register, could not be done: one report
+// for every window, critical icon and OK. A failed write names its file; an append refused because
+// the file already holds its 32,767 records says "Fichier complet : enregistrement impossible" and
+// nothing is written.
 #include <QString>
 
 #include "store/FichierCompte.h"
@@ -22,3 +23,6 @@ void SignaleDiffere(const QString& fichier);
 // Reports an append or a creation that did not go through (a full file, a damaged counter
 // "Compteur illisible : " and the counter file, or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
+
+// "Fichier illisible : " followed by a file that could not be read (critical icon, OK).
+void SignaleIllisible(const QString& fichier);

@@ -18,6 +18,7 @@
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
+#include "store/FichierCompte.h"
 #include "store/Module1.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/CadresRecherche.h"
@@ -25,12 +26,21 @@
 #include "ui/ChangeModule.h"
 #include "ui/ChoisitAnimalGrille.h"
 #include "ui/Couleurs.h"
+#include "ui/Echecs.h"
 #include "ui/Grille.h"
 #include "ui/JourSemaine.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
 namespace {
+// Whether a counted record file can be read: it opens and holds records, or it holds nothing (it
+// is missing or empty) while its counter counts none, as on a new working folder.
+bool lisible(const FichierCompte& f) {
+    char octet;
+    if (Fichiers::litOctets(f.fichier, 0, &octet, 1)) return true;
+    return Compteur::litOuZero(f.compteur) <= 0 && (!Fichiers::existe(f.fichier) || Fichiers::taille(f.fichier) == 0);
+}
+
 // The key of a date box: year, month and day digits ("________" for an empty box, after every date).
 QString cleDate(const QString& texte) {
     const QString t = texte.trimmed();
@@ -241,7 +251,15 @@ void FenetreRegistre::Recharge(bool signaleVide) {
     if (config_.rechargeFermeRecherches) cadres_->FermeRecherches();
     appliquePeriode();
     for (const auto& t : troupeaux_) t->Recharge();
-    if (!config_.rienEnPeriode.isEmpty() && signaleVide && Grid1()->TextMatrix(1, 1).trimmed().isEmpty()) {
+    // A file that cannot be read is said once, in place of the message of an empty period.
+    bool illisible = false;
+    if (signaleVide)
+        for (const FichierCompte& f : config_.fichiers)
+            if (!lisible(f)) {
+                SignaleIllisible(f.fichier);
+                illisible = true;
+            }
+    if (!illisible && !config_.rienEnPeriode.isEmpty() && signaleVide && Grid1()->TextMatrix(1, 1).trimmed().isEmpty()) {
         Messages::boite(QStringLiteral("\r") + config_.rienEnPeriode, Messages::IconeCritique);
         const QDate jour = Conversions::LitDate(Module1.DateJour);
         if (debut_ && jour.isValid()) {

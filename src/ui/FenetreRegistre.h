@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "store/FichierCompte.h"
 #include "store/Module1.h"
 #include "ui/Fenetre.h"
 #include "ui/GrilleTroupeau.h"
@@ -142,6 +143,10 @@ struct ConfigRegistre {
     // When not empty: a reload whose first grid lists nothing shows a carriage return and this text,
     // and the date range goes back to its default. A reload by a return to the window does not.
     QString rienEnPeriode;
+    // The counted record files its grids read. A reload that reports (as above) says "Fichier
+    // illisible : " and the file for each one that cannot be read: a folder, a file that does not
+    // open, a file missing or empty while its counter counts records. Its grids then list nothing.
+    std::vector<FichierCompte> fichiers;
 };
 
 // The strip over a register's lower grid: its title `Label3` in bold italic (white on `fondTitre`

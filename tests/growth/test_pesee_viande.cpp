@@ -314,15 +314,16 @@ TEST_F(PeseeViande, EnregistrementRefuseSansAnimalDatePoidsOuValeurQuiTient) {
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), avant);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "9\r\n");
 
-    // A full disk: reported, nothing counted, what was typed kept.
+    // A full disk (no file may grow past 64 bytes, the save's journal first): reported, nothing
+    // counted, what was typed kept.
     saisit(f.TextNb(3), u"2"_qs);
     {
-        LimiteTaille limite(avant.size());
+        LimiteTaille limite(64);
         repondOK();
         clique(f.Command1(0));
     }
     ASSERT_EQ(repondeur.boites.size(), 1);
-    EXPECT_TRUE(repondeur.boites[0].texte.startsWith(u"Erreur d'enregistrement : "_qs));
+    EXPECT_EQ(repondeur.boites[0].texte, u"Erreur d'enregistrement : \\Tramivo.journal"_qs);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "9\r\n");
     EXPECT_EQ(texte(f.TextNb(0)), u"340"_qs);
     EXPECT_EQ(texte(f.TextGris0(2)), u"85"_qs);
@@ -404,6 +405,19 @@ TEST_F(PeseeViande, DeuxLignesDansLaBandeDeuxEnregistrements) {
     EXPECT_EQ(f.TextGris0(0)->text(), u"164"_qs);
     EXPECT_EQ(f.TextGris0(1)->text(), u"4"_qs);
     saisit(f.TextNb(0), u"340"_qs);
+    // Refused whole, nothing written: no room for the two records, a damaged counter.
+    const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs);
+    for (const auto& [compteur, message] : {std::pair{"32766\r\n", u"Fichier complet : enregistrement impossible"_qs},
+                                            std::pair{"x\r\n", u"Compteur illisible : \\Production\\CourViande.fic"_qs}}) {
+        ecrit(u"\\Production\\CourViande.fic"_qs, compteur);
+        repondOK();
+        clique(f.Command1(0));
+        derniereBoite(message, Messages::BoutonOK | Messages::IconeCritique, QString());
+        EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), avant);
+        EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), compteur);
+    }
+    repondeur.boites.clear();
+    ecrit(u"\\Production\\CourViande.fic"_qs, "9\r\n");
     clique(f.Command1(0));
     EXPECT_TRUE(repondeur.boites.isEmpty());
     const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);

@@ -1,6 +1,7 @@
 // The growth register: opening, the weighings of the range, the date range, the herd filter, the
 // clock caption, the double-click and the strip of animals to weigh.
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +90,14 @@ TEST_F(RegistreViande, FichiersAbsentsOuCourts) {
     EXPECT_EQ(g.Grid1()->Rows(), 2);
     EXPECT_EQ(g.Grid1()->ColWidth(5), 1000);
     EXPECT_TRUE(repondeur.boites.isEmpty());
+    g.decharger();
+    // A folder where the growth file should be: said, and an empty register.
+    ASSERT_TRUE(QDir().mkdir(dossier() + u"/Production/Viande.fic"_qs));
+    repondOK();
+    Viande& h = ouvreViande();
+    derniereBoite(u"Fichier illisible : \\Production\\Viande.fic"_qs, Messages::BoutonOK | Messages::IconeCritique, QString());
+    EXPECT_EQ(h.Grid1()->Rows(), 2);
+    EXPECT_EQ(colonne(h.Grid1(), 0), QStringList(QString()));
 }
 
 TEST_F(RegistreViande, ConsulterVerifieLaPeriode) {

@@ -21,6 +21,7 @@
 #include "health/Sanitaire_Prescriptions_Cons.h"
 #include "health/Sanitaire_ListeTroupeau.h"
 #include "health/Sanitaire_Prescriptions.h"
+#include "store/Fichiers.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -332,6 +333,26 @@ TEST_F(Intervention, RefusEtSaisieFermeeSansEnregistrer) {
     EXPECT_EQ(lit(u"\\Sanitaire\\CourOrdo.fic"_qs).trimmed(), "0");
     EXPECT_EQ(lit(u"\\Agendas\\CourAgenda.fic"_qs).trimmed(), "0");
     EXPECT_FALSE(existe(Lignes));
+}
+
+// The pending-line counters that closing the entry sets back to 0 cannot be written (folders in
+// their place): each failure is said.
+TEST_F(Intervention, RemiseAZeroDesLignesEnAttenteImpossible) {
+    Sanitaire_Interventions& s = ouvreSaisie();
+    const QString compteurs[] = {u"\\Sanitaire\\CourProvMedic.fic"_qs, u"\\Sanitaire\\CourProvOrdo.fic"_qs};
+    for (const QString& compteur : compteurs) {
+        Fichiers::supprime(compteur);
+        ASSERT_TRUE(Fichiers::creeDossier(compteur));
+        repondOK();
+    }
+    s.close();
+    EXPECT_FALSE(s.estChargee());
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(repondeur.boites[i].texte, u"Erreur d'enregistrement : "_qs + compteurs[i]);
+        EXPECT_EQ(repondeur.boites[i].style, Messages::BoutonOK | Messages::IconeCritique);
+        EXPECT_EQ(repondeur.boites[i].titre, u"Enregistrement"_qs);
+    }
 }
 
 TEST_F(Intervention, SansLigneEtLePlanning) {

@@ -16,6 +16,7 @@
 #include "health/Sanitaire.h"
 #include "health/Sanitaire_Batiments.h"
 #include "health/Sanitaire_ListeTroupeau.h"
+#include "store/Fichiers.h"
 #include "ui/CadresRecherche.h"
 #include "ui/ChampDateMasque.h"
 
@@ -54,6 +55,16 @@ protected:
     static QColor indicateur(Sanitaire& r) { return r.Label0()->palette().color(QPalette::Window); }
 };
 }  // namespace
+
+// The acts file gone while its counter still counts six acts: said when the register opens, which
+// lists nothing.
+TEST_F(RegistreSanitaire, FichierDesActesDisparu) {
+    ASSERT_TRUE(Fichiers::supprime(Actes));
+    repondOK();
+    Sanitaire& r = ouvreRegistre();
+    derniereBoite(u"Fichier illisible : \\Sanitaire\\Medic.fic"_qs, Messages::BoutonOK | Messages::IconeCritique, QString());
+    EXPECT_EQ(colonne(r.Grid1(), 0), QStringList(QString()));
+}
 
 TEST_F(RegistreSanitaire, ListeLesActesDeLaPeriodeLePlusRecentEnTete) {
     Module1.DateJour = u"01/01/2020"_qs;

@@ -323,7 +323,8 @@ TEST_F(SortiesAnimaux, DerniersAnimauxDUnePorteeSansEvenement) {
 }
 
 // The correction of a litter's exit: the counts before it leave that exit out; the event is
-// rewritten in place; an older exit keeps its own type and the exit record.
+// rewritten in place, its counts and those of the later events moved by the correction; an older
+// exit keeps its own type and the exit record.
 TEST_F(SortiesAnimaux, CorrectionDUneSortieDePortee) {
     const int n = animal(Portee, 3, QStringLiteral("010005005000000000000010000000005005"), QStringLiteral("04/02/2026"));
     Module1.NumFicheAnimal = int16_t(n);
@@ -363,7 +364,10 @@ TEST_F(SortiesAnimaux, CorrectionDUneSortieDePortee) {
     EXPECT_EQ(lit(CourPortees), QByteArray("2\r\n"));
     const QByteArray un = evenementLu(1);
     EXPECT_EQ(un.mid(0, 2), entier16(1));
-    EXPECT_EQ(un.mid(42, 6), entier16(8) + entier16(0) + entier16(2));
+    // Event 1 and the later event 2 each count the two more males out: Sortis, Reste (M), Reste (F).
+    EXPECT_EQ(un.mid(24, 24), entier16(10) + entier16(5) + entier16(5) + QByteArray(8, '\0') + entier16(10) + entier16(0) +
+                                  entier16(6) + entier16(1) + entier16(3));
+    EXPECT_EQ(evenementLu(2).mid(42, 6), entier16(8) + entier16(0) + entier16(2));
     EXPECT_EQ(un.mid(150, 25), membre("1 Porcelets 8 kg", 25));
     EXPECT_EQ(un.mid(80, 4), Octets(4).reel(0, 4).b);
 

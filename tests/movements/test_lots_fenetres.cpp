@@ -12,6 +12,7 @@
 #include "BancLots.h"
 #include "movements/PropAnimLots.h"
 #include "store/FicheLot.h"
+#include "store/Fichiers.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -153,6 +154,15 @@ TEST_F(FenetresLots, LaFicheDepuisLePlusDUneCarteDEntree) {
     auto* lots = carte->findChild<QComboBox*>(u"Combo1(7)"_qs);
     ASSERT_NE(lots, nullptr);
     EXPECT_GE(lots->findText(u"0001 Quarantaine"_qs), 0);
+}
+
+// A folder where the lot file should be: said when the register opens, which lists nothing.
+TEST_F(FenetresLots, FichierDesLotsIllisible) {
+    ASSERT_TRUE(Fichiers::creeDossier(u"\\Identite\\Lots.fic"_qs));
+    repondOK();
+    Mouvements& m = ouvreMouvements();
+    derniereBoite(u"Fichier illisible : \\Identite\\Lots.fic"_qs, Messages::BoutonOK | Messages::IconeCritique, QString());
+    EXPECT_EQ(colonne(m.Grid1(), 0), QStringList(QString()));
 }
 
 TEST_F(FenetresLots, RegistrePeriodeEtLignes) {

@@ -215,8 +215,9 @@ TEST_F(Portees_, SortieDePortee) {
     EXPECT_EQ(EnregistrementSortie::enregistrePortee(3, sortie(u"1"_qs, 0, 0)).etat, EnregistrementSortie::Resultat::Introuvable);
 }
 
-// Correcting an exit takes its animals back out first; only the latest exit rewrites the exit
-// record and code, an older one keeps its type.
+// Correcting an exit takes its animals back out first; the counts of that event, of the later ones
+// and of the litter change by the correction; only the latest exit rewrites the exit record and
+// code, an older one keeps its type.
 TEST_F(Portees_, CorrectionDUneSortie) {
     animal(1, u"FR1"_qs, 2, u"010005005000000000000010000000005005"_qs);
     ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"1 Porcelets 8 kg"_qs, 2, 2)).ok());  // event 1
@@ -236,7 +237,9 @@ TEST_F(Portees_, CorrectionDUneSortie) {
     EXPECT_EQ(un.NumFiche, 1);
     EXPECT_EQ(un.Type.trimmed(), u"1 Porcelets 8 kg"_qs);
     EXPECT_EQ(un.NbMales, 4.0f);
-    EXPECT_EQ(Effectifs::depuis(un).texte(), u"010005005000000000000010000008000002"_qs);
+    // Two more males out at event 1: it and event 2 count them.
+    EXPECT_EQ(Effectifs::depuis(un).texte(), u"010005005000000000000010000006001003"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000010000008000002"_qs);
     EXPECT_EQ(lit(CourLog), QByteArray("2\r\n"));
 
     // Event 2 (the latest): its type goes everywhere.
@@ -244,11 +247,86 @@ TEST_F(Portees_, CorrectionDUneSortie) {
     EXPECT_EQ(identite(1).CodeSortie.texte(), u"5"_qs);
     EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000010000006001003"_qs);
     EXPECT_EQ(Portees::lit(2)->Type.trimmed(), u"5 R\xe9" u"formes"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000010000006001003"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(1)).texte(), u"010005005000000000000010000006001003"_qs);
     // Not an exit of that litter.
     FichePortee mort = evenement(u"FR1"_qs, 2, u"Mort"_qs);
     ajoute(mort);
     EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 3, sortie(u"5"_qs, 0, 0)).etat, EnregistrementSortie::Resultat::Introuvable);
     EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 9, sortie(u"5"_qs, 0, 0)).etat, EnregistrementSortie::Resultat::Introuvable);
+}
+
+// An older exit corrected while later events follow it (another exit, then an adoption): each later
+// event moves by the correction, and a correction that would leave a later event with fewer than 0
+// remaining males is refused, nothing written.
+TEST_F(Portees_, CorrectionSuivieDAutresEvenements) {
+    animal(1, u"FR1"_qs, 2, u"010005005000000000000010000000005005"_qs);
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"1"_qs, 2, 0)).ok());  // event 1: 2 out, 3 M left
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"2"_qs, 3, 0)).ok());  // event 2: no male left
+    FichePortee adoption = *Portees::lit(2);
+    adoption.Evenement = u"Adoption"_qs;
+    adoption.Vivants = 14;
+    adoption.Males = 9;
+    adoption.ASevrer = 14;
+    adoption.Adoptes = 4;
+    adoption.ResteMales = 4;
+    adoption.NbMales = 4;
+    ajoute(adoption);  // event 3: 4 males adopted
+    animal(1, u"FR1"_qs, 2, u"014009005000000000000014004005004005"_qs);
+    const QByteArray log = lit(Log), identites = lit(Identites);
+
+    // 4 males at event 1: 2 more than event 2 could still take out.
+    EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 1, sortie(u"1"_qs, 4, 0)).etat, EnregistrementSortie::Resultat::Depassement);
+    EXPECT_EQ(lit(Log), log);
+    EXPECT_EQ(lit(Identites), identites);
+
+    // 1 male at event 1: one more male remains after every event.
+    ASSERT_TRUE(EnregistrementSortie::corrigePortee(1, 1, sortie(u"1"_qs, 1, 0)).ok());
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(1)).texte(), u"010005005000000000000010000001004005"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000010000004001005"_qs);
+    const FichePortee trois = *Portees::lit(3);
+    EXPECT_EQ(Effectifs::depuis(trois).texte(), u"014009005000000000000014004004005005"_qs);
+    EXPECT_EQ(trois.Evenement.trimmed(), u"Adoption"_qs);
+    EXPECT_EQ(trois.NbMales, 4.0f);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"014009005000000000000014004004005005"_qs);
+    EXPECT_EQ(lit(CourLog), QByteArray("3\r\n"));
+}
+
+// A save refused before its writes leaves every file as it was: a damaged event counter, an exit
+// record that cannot be written.
+TEST_F(Portees_, SortieRefuseeNEcritRien) {
+    using R = EnregistrementSortie::Resultat;
+    animal(1, u"FR1"_qs, 2, u"010005005000000000000010000000005005"_qs);
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"1"_qs, 2, 2)).ok());
+    const QByteArray fiches[] = {lit(Identites), lit(Log), lit(CourLog)};
+    auto inchanges = [&](const char* cas) {
+        EXPECT_EQ(lit(Identites), fiches[0]) << cas;
+        EXPECT_EQ(lit(Log), fiches[1]) << cas;
+    };
+
+    ecrit(CourLog, "x\r\n");
+    const QByteArray sorties = lit(Sorties);
+    for (const auto& [cas, r] : {std::pair{"portée", EnregistrementSortie::enregistrePortee(1, sortie(u"1"_qs, 1, 0))},
+                                 std::pair{"reproducteur", EnregistrementSortie::enregistreReproducteur(1, sortie(u"1"_qs, 0, 0))}}) {
+        EXPECT_EQ(r.etat, R::Illisible) << cas;
+        EXPECT_EQ(r.fichier, CourLog) << cas;
+        inchanges(cas);
+        EXPECT_EQ(lit(Sorties), sorties) << cas;
+    }
+    ecrit(CourLog, fiches[2]);
+
+    // A folder where the exit records should be.
+    ASSERT_TRUE(Fichiers::supprime(Sorties));
+    ASSERT_TRUE(Fichiers::creeDossier(Sorties));
+    for (const auto& [cas, r] : {std::pair{"portée", EnregistrementSortie::enregistrePortee(1, sortie(u"1"_qs, 1, 0))},
+                                 std::pair{"correction", EnregistrementSortie::corrigePortee(1, 1, sortie(u"1"_qs, 1, 0))},
+                                 std::pair{"reproducteur", EnregistrementSortie::enregistreReproducteur(1, sortie(u"1"_qs, 0, 0))},
+                                 std::pair{"correction du reproducteur", EnregistrementSortie::corrigeReproducteur(1, sortie(u"1"_qs, 0, 0))}}) {
+        EXPECT_EQ(r.etat, R::Erreur) << cas;
+        EXPECT_EQ(r.fichier, Sorties) << cas;
+        inchanges(cas);
+        EXPECT_EQ(lit(CourLog), fiches[2]) << cas;
+    }
 }
 
 // The breeding-animal card on a group with head counts: every remaining animal leaves, and its

@@ -13,6 +13,7 @@
 #include "store/EnregistrementMiseBas.h"
 #include "store/EnregistrementRepro.h"
 #include "store/EnregistrementSanitaire.h"
+#include "store/EnregistrementSortie.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLacta.h"
@@ -140,6 +141,46 @@ TEST_F(SavesCoupees, ToutOuRien) {
          }},
         {"changement de lot", [] {
              return Lots::changeLot(1, u"0002 Verraterie"_qs, u"Bâtiment"_qs, u"Verraterie"_qs, u"12/03/2026"_qs).ok();
+         }},
+    };
+    const Coupures::Etat depart = Coupures::etat();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Coupures::remet(depart);
+        EXPECT_GT(Coupures::verifie(c.enregistre), 4);
+    }
+}
+
+EnregistrementSortie::Sortie sortie(double males, double femelles) {
+    EnregistrementSortie::Sortie s;
+    s.type = QStringLiteral("1 Porcelets 8 kg");
+    s.date = QStringLiteral("20/03/2026");
+    s.males = males;
+    s.femelles = femelles;
+    return s;
+}
+
+TEST_F(SavesCoupees, SortiesEtPesees) {
+    // The sow as a litter of 5 males and 5 females, two exits already in its log.
+    ASSERT_TRUE(EnregistrementAnimal::corrige(1, [](FicheIdentite& id) {
+                    id.Effectifs = u"010005005000000000000010000000005005"_qs;
+                }).ok());
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(2, 2)).ok());
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(1, 1)).ok());
+    const Cas cas[] = {
+        {"sortie de portee", [] { return EnregistrementSortie::enregistrePortee(1, sortie(1, 0)).ok(); }},
+        {"correction d'une sortie ancienne", [] { return EnregistrementSortie::corrigePortee(1, 1, sortie(3, 2)).ok(); }},
+        {"sortie d'un reproducteur", [] { return EnregistrementSortie::enregistreReproducteur(1, sortie(0, 0)).ok(); }},
+        {"correction de sortie", [] {
+             auto s = sortie(0, 0);
+             s.type = u"5 Réformes"_qs;
+             return EnregistrementSortie::corrigeReproducteur(1, s).ok();
+         }},
+        {"pesees", [] {
+             std::vector<FicheViande> fiches(2, FicheViande{});
+             fiches[0].NumIdentification = Truie;
+             fiches[1].NumIdentification = u"FR12345_2009_00013"_qs;
+             return Viandes::ajoute(fiches).ok();
          }},
     };
     const Coupures::Etat depart = Coupures::etat();

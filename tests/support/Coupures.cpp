@@ -83,8 +83,8 @@ int Coupures::verifie(const std::function<bool()>& enregistre) {
         operations = Journal::essai.faites;
     }
     const Etat apres = etat();
-    EXPECT_NE(apres, avant) << "the save wrote nothing";
-    EXPECT_FALSE(apres.count(u"Tramivo.journal"_qs));
+    EXPECT_TRUE(apres != avant) << "the save wrote nothing";
+    EXPECT_FALSE(apres.count(u"Tramivo.journal"_qs)) << "the journal stays after the save";
 
     for (int k = 0; k < operations; ++k) {
         // Killed before operation k, then started again.
@@ -109,12 +109,12 @@ int Coupures::verifie(const std::function<bool()>& enregistre) {
         }
         const Etat e2 = sansJournalVide(etat());
         if (!fait) {
-            EXPECT_EQ(e2, avant) << "failed at operation " << k << ", reported, yet the files changed";
+            EXPECT_TRUE(e2 == avant) << "failed at operation " << k << ", reported, yet the files changed";
         } else {
             EXPECT_TRUE(e2 == apres || signales == 1)
                 << "failed at operation " << k << ", reported made, not whole and not said to be completed later";
             redemarre();
-            EXPECT_EQ(etat(), apres) << "failed at operation " << k << ", reported made, yet not whole at the next start";
+            EXPECT_TRUE(etat() == apres) << "failed at operation " << k << ", reported made, yet not whole at the next start";
         }
     }
     remet(apres);

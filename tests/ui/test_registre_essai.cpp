@@ -3,6 +3,8 @@
 // column settings and a print.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +145,7 @@ public:
             codes.troupeau.fichierReglages.clear();
             codes.troupeau.lit = [](const Lecture& l) { return std::make_unique<CodesEssai>(l); };
             r.grilles = {actes, codes};
+            r.fichiers = {Essais};
             r.impression.titre = QStringLiteral("Registre d'essai     - ");
             r.impression.colonnes = {{QStringLiteral("Libellé"), 2000, {1}}, {QStringLiteral("Date et code"), 1800, {2, 3}}};
             r.menus = {
@@ -290,4 +293,34 @@ TEST_F(RegistreDEssai, DeuxGrillesUnePeriodeRecherchesTriReglagesImpression) {
     EXPECT_TRUE(textes.contains(QStringLiteral(" Date et code")));
     EXPECT_TRUE(textes.contains(QStringLiteral(" 10/03/2026FE")));
     EXPECT_TRUE(textes.contains(QStringLiteral(" 15/01/2025VA")));
+}
+
+// A record file that cannot be read is said when the register opens, and its grids list nothing;
+// a file that holds nothing while its counter counts nothing is a new folder's, and says nothing.
+TEST_F(RegistreDEssai, FichierIllisibleSignaleALOuverture) {
+    const QString chemin = dossier() + QStringLiteral("/Essai/Essai.fic");
+    const struct {
+        const char* cas;
+        std::function<void()> prepare;
+        bool signale;
+    } cas[] = {
+        {"un dossier", [&] { ASSERT_TRUE(QFile::remove(chemin) && QDir().mkdir(chemin)); }, true},
+        {"absent, compté", [&] { ASSERT_TRUE(QDir().rmdir(chemin)); }, true},
+        {"vide, compté", [&] { ecrit(Essais.fichier, {}); }, true},
+        {"vide, rien de compté", [&] { ecrit(Essais.compteur, "0\r\n"); }, false},
+        {"absent, rien de compté", [&] { ASSERT_TRUE(QFile::remove(chemin)); }, false},
+    };
+    for (const auto& c : cas) {
+        c.prepare();
+        if (c.signale) repondOK();
+        RegistreEssai& f = ouvre<RegistreEssai>();
+        if (c.signale) derniereBoite(QStringLiteral("Fichier illisible : \\Essai\\Essai.fic"), Messages::BoutonOK | Messages::IconeCritique, QString());
+        EXPECT_EQ(repondeur.boites.size(), c.signale ? 1 : 0) << c.cas;
+        EXPECT_TRUE(colonne(f.grille(1), 1).join(QString()).isEmpty()) << c.cas;
+        // A return to the window says it no more.
+        f.Recharge(false);
+        EXPECT_EQ(repondeur.boites.size(), c.signale ? 1 : 0) << c.cas;
+        f.decharger();
+        repondeur.boites.clear();
+    }
 }
