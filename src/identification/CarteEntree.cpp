@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "identification/CarteSortie.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
@@ -613,7 +614,7 @@ void CarteEntree::Command1_Click(int index) {
 void CarteEntree::Command2_Click() {
     // The exit card opens on the animal this card shows.
     if (numFiche_ > 0) Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
-    OuvreFenetre(QStringLiteral("Ident_Sorties"));
+    if (auto* carte = qobject_cast<CarteSortie*>(Fenetres::parNom(QStringLiteral("Ident_Sorties")))) carte->ouvre();
 }
 
 // Whether a control is in the user's sight: shown, and inside the card's client area (the birth
