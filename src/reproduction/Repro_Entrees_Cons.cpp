@@ -46,6 +46,12 @@ enum Vue { Fermee, Nouvelle, Chargee };
 double val(const QString& t) { return Conversions::Val(t); }
 int entier(const QString& t) { return Conversions::Sature<int>(Conversions::Arrondi(val(t))); }
 QString f000(double v) { return Conversions::Format(v, QStringLiteral("000")); }
+
+// An exit card shown through its opener, for the current litter (and event): a card left open for
+// another one loads afresh, one open for these keeps what was typed (`CarteSortie::ouvre`).
+void ouvreSortie(const QString& nom) {
+    if (Fenetre* carte = Fenetres::parNom(nom)) QMetaObject::invokeMethod(carte, "ouvre");
+}
 }  // namespace
 
 Repro_Entrees_Cons::Repro_Entrees_Cons() : FenetrePortee(nom()) {}
@@ -531,10 +537,11 @@ void Repro_Entrees_Cons::Grid1_DblClick() {
     Command2()->setVisible(modifiable);
     Command3()->setVisible(modifiable);
     if (!modifiable) {
-        // An exit is corrected in its own window.
-        numEvenement_ = 0;
+        // An exit is corrected in its own window; an event loaded earlier leaves the frames, so
+        // that "Enregistrement" cannot record it again.
+        if (numEvenement_ != 0) videCadresEvenement();
         Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
-        OuvreFenetre(QStringLiteral("Ident_Sorties_Engr_Cons"));
+        ouvreSortie(QStringLiteral("Ident_Sorties_Engr_Cons"));
         return;
     }
     numEvenement_ = numero;
@@ -613,7 +620,7 @@ void Repro_Entrees_Cons::Option1_Click(int i) {
             break;
         case 7:
             Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
-            OuvreFenetre(QStringLiteral("Ident_Sorties_Engr"));
+            ouvreSortie(QStringLiteral("Ident_Sorties_Engr"));
             break;
         case 8:
             vueCadre(mvt, Nouvelle);
