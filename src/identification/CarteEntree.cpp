@@ -171,8 +171,11 @@ void CarteEntree::construitHaut(QWidget* f) {
     plus(f, 2, {8880, 1800, 255, 255});
 
     place(new QPushButton(QStringLiteral("Enregistrement"), f), indexe(QStringLiteral("Command1"), 1), {3240, 5880, 1695, 495});
-    if (m_.genre == Genre::Consultation)
+    if (m_.genre == Genre::Consultation) {
         place(new QPushButton(QStringLiteral("Sortie"), f), QStringLiteral("Command2"), {120, 5880, 1095, 495});
+        // The edit card's one way to the animal's pedigree: in sight, beside "Enregistrement".
+        place(new QPushButton(QStringLiteral("Suite (Généalogie)"), f), indexe(QStringLiteral("Command1"), 0), {1380, 5880, 1695, 495});
+    }
 }
 
 void CarteEntree::construitAchat(QWidget* f) {
@@ -286,8 +289,9 @@ void CarteEntree::construitCaches(QWidget* s) {
     const QString sexes[5] = {QStringLiteral("FF"), QStringLiteral("MF"), QStringLiteral("FM"), QStringLiteral("MA"), QStringLiteral("FA")};
     for (int i = 0; i < 5; ++i)
         optionCarte<QRadioButton>(sexe, indexe(QStringLiteral("Option2"), i + 3), sexes[i], {120 + 840 * i, 240, 735, 255});
-    place(new QPushButton(QStringLiteral("Suite (Généalogie)"), naissance), indexe(QStringLiteral("Command1"), 0),
-          {4560, 2520, 1695, 375});
+    if (m_.genre != Genre::Consultation)
+        place(new QPushButton(QStringLiteral("Suite (Généalogie)"), naissance), indexe(QStringLiteral("Command1"), 0),
+              {4560, 2520, 1695, 375});
     place(new QPushButton(QStringLiteral("Photo"), naissance), QStringLiteral("CommandPhoto"), {6360, 2520, 1095, 375});
 
     // The hidden frame of the country code, the order number and the name.
