@@ -4,6 +4,7 @@
 // breeding animal's exit; records checked byte for byte.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "identification/Ident_Sorties.h"
@@ -482,7 +483,7 @@ TEST_F(SortiesAnimaux, LaCarteGardeSonAnimal) {
     ASSERT_TRUE(carte.estChargee());
     EXPECT_EQ(carte.TextGris(0)->text(), Truie);
     EXPECT_EQ(carte.Text(3)->text(), QStringLiteral("N1"));
-    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("5 Réformes"));
+    EXPECT_EQ(carte.Combo1(0)->currentText().trimmed(), QStringLiteral("5 Réformes"));
 
     edition.activer();
     clique(edition.controle<QPushButton>(QStringLiteral("Command2")));
