@@ -480,8 +480,10 @@ void Repro_Entrees_Cons::FermeCadres() {
     vueCadre(controle<QGroupBox>(QStringLiteral("MvtFrame")), Fermee);
 }
 
-// An event loaded by a double-click is not recorded again: a new event starts from empty frames.
+// An event loaded by a double-click is not recorded again: a new event, or an exit opened from the
+// log, starts from empty frames. Without a loaded event the frames keep what was typed.
 void Repro_Entrees_Cons::videCadresEvenement() {
+    if (numEvenement_ == 0) return;
     for (int i : {2, 3, 4}) MaskEdBoxDate(i)->vide();
     for (int i : {8, 9, 10, 11, 12, 13}) TextNb(i)->clear();
     for (int i : {2, 3, 4}) RichTextBox(i)->clear();
@@ -539,7 +541,7 @@ void Repro_Entrees_Cons::Grid1_DblClick() {
     if (!modifiable) {
         // An exit is corrected in its own window; an event loaded earlier leaves the frames, so
         // that "Enregistrement" cannot record it again.
-        if (numEvenement_ != 0) videCadresEvenement();
+        videCadresEvenement();
         Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
         ouvreSortie(QStringLiteral("Ident_Sorties_Engr_Cons"));
         return;
@@ -587,7 +589,7 @@ void Repro_Entrees_Cons::Option1_Click(int i) {
     Command2()->hide();
     Command3()->hide();
     Command1()->show();
-    if (numEvenement_ != 0) videCadresEvenement();
+    videCadresEvenement();
     FermeCadres();
     QGroupBox* mvt = controle<QGroupBox>(QStringLiteral("MvtFrame"));
     if (i >= 2 && i <= 4) listeLotsEvenements();
