@@ -226,7 +226,7 @@ void SaisiePrescription::ChargeLigne(int n) {
                                           f.UnitePar.texte(),       f.Indication.texte(),      f.Fournisseur.texte()};
     for (int i = 0; i < NombreChoix; ++i) ListesChoix::fixeTexte(Combo1(i), membres[i].trimmed());
     TextNb(0)->setText(f.Quantite.trimmed());
-    TextNb(1)->setText(f.Frequence.texte());
+    TextNb(1)->setText(f.Frequence.trimmed());
     Option1(f.ModeDuree != 0 ? 1 : 0)->setChecked(true);
     TextNb(2)->setText(f.NbJours.trimmed());
     TextNb(3)->setText(f.RemanenceLait.trimmed());

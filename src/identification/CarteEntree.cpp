@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "identification/CarteSortie.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
@@ -170,8 +171,11 @@ void CarteEntree::construitHaut(QWidget* f) {
     plus(f, 2, {8880, 1800, 255, 255});
 
     place(new QPushButton(QStringLiteral("Enregistrement"), f), indexe(QStringLiteral("Command1"), 1), {3240, 5880, 1695, 495});
-    if (m_.genre == Genre::Consultation)
+    if (m_.genre == Genre::Consultation) {
         place(new QPushButton(QStringLiteral("Sortie"), f), QStringLiteral("Command2"), {120, 5880, 1095, 495});
+        // The edit card's one way to the animal's pedigree: in sight, beside "Enregistrement".
+        place(new QPushButton(QStringLiteral("Suite (Généalogie)"), f), indexe(QStringLiteral("Command1"), 0), {1380, 5880, 1695, 495});
+    }
 }
 
 void CarteEntree::construitAchat(QWidget* f) {
@@ -285,8 +289,9 @@ void CarteEntree::construitCaches(QWidget* s) {
     const QString sexes[5] = {QStringLiteral("FF"), QStringLiteral("MF"), QStringLiteral("FM"), QStringLiteral("MA"), QStringLiteral("FA")};
     for (int i = 0; i < 5; ++i)
         optionCarte<QRadioButton>(sexe, indexe(QStringLiteral("Option2"), i + 3), sexes[i], {120 + 840 * i, 240, 735, 255});
-    place(new QPushButton(QStringLiteral("Suite (Généalogie)"), naissance), indexe(QStringLiteral("Command1"), 0),
-          {4560, 2520, 1695, 375});
+    if (m_.genre != Genre::Consultation)
+        place(new QPushButton(QStringLiteral("Suite (Généalogie)"), naissance), indexe(QStringLiteral("Command1"), 0),
+              {4560, 2520, 1695, 375});
     place(new QPushButton(QStringLiteral("Photo"), naissance), QStringLiteral("CommandPhoto"), {6360, 2520, 1095, 375});
 
     // The hidden frame of the country code, the order number and the name.
@@ -613,7 +618,7 @@ void CarteEntree::Command1_Click(int index) {
 void CarteEntree::Command2_Click() {
     // The exit card opens on the animal this card shows.
     if (numFiche_ > 0) Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
-    OuvreFenetre(QStringLiteral("Ident_Sorties"));
+    if (auto* carte = qobject_cast<CarteSortie*>(Fenetres::parNom(QStringLiteral("Ident_Sorties")))) carte->ouvre();
 }
 
 // Whether a control is in the user's sight: shown, and inside the card's client area (the birth

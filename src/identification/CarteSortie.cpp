@@ -249,9 +249,13 @@ void CarteSortie::lieRegles() {
 
 // --- Loading -----------------------------------------------------------------------------------------
 
+int CarteSortie::evenementCourant() const {
+    return m_.genre == Genre::CorrectionPortee ? Module1.NumFichePortee : 0;
+}
+
 void CarteSortie::Form_Load() {
     numFiche_ = Module1.NumFicheAnimal;
-    numEvenement_ = m_.genre == Genre::CorrectionPortee ? Module1.NumFichePortee : 0;
+    numEvenement_ = evenementCourant();
     SortisAvant = ResteMalesAvant = ResteFemellesAvant = 0;
     MetPremierPlan(this);
     if (m_.deplaceAuChargement) move(Twips::px(1500), Twips::px(3500));
@@ -259,15 +263,9 @@ void CarteSortie::Form_Load() {
     Combo1(3)->setFocus();
 }
 
-// Shown again while another animal or event is current (a number above 0), the card loads afresh.
-void CarteSortie::Form_Activate() {
-    const int animal = Module1.NumFicheAnimal;
-    const int evenement = m_.genre == Genre::CorrectionPortee ? Module1.NumFichePortee : 0;
-    const bool autre = (animal > 0 && animal != numFiche_) || (evenement > 0 && evenement != numEvenement_);
-    if (!autre) return;
-    QTimer::singleShot(0, this, [this] {
-        if (decharger()) afficher();
-    });
+void CarteSortie::ouvre() {
+    if (estChargee() && (Module1.NumFicheAnimal != numFiche_ || evenementCourant() != numEvenement_) && !decharger()) return;
+    afficher();
 }
 
 void CarteSortie::ChargeFicheSortie() {

@@ -3,9 +3,9 @@
 // and the edit cards of either. This class builds the design and carries every handler; each card
 // gives its table (ModeleSortie).
 //
-// Each card keeps the animal (and event) number it loaded and saves there. When it becomes active
-// again while another animal (or event) is current, it loads afresh. A card whose animal or event
-// cannot be found says "Fiche introuvable" and closes.
+// Each card keeps the animal (and event) number it loaded and saves there, whatever animal becomes
+// current meanwhile: only its opener, showing it again for another animal (or event), makes it load
+// afresh. A card whose animal or event cannot be found says "Fiche introuvable" and closes.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -53,6 +53,12 @@ public:
     // The animal (or litter) it shows (0 while not loaded).
     int numeroFiche() const { return estChargee() ? numFiche_ : 0; }
 
+    // Shown by its opener ("Sortie" of the edit card or of the litter record) for the current
+    // animal (and, for the correction of a litter's exit, the current event): a card loaded for
+    // another one loads afresh; one loaded for these comes to the front with what was typed.
+    // Invokable by name from the litter record's module.
+    Q_INVOKABLE void ouvre();
+
     QLineEdit* TextGris(int i);
     QTextEdit* RichTextBox();
     QPushButton* Command1();
@@ -65,10 +71,11 @@ protected:
 
     void construire() override;
     void Form_Load() override;
-    void Form_Activate() override;
 
 private:
     bool dePortee() const { return m_.genre == Genre::Portee || m_.genre == Genre::CorrectionPortee; }
+    // The event of the working state that this card shows (the correction of a litter's exit).
+    int evenementCourant() const;
     void construitIdentite(QWidget* s);
     void construitCadre2(QWidget* s);
     void lieRegles();

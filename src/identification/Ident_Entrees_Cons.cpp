@@ -17,6 +17,7 @@ const CarteEntree::ModeleCarte Modele{
                   QStringLiteral("CommandPlus(2)"),
                   QStringLiteral("Combo1(2)"),
                   QStringLiteral("Command1(1)"),
+                  QStringLiteral("Command1(0)"),
                   QStringLiteral("CommandPlus(7)"),
                   QStringLiteral("Combo1(7)"),
                   QStringLiteral("Combo1(6)"),

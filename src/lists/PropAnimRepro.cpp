@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/Ecritures.h"
 #include "store/FicheProposition.h"
 #include "store/FicheReproducteur.h"
 #include "store/FicheTiers.h"
@@ -44,6 +45,10 @@ const QString Coquille = QStringLiteral("PropAnim");
 const QStringList Reaffichees{QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
                               QStringLiteral("PropAnimLots"),  QStringLiteral("PropAnimRaces"),   QStringLiteral("PropAnimSorties"),
                               QStringLiteral("PropAnimViande")};
+
+// What the user may type into the national number; a stored one may be longer (15 characters) and
+// is shown, kept and written whole.
+constexpr int LongueurNationalSaisie = 10;
 
 // Characters of an identification other than the prompt and blanks.
 int caracteresSignificatifs(const QString& texte) {
@@ -114,7 +119,6 @@ void FenetreReproducteurs::construire() {
     pays->setText(QStringLiteral("FR"));
     pays->installEventFilter(this);
     auto* national = Controles::place(new QLineEdit(f3), indexe(QStringLiteral("Text1"), 2), {60, 560, 1700, 300});
-    national->setMaxLength(10);
     national->installEventFilter(this);
 
     auto* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {10200, 900, 1600, 500});
@@ -122,6 +126,14 @@ void FenetreReproducteurs::construire() {
 
     QGroupBox* g = Controles::cadre(s, QStringLiteral("GénéalogieFrame1"), QString(), {60, 2800, 11880, 6500});
     arbre_ = new ArbreGenealogique(g, s, true);
+    // " Rang Portée" stays grey and out of the Tab order, yet takes a typed rank: a bought-in
+    // female whose mother has no card gets hers that way. A mother picked still fills it.
+    QLineEdit* rang = arbre_->rang();
+    rang->setEnabled(true);
+    ConventionsSaisie::Regles regles;
+    regles.couleurs = ConventionsSaisie::Couleurs::Aucune;
+    regles.filtre = ConventionsSaisie::Filtre::Decimal;
+    ConventionsSaisie::installe(rang, regles);
     Controles::etiquette(g, QStringLiteral("GénéalogieLabel2(9)"), QStringLiteral(" Obs"), {9900, 240, 1800, 260});
     Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {9900, 500, 1900, 5800});
 
@@ -169,6 +181,8 @@ void FenetreReproducteurs::fixeIdentification(const QString& texte) {
 
 void FenetreReproducteurs::videCarte() {
     ficheAffichee_ = 0;
+    identificationAffichee_.clear();
+    identificationStockee_.clear();
     Text()->clear();
     Text1(2)->clear();
     RichTextBox()->clear();
@@ -241,6 +255,8 @@ void FenetreReproducteurs::List0_Click() {
     arbre_->vide();
     ficheAffichee_ = n;
     fixeIdentification(f.NumIdentification.trimmed());
+    identificationAffichee_ = MaskEdBoxIdent()->text();
+    identificationStockee_ = f.NumIdentification.texte();
     Text1(1)->setText(f.CodePays.trimmed());
     Text1(2)->setText(f.NumeroNational.trimmed());
     Check1()->setChecked(f.Inscription != 0);
@@ -278,14 +294,17 @@ void FenetreReproducteurs::List0_KeyDown(int code) {
 
 void FenetreReproducteurs::Command1_Click() {
     ChampMasque* ident = MaskEdBoxIdent();
-    if (caracteresSignificatifs(ident->text()) < 5) {
+    // A card shown from the list whose identification was left as shown keeps the stored one,
+    // whatever its length (a farrowing names a sow's card after her); a typed one is checked.
+    const bool identificationGardee = ficheAffichee_ > 0 && ident->text() == identificationAffichee_;
+    if (!identificationGardee && caracteresSignificatifs(ident->text()) < 5) {
         Messages::boite(QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible"),
                         Messages::BoutonOK | Messages::IconeCritique);
         ident->setFocus();
         return;
     }
     FicheReproducteur f{};
-    f.NumIdentification = ident->text();
+    f.NumIdentification = identificationGardee ? identificationStockee_ : ident->text();
     f.CodePays = Text1(1)->text();
     f.NumeroNational = Text1(2)->text();
     f.Race = Combo1()->currentText();
@@ -308,8 +327,11 @@ void FenetreReproducteurs::Command1_Click() {
             SignaleEchec(modele_.fichier.fichier);
             return;
         }
-    } else if (!SignaleAjout(FichierCompteOps::ajoute(modele_.fichier, f))) {
-        return;
+    } else {
+        // A new card: its record and the counter, all or nothing.
+        Ecritures e;
+        e.ajoute(modele_.fichier, f);
+        if (!SignaleAjout(e.execute())) return;
     }
     RemplitListesReproducteurs(true);
 }
@@ -328,8 +350,13 @@ bool FenetreReproducteurs::eventFilter(QObject* objet, QEvent* e) {
         List0_KeyDown(ConventionsSaisie::codeTouche(k));
         return false;
     }
-    // The country code and national number: a small letter typed becomes its capital.
+    // The country code and national number: a small letter typed becomes its capital; the
+    // national number takes no more typed characters than it may hold.
     const QString t = k->text();
+    if (objet->objectName() == indexe(QStringLiteral("Text1"), 2) && t.size() == 1 && t[0].isPrint()) {
+        const auto* national = static_cast<QLineEdit*>(objet);
+        if (national->text().size() - national->selectedText().size() >= LongueurNationalSaisie) return true;
+    }
     if (t.size() == 1 && t[0] >= u'a' && t[0] <= u'z') {
         QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), t.toUpper());
         QCoreApplication::sendEvent(objet, &autre);

@@ -68,8 +68,10 @@ private:
 
     Modele modele_;
     ArbreGenealogique* arbre_ = nullptr;
-    int ficheAffichee_ = 0;
-    bool vientDeCharger_ = false;  // the number of the card shown; 0 for a new card
+    int ficheAffichee_ = 0;  // the number of the card shown; 0 for a new card
+    // The card shown: its identification as the box showed it, and as stored.
+    QString identificationAffichee_, identificationStockee_;
+    bool vientDeCharger_ = false;
 };
 
 class PropAnimReproFem : public FenetreReproducteurs {

@@ -46,6 +46,12 @@ enum Vue { Fermee, Nouvelle, Chargee };
 double val(const QString& t) { return Conversions::Val(t); }
 int entier(const QString& t) { return Conversions::Sature<int>(Conversions::Arrondi(val(t))); }
 QString f000(double v) { return Conversions::Format(v, QStringLiteral("000")); }
+
+// An exit card shown through its opener, for the current litter (and event): a card left open for
+// another one loads afresh, one open for these keeps what was typed (`CarteSortie::ouvre`).
+void ouvreSortie(const QString& nom) {
+    if (Fenetre* carte = Fenetres::parNom(nom)) QMetaObject::invokeMethod(carte, "ouvre");
+}
 }  // namespace
 
 Repro_Entrees_Cons::Repro_Entrees_Cons() : FenetrePortee(nom()) {}
@@ -474,8 +480,10 @@ void Repro_Entrees_Cons::FermeCadres() {
     vueCadre(controle<QGroupBox>(QStringLiteral("MvtFrame")), Fermee);
 }
 
-// An event loaded by a double-click is not recorded again: a new event starts from empty frames.
+// An event loaded by a double-click is not recorded again: a new event, or an exit opened from the
+// log, starts from empty frames. Without a loaded event the frames keep what was typed.
 void Repro_Entrees_Cons::videCadresEvenement() {
+    if (numEvenement_ == 0) return;
     for (int i : {2, 3, 4}) MaskEdBoxDate(i)->vide();
     for (int i : {8, 9, 10, 11, 12, 13}) TextNb(i)->clear();
     for (int i : {2, 3, 4}) RichTextBox(i)->clear();
@@ -531,10 +539,11 @@ void Repro_Entrees_Cons::Grid1_DblClick() {
     Command2()->setVisible(modifiable);
     Command3()->setVisible(modifiable);
     if (!modifiable) {
-        // An exit is corrected in its own window.
-        numEvenement_ = 0;
+        // An exit is corrected in its own window; an event loaded earlier leaves the frames, so
+        // that "Enregistrement" cannot record it again.
+        videCadresEvenement();
         Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
-        OuvreFenetre(QStringLiteral("Ident_Sorties_Engr_Cons"));
+        ouvreSortie(QStringLiteral("Ident_Sorties_Engr_Cons"));
         return;
     }
     numEvenement_ = numero;
@@ -580,7 +589,7 @@ void Repro_Entrees_Cons::Option1_Click(int i) {
     Command2()->hide();
     Command3()->hide();
     Command1()->show();
-    if (numEvenement_ != 0) videCadresEvenement();
+    videCadresEvenement();
     FermeCadres();
     QGroupBox* mvt = controle<QGroupBox>(QStringLiteral("MvtFrame"));
     if (i >= 2 && i <= 4) listeLotsEvenements();
@@ -613,7 +622,7 @@ void Repro_Entrees_Cons::Option1_Click(int i) {
             break;
         case 7:
             Module1.NumFicheAnimal = static_cast<int16_t>(numFiche_);
-            OuvreFenetre(QStringLiteral("Ident_Sorties_Engr"));
+            ouvreSortie(QStringLiteral("Ident_Sorties_Engr"));
             break;
         case 8:
             vueCadre(mvt, Nouvelle);

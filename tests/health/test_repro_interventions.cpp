@@ -534,3 +534,22 @@ TEST_F(ConsultationActeReproduction, DepuisLaConsultationDeLEvenement) {
     EXPECT_FALSE(c.estChargee());
     EXPECT_FALSE(s.estChargee());
 }
+
+// A stored line's frequency is shown without its trailing blanks, so that a digit typed after it is
+// saved as typed, in the line, its copy and the row.
+TEST_F(ConsultationActeReproduction, FrequenceCorrigeeTelleQueTapee) {
+    Repro_Interventions_Cons& c = consulte(1);
+    Grille* g = c.Grid1();
+    choisitLigne(g, 1, 1);
+    emit g->DblClick();
+    auto& p = Fenetres::get<Repro_Prescriptions_Cons>();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.TextNb(1)->text(), QStringLiteral("1"));
+    tape(p.TextNb(1), QStringLiteral("2"));
+    EXPECT_EQ(p.TextNb(1)->text(), QStringLiteral("12"));
+    clique(p.Command1());
+    ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    EXPECT_EQ(QByteArray(ligneLue(1).Frequence.octets, 10), membre("12", 10));
+    EXPECT_EQ(QByteArray(ligneLue(4).Frequence.octets, 10), membre("12", 10));
+    EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("2 ml /kg 12 fois/jr pdt  5 jrs"));
+}

@@ -388,8 +388,8 @@ TEST_F(Genealogie, CoteReproductionSuiviDeLIntervention) {
     EXPECT_EQ(lit(Genea).mid(1804 + 66, 40), QByteArray(40, ' '));
 }
 
-// The road from the edit card: "Suite (Généalogie)" opens the pedigree above it, "Enregistrer"
-// writes the pedigree and closes both.
+// The road from the edit card: "Suite (Généalogie)", in sight beside "Enregistrement" and next to it
+// in the Tab order, opens the pedigree above it; "Enregistrer" writes the pedigree and closes both.
 class GenealogieDepuisLaFiche : public BancEntrees {};
 
 TEST_F(GenealogieDepuisLaFiche, SuiteGenealogiePuisEnregistrer) {
@@ -405,7 +405,14 @@ TEST_F(GenealogieDepuisLaFiche, SuiteGenealogiePuisEnregistrer) {
     Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
     cons.afficher();
     cons.TextNb(2)->setText(QStringLiteral("Rosa"));
-    clique(cons.Command1(0));
+    QPushButton* suite = cons.Command1(0);
+    EXPECT_EQ(suite->text(), QStringLiteral("Suite (Généalogie)"));
+    ASSERT_TRUE(suite->isVisible());
+    EXPECT_TRUE(cons.surface()->rect().contains(QRect(suite->mapTo(cons.surface(), QPoint(0, 0)), suite->size())));
+    EXPECT_TRUE(suite->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(cons.Command1(1)->nextInFocusChain(), suite);
+    EXPECT_EQ(suite->parentWidget(), cons.Command1(1)->parentWidget());
+    clique(suite);
     Fenetre* g = Fenetres::trouve(IdentGenealogieCons::nom());
     ASSERT_TRUE(g && g->isVisible());
     auto& f = static_cast<IdentGenealogieCons&>(*g);

@@ -4,6 +4,7 @@
 // breeding animal's exit; records checked byte for byte.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "identification/Ident_Sorties.h"
@@ -413,8 +414,8 @@ TEST_F(SortiesAnimaux, ModificationDeLaSortieDUnReproducteur) {
     EXPECT_FALSE(existe(Portees_));
 }
 
-// Shown again while another animal is current, a card loads that animal; a current animal cleared
-// meanwhile leaves it as it is. The "+" buttons open their lists and the card reloads none of them.
+// Shown again by the edit card of another animal, a card loads that animal; activated with no
+// current animal, it stays as it is. The "+" buttons open their lists and the card reloads none.
 TEST_F(SortiesAnimaux, RechargementEtAjoutRapide) {
     const int truie = animal(Truie, 0, QString());
     const int portee = animal(Portee, 3, QStringLiteral("010005005000000000000010000000004003"));
@@ -456,4 +457,50 @@ TEST_F(SortiesAnimaux, RechargementEtAjoutRapide) {
     carte.FrameCalendrier()->PoseDateDuJour();
     EXPECT_EQ(carte.MaskEdBoxDate(0)->text(), QStringLiteral("14/03/2026"));
     EXPECT_FALSE(carte.FrameCalendrier()->isVisible());
+}
+
+// A sow's exit card keeps her while the farmer looks at another animal in the register: back on the
+// card, nothing typed is lost and "Enregistrer" records her exit, not the other's. Her edit card's
+// "Sortie" brings the same card back as it was.
+TEST_F(SortiesAnimaux, LaCarteGardeSonAnimal) {
+    const int truie = animal(Truie, 0, QString());
+    const int autre = animal(QStringLiteral("FR12ABC_9999_00001"), 0, QString());
+    auto& registre = ouvre<Identification>();
+    Module1.NumFicheAnimal = int16_t(truie);
+    auto& edition = ouvre<Ident_Entrees_Cons>();
+    clique(edition.controle<QPushButton>(QStringLiteral("Command2")));
+    auto& carte = Fenetres::get<Ident_Sorties>();
+    ASSERT_TRUE(carte.isVisible());
+    ASSERT_TRUE(choisit(carte.Combo1(0), QStringLiteral("5 Réformes")));
+    tape(carte.Text(3), QStringLiteral("N1"));
+
+    registre.activer();
+    int ligne = 0;
+    for (int l = 1; l < registre.Grid1()->Rows(); ++l)
+        if (registre.Grid1()->TextMatrix(l, 0) == QString::number(autre)) ligne = l;
+    ASSERT_GT(ligne, 0);
+    doubleClique(registre.Grid1(), ligne, 1);
+    registre.MenuFlot()->hide();
+    ASSERT_EQ(Module1.NumFicheAnimal, autre);
+    carte.activer();
+    laisseFiler();
+    ASSERT_TRUE(carte.estChargee());
+    EXPECT_EQ(carte.TextGris(0)->text(), Truie);
+    EXPECT_EQ(carte.Text(3)->text(), QStringLiteral("N1"));
+    EXPECT_EQ(carte.Combo1(0)->currentText().trimmed(), QStringLiteral("5 Réformes"));
+
+    edition.activer();
+    clique(edition.controle<QPushButton>(QStringLiteral("Command2")));
+    laisseFiler();
+    EXPECT_EQ(carte.Text(3)->text(), QStringLiteral("N1"));
+
+    const QByteArray autreAvant = identite(autre), sortieAutreAvant = fiche(Sorties, autre, 657, 657);
+    Module1.NumFicheAnimal = int16_t(autre);
+    clique(carte.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_FALSE(carte.estChargee());
+    EXPECT_EQ(identite(truie).at(150), '5');
+    EXPECT_EQ(fiche(Sorties, truie, 657, 657).mid(2, 20), membre("FR12ABC_1234_12345", 20));
+    EXPECT_EQ(identite(autre), autreAvant);
+    EXPECT_EQ(fiche(Sorties, autre, 657, 657), sortieAutreAvant);
 }

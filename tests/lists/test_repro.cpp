@@ -11,6 +11,7 @@
 #include "Enregistrements.h"
 #include "lists/PropAnimRaces.h"
 #include "lists/PropAnimRepro.h"
+#include "store/Ecritures.h"
 #include "store/Module1.h"
 #include "ui/ArbreGenealogique.h"
 #include "ui/ChampMasque.h"
@@ -281,4 +282,90 @@ TEST_F(Repro, IdentificationHorsMasqueMontreeEtRendueTelleQuelle) {
     EXPECT_EQ(lit(FemCour), QByteArray("2\r\n"));
     // The next card has the mask back.
     EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("__________________"));
+}
+
+// A card that a farrowing added: her name (4 characters) as its identification and her whole
+// identification as its national number (15). Shown, changed and saved back, it keeps both; typed,
+// a national number takes 10 characters.
+TEST_F(Repro, CarteDeMiseBasGardeSonIdentificationEtSonNumeroNational) {
+    Octets rosa = carte(2, QStringLiteral("ROSA"), QStringLiteral("Large White"), 1, QString());
+    rosa.texte(44, QStringLiteral("FR12ABC_1234_12"), 15);
+    ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + QByteArray(rosa).leftJustified(2067, '\0'));
+    ecrit(FemCour, "2\r\n");
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    ASSERT_EQ(libelles(f.List0()), QStringList({QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("ROSA")}));
+    presseElement(f.List0(), 1);
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("ROSA"));
+    EXPECT_EQ(f.Text1(2)->text(), QStringLiteral("FR12ABC_1234_12"));
+    f.RichTextBox()->setPlainText(QStringLiteral("Achetée pleine"));
+    clique(f.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    QByteArray attendu = rosa.b;
+    attendu.replace(1655, 200, membre("Achet\xE9" "e pleine", 200));
+    EXPECT_EQ(lit(FemFic).mid(2067, 1959), attendu);
+    EXPECT_EQ(lit(FemCour), QByteArray("2\r\n"));
+
+    // Deleted, it keeps its national number behind the mark.
+    presseElement(f.List0(), 1);
+    repondOui();
+    touche(f.List0(), Qt::Key_Delete);
+    EXPECT_EQ(lit(FemFic).mid(2067 + 44, 15), membre("FR12ABC_1234_12", 15));
+
+    // A new card: the national number takes 10 typed characters.
+    f.Text1(2)->setFocus();
+    tape(f.Text1(2), QStringLiteral("abcdefghijkl"));
+    EXPECT_EQ(f.Text1(2)->text(), QStringLiteral("ABCDEFGHIJ"));
+}
+
+// " Rang Portée" stays grey and out of the Tab order, and takes a typed rank rounded half to even.
+TEST_F(Repro, RangPorteeTape) {
+    const struct {
+        const char* tape;
+        int rang;
+    } cas[] = {{"2,5", 2}, {"3.5", 4}, {"7", 7}};
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    QLineEdit* rang = f.Text();
+    EXPECT_TRUE(rang->isEnabled());
+    EXPECT_FALSE(rang->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(rang->palette().color(QPalette::Base), QColor(224, 224, 224));
+    int n = 1;
+    for (const auto& c : cas) {
+        f.MaskEdBoxIdent()->setFocus();
+        tape(f.MaskEdBoxIdent(), QStringLiteral("GILT%1").arg(n));
+        tape(rang, QString::fromLatin1(c.tape));
+        clique(f.Command1());
+        ++n;
+        EXPECT_EQ(lit(FemFic).mid((n - 1) * 2067 + 327, 2), entier16(c.rang)) << c.tape;
+    }
+    EXPECT_EQ(lit(FemCour), QByteArray("4\r\n"));
+}
+
+// A new card's save stopped at any of its writes leaves the list and the counter as they were; let
+// through, it adds the card.
+TEST_F(Repro, NouvelleCarteInterrompueToutOuRien) {
+    const QByteArray fichier = lit(FemFic), courant = lit(FemCour);
+    for (int k = 0;; ++k) {
+        ecrit(FemFic, fichier);
+        ecrit(FemCour, courant);
+        PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+        f.MaskEdBoxIdent()->setFocus();
+        tape(f.MaskEdBoxIdent(), QStringLiteral("NOUVEAU"));
+        repondOK();
+        Ecritures::interruptionApres = k;
+        clique(f.Command1());
+        Ecritures::interruptionApres = -1;
+        const bool interrompue = repondeur.reponses.empty();
+        repondeur.reponses.clear();
+        f.decharger();
+        PropAnimReproFem& g = ouvre<PropAnimReproFem>();
+        if (!interrompue) {
+            EXPECT_EQ(lit(FemCour), QByteArray("2\r\n"));
+            EXPECT_EQ(libelles(g.List0()), QStringList({QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("NOUVEAU___________")}));
+            break;
+        }
+        EXPECT_EQ(lit(FemCour), courant) << k;
+        EXPECT_EQ(libelles(g.List0()), QStringList({QStringLiteral("MERE001_0000_AAAAA")})) << k;
+        g.decharger();
+        ASSERT_LT(k, 5);
+    }
 }

@@ -343,3 +343,62 @@ TEST_F(FichePortee_, SortieDAnimauxEtSaCorrection) {
     ASSERT_NE(correction, nullptr);
     EXPECT_TRUE(correction->isVisible());
 }
+
+// A death shown by a double-click, then a logged exit opened from the log: the death leaves the
+// frames and "Enregistrement" records nothing twice. The exit correction keeps the exit it loaded
+// while other rows are chosen; the log opening another exit loads that one.
+TEST_F(FichePortee_, UnEvenementMontreNEstPasEnregistreDeuxFois) {
+    Repro_Entrees_Cons& f = fiche();
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("1"));
+    clique(f.Command1());
+    ASSERT_FALSE(f.estChargee());
+    for (float males : {1.0f, 2.0f}) {
+        FichePortee e = Portees::vierge();
+        e.NumIdentification = Truie;
+        e.Bande = 3;
+        e.Evenement = QStringLiteral("Sortie");
+        e.DateEvenement = QStringLiteral("13/03/2026");
+        e.NbMales = males;
+        ASSERT_TRUE(Portees::ajoute(e).ok());
+    }
+    const QByteArray effectifs = identite().mid(1198, 36);
+
+    Repro_Entrees_Cons& g = fiche();
+    ASSERT_EQ(g.Grid1()->Rows(), 4);
+    doubleClique(g, 1);
+    EXPECT_EQ(g.TextNb(8)->text(), QStringLiteral("001"));
+    doubleClique(g, 2);
+    Fenetre* correction = Fenetres::trouve(QStringLiteral("Ident_Sorties_Engr_Cons"));
+    ASSERT_TRUE(correction && correction->isVisible());
+    EXPECT_EQ(g.TextNb(8)->text(), QString());
+    EXPECT_EQ(g.MaskEdBoxDate(2)->text(), QStringLiteral("__/__/____"));
+    auto texte = [&](const char* nom) { return correction->controle<QLineEdit>(QString::fromLatin1(nom))->text(); };
+    EXPECT_EQ(texte("TextNb(10)"), QStringLiteral("001"));
+    tape(correction->controle<QLineEdit>(QStringLiteral("Text(3)")), QStringLiteral("N1"));
+
+    g.activer();
+    doubleClique(g, 1);
+    ASSERT_EQ(Module1.NumFichePortee, 1);
+    correction->activer();
+    laisseFiler();
+    ASSERT_TRUE(correction->estChargee());
+    EXPECT_EQ(texte("TextNb(10)"), QStringLiteral("001"));
+    EXPECT_EQ(texte("Text(3)"), QStringLiteral("N1"));
+    g.activer();
+    doubleClique(g, 2);
+    laisseFiler();
+    EXPECT_EQ(texte("Text(3)"), QStringLiteral("N1"));
+    doubleClique(g, 3);
+    laisseFiler();
+    EXPECT_EQ(texte("TextNb(10)"), QStringLiteral("002"));
+    EXPECT_EQ(texte("Text(3)"), QString());
+
+    correction->decharger();
+    g.activer();
+    ASSERT_TRUE(g.Command1()->isVisible());
+    clique(g.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourPortees.fic")), QStringLiteral("3"));
+    EXPECT_EQ(identite().mid(1198, 36), effectifs);
+}
