@@ -11,7 +11,7 @@
 #include "Enregistrements.h"
 #include "lists/PropAnimRaces.h"
 #include "lists/PropAnimRepro.h"
-#include "store/Ecritures.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
 #include "ui/ArbreGenealogique.h"
 #include "ui/ChampMasque.h"
@@ -340,8 +340,8 @@ TEST_F(Repro, RangPorteeTape) {
     EXPECT_EQ(lit(FemCour), QByteArray("4\r\n"));
 }
 
-// A new card's save stopped at any of its writes leaves the list and the counter as they were; let
-// through, it adds the card.
+// A new card's save killed at any of its file operations, then the program started again, leaves
+// the list and the counter as they were or adds the card whole; let through, it adds the card.
 TEST_F(Repro, NouvelleCarteInterrompueToutOuRien) {
     const QByteArray fichier = lit(FemFic), courant = lit(FemCour);
     for (int k = 0;; ++k) {
@@ -350,22 +350,27 @@ TEST_F(Repro, NouvelleCarteInterrompueToutOuRien) {
         PropAnimReproFem& f = ouvre<PropAnimReproFem>();
         f.MaskEdBoxIdent()->setFocus();
         tape(f.MaskEdBoxIdent(), QStringLiteral("NOUVEAU"));
-        repondOK();
-        Ecritures::interruptionApres = k;
+        repondOK();  // the failure said when the kill comes
+        Journal::essai = {k, -1, 0};
         clique(f.Command1());
-        Ecritures::interruptionApres = -1;
-        const bool interrompue = repondeur.reponses.empty();
+        const bool interrompue = Journal::essai.faites > k;
+        Journal::essai = {};
         repondeur.reponses.clear();
         f.decharger();
+        ASSERT_TRUE(Journal::reprend().isEmpty());
         PropAnimReproFem& g = ouvre<PropAnimReproFem>();
+        const bool ajoutee = lit(FemCour) == QByteArray("2\r\n");
+        if (!ajoutee) {
+            EXPECT_EQ(lit(FemCour), courant) << k;
+        }
+        EXPECT_EQ(libelles(g.List0()), ajoutee ? QStringList({QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("NOUVEAU___________")})
+                                               : QStringList({QStringLiteral("MERE001_0000_AAAAA")}))
+            << k;
         if (!interrompue) {
-            EXPECT_EQ(lit(FemCour), QByteArray("2\r\n"));
-            EXPECT_EQ(libelles(g.List0()), QStringList({QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("NOUVEAU___________")}));
+            EXPECT_TRUE(ajoutee);
             break;
         }
-        EXPECT_EQ(lit(FemCour), courant) << k;
-        EXPECT_EQ(libelles(g.List0()), QStringList({QStringLiteral("MERE001_0000_AAAAA")})) << k;
         g.decharger();
-        ASSERT_LT(k, 5);
+        ASSERT_LT(k, 30);
     }
 }
