@@ -50,8 +50,14 @@ TEST_F(RegistreViande, ListeLesPeseesDeLaPeriodeLaPlusRecenteEnHaut) {
     }
     EXPECT_EQ(largeurs(g), std::vector<int>({0, 2000, 600, 0, 1800, 1000, 500, 1800, 700, 700, 700, 700, 700, 700, 1800, 500, 2000,
                                               1000, 700, 0}));
-    EXPECT_EQ(g->ColAlignment(1), int(Grille::GaucheBas));
-    EXPECT_EQ(g->ColAlignment(10), int(Grille::CentreHaut));
+    // Every cell of a row centred vertically, left or centred across.
+    EXPECT_EQ(g->ColAlignment(1), int(Grille::GaucheCentre));
+    EXPECT_EQ(g->ColAlignment(10), int(Grille::CentreCentre));
+    for (Grille* grille : {g, f.Grid2()})
+        for (int c = 0; c < grille->Cols(); ++c) {
+            const int a = grille->ColAlignment(c);
+            EXPECT_TRUE(a == Grille::GaucheCentre || a == Grille::CentreCentre) << c;
+        }
     // The strip: its headings and one empty row.
     Grille* bande = f.Grid2();
     EXPECT_EQ(bande->Rows(), 2);
