@@ -101,7 +101,7 @@ TEST_F(RegistreViande, ConsulterVerifieLaPeriode) {
     Viande& f = ouvreViande();
     auto* du = f.controle<ChampDateMasque>(u"MaskEdBoxDate(2)"_qs);
     auto* au = f.controle<ChampDateMasque>(u"MaskEdBoxDate(3)"_qs);
-    auto* consulter = f.controle<QPushButton>(u"CommandConsulter"_qs);
+    auto* consulter = f.controle<QPushButton>(u"Command1"_qs);
     // A weighing added meanwhile shows only when the register loads again.
     ajoute({.ident = u"FR12345_2025_00009"_qs, .date = u"01/02/2026"_qs, .poids = u"80"_qs, .pn = u"1.2"_qs, .age = 150});
 
