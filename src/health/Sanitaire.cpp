@@ -187,6 +187,8 @@ ConfigRegistre construitConfig() {
     t.disposeRecherche = true;
     t.rechercheSansReglages = true;
     t.triOrdreFiches = true;
+    // Every search lists the acts it finds in ascending record order.
+    t.rechercheGardeOrdre = true;
     actes.colonneNumero = 0;
     actes.colonneIdentification = -1;
     actes.colonneBande = -1;

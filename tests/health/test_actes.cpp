@@ -170,7 +170,18 @@ TEST_F(ActesSanitaires, RecherchesQuiSeResserrent) {
     EXPECT_EQ(g->TextMatrix(0, 17), QString());
     EXPECT_EQ(g->ColWidth(5), 1700);
 
-    // A second search narrows the first: the rank 10 among them.
+    // A search among the acts found keeps them in record order.
+    menu(r, 1, 6, u"MenuFlotRecherche"_qs);
+    QGroupBox* periode = r.cadres()->FrameRecherche(8);
+    ASSERT_NE(periode, nullptr);
+    periode->findChild<ChampDateMasque*>(u"MaskEdBoxDate(0)"_qs)->setText(u"01/01/2026"_qs);
+    periode->findChild<ChampDateMasque*>(u"MaskEdBoxDate(1)"_qs)->setText(u"01/02/2026"_qs);
+    clique(periode->findChild<QPushButton*>(u"CommandChercher(8)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"4"_qs}));
+    clique(periode->findChild<QPushButton*>(u"CommandChercher(8)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"4"_qs}));
+
+    // A further search narrows them: the rank 10 among them.
     menu(r, 1, 3, u"MenuFlotRecherche"_qs);
     QGroupBox* bande = r.cadres()->FrameRecherche(2);
     ASSERT_NE(bande, nullptr);
