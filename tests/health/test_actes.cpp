@@ -265,10 +265,15 @@ TEST_F(ActesSanitaires, RegistreImprimeEtReglages) {
     auto& p = Fenetres::get<Sanitaire_Parametres>();
     ASSERT_TRUE(p.isVisible());
     EXPECT_EQ(p.Caption(), u"Paramètres d'affichage - Sanitaire"_qs);
-    EXPECT_FALSE(p.Check(1)->isEnabled());
-    EXPECT_FALSE(p.Check(3)->isVisible());
-    EXPECT_TRUE(p.Check(12)->isChecked());
-    p.Check(12)->setChecked(false);
+    // Value k in the box `Check(k + 1)`: "N° national" (1) fixed, "Nom" (3) hidden, "Rappel" (12).
+    EXPECT_EQ(p.Check(2)->text(), u"N° national"_qs);
+    EXPECT_FALSE(p.Check(2)->isEnabled());
+    EXPECT_EQ(p.Check(4)->text(), u"Nom"_qs);
+    EXPECT_FALSE(p.Check(4)->isVisible());
+    EXPECT_EQ(p.Check(17)->text(), u"Intervenant"_qs);
+    EXPECT_EQ(p.Check(13)->text(), u"Rappel"_qs);
+    EXPECT_TRUE(p.Check(13)->isChecked());
+    p.Check(13)->setChecked(false);
     clique(p.controle<QPushButton>(u"Command1"_qs));
     EXPECT_EQ(lit(u"\\Propos\\Paramètres\\SanitaireParamètres.fic"_qs), "1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1\r\n");
     EXPECT_EQ(r.Grid1()->ColWidth(13), 0);
