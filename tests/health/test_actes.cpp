@@ -341,6 +341,11 @@ TEST_F(ActesSanitaires, CarnetSanitaireEtSonImpression) {
     EXPECT_EQ(t[3], u"   Date Inter"_qs);
     EXPECT_EQ(t.mid(3 + 9 * 4, 9), QStringList({u" "_qs, u" 10/03/2024"_qs, u" "_qs, u" "_qs, u" Amoxival"_qs,
                                                 u" 2 ml /kg 1 fois/jr pdt  5 jrs"_qs, u" "_qs, u" "_qs, u" 08/04/2024"_qs}));
+    // Every text in Arial 8 points.
+    for (const TexteImprime& x : d.pages[0].textes) {
+        EXPECT_EQ(x.police, u"Arial"_qs) << x.texte.toStdString();
+        EXPECT_EQ(x.taille, 8) << x.texte.toStdString();
+    }
 
     // A start after the end: the message, the start emptied, the log unchanged.
     c.MaskEdBoxDate(0)->setText(u"01/04/2026"_qs);
