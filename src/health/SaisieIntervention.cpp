@@ -171,8 +171,9 @@ bool SaisieIntervention::chargeActe() {
         m.NumIdentification.supprime())
         return false;
     animal_ = {m.NumFicheAnimal, m.NumIdentification.texte(), m.Bande, m.Nom.texte(), m.Lot.texte()};
-    // The act's animal after the designed caption, without the farm identity.
-    setCaption(config_.legende + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
+    // The act's animal after the designed caption, with or without the farm identity.
+    const QString legende = config_.identiteAvantActe ? config_.legende + Module1.SuffixeTitre : config_.legende;
+    setCaption(legende + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
                QStringLiteral("  ") + m.Nom.trimmed() + QStringLiteral("  Lot : ") + m.Lot.trimmed());
     MaskEdBoxDate(0)->setText(m.DateIntervention.texte());
     if (config_.options) {

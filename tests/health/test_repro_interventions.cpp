@@ -399,9 +399,11 @@ protected:
 }  // namespace
 
 TEST_F(ConsultationActeReproduction, LigneCorrigeeLigneSupprimeeActeEnregistre) {
+    Module1.SuffixeTitre = QStringLiteral(" - Ferme du Val");
     Repro_Interventions_Cons& c = consulte(1);
-    EXPECT_EQ(c.Caption(), QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions (Consultation)  Animal : FR12345_2009_00012  0  "
-                                          "Bella  Lot : 0001 Maternité"));
+    // The farm identity, then the act's animal.
+    EXPECT_EQ(c.Caption(), QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions (Consultation) - Ferme du Val  Animal : "
+                                          "FR12345_2009_00012  0  Bella  Lot : 0001 Maternité"));
     EXPECT_EQ(c.MaskEdBoxDate(0)->text(), QStringLiteral("05/03/2026"));
     EXPECT_EQ(c.Combo1(1)->currentText(), QStringLiteral("Métrite"));
     EXPECT_EQ(c.Text(0)->text(), QStringLiteral("ORD-5"));
