@@ -266,6 +266,7 @@ TEST_F(ActesSanitaires, RegistreImprimeEtReglages) {
     ASSERT_TRUE(p.isVisible());
     EXPECT_EQ(p.Caption(), u"Paramètres d'affichage - Sanitaire"_qs);
     // Value k in the box `Check(k + 1)`: "N° national" (1) fixed, "Nom" (3) hidden, "Rappel" (12).
+    for (int i = 2; i <= 17; ++i) ASSERT_NE(p.findChild<QCheckBox*>(u"Check(%1)"_qs.arg(i)), nullptr) << i;
     EXPECT_EQ(p.Check(2)->text(), u"N° national"_qs);
     EXPECT_FALSE(p.Check(2)->isEnabled());
     EXPECT_EQ(p.Check(4)->text(), u"Nom"_qs);
