@@ -1,6 +1,5 @@
 #include "contacts/ListeTiers.h"
 
-#include <QCollator>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "ui/Grille.h"
 #include "ui/ListesChoix.h"
 #include "ui/ModeleGrille.h"
+#include "ui/Tris.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -168,25 +168,24 @@ void ListeTiers::Form_Load() {
 
 void ListeTiers::RechargeListeTiers() {
     // The index: the live records with their labels as stored, sorted without regard to case by
-    // the user's collation; equal labels keep their record order.
+    // the registers' French collation, whatever the system's locale; equal labels keep their
+    // record order.
     // The cells of every listed entry, one after another in one buffer, as the grid keeps them.
     const int colonnes = int(m_.colonnes.size());
     QByteArray cellules;
     std::vector<qsizetype> bornes{0};
-    std::vector<QCollatorSortKey> cles;
-    QCollator collation;
-    collation.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QString> libelles;
     Tiers::parcours(m_.fichier, [&](const FicheTiers& t) {
         for (const ColonneTiers& c : m_.colonnes) {
             cellules += c.membre < 0 ? QByteArray::number(t.NumFiche) : Tiers::octets(t, c.membre);
             bornes.push_back(cellules.size());
         }
-        cles.push_back(collation.sortKey(t.Libelle.texte()));
+        libelles.push_back(t.Libelle.texte());
     });
-    const int n = int(cles.size());
-    std::vector<int> ordre(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) ordre[size_t(i)] = i;
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return cles[size_t(a)].compare(cles[size_t(b)]) < 0; });
+    const int n = int(libelles.size());
+    std::vector<int> entrees(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) entrees[size_t(i)] = i;
+    const std::vector<int> ordre = Tris::ordonne(entrees, GenreCle::Texte, [&](int i) { return libelles[size_t(i)]; }, true);
 
     Grille* g = Grid1();
     g->commenceRemplissage();

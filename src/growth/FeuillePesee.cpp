@@ -287,7 +287,7 @@ void FeuillePesee::ChargePesee() {
     g->setRows(2);
     for (int c = 0; c < 15; ++c) {
         g->setCellAlignment(0, c, Grille::CentreHaut);
-        g->setColAlignment(c, Grille::CentreHaut);
+        g->setColAlignment(c, Grille::CentreCentre);
         g->setColWidth(c, ColonnesHistorique[c].largeur);
         g->setTextMatrix(0, c, QString::fromUtf16(ColonnesHistorique[c].titre));
     }

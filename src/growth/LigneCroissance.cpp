@@ -206,10 +206,11 @@ const std::vector<ColonneTroupeau>& Croissance::Colonnes() {
 }
 
 const std::vector<int>& Croissance::Alignements() {
-    // Identity columns left and at the foot of the cell, figures centred at its top.
+    // Identity columns left, figures centred; every cell centred vertically, so that a row's texts
+    // stand on one line.
     static const std::vector<int> a = [] {
-        std::vector<int> r(NombreColonnes, Grille::CentreHaut);
-        for (int c : {0, 1, 2, 3, 4, 19}) r[size_t(c)] = Grille::GaucheBas;
+        std::vector<int> r(NombreColonnes, Grille::CentreCentre);
+        for (int c : {0, 1, 2, 3, 4, 19}) r[size_t(c)] = Grille::GaucheCentre;
         return r;
     }();
     return a;

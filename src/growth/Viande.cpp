@@ -41,6 +41,8 @@ ConfigRegistre construitConfig() {
     c.periode.titreDates = QStringLiteral("Production de Viande - Dates Début et Fin");
     c.periode.finVideBip = true;
     c.periode.refusVideDebut = true;
+    c.periode.nomConsulter = QStringLiteral("Command1");
+    c.periode.nomsLegendes = {QStringLiteral("Label1"), QStringLiteral("Label2")};
     c.gaucheCalendrier = 1560;
     c.hautCalendrier = 2520;
 
@@ -64,6 +66,7 @@ ConfigRegistre construitConfig() {
     t.rechercheOrdreDesLignes = true;
     t.rechercheVideRecharge = true;
     t.rechercheFermeCadres = true;
+    t.lotsRecentsEnHaut = true;
     grille.colonneNumero = 0;
     grille.colonneIdentification = -1;
     grille.colonneBande = -1;

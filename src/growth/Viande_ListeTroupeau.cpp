@@ -148,13 +148,7 @@ public:
         default: return {QString()};
         }
     }
-    QString cle(int n, int c) const override {
-        const Animal* a = animal(n);
-        if (!a) return {};
-        // The rank sorts as its three-digit text ("1000" before "200").
-        if (c == 2) return QStringLiteral("%1").arg(int(a->bande), 3, 10, QLatin1Char('0'));
-        return valeurs(n, c).value(0);
-    }
+    QString cle(int n, int c) const override { return valeurs(n, c).value(0); }
 
 private:
     enum TexteAnimal { Identification, Nom, Categorie, Lot, PoidsNaissance, DateNaissance, NombreTextesA };
@@ -242,9 +236,10 @@ ConfigTroupeau construitConfig() {
         ColonneTroupeau& col = t.colonnes[c];
         col.largeurRecherche = col.largeur;
         col.largeurEnsemble = col.largeur;
-        // Only the identity columns and the lot search; only the first three sort.
+        // Only the identity columns and the lot search; only the first three sort, the rank as a
+        // number.
         if (c != 1 && c != 2 && c != 3 && c != 4 && c != 7) col.recherche = GenreRecherche::Aucune;
-        col.cle = c >= 1 && c <= 3 ? GenreCle::Texte : GenreCle::Aucune;
+        col.cle = c == 2 ? GenreCle::Nombre : c == 1 || c == 3 ? GenreCle::Texte : GenreCle::Aucune;
     }
     t.alignements = Croissance::Alignements();
     t.fichierReglages = Croissance::ParametresViande;

@@ -13,6 +13,7 @@ const ConfigSaisieIntervention& config() {
         .rappelsSoins = false,
         .consultation = true,
         .fermeesAvec = {QStringLiteral("Repro_Saisie_Cons")},
+        .identiteAvantActe = true,
     };
     return c;
 }

@@ -141,9 +141,10 @@ void SaisieIntervention::construire() {
     using namespace ConventionsSaisie;
     installe(ordonnance, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EffacementVideChamp});
     installe(cout, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
-    QWidget* ordre[] = {date.champ, date.bouton, options[0], options[1], options[2], intervenant, plus0, objet, plus1, analyses,
-                        prescriptions, ordonnance, cout, observation, enregistrer, grille};
-    for (size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
+    // The fields first, in the order Enter follows (the date, the prescription number and the cost
+    // pass on), then the buttons and the grid.
+    Controles::ordreTab({date.champ, intervenant, objet, ordonnance, cout, analyses, observation, date.bouton, options[0], options[1],
+                         options[2], grille, plus0, plus1, enregistrer, prescriptions});
     tailleClient(15240, 3855);
     setFixedSize(size());
 }
@@ -171,8 +172,9 @@ bool SaisieIntervention::chargeActe() {
         m.NumIdentification.supprime())
         return false;
     animal_ = {m.NumFicheAnimal, m.NumIdentification.texte(), m.Bande, m.Nom.texte(), m.Lot.texte()};
-    // The act's animal after the designed caption, without the farm identity.
-    setCaption(config_.legende + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
+    // The act's animal after the designed caption, with or without the farm identity.
+    const QString legende = config_.identiteAvantActe ? config_.legende + Module1.SuffixeTitre : config_.legende;
+    setCaption(legende + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
                QStringLiteral("  ") + m.Nom.trimmed() + QStringLiteral("  Lot : ") + m.Lot.trimmed());
     MaskEdBoxDate(0)->setText(m.DateIntervention.texte());
     if (config_.options) {

@@ -42,6 +42,7 @@ struct ConfigSaisieIntervention {
     bool boutonLignes = true;      // the prescriptions button shown
     bool horloge = false;          // its timer writes the health register's caption clock
     bool legendesSansBlanc = false;  // the kinds' captions of the object's label without their leading blank
+    bool identiteAvantActe = false;  // a consultation's caption keeps the farm identity before the act's animal
 };
 
 class SaisieIntervention : public Fenetre {

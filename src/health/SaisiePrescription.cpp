@@ -98,10 +98,11 @@ void SaisiePrescription::construire() {
         return t;
     };
     QComboBox* choix[NombreChoix] = {};
+    QPushButton* plus[NombreChoix] = {};
     auto liste = [&](int i, const Rect& r) {
         choix[i] = Controles::liste(f, indexe(QStringLiteral("Combo1"), i), r, saisissable(i));
         // The "+" beside the line's boxes have no action.
-        Controles::plus(f, indexe(QStringLiteral("Commandplus"), i), {6240, r.haut, 255, 285});
+        plus[i] = Controles::plus(f, indexe(QStringLiteral("Commandplus"), i), {6240, r.haut, 255, 285});
     };
 
     auto* list0 = Controles::place(new QListWidget(f), QStringLiteral("List0"), {120, 240, 3495, 2400});
@@ -189,10 +190,14 @@ void SaisiePrescription::construire() {
     if (config_.laitVisible)
         for (QLineEdit* t : {lait, traites})
             installe(t, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
-    QWidget* ordre[] = {list0, plus0, choix[0], choix[1], qte, choix[2], choix[3], frequence, pendant, tous, jours, viande,
-                        preventif, curatif, choix[4], choix[5], facture, achat.champ, unitaire, totale, peremption.champ,
-                        debut.champ, fin.champ, rappel.champ, observation, enregistrer};
-    for (size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
+    // The line's fields first, in the order Enter follows (the hidden milk boxes are passed over),
+    // then the buttons and the choices made by the mouse.
+    Controles::ordreTab({choix[0], choix[1], qte, choix[2], choix[3], frequence, jours, lait, viande, traites, choix[4], choix[5], facture,
+                         achat.champ, unitaire, totale, peremption.champ, debut.champ, fin.champ, rappel.champ, observation,
+                         enregistrer, list0, plus[5], plus[4], plus[3], plus[2], plus[1], pendant, tous, preventif, curatif, plus[0],
+                         calendrier->findChild<QWidget*>(QStringLiteral("CommandCalend")),
+                         calendrier->findChild<QWidget*>(QStringLiteral("MonthViewCommand")), calendrier->MonthView(),
+                         achat.bouton, peremption.bouton, debut.bouton, fin.bouton, rappel.bouton, plus0});
     (void)text0;
     tailleClient(6615, 10395);
     setFixedSize(size());

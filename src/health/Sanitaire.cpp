@@ -187,6 +187,8 @@ ConfigRegistre construitConfig() {
     t.disposeRecherche = true;
     t.rechercheSansReglages = true;
     t.triOrdreFiches = true;
+    // Every search lists the acts it finds in ascending record order.
+    t.rechercheGardeOrdre = true;
     actes.colonneNumero = 0;
     actes.colonneIdentification = -1;
     actes.colonneBande = -1;
@@ -387,7 +389,10 @@ const ConfigReglageColonnes& Sanitaire_Parametres::config() {
          QStringLiteral("Rémanence lait"), QStringLiteral("Traites supprimées"), QStringLiteral("Rémanence viande"),
          QStringLiteral("Intervenant")},
         16,
-        Sanitaire::nom()};
+        Sanitaire::nom(),
+        1,
+        // Value k is shown by the box `Check(k + 1)`.
+        2};
     return c;
 }
 
@@ -397,8 +402,8 @@ void Sanitaire_Parametres::construire() {
     ReglageColonnes::construire();
     // The identification, the date and the object always show; the rank, the name, the milk
     // withdrawal and the milkings are not offered. Their values pass from the file back to it.
-    for (int i : {1, 5, 6}) Check(i)->setEnabled(false);
-    for (int i : {2, 3, 13, 14}) Check(i)->hide();
+    for (int valeur : {1, 5, 6}) Check(valeur + 1)->setEnabled(false);
+    for (int valeur : {2, 3, 13, 14}) Check(valeur + 1)->hide();
 }
 
 DECLARE_FENETRE(Sanitaire_Parametres)

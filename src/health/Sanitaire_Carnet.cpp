@@ -420,6 +420,7 @@ void Sanitaire_Carnet::Impression() {
     ConfigImpression c;
     c.titre = QStringLiteral("Carnet Sanitaire     -  Du  ") + MaskEdBoxDate(0)->text() + QStringLiteral("  au  ") + MaskEdBoxDate(1)->text();
     c.dateAuTitre = false;
+    c.police = QStringLiteral("Arial");
     c.finRegle = 15480;
     c.largeurReference = 15405;
     c.rogne = false;

@@ -20,8 +20,8 @@ constexpr int Largeurs[35] = {0,    2000, 600,  0,    450,  1300, 1300, 1300, 13
                               1000, 1300, 1300, 700,  1000, 1300, 1300, 1000, 1000, 1300, 200};
 
 // The herd as these lists read it: the load lists the animals of its rule, whatever the herd filter
-// of the registers; the searches and sorts see the whole herd. Every fill writes "Repro/Engr" from
-// the second destination.
+// of the registers; the searches and sorts see the whole herd. Every fill writes the name and
+// "Repro/Engr" from the second destination.
 class AnimauxMouvements : public FichesLues {
 public:
     AnimauxMouvements(std::unique_ptr<FichesLues> troupeau, const ListeAnimaux::Lecture& lecture)
@@ -33,7 +33,11 @@ public:
         return t_->present(n, 0) && lecture_.lot(Lots::NumeroLot(t_->valeurs(n, 16).value(0)));
     }
     int destination(int) const override { return -1; }
-    void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override { t_->ecritLigne(g, ligne, n, mode); }
+    // Column 3, the name, is written by every fill, the load and the activation's row included.
+    void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override {
+        t_->ecritLigne(g, ligne, n, mode);
+        if (mode == ModeLigne::Filtre) g.setTextMatrix(ligne, 3, t_->valeurs(n, 3).value(0));
+    }
     QStringList valeurs(int n, int colonne) const override { return t_->valeurs(n, colonne); }
     QString cle(int n, int colonne) const override { return t_->cle(n, colonne); }
 

@@ -15,8 +15,9 @@ const ListeAnimaux::Lecture LectureTroupeau{{}, true, true, 2600};
 const ConfigFenetreTroupeau& configTroupeau() {
     static const ConfigFenetreTroupeau c = [] {
         ConfigFenetreTroupeau c = ListeAnimaux::configuration(QStringLiteral("Tramivo - KESTRANE - Liste de l'élevage"), LectureTroupeau);
-        // The lot search lists the newest lot first.
+        // The lot search lists the newest lot first; the buttons beside the search dates do nothing.
         c.troupeau.lotsRecentsEnHaut = true;
+        c.cadres.calendrierDates = false;
         return c;
     }();
     return c;

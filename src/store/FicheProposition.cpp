@@ -15,6 +15,12 @@ FicheProposition Listes::fiche(const QString& libelle, const QString& code, int 
 namespace {
 QList<ElementListe> litJusqua(const QString& relatif, unsigned char fin) {
     QList<ElementListe> r;
+    // A list missing at its first reading is created empty; a failure to create it changes nothing
+    // of what is read.
+    if (!Fichiers::existe(relatif)) {
+        Fichiers::remplace(relatif, QByteArray());
+        return r;
+    }
     const QByteArray contenu = Fichiers::litTout(relatif);
     const int n = Enregistrements::nombre<FicheProposition>(contenu.size());
     for (int i = 1; i <= n; ++i) {

@@ -35,7 +35,8 @@ namespace Listes {
 FicheProposition fiche(const QString& libelle, const QString& code, int numero, int entier = 0);
 
 // The items of a list, in record order, up to the end of the file or the first record whose label
-// begins with a character below "0" (a blank, a punctuation mark, a hole of zeros).
+// begins with a character below "0" (a blank, a punctuation mark, a hole of zeros). A missing list
+// file is created empty (both readings).
 QList<ElementListe> lit(const QString& relatif);
 // The same up to the end of the file or the first record never written (its label begins with a
 // zero byte): a label beginning with a blank or a sign is an ordinary item.

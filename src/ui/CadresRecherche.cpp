@@ -287,14 +287,15 @@ void CadresRecherche::construitDestinationBis(QGroupBox* f) {
 void CadresRecherche::construitDate(QGroupBox* f) {
     etiquette(f, QStringLiteral("LotLabel1(6)"), QStringLiteral(" Du"), 120, 360);
     etiquette(f, QStringLiteral("LotLabel1(7)"), QStringLiteral(" au"), 2520, 360);
-    if (!calendrier_) {
+    if (!calendrier_ && variante_.calendrierDates) {
         calendrier_ = new CadreCalendrier(surface_);
         calendrier_->place(variante_.gaucheCalendrier, variante_.hautCalendrier);
     }
     const QIcon image = f->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     for (int i = 0; i < 2; ++i) {
         const Controles::ChampDate d = Controles::champDate(f, i, {i == 0 ? 480 : 2880, 360, 1095, 285}, {i == 0 ? 1560 : 3960, 360, 495, 375},
-                                                            calendrier_, image, QStringLiteral("CommandDate8"));
+                                                            variante_.calendrierDates ? calendrier_ : nullptr, image,
+                                                            QStringLiteral("CommandDate8"));
         // These boxes keep their rest colours while focused.
         d.champ->setCouleursFocus(false);
         dates_[size_t(i)] = d.champ;

@@ -37,6 +37,8 @@ struct VarianteCadres {
     std::vector<Place> places;  // the frames not at the registers' places
     // The calendar frame the date frame makes for itself, when the window gives none (twips).
     int gaucheCalendrier = 5760, hautCalendrier = 5520;
+    // The picture buttons beside the two dates open the calendar frame (else they do nothing).
+    bool calendrierDates = true;
     // The sex frame: the captions of Option4(0) to Option4(7) and the left of its two columns of
     // four buttons (the registers' second column lies beyond the frame's width, out of sight).
     std::array<const char16_t*, 8> sexes{u"M", u"F", u"MF", u"FF", u"MF", u"FM", u"AM", u"AF"};

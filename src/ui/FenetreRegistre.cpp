@@ -158,7 +158,7 @@ void FenetreRegistre::construitPeriode(QWidget* s) {
     for (int i = 0; i < 2; ++i) {
         const int x = i * 2400;
         auto* l = new QLabel(QString::fromUtf16(legendes[i]), bande);
-        l->setObjectName(QStringLiteral("LabelPériode(%1)").arg(i));
+        l->setObjectName(config_.periode.nomsLegendes[size_t(i)]);
         Twips::place(l, x, 45, 360, 285);
         Colore(l, config_.periode.fondLegende.isValid() ? config_.periode.fondLegende : config_.fond, Qt::white);
         QFont gras = l->font();

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,8 @@ struct ConfigPeriode {
     // A range out of order empties the start box.
     bool refusVideDebut = false;
     QString nomConsulter = QStringLiteral("CommandConsulter");
+    // The names of the " Du" and " au" labels.
+    std::array<QString, 2> nomsLegendes{QStringLiteral("LabelPériode(0)"), QStringLiteral("LabelPériode(1)")};
     // Without "Consulter", the range applies at the next reload.
     bool consulter = true;
     // The index of the start box and its calendar button (the end box takes the next one).

@@ -244,7 +244,7 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
     }
     const int nombre = int(trouves.size());
     // The next search examines the animals found, in the order of the rows or in the reverse one.
-    if (config_.rechercheOrdreDesLignes) courante_ = std::move(trouves);
+    if (config_.rechercheOrdreDesLignes || config_.rechercheGardeOrdre) courante_ = std::move(trouves);
     else courante_.assign(trouves.rbegin(), trouves.rend());
     grille_->setRow(1);
     grille_->setCol(1);

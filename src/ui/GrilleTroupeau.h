@@ -118,6 +118,9 @@ struct ConfigTroupeau {
     // whether the searches follow the rows: the current list in the order of the rows, the rows
     // found in that order (else in the reverse order of the listing, as the herd's do);
     bool rechercheOrdreDesLignes = false;
+    // whether the next search examines what a search found in the order it found it, whatever the
+    // listing's order (a listing kept in record order however its rows show it);
+    bool rechercheGardeOrdre = false;
     // whether the searches examine every record that is not deleted, the highest number first,
     // rather than the current list (a picker whose herd filter does not bind its searches);
     bool rechercheToutes = false;

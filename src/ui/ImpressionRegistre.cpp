@@ -105,6 +105,7 @@ bool ImprimeTable(const Grille& table, const ConfigImpression& config) {
         Messages::boite(QStringLiteral("Erreur d'impression"), Messages::IconeCritique);
         return false;
     }
+    if (!config.police.isEmpty()) p.FontName(config.police);
     p.FontSize(8);
     p.Orientation(Imprimante::Paysage);
     p.DrawWidth(2);

@@ -30,6 +30,7 @@ struct ConfigImpression {
     bool blancSiTient = false;    // the blank before a cell's text only when the text fits its column
     QString suiteTitre{};         // the title line, after the working date
     bool dateAuTitre = true;      // the working date follows the title
+    QString police{};             // the font name; empty keeps the printer's
 };
 
 // Fills the print table from rows 1 to `lignes` − 1 of the grid (all its rows when negative).

@@ -35,7 +35,7 @@ void ReglageColonnes::construire() {
     cases_.assign(size_t(n + 1), nullptr);
     for (int i = 1; i <= n; ++i) {
         auto* c = new QCheckBox(config_.libelles[i - 1], cadre);
-        c->setObjectName(QStringLiteral("Check(%1)").arg(i));
+        c->setObjectName(QStringLiteral("Check(%1)").arg(i + config_.premiereBoite - 1));
         Twips::place(c, 120 + ((i - 1) / ParColonne) * LargeurCase, 120 + ((i - 1) % ParColonne) * HauteurCase, LargeurCase - 120,
                      HauteurCase);
         c->setVisible(i >= config_.premiereCase);

@@ -1,6 +1,7 @@
 #pragma once
 // The column settings window (`ReglageColonnes`): a window kept above the others with one check box
-// `Check(i)` per flag of a window's settings file (i from 1) and an "OK" button `Command1`. Loading
+// per flag of a window's settings file (`Check(1)` for the first flag, unless the window numbers its
+// boxes from another index) and an "OK" button `Command1`. Loading
 // ticks the boxes from the file; "OK" writes the boxes back as one line, lays the window that shows
 // the columns out again when it is open, and closes. A file that cannot be written is reported
 // ("Enregistrement impossible : " and the file) and the window stays open.
@@ -27,12 +28,16 @@ struct ConfigReglageColonnes {
     QString registre;      // the window laid out again by "OK" (a ReglagesAppliques)
     // Flags before this one have no box shown: "OK" writes them as empty fields (read as 0).
     int premiereCase = 1;
+    // The index in the name of the first flag's box (`Check(premiereBoite)`), the next flags' boxes
+    // following.
+    int premiereBoite = 1;
 };
 
 class ReglageColonnes : public Fenetre {
     Q_OBJECT
 
 public:
+    // The box of that index in its name.
     QCheckBox* Check(int i);
     // "OK".
     void Command1_Click();

@@ -62,7 +62,7 @@ TEST_F(Apparence, BandeauxDesRegistres) {
         {u"Repro", u"LabelPériode(0)", QColor(128, 0, 0)},  {u"Repro", u"LabelPériode(1)", QColor(128, 0, 0)},
         {u"Repro", u"Frame1", QColor(5, 40, 80)},            {u"Sanitaire", u"Frame1", QColor(5, 40, 80)},
         {u"Identification", u"Frame1", QColor(5, 40, 80)},   {u"Viande", u"Frame1", QColor(128, 0, 0)},
-        {u"Viande", u"LabelPériode(0)", QColor(192, 0, 0)},
+        {u"Viande", u"Label1", QColor(192, 0, 0)},          {u"Viande", u"Label2", QColor(192, 0, 0)},
         {u"Sanitaire", u"Label3", QColor(5, 40, 80)},
         {u"Mouvements", u"LabelPériode(0)", QColor(0, 213, 0)}, {u"Mouvements", u"LabelPériode(1)", QColor(0, 213, 0)},
     };

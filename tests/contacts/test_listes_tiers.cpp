@@ -112,6 +112,24 @@ TEST_F(ListesTiers, TroisAjoutsUneModificationUneSuppression) {
     EXPECT_TRUE(f.estChargee());
 }
 
+// The labels follow the French order, capitals and accents aside, whatever the system's locale.
+TEST_F(ListesTiers, OrdreFrancaisQuelleQueSoitLaLangueDuSysteme) {
+    const QLocale avant;
+    QLocale::setDefault(QLocale::c());
+    const QStringList libelles = {QStringLiteral("Dr Martin"), QStringLiteral("Zoé Bernard"), QStringLiteral("anima Conseil"),
+                                  QStringLiteral("Élevage Durand"), QStringLiteral("zèbre SARL"), QStringLiteral("eleveurs Unis")};
+    QByteArray contenu;
+    for (int i = 0; i < libelles.size(); ++i) contenu += tiers(i + 1, entree(libelles[i]));
+    ecrit(Fichier, contenu);
+    ecrit(CompteurListe, "6\r\n");
+    ListeTiers& f = liste(QStringLiteral("PropTiersDiv"));
+    QLocale::setDefault(avant);
+    EXPECT_EQ(colonne(f.Grid1(), 1), QStringList({QStringLiteral("anima Conseil"), QStringLiteral("Dr Martin"), QStringLiteral("Élevage Durand"),
+                                                  QStringLiteral("eleveurs Unis"), QStringLiteral("zèbre SARL"), QStringLiteral("Zoé Bernard")}));
+    EXPECT_EQ(colonne(f.Grid1(), 0), QStringList({QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"),
+                                                  QStringLiteral("5"), QStringLiteral("2")}));
+}
+
 TEST_F(ListesTiers, Refus) {
     // A blank label, a label that would read as deleted, and for the animal suppliers a missing
     // reference: refused with the window's message, nothing written, the fields kept.

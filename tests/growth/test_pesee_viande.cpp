@@ -126,6 +126,7 @@ TEST_F(PeseeViande, GroupeDuRegistrePeseEnregistrePuisSupprime) {
     EXPECT_EQ(h->TextMatrix(0, 13), u"Date Prév"_qs);
     EXPECT_EQ(h->ColWidth(0), 0);
     EXPECT_EQ(h->ColWidth(12), 2000);
+    for (int c = 0; c < h->Cols(); ++c) EXPECT_EQ(h->ColAlignment(c), int(Grille::CentreCentre)) << c;
 
     // A half kilogram goes to the even kilogram: 62.5 gives 62, 67.5 gives 68.
     saisit(f.TextNb(0), u"250"_qs);

@@ -14,12 +14,13 @@ class RechercheViande : public BancViande {
 protected:
     void SetUp() override {
         BancViande::SetUp();
-        // Two lots, the second deleted.
+        // Three lots, the second deleted; the third took the first one's name.
         QByteArray lots;
         lots += Octets(398).entier(0, 1).entier(2, 0).entier(4, 1).texte(6, u"Engrais A"_qs, 40).texte(46, u"Salle 1"_qs, 40);
         lots += Octets(398).entier(0, 2).entier(2, 0).entier(4, 2).texte(6, u"@@@"_qs, 40);
+        lots += Octets(398).entier(0, 3).entier(2, 0).entier(4, 3).texte(6, u"Engrais A"_qs, 40).texte(46, u"Salle 2"_qs, 40);
         ecrit(u"\\Identite\\Lots.fic"_qs, lots);
-        ecrit(u"\\Identite\\CourLots.fic"_qs, "2\r\n");
+        ecrit(u"\\Identite\\CourLots.fic"_qs, "3\r\n");
         // A third weighing of the lot, in the range.
         ajoute({.ident = u"FR12345_2025_00005"_qs, .date = u"01/03/2026"_qs, .poids = u"88"_qs, .pn = u"1.1"_qs, .age = 170,
                 .nom = u"Nina"_qs, .categorie = u"Truies"_qs, .lot = u"0001 Engrais A"_qs});
@@ -53,15 +54,15 @@ TEST_F(RechercheViande, ChaqueCadreCherchePuisResserre) {
     EXPECT_FALSE(cadreDate->isVisible());
     EXPECT_EQ(g->CellBackColor(1, 2), QColor(255, 255, 225));
 
-    // The lot among what the first search found: the grid of lots, the highest first, the deleted
-    // one left out.
+    // The lot among what the first search found: the grid of lots, the highest first and chosen,
+    // the deleted one left out.
     menu(f, 1, 7, u"MenuFlotRecherche"_qs);
     Grille* lots = f.controle<Grille>(u"Grid10"_qs);
-    EXPECT_EQ(lots->TextMatrix(1, 1), u"0001"_qs);
+    EXPECT_EQ(colonne(lots, 1), QStringList({u"0003"_qs, u"0001"_qs}));
+    EXPECT_EQ(colonne(lots, 3), QStringList({u"Salle 2"_qs, u"Salle 1"_qs}));
     EXPECT_EQ(lots->TextMatrix(1, 2), u"Engrais A"_qs);
-    EXPECT_EQ(lots->TextMatrix(2, 1), QString());
     clique(chercher(f, 10));
-    EXPECT_EQ(colonne(g, 0), QStringList({u"9"_qs}));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"8"_qs}));
 
     // A search without result: its message, then the whole register again.
     menu(f, 1, 3, u"MenuFlotRecherche"_qs);

@@ -51,8 +51,14 @@ TEST_F(RegistreViande, ListeLesPeseesDeLaPeriodeLaPlusRecenteEnHaut) {
     }
     EXPECT_EQ(largeurs(g), std::vector<int>({0, 2000, 600, 0, 1800, 1000, 500, 1800, 700, 700, 700, 700, 700, 700, 1800, 500, 2000,
                                               1000, 700, 0}));
-    EXPECT_EQ(g->ColAlignment(1), int(Grille::GaucheBas));
-    EXPECT_EQ(g->ColAlignment(10), int(Grille::CentreHaut));
+    // Every cell of a row centred vertically, left or centred across.
+    EXPECT_EQ(g->ColAlignment(1), int(Grille::GaucheCentre));
+    EXPECT_EQ(g->ColAlignment(10), int(Grille::CentreCentre));
+    for (Grille* grille : {g, f.Grid2()})
+        for (int c = 0; c < grille->Cols(); ++c) {
+            const int a = grille->ColAlignment(c);
+            EXPECT_TRUE(a == Grille::GaucheCentre || a == Grille::CentreCentre) << c;
+        }
     // The strip: its headings and one empty row.
     Grille* bande = f.Grid2();
     EXPECT_EQ(bande->Rows(), 2);
@@ -104,7 +110,7 @@ TEST_F(RegistreViande, ConsulterVerifieLaPeriode) {
     Viande& f = ouvreViande();
     auto* du = f.controle<ChampDateMasque>(u"MaskEdBoxDate(2)"_qs);
     auto* au = f.controle<ChampDateMasque>(u"MaskEdBoxDate(3)"_qs);
-    auto* consulter = f.controle<QPushButton>(u"CommandConsulter"_qs);
+    auto* consulter = f.controle<QPushButton>(u"Command1"_qs);
     // A weighing added meanwhile shows only when the register loads again.
     ajoute({.ident = u"FR12345_2025_00009"_qs, .date = u"01/02/2026"_qs, .poids = u"80"_qs, .pn = u"1.2"_qs, .age = 150});
 

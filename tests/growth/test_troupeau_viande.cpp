@@ -238,3 +238,20 @@ TEST_F(TroupeauViande, RechercheSurToutLeFichierPuisTri) {
     menuPicker(t, 1, 4, u"MenuFlotTriPlus"_qs);
     EXPECT_EQ(colonne(g, 0), avant);
 }
+
+// Ranks sort as numbers: 200 before 1000.
+TEST_F(TroupeauViande, LesBandesSeTrientCommeDesNombres) {
+    QByteArray f;
+    const int bandes[] = {1000, 7, 200, 12};
+    for (int i = 0; i < 4; ++i) f += ficheAnimal(i + 1, {.ident = u"FR12345_2025_0000%1"_qs.arg(i + 1), .bande = bandes[i]});
+    ecrit(u"\\Identite\\Identites.fic"_qs, f);
+    ecrit(u"\\Identite\\CourIdentites.fic"_qs, "4\r\n");
+    Viande& v = ouvreViande();
+    Viande_ListeTroupeau& t = ouvrePicker(v);
+    Grille* g = t.Grid1();
+    menuPicker(t, 1, 2, u"MenuFlotTriPlus"_qs);
+    EXPECT_EQ(colonne(g, 2), QStringList({u"007"_qs, u"012"_qs, u"200"_qs, u"1000"_qs}));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"4"_qs, u"3"_qs, u"1"_qs}));
+    menuPicker(t, 1, 2, u"MenuFlotTriMoins"_qs);
+    EXPECT_EQ(colonne(g, 2), QStringList({u"1000"_qs, u"200"_qs, u"012"_qs, u"007"_qs}));
+}

@@ -1,9 +1,12 @@
 #pragma once
 // The fixture of the health windows: a working folder after a first start, list records written by
 // hand, and the boxes the health windows show.
+#include <QApplication>
 #include <QByteArray>
 #include <QListWidget>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "platform/Messages.h"
 #include "store/Module1.h"
@@ -41,6 +44,28 @@ protected:
     static int numero(QListWidget* l, int i) { return l->item(i)->data(ListesChoix::RoleNumero).toInt(); }
 
 };
+
+// Enter pressed in each control of the table, by design name: the focus goes to the control named
+// beside it.
+inline void entreeMene(QWidget* fenetre, const std::vector<std::pair<const char16_t*, const char16_t*>>& pas) {
+    fenetre->activateWindow();
+    for (const auto& [de, vers] : pas) {
+        const QString nomDe = QString::fromUtf16(de), nomVers = QString::fromUtf16(vers);
+        auto* a = fenetre->findChild<QWidget*>(nomDe);
+        auto* b = fenetre->findChild<QWidget*>(nomVers);
+        ASSERT_TRUE(a && b) << nomDe.toStdString() << " " << nomVers.toStdString();
+        a->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([a] { return a->hasFocus(); })) << nomDe.toStdString();
+        QTest::keyClick(a, Qt::Key_Return);
+        const auto recoit = [b] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == b || b->isAncestorOf(f));
+        };
+        EXPECT_TRUE(QTest::qWaitFor(recoit, 1000))
+            << nomDe.toStdString() << " -> " << nomVers.toStdString() << ", not "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
+    }
+}
 
 // Records are written with the members they need; the others stay blank.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -170,7 +170,18 @@ TEST_F(ActesSanitaires, RecherchesQuiSeResserrent) {
     EXPECT_EQ(g->TextMatrix(0, 17), QString());
     EXPECT_EQ(g->ColWidth(5), 1700);
 
-    // A second search narrows the first: the rank 10 among them.
+    // A search among the acts found keeps them in record order.
+    menu(r, 1, 6, u"MenuFlotRecherche"_qs);
+    QGroupBox* periode = r.cadres()->FrameRecherche(8);
+    ASSERT_NE(periode, nullptr);
+    periode->findChild<ChampDateMasque*>(u"MaskEdBoxDate(0)"_qs)->setText(u"01/01/2026"_qs);
+    periode->findChild<ChampDateMasque*>(u"MaskEdBoxDate(1)"_qs)->setText(u"01/02/2026"_qs);
+    clique(periode->findChild<QPushButton*>(u"CommandChercher(8)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"4"_qs}));
+    clique(periode->findChild<QPushButton*>(u"CommandChercher(8)"_qs));
+    EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"4"_qs}));
+
+    // A further search narrows them: the rank 10 among them.
     menu(r, 1, 3, u"MenuFlotRecherche"_qs);
     QGroupBox* bande = r.cadres()->FrameRecherche(2);
     ASSERT_NE(bande, nullptr);
@@ -254,10 +265,16 @@ TEST_F(ActesSanitaires, RegistreImprimeEtReglages) {
     auto& p = Fenetres::get<Sanitaire_Parametres>();
     ASSERT_TRUE(p.isVisible());
     EXPECT_EQ(p.Caption(), u"Paramètres d'affichage - Sanitaire"_qs);
-    EXPECT_FALSE(p.Check(1)->isEnabled());
-    EXPECT_FALSE(p.Check(3)->isVisible());
-    EXPECT_TRUE(p.Check(12)->isChecked());
-    p.Check(12)->setChecked(false);
+    // Value k in the box `Check(k + 1)`: "N° national" (1) fixed, "Nom" (3) hidden, "Rappel" (12).
+    for (int i = 2; i <= 17; ++i) ASSERT_NE(p.findChild<QCheckBox*>(u"Check(%1)"_qs.arg(i)), nullptr) << i;
+    EXPECT_EQ(p.Check(2)->text(), u"N° national"_qs);
+    EXPECT_FALSE(p.Check(2)->isEnabled());
+    EXPECT_EQ(p.Check(4)->text(), u"Nom"_qs);
+    EXPECT_FALSE(p.Check(4)->isVisible());
+    EXPECT_EQ(p.Check(17)->text(), u"Intervenant"_qs);
+    EXPECT_EQ(p.Check(13)->text(), u"Rappel"_qs);
+    EXPECT_TRUE(p.Check(13)->isChecked());
+    p.Check(13)->setChecked(false);
     clique(p.controle<QPushButton>(u"Command1"_qs));
     EXPECT_EQ(lit(u"\\Propos\\Paramètres\\SanitaireParamètres.fic"_qs), "1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1\r\n");
     EXPECT_EQ(r.Grid1()->ColWidth(13), 0);
@@ -325,6 +342,11 @@ TEST_F(ActesSanitaires, CarnetSanitaireEtSonImpression) {
     EXPECT_EQ(t[3], u"   Date Inter"_qs);
     EXPECT_EQ(t.mid(3 + 9 * 4, 9), QStringList({u" "_qs, u" 10/03/2024"_qs, u" "_qs, u" "_qs, u" Amoxival"_qs,
                                                 u" 2 ml /kg 1 fois/jr pdt  5 jrs"_qs, u" "_qs, u" "_qs, u" 08/04/2024"_qs}));
+    // Every text in Arial 8 points.
+    for (const TexteImprime& x : d.pages[0].textes) {
+        EXPECT_EQ(x.police, u"Arial"_qs) << x.texte.toStdString();
+        EXPECT_EQ(x.taille, 8) << x.texte.toStdString();
+    }
 
     // A start after the end: the message, the start emptied, the log unchanged.
     c.MaskEdBoxDate(0)->setText(u"01/04/2026"_qs);

@@ -290,6 +290,29 @@ TEST_F(Intervention, DeuxLignesPourUneTruieEtUneBande) {
     EXPECT_EQ(colonne(r.Grid2(), 0), QStringList({u"2"_qs, u"1"_qs}));
 }
 
+// Enter runs through the fields in their designed order: from the date to who acted, from the cost
+// to the analyses; in the line window from the frequency to the days, from the days to the meat
+// withdrawal over the hidden milk one, and on down to the observations.
+TEST_F(Intervention, EntreeSuitLOrdreDesChamps) {
+    Sanitaire_Interventions& s = ouvreSaisie();
+    entreeMene(&s, {{u"MaskEdBoxDate(0)", u"Combo1(0)"}, {u"Text(0)", u"TextNb(1)"}, {u"TextNb(1)", u"RichTextBox(0)"}});
+    clique(s.Command0());
+    auto& p = Fenetres::get<Sanitaire_Prescriptions>();
+    ASSERT_TRUE(p.isVisible());
+    entreeMene(&p, {{u"TextNb(0)", u"Combo1(2)"},
+                    {u"TextNb(1)", u"TextNb(2)"},
+                    {u"TextNb(2)", u"TextNb(4)"},
+                    {u"TextNb(4)", u"Combo1(4)"},
+                    {u"Text(2)", u"MaskEdBoxDate(0)"},
+                    {u"MaskEdBoxDate(0)", u"TextNb(6)"},
+                    {u"TextNb(6)", u"TextNb(7)"},
+                    {u"TextNb(7)", u"MaskEdBoxDate(1)"},
+                    {u"MaskEdBoxDate(1)", u"MaskEdBoxDate(2)"},
+                    {u"MaskEdBoxDate(2)", u"MaskEdBoxDate(3)"},
+                    {u"MaskEdBoxDate(3)", u"MaskEdBoxDate(4)"},
+                    {u"MaskEdBoxDate(4)", u"RichTextBox1"}});
+}
+
 TEST_F(Intervention, RefusEtSaisieFermeeSansEnregistrer) {
     Sanitaire_Interventions& s = ouvreSaisie();
     // No object.

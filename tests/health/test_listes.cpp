@@ -93,11 +93,14 @@ TEST_F(ListesSanitaires, AjoutRapideFermeLaListeEtNumeroteParPosition) {
     EXPECT_EQ(lit(Prophylaxie), propositionSansCode("Prise de sang", 1) + propositionSansCode("Vaccination", 2) +
                                     propositionSansCode("Vermifugation", 3));
 
-    // The building interventions start without a file; an empty list closes into an empty file.
+    // The building interventions start without a file: the window's load creates it empty; an
+    // empty list closes into an empty file.
     Module1.ListeAppelee.clear();
     EXPECT_FALSE(existe(Batiments));
     PropSanitBatiments& b = ouvre<PropSanitBatiments>();
     EXPECT_EQ(b.List1()->count(), 0);
+    EXPECT_TRUE(existe(Batiments));
+    EXPECT_EQ(lit(Batiments), QByteArray());
     ASSERT_TRUE(b.decharger());
     EXPECT_TRUE(existe(Batiments));
     EXPECT_EQ(lit(Batiments), QByteArray());

@@ -218,6 +218,21 @@ TEST_F(ActeReproduction, AvortementAvecTroisLignes) {
     EXPECT_TRUE(attends([&] { return colonneGrille(r.Grid1(), 0) == QStringList({QStringLiteral("1")}); }));
 }
 
+// Enter runs through the fields in their designed order; in the line window the milk withdrawal
+// and the milkings, shown here, come between the days and the indications.
+TEST_F(ActeReproduction, EntreeSuitLOrdreDesChamps) {
+    Repro_Interventions& i = saisitAvecIntervention(Repros::Avortement);
+    entreeMene(&i, {{u"MaskEdBoxDate(0)", u"Combo1(0)"}, {u"Text(0)", u"TextNb(1)"}, {u"TextNb(1)", u"RichTextBox(0)"}});
+    clique(i.Command0());
+    auto& p = Fenetres::get<Repro_Prescriptions>();
+    ASSERT_TRUE(p.isVisible());
+    entreeMene(&p, {{u"TextNb(1)", u"TextNb(2)"},
+                    {u"TextNb(2)", u"TextNb(3)"},
+                    {u"TextNb(3)", u"TextNb(4)"},
+                    {u"TextNb(4)", u"TextNb(5)"},
+                    {u"TextNb(5)", u"Combo1(4)"}});
+}
+
 TEST_F(ActeReproduction, RefusPuisSansLigne) {
     // Another type leaves the object empty.
     Repro_Interventions& i = saisitAvecIntervention(Repros::Autre);
@@ -399,9 +414,11 @@ protected:
 }  // namespace
 
 TEST_F(ConsultationActeReproduction, LigneCorrigeeLigneSupprimeeActeEnregistre) {
+    Module1.SuffixeTitre = QStringLiteral(" - Ferme du Val");
     Repro_Interventions_Cons& c = consulte(1);
-    EXPECT_EQ(c.Caption(), QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions (Consultation)  Animal : FR12345_2009_00012  0  "
-                                          "Bella  Lot : 0001 Maternité"));
+    // The farm identity, then the act's animal.
+    EXPECT_EQ(c.Caption(), QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions (Consultation) - Ferme du Val  Animal : "
+                                          "FR12345_2009_00012  0  Bella  Lot : 0001 Maternité"));
     EXPECT_EQ(c.MaskEdBoxDate(0)->text(), QStringLiteral("05/03/2026"));
     EXPECT_EQ(c.Combo1(1)->currentText(), QStringLiteral("Métrite"));
     EXPECT_EQ(c.Text(0)->text(), QStringLiteral("ORD-5"));

@@ -30,6 +30,13 @@ protected:
                  {5, u"FR5"_qs, 0, u" "_qs, u"01"_qs, u"Verrats"_qs, u"0002 Deux"_qs}});
     }
 
+    // Gives animal n a name ("Ordre").
+    void nomme(int n, const QByteArray& nom) {
+        QByteArray id = lit(u"\\Identite\\Identites.fic"_qs);
+        id.replace((n - 1) * 1288 + 26, 40, membre(nom, 40));
+        ecrit(u"\\Identite\\Identites.fic"_qs, id);
+    }
+
     // "Recherche" from a column of a list: a double-click on row 1, then the menu item.
     void rechercheSur(FenetreTroupeau& l, int colonne) {
         Grille* g = l.Grid1();
@@ -42,6 +49,8 @@ protected:
 };
 
 TEST_F(ListesLots, OuvertureDesDeuxListes) {
+    nomme(1, "Rosette");
+    nomme(2, "Porcelets");
     Mouvements& m = ouvreMouvements();
     ASSERT_EQ(colonne(m.Grid1(), 2), QStringList({u"Deux"_qs, u"Un"_qs}));
     // The first request opens the second list, on the lot of the row double-clicked.
@@ -61,6 +70,7 @@ TEST_F(ListesLots, OuvertureDesDeuxListes) {
     EXPECT_EQ(colonne(g, 0), QStringList({u"2"_qs, u"1"_qs}));
     EXPECT_EQ(colonne(g, 1), QStringList({u"LOT5"_qs, u"FR1"_qs}));
     EXPECT_EQ(colonne(g, 2), QStringList({u"012"_qs, u"000"_qs}));
+    EXPECT_EQ(colonne(g, 3), QStringList({u"Porcelets"_qs, u"Rosette"_qs}));
     EXPECT_EQ(colonne(g, 16), QStringList({u"0001 Un"_qs, u"0001 Un"_qs}));
     EXPECT_EQ(g->TextMatrix(1, 14), u"Repro"_qs);
     EXPECT_EQ(g->CellBackColor(1, 1), QColor(255, 255, 225));
@@ -80,6 +90,7 @@ TEST_F(ListesLots, OuvertureDesDeuxListes) {
     EXPECT_EQ(premiere.Caption(), u"0002 Deux"_qs);
     EXPECT_EQ(colonne(premiere.Grid1(), 1), QStringList({u"FR5"_qs}));
     EXPECT_EQ(colonne(premiere.Grid1(), 2), QStringList({u"0"_qs}));
+    EXPECT_EQ(colonne(premiere.Grid1(), 3), QStringList({QString()}));
     EXPECT_EQ(premiere.Grid1()->CellBackColor(0, 1), QColor(0, 255, 0));
     // A third: the message only.
     repondOK();
@@ -260,6 +271,8 @@ TEST_F(ListesLots, ColonnesDesReglagesEtTriDecroissant) {
 
 namespace {
 TEST_F(ListesLots, ListeDeLElevage) {
+    nomme(1, "Rosette");
+    nomme(3, "Hector");
     Fenetre* f = ouvre(u"Mouvements_Troupeau"_qs);
     ASSERT_NE(f, nullptr);
     auto& t = *static_cast<ListeAnimaux*>(f);
@@ -273,6 +286,7 @@ TEST_F(ListesLots, ListeDeLElevage) {
     // Every record not deleted, gone or not, whatever its lot, in record order.
     EXPECT_EQ(colonne(g, 0), QStringList({u"1"_qs, u"2"_qs, u"3"_qs, u"5"_qs}));
     EXPECT_EQ(colonne(g, 2), QStringList({u"000"_qs, u"012"_qs, u"000"_qs, u"000"_qs}));
+    EXPECT_EQ(colonne(g, 3), QStringList({u"Rosette"_qs, QString(), u"Hector"_qs, QString()}));
     EXPECT_EQ(g->ColWidth(18), 2600);
     EXPECT_EQ(g->CellBackColor(1, 1), QColor(255, 255, 225));
     EXPECT_NE(g->CellBackColor(2, 1), QColor(255, 255, 225));
@@ -290,12 +304,14 @@ TEST_F(ListesLots, ListeDeLElevage) {
     Mouvements& m = ouvreMouvements();
     QByteArray id = lit(u"\\Identite\\Identites.fic"_qs);
     id.replace(1288 + 914, 40, membre("0002 Deux", 40));
+    id.replace(1288 + 26, 40, membre("Lot des porcelets", 40));
     id.replace(4, 20, membre("@@@", 20));
     ecrit(u"\\Identite\\Identites.fic"_qs, id);
     Module1.NumFicheAnimal = 2;  // the register's opening forgot it
     t.activer();
     laisseFiler();
     EXPECT_EQ(g->TextMatrix(2, 16), u"0002 Deux"_qs);
+    EXPECT_EQ(g->TextMatrix(2, 3), u"Lot des porcelets"_qs);
     EXPECT_EQ(g->TextMatrix(2, 2), u"012"_qs);
     EXPECT_NE(g->CellBackColor(2, 1), QColor(255, 255, 225));
     m.activer();
@@ -411,6 +427,14 @@ TEST_F(ListesLots, SexeTroupeauEtSaisieDesCadres) {
     EXPECT_EQ(colonne(lots, 1), QStringList({u"0003"_qs, u"0001"_qs}));
     EXPECT_EQ(lots->ColWidth(3), 0);
     EXPECT_EQ(lots->ColWidth(4), 2600);
+
+    // The picture buttons beside the search dates do nothing here.
+    rechercheSur(t, 23);
+    for (int i = 0; i < 2; ++i) {
+        clique(t.findChild<QPushButton*>(u"CommandDate8(%1)"_qs.arg(i)));
+        for (CadreCalendrier* c : t.findChildren<CadreCalendrier*>()) EXPECT_FALSE(c->isVisible()) << i;
+    }
+    EXPECT_EQ(t.findChild<ChampDateMasque*>(u"MaskEdBoxDate(0)"_qs)->text(), u"__/__/____"_qs);
 }
 
 // One calendar frame a list: its button beside the date of the move fills that date, the date

@@ -55,6 +55,21 @@ TEST_F(ListeDeReference, FinDeListe) {
     EXPECT_EQ(Listes::lit(nom).size(), 1);
 }
 
+// A list missing at its first reading is created empty, in both readings; one whose folder is
+// missing is read empty and creates nothing.
+TEST_F(ListeDeReference, ListeAbsenteCreeeVide) {
+    Fichiers::creeDossier(u"\\Propos\\Animaux"_qs);
+    for (auto lecture : {&Listes::lit, &Listes::litJusquAuNul}) {
+        Fichiers::supprime(nom);
+        EXPECT_TRUE(lecture(nom).isEmpty());
+        ASSERT_TRUE(existe(nom));
+        EXPECT_EQ(lit(nom), QByteArray());
+    }
+    EXPECT_TRUE(Listes::lit(u"\\Absent\\Liste.fic"_qs).isEmpty());
+    EXPECT_FALSE(existe(u"\\Absent\\Liste.fic"_qs));
+    EXPECT_FALSE(existe(u"\\Absent"_qs));
+}
+
 TEST_F(ListeDeReference, ElementsLusTelsQuEnregistres) {
     QByteArray contenu = enregistrement("A  Entr\xE9" "e Achat", "A", 1) + enregistrement("N  Naissance", "N", 2);
     contenu[88 + 86] = '\x2C';  // IntegerAnimal 300 in the second record
