@@ -16,7 +16,7 @@ const ConfigFenetreTroupeau& configTroupeau() {
     static const ConfigFenetreTroupeau c = [] {
         ConfigFenetreTroupeau c = ListeAnimaux::configuration(QStringLiteral("Tramivo - KESTRANE - Liste de l'élevage"), LectureTroupeau);
         // The lot search lists the newest lot first.
-        c.troupeau.lotsRecentsEnHaut = true;
+        c.troupeau.cadres = CadresTroupeau::LotsRecentsEnHaut;
         return c;
     }();
     return c;
