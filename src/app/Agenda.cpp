@@ -1,3 +1,6 @@
+// The main window: its controls, the start-up with the first run, the menus and the "Rendez-vous"
+// buttons, the year box, the day list and notes opened from the planner, and the program's end.
+// The planner's months are drawn in AgendaMois.cpp, its reminders and notes in AgendaRappels.cpp.
 #include "app/Agenda.h"
 
 #include <QDir>
@@ -10,33 +13,25 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSet>
 #include <QTimer>
 #include <QScopeGuard>
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
-#include <optional>
-#include <system_error>
 #include <utility>
 
 #include "agenda/Agenda_Grille.h"
 #include "agenda/BlocNotes.h"
+#include "app/AgendaPlanning.h"
 #include "app/Initialisation.h"
 #include "app/Reinitialisations.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
 #include "platform/Programme.h"
-#include "platform/Rtf.h"
 #include "store/Chemins.h"
 #include "store/Conversions.h"
-#include "store/FicheAgenda.h"
 #include "store/FicheExploitation.h"
+#include "store/Fichiers.h"
 #include "store/FichierLigne.h"
-#include "store/Flux.h"
 #include "store/Journal.h"
 #include "store/Module1.h"
 #include "ui/BoutonGraphique.h"
@@ -51,71 +46,16 @@
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
+using namespace AgendaPlanning;
+
 namespace {
 const QString TitreConcu = QStringLiteral("Tramivo - KESTRANE - Agenda");
 const QString Version = QStringLiteral("  -  Version 1.02");
 const QString FichierInit = QStringLiteral("\\Init.fic");
 const QString FichierExploitation = QStringLiteral("\\ExplAdmin.fic");
 
-// The first-run flag: missing, unreadable or empty, 0 (the folder awaits its first run) or another
-// number (the folder has had it).
-enum class EtatInit { Absent, Illisible, Vierge, Initialise };
-EtatInit etatInit() {
-    if (!Fichiers::existe(FichierInit)) return EtatInit::Absent;
-    const auto valeurs = FichierLigne::lit(FichierInit, 1);
-    if (!valeurs || valeurs->at(0).trimmed().isEmpty()) return EtatInit::Illisible;
-    return Conversions::Val(valeurs->at(0)) == 0 ? EtatInit::Vierge : EtatInit::Initialise;
-}
-
 const char16_t* const NomsMois[12] = {u"Janvier", u"Février", u"Mars", u"Avril", u"Mai", u"Juin",
                                       u"Juillet", u"Aôut", u"Septembre", u"Octobre", u"Novembre", u"Décembre"};
-
-constexpr int AnneeMin = 1901;
-constexpr int AnneeMax = 2099;
-constexpr int DecalageMax = 45900;  // December in the right-hand place
-
-const QColor Blanc(255, 255, 255);
-const QColor Noir(0, 0, 0);
-const QColor Rouge(255, 0, 0);
-const QColor Teinte(255, 255, 225);  // odd days' label and note cells
-
-// The kinds of reminder: the domain and object that make one (no object: any object of the domain;
-// "PS…": every domain that begins so), its planner column and colour, and for the twelve of the
-// legend their heading letter and legend text. The first kind that fits a reminder marks it; a
-// reminder that fits none is not shown.
-struct Genre {
-    const char16_t* domaine;
-    const char16_t* objet;
-    int colonne;
-    QColor couleur;
-    bool texteNoir;
-    const char16_t* lettre = nullptr;
-    const char16_t* legende = nullptr;  // none: a shade of a column the legend gives once
-    bool parDebut = false;              // the domain is the beginning of the reminders' domains
-};
-const Genre Genres[] = {
-    {u"Identification", nullptr, 2, QColor(0, 255, 255), true, u"I", u"  I  Entrée/Sortie"},
-    {u"Mouvements", nullptr, 3, QColor(0, 0, 255), false, u"M", u"  M  Déplacement de lot"},
-    {u"Repro", u"Chaleurs", 4, QColor(255, 0, 0), false, u"C", u"  C  Chaleurs prévues"},
-    {u"Repro", u"Retour", 5, QColor(255, 0, 255), false, u"R", u"  R  Retour à surveiller"},
-    {u"Repro", u"Mise bas", 6, QColor(0, 255, 0), true, u"V", u"  V  Mise bas prévue"},
-    {u"Repro", u"Sevrage", 7, QColor(0, 0, 0), false, u"T", u"  T  Sevrage"},
-    {u"Sanitaire", u"Prophylaxie", 8, QColor(0, 160, 160), false, u"P", u"  P  Prophylaxie"},
-    {u"Sanitaire", u"Traitement", 9, QColor(0, 0, 160), false, u"S", u"  S  Traitement en cours"},
-    {u"Sanitaire", u"Rémanence", 9, QColor(0, 200, 255), false},
-    {u"Sanitaire", nullptr, 10, QColor(160, 160, 160), false, u"S", u"  S  Intervention sanitaire"},
-    {u"PS", nullptr, 11, QColor(255, 255, 150), true, u"", u"  Plan sanitaire", true},
-    {u"Viande", nullptr, 12, QColor(255, 0, 0), false, u"", u"     Production    "},
-    {u"Divers", nullptr, 13, QColor(0, 180, 0), false, u"D", u"  D Rendez-vous divers"},
-};
-
-const Genre* genreDe(const QString& domaine, const QString& objet) {
-    for (const Genre& g : Genres) {
-        if (g.parDebut ? !domaine.startsWith(g.domaine) : domaine != g.domaine) continue;
-        if (!g.objet || objet == g.objet) return &g;
-    }
-    return nullptr;
-}
 
 // The agenda windows that a module item closes first, in this order.
 const QStringList FenetresAgenda = {
@@ -171,32 +111,6 @@ const EntreeMenu Menus[] = {
     {EntreeMenu::Action, u"MenuManuel", u"[Manuel d'utilisation]"},
 };
 
-// Names a control of an array; the planner's grids show no scroll bar.
-void nomme(QObject* o, const QString& base, int i) {
-    o->setObjectName(QStringLiteral("%1(%2)").arg(base).arg(i));
-    if (auto* g = qobject_cast<Grille*>(o)) {
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-}
-
-// Home left of month grid i, twips: the twelve months side by side, the strip of the previous
-// December (12) and of the next January (13) in the first and third places.
-int gaucheMois(int i) {
-    return i < 12 ? 5100 * i : (i == 12 ? 0 : 10200);
-}
-
-// The scroll offset that puts month m (1 to 12) in the middle of the three places, twips.
-int decalageDuMois(int m) {
-    return 5100 * m - 10200;
-}
-
-// Whether month i of the year lies in view with the months scrolled by `decalage` on `largeur`.
-bool moisEnVue(int i, int decalage, int largeur) {
-    const int gauche = gaucheMois(i) - decalage;
-    return gauche < largeur && gauche + 5100 > 0;
-}
-
 QPixmap dessinFleche(bool versGauche) {
     QPixmap p(25, 25);
     p.fill(Qt::transparent);
@@ -226,6 +140,13 @@ QPixmap dessinSortie() {
 }
 
 }  // namespace
+
+EtatInit AgendaPlanning::etatInit() {
+    if (!Fichiers::existe(FichierInit)) return EtatInit::Absent;
+    const auto valeurs = FichierLigne::lit(FichierInit, 1);
+    if (!valeurs || valeurs->at(0).trimmed().isEmpty()) return EtatInit::Illisible;
+    return Conversions::Val(valeurs->at(0)) == 0 ? EtatInit::Vierge : EtatInit::Initialise;
+}
 
 Agenda::Agenda() : Fenetre(nom()) {}
 
@@ -435,399 +356,14 @@ void Agenda::litFicheExploitation() {
     Module1.SuffixeTitre = Exploitation::suffixeTitre(valeurs);
 }
 
-void Agenda::disposePlanning() {
-    // Heading strips.
-    for (int i = 0; i < 3; ++i) {
-        Grille* g = gridTitre_[i];
-        g->setFixedRows(0);
-        g->setFixedCols(0);
-        g->setRows(1);
-        g->setCols(16);
-        g->setColWidth(0, 1);
-        for (int c = 2; c < 16; ++c) {
-            g->setColWidth(c, 200);
-            g->setColAlignment(c, Grille::CentreCentre);
-        }
-        g->setColWidth(14, 1);
-        g->setColWidth(15, 2000);
-        for (const Genre& genre : Genres) {
-            if (!genre.legende) continue;
-            g->setTextMatrix(0, genre.colonne, QString::fromUtf16(genre.lettre));
-            g->setCellBackColor(0, genre.colonne, genre.couleur);
-            g->setCellForeColor(0, genre.colonne, genre.texteNoir ? Noir : Blanc);
-        }
-        g->setTextMatrix(0, 15, QStringLiteral("Alerte"));
-        g->setCellForeColor(0, 15, Noir);
-    }
-    // Legend.
-    int i = 0;
-    for (const Genre& genre : Genres) {
-        if (!genre.legende) continue;
-        QLabel* l = labelTitre_[i++];
-        l->setText(QString::fromUtf16(genre.legende));
-        Colore(l, genre.couleur, genre.texteNoir ? Noir : Blanc);
-    }
-    gridTitre_[0]->setColWidth(1, 770);
-    gridTitre_[1]->setColWidth(1, 830);
-    gridTitre_[2]->setColWidth(1, 770);
-    gaucheLabel1_.clear();
-    for (int i = 0; i < 12; ++i) gaucheLabel1_ << Twips::gauche(label1_[i]);
-}
-
-bool Agenda::moisConstruit(int i) const {
-    return grid1_.size() == 14 && grid1_[i];
-}
-
-void Agenda::construitMois(int i, bool remplir) {
-    if (!estChargee() || moisConstruit(i)) return;
-    QWidget* s = surface();
-    const int gauche = gaucheMois(i) - (i < 12 ? position_ : 0);
-    auto* g = new Grille(s);
-    nomme(g, QStringLiteral("Grid1"), i);
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setRows(31);
-    g->setCols(15);
-    g->setBackColor(Blanc);
-    Twips::place(g, gauche, 1200, 5100, 8850);
-    g->setColWidth(0, 1);
-    g->setColWidth(1, 750);
-    for (int c = 2; c < 14; ++c) g->setColWidth(c, 200);
-    g->setColWidth(14, 1);
-    auto* n = new Grille(s);
-    nomme(n, QStringLiteral("Grid2"), i);
-    n->setFixedRows(0);
-    n->setFixedCols(0);
-    n->setRows(31);
-    n->setCols(1);
-    Twips::place(n, gauche + 3200, 1250, 1800, 8850);
-    n->setColWidth(0, 1850);
-    connect(g, &Grille::MouseDown, this, [this, i](Qt::MouseButton b) { Grid1_MouseDown(i, b); });
-    connect(n, &Grille::Click, this, [this, i] { Grid2_Click(i); });
-    grid1_[i] = g;
-    grid2_[i] = n;
-    // A month of the year takes its days and, once the planner is filled, its reminders; the
-    // strips are written by ecritMoisSupplementaire.
-    if (i < 12 && annee_ > 0) ecritMois(i, annee_);
-    const bool visible = i < 12 || (i == 12 && decalage_ < 0) || (i == 13 && decalage_ > DecalageMax);
-    g->setVisible(visible);
-    n->setVisible(visible);
-    n->raise();
-    if (!remplir) aRemplir_ << i;
-    else if (rempli_) rechargeMois({i});
-}
-
 void Agenda::changeEvent(QEvent* e) {
     Fenetre::changeEvent(e);
     if (e->type() == QEvent::ActivationChange) prevoitMoisRestants();
 }
 
-void Agenda::prevoitMoisRestants() {
-    // The months out of view are built once the filled planner has shown and the user has it.
-    if (restantsPrevus_ || !rempli_ || !peint_ || !isActiveWindow()) return;
-    restantsPrevus_ = true;
-    QTimer::singleShot(0, this, &Agenda::construitMoisSuivant);
-}
-
-void Agenda::construitMoisSuivant() {
-    if (!estChargee() || demarrageEchoue_) return;
-    // One month a turn of the event loop, so that the user's input and the screen wait on one
-    // month at most; their reminders and notes together at the end.
-    for (int i = 0; i < 12; ++i) {
-        if (moisConstruit(i)) continue;
-        construitMois(i, false);
-        QTimer::singleShot(0, this, &Agenda::construitMoisSuivant);
-        return;
-    }
-    remplitEnAttente();
-}
-
-void Agenda::remplitEnAttente() {
-    if (aRemplir_.isEmpty()) return;
-    const QVector<int> mois = std::exchange(aRemplir_, {});
-    if (rempli_) rechargeMois(mois);
-}
-
-void Agenda::masqueMoisSupplementaires() {
-    for (int i : {12, 13}) {
-        if (moisConstruit(i)) {
-            grid1_[i]->hide();
-            grid2_[i]->hide();
-        }
-        label1_[i]->hide();
-    }
-}
-
-void Agenda::placeMois(int decalage) {
-    position_ = decalage;
-    const int largeur = largeurVue();
-    for (int i = 0; i < 12; ++i) {
-        const int gauche = gaucheMois(i) - decalage;
-        const bool enVue = moisEnVue(i, decalage, largeur);
-        if (enVue && aRemplir_.contains(i)) remplitEnAttente();
-        if (enVue && !moisConstruit(i)) construitMois(i);
-        if (moisConstruit(i)) {
-            Twips::deplace(grid1_[i], gauche);
-            Twips::deplace(grid2_[i], gauche + 3200);
-        }
-        Twips::deplace(label1_[i], gaucheLabel1_[i] - decalage);
-    }
-}
-
-void Agenda::ecritJour(Grille* g, int ligne, int annee, int mois, int jour) {
-    const QDate d(annee, mois, jour);
-    const int js = Conversions::JourDeSemaine(d);
-    g->setTextMatrix(ligne, 0, Conversions::TexteDate(d) + u' ' + QString::number(js));
-    g->setTextMatrix(ligne, 1, QStringLiteral("%1 ").arg(jour, 2, 10, QChar(u'0')) + JourSemaine(js));
-}
-
-void Agenda::Affichage(int annee) {
-    for (int i = 0; i < 12; ++i)
-        if (moisConstruit(i)) ecritMois(i, annee);
-}
-
-void Agenda::ecritMois(int i, int annee) {
-    const int mois = i + 1;
-    const bool bissextile = annee % 4 == 0;
-    Grille* g = grid1_[i];
-    int fin = 31;
-    if (mois == 4 || mois == 6 || mois == 9 || mois == 11) fin = 30;
-    if (mois == 2) {
-        fin = bissextile ? 29 : 28;
-        if (!bissextile) {
-            g->setTextMatrix(28, 0, QString());
-            g->setTextMatrix(28, 1, QString());
-        }
-    }
-    for (int jour = 1; jour <= fin; ++jour) ecritJour(g, jour - 1, annee, mois, jour);
-}
-
-void Agenda::Recharge() {
-    if (!estChargee() || demarrageEchoue_) return;
-    QVector<int> construits;
-    for (int i = 0; i < 14; ++i)
-        if (moisConstruit(i)) construits << i;
-    aRemplir_.clear();
-    {
-        // The first fill, before the planner shows, needs no wait cursor (nor its loading).
-        std::optional<Grille::Sablier> sablier;
-        if (rempli_) sablier.emplace();
-        rechargeMois(construits);
-    }
-    rempli_ = true;
-}
-
-void Agenda::rechargeMois(const QVector<int>& lesMois) {
-    for (int i : lesMois) {
-        grid1_[i]->hide();
-        grid2_[i]->hide();
-    }
-    const QString dateJour = Module1.DateJour;
-    // The rows of each date (its Windows-1252 bytes).
-    QHash<QByteArray, QVector<QPair<int, int>>> lignesDuJour;
-    for (int i : lesMois) {
-        Grille* g = grid1_[i];
-        Grille* n = grid2_[i];
-        g->commenceRemplissage();
-        n->commenceRemplissage();
-        for (int r = 0; r < 31; ++r) {
-            for (int c = 2; c < 14; ++c) {
-                g->setCellBackColor(r, c, Blanc);
-                g->setTextMatrix(r, c, QString());
-                g->setCellForeColor(r, c, QColor());
-            }
-            const QString cle = g->TextMatrix(r, 0);
-            const QString date = cle.left(10);
-            g->setCellForeColor(r, 1, !cle.isEmpty() && date == dateJour ? Rouge : Noir);
-            n->setTextMatrix(r, 0, QString());
-            if (cle.size() >= 10) lignesDuJour[date.toLatin1()].append({i, r});
-            if (r % 2 == 0) {
-                g->setCellBackColor(r, 1, Teinte);
-                n->setCellBackColor(r, 0, Teinte);
-            }
-        }
-    }
-    const Jours jours = joursDe(lignesDuJour.keys());
-    for (auto it = lignesDuJour.cbegin(); it != lignesDuJour.cend(); ++it) {
-        const auto jour = jours.constFind(it.key());
-        if (jour == jours.cend()) continue;
-        for (const auto& [i, r] : *it) {
-            if (!jour->note.isEmpty()) grid2_[i]->setTextMatrix(r, 0, jour->note);
-            Grille* g = grid1_[i];
-            for (int c = 0; c < 12; ++c) {
-                if (jour->genres[c] < 0) continue;
-                g->setCellBackColor(r, c + 2, Genres[jour->genres[c]].couleur);
-                if (jour->noirs & (1u << c)) g->setCellForeColor(r, c + 2, Noir);
-            }
-            if (jour->lettre) g->setTextMatrix(r, 11, QString(QChar(jour->lettre)));
-        }
-    }
-    for (int i : lesMois) {
-        grid1_[i]->termineRemplissage();
-        grid2_[i]->termineRemplissage();
-        const bool visible = i < 12 || (i == 12 && decalage_ < 0) || (i == 13 && decalage_ > DecalageMax);
-        grid1_[i]->setVisible(visible);
-        grid2_[i]->setVisible(visible);
-        if (visible) grid2_[i]->raise();
-    }
-}
-
-Agenda::Jours Agenda::litJours(const QList<QByteArray>& dates) {
-    Jours jours;
-    jours.reserve(dates.size());
-    for (const QByteArray& date : dates) jours.insert(date, Jour());
-    // The day notes present, listed once.
-    const QDir dossierNotes(Chemins::chemin(QStringLiteral("\\Agendas")));
-    const QStringList presentes = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Unsorted);
-    const QSet<QString> notes(presentes.begin(), presentes.end());
-    for (auto it = jours.begin(); it != jours.end(); ++it) {
-        const QString nomNote = Agendas::fichierNote(QString::fromLatin1(it.key())).section(u'\\', -1);
-        if (!notes.contains(nomNote)) continue;
-        if (auto texte = Rtf::texteBrutFichier(dossierNotes.filePath(nomNote))) it->note = texte->left(15);
-    }
-    // The reminders streamed through one buffer: a record is decoded only when its date is asked
-    // for. In each column the last reminder in the file gives the colour.
-    const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
-    FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
-    for (int numero = 1; numero <= nombre; ++numero) {
-        const char* octets = flux.suivant();
-        if (!octets) break;
-        if (std::memcmp(octets + offsetof(FicheAgenda, Domaine), "@@@", 3) == 0) continue;
-        const auto jour = jours.find(QByteArray::fromRawData(octets + offsetof(FicheAgenda, DateAgenda), 10));
-        if (jour == jours.end()) continue;
-        FicheAgenda rappel;
-        std::memcpy(static_cast<void*>(&rappel), octets, sizeof rappel);
-        const QString domaine = rappel.Domaine.trimmed();
-        const Genre* genre = genreDe(domaine, rappel.Objet.trimmed());
-        if (!genre) continue;
-        const int c = genre->colonne - 2;
-        jour->genres[c] = int8_t(genre - Genres);
-        if (genre->texteNoir) jour->noirs |= uint16_t(1u << c);
-        if (genre->colonne == 11 && !jour->lettre) {
-            if (domaine == u"PSG") jour->lettre = u'g';
-            else if (domaine == u"PSP") jour->lettre = u'p';
-        }
-    }
-    return jours;
-}
-
-Agenda::Jours Agenda::joursDe(const QList<QByteArray>& dates) {
-    if (joursLus_.valid()) {
-        std::optional<Jours> lus;
-        try {
-            lus = joursLus_.get();
-        } catch (...) {
-            // Read again below.
-        }
-        if (lus && std::all_of(dates.cbegin(), dates.cend(), [&](const QByteArray& d) { return lus->contains(d); }))
-            return std::move(*lus);
-    }
-    return litJours(dates);
-}
-
-void Agenda::prevoitLectureDesJours() {
-    joursLus_ = {};
-    // A folder not yet initialised gets its files from the load itself.
-    if (etatInit() != EtatInit::Initialise) return;
-    // The months the load puts in view, and the strip of the month beside the year's ends.
-    const QDate aujourdhui = Horloge::aujourdhui();
-    const int annee = aujourdhui.year(), mois = aujourdhui.month();
-    const int decalage = decalageDuMois(mois), largeur = largeurVue();
-    QList<QDate> premiersJours;
-    for (int i = 0; i < 12; ++i)
-        if (moisEnVue(i, decalage, largeur)) premiersJours << QDate(annee, i + 1, 1);
-    if (decalage < 0) premiersJours << QDate(annee - 1, 12, 1);
-    if (decalage > DecalageMax) premiersJours << QDate(annee + 1, 1, 1);
-    QList<QByteArray> dates;
-    for (const QDate& premier : premiersJours)
-        for (QDate d = premier; d.month() == premier.month(); d = d.addDays(1)) dates << Conversions::TexteDate(d).toLatin1();
-    try {
-        joursLus_ = std::async(std::launch::async, &Agenda::litJours, std::move(dates));
-    } catch (const std::system_error&) {
-        // No thread to spare: the fill reads them itself.
-    }
-}
-
-int Agenda::largeurVue() const {
-    // The widest the window can be.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    return Twips::twips(std::max(surface()->width(), ecran ? ecran->availableGeometry().width() : 0));
-}
-
 void Agenda::Form_Activate() {
     if (std::exchange(rempliAuChargement_, false)) return;
     Recharge();
-}
-
-void Agenda::HScroll1_Change() {
-    if (marque_ != Marque::Aucune) {
-        masqueMoisSupplementaires();
-        const Marque m = marque_;
-        marque_ = Marque::Aucune;
-        const QSignalBlocker bloque(hscroll1_);
-        hscroll1_->setValue(m == Marque::DebutJanvier ? 0 : 4590);
-    }
-    decalage_ = 10 * hscroll1_->value();
-    placeMois(decalage_);
-}
-
-void Agenda::ecritMoisSupplementaire() {
-    if (marque_ == Marque::Aucune) return;
-    const bool janvier = marque_ == Marque::DebutJanvier;
-    const int i = janvier ? 12 : 13;
-    const int annee = janvier ? annee_ - 1 : annee_ + 1;
-    construitMois(i);
-    label1_[i]->setText((janvier ? QStringLiteral("Décembre ") : QStringLiteral("Janvier ")) + QString::number(annee));
-    for (int j = 1; j <= 31; ++j) ecritJour(grid1_[i], j - 1, annee, janvier ? 12 : 1, j);
-    grid1_[i]->show();
-    grid2_[i]->show();
-    label1_[i]->show();
-}
-
-void Agenda::changeAnnee(int annee) {
-    annee = std::clamp(annee, AnneeMin, AnneeMax);
-    annee_ = annee;
-    annee_box_->setText(QString::number(annee));
-    Affichage(annee_);
-    // The strip of the start-up, still in view, follows the year shown beside it.
-    ecritMoisSupplementaire();
-    Recharge();
-}
-
-void Agenda::montreJanvier() {
-    // The year arrows put January to March in view with the scroll bar at 0; the start-up strip
-    // goes.
-    if (marque_ != Marque::Aucune) {
-        masqueMoisSupplementaires();
-        marque_ = Marque::Aucune;
-    }
-    {
-        const QSignalBlocker bloque(hscroll1_);
-        hscroll1_->setValue(0);
-    }
-    decalage_ = 0;
-    placeMois(decalage_);
-}
-
-void Agenda::Image2_Click() {
-    if (annee_ <= AnneeMin) return;
-    montreJanvier();
-    changeAnnee(annee_ - 1);
-}
-
-void Agenda::Image3_Click() {
-    if (annee_ >= AnneeMax) return;
-    montreJanvier();
-    changeAnnee(annee_ + 1);
-}
-
-void Agenda::Annee_Valide() {
-    const double n = Conversions::Val(annee_box_->text());
-    if (n < AnneeMin || n > AnneeMax) {
-        annee_box_->setText(QString::number(annee_));
-        return;
-    }
-    changeAnnee(static_cast<int>(n));
 }
 
 void Agenda::placeRendezVous() {

@@ -87,6 +87,9 @@ private:
     // Nothing when they exist.
     void construitMois(int i, bool remplir = true);
     bool moisConstruit(int i) const;
+    // Whether month grid i shows: a month of the year, or the strip of the month beside it while
+    // the start-up's place shows it.
+    bool moisVisible(int i) const;
     // The next month of the year not yet built, after the first paint of the filled planner.
     void prevoitMoisRestants();
     void construitMoisSuivant();

@@ -247,11 +247,10 @@ ConfigTroupeau construitConfig() {
     t.colonnesReglees = Croissance::NombreParametres;
     t.lit = Croissance::LitTroupeau;
     t.premiereTeinte = 1;
-    t.rechargeColoreIndicateur = false;
-    t.rechercheToutes = true;
-    t.rechercheVideRecharge = true;
-    t.disposeRecherche = true;
-    t.lotsRecentsEnHaut = true;
+    t.parcours = ParcoursRecherche::Toutes;
+    t.dispositionRecherche = DispositionRecherche::Recherche;
+    t.rechercheVaine = RechercheVaine::Recharge;
+    t.cadres = CadresTroupeau::LotsRecentsEnHaut;
     return t;
 }
 

@@ -163,7 +163,7 @@ ConfigRegistre construitConfig() {
     c.largeurClient = 15405;
     c.hauteurClient = 10860;
     c.gaucheFiltre = 8400;
-    c.filtreRecharge = false;
+    c.filtre = FiltreRegistre::Etat;
     c.periode.presente = true;
     c.periode.gauche = 0;
     c.periode.haut = 0;
@@ -184,11 +184,9 @@ ConfigRegistre construitConfig() {
     t.premiereColonneReglee = 2;
     t.lit = Soins::LitActes;
     t.premiereTeinte = 1;
-    t.disposeRecherche = true;
-    t.rechercheSansReglages = true;
-    t.triOrdreFiches = true;
-    // Every search lists the acts it finds in ascending record order.
-    t.rechercheGardeOrdre = true;
+    t.ordre = OrdreTroupeau::RecentsEnHautTriFiches;
+    t.parcours = ParcoursRecherche::AlterneGardeOrdre;
+    t.dispositionRecherche = DispositionRecherche::RechercheSansReglages;
     actes.colonneNumero = 0;
     actes.colonneIdentification = -1;
     actes.colonneBande = -1;

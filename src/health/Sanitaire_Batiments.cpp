@@ -56,8 +56,8 @@ const ConfigTroupeau& config() {
                       colonne(QStringLiteral("Cout"), 1000, GenreCle::Nombre),
                       colonne(QStringLiteral("Observation"), 5000, GenreCle::Texte)};
         r.lit = [](const Lecture&) { return std::make_unique<BatimentsLus>(); };
-        r.ordreFiches = true;
         r.premiereTeinte = 1;
+        r.ordre = OrdreTroupeau::Fiches;
         return r;
     }();
     return c;

@@ -197,13 +197,12 @@ ConfigFenetreTroupeau construitConfig() {
                               k == 6 ? SourceListe{QStringLiteral("\\Propos\\Animaux\\Catégories.fic"), {}} : SourceListe{}, cle,
                               k == 4 ? 700 : largeurs[k]});
     }
-    t.rechercheVideRecharge = true;
-    t.disposeRecherche = true;
-    t.rienEnFichier = QStringLiteral(" Rien en fichier pour cette période");
-    t.lotsRecentsEnHaut = true;
     t.lit = Soins::LitTroupeau;
     t.premiereTeinte = 1;
-    t.rechargeColoreIndicateur = false;
+    t.dispositionRecherche = DispositionRecherche::Recherche;
+    t.rechercheVaine = RechercheVaine::Recharge;
+    t.rienEnFichier = QStringLiteral(" Rien en fichier pour cette période");
+    t.cadres = CadresTroupeau::LotsRecentsEnHaut;
     return c;
 }
 }  // namespace

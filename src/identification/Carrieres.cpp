@@ -1,7 +1,6 @@
 #include "identification/Carrieres.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHash>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,12 +30,6 @@ using Controles::indexe;
 
 namespace {
 const QColor Blanc(255, 255, 255);
-
-// The hourglass over a print job.
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 // A member as stored, its whole width; a byte never written shows as a blank.
 template <int N>
@@ -409,7 +402,7 @@ void travailImpression(const std::function<void()>& corps) {
     if (choix == Imprimante::Choix::Annulee) return;
     bool ok = choix == Imprimante::Choix::Choisie;
     if (ok) {
-        Sablier sablier;
+        Grille::Sablier sablier;
         p.FontBold(false);
         p.FontItalic(false);
         p.FontUnderline(false);

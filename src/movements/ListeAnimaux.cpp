@@ -66,9 +66,8 @@ ConfigFenetreTroupeau ListeAnimaux::configuration(const QString& legende, const 
     t.nombreReglages = 34;
     t.colonnesReglees = 34;
     t.premiereTeinte = 1;
-    t.rechargeColoreIndicateur = false;
-    t.rechercheToutes = true;
-    t.ordreFiches = lecture.ordreFiches;
+    t.ordre = lecture.ordreFiches ? OrdreTroupeau::Fiches : OrdreTroupeau::RecentsEnHaut;
+    t.parcours = ParcoursRecherche::Toutes;
     // The lecture lives with the list's static configuration.
     const Lecture* l = &lecture;
     // Every fill writes "Repro/Engr"; the load writes "Bande" as the list says.

@@ -51,9 +51,9 @@ ConfigRegistre construitConfig() {
     c.legende = QStringLiteral("Tramivo - KESTRANE - Mouvements des Lots d'animaux");
     c.legendeHorloge = QStringLiteral("Tramivo - KESTRANE - Mouvements -  ");
     c.fond = QColor(230, 255, 230);
-    c.filtreTroupeau = false;
+    c.filtre = FiltreRegistre::Aucun;
     c.details = false;
-    c.rechargeActivation = false;
+    c.recharge = RechargeRegistre::Ouverture;
     c.periode.presente = true;
     c.periode.gauche = 120;
     c.periode.haut = 120;
@@ -76,7 +76,6 @@ ConfigRegistre construitConfig() {
     g.troupeau.colonnes = LignesLots::Colonnes(Titres, Largeurs);
     g.troupeau.lit = [](const Lecture&) { return std::make_unique<LotsLus>(); };
     g.troupeau.premiereTeinte = 1;
-    g.troupeau.rechargeColoreIndicateur = false;
     g.colonneNumero = 0;
     g.colonneIdentification = -1;
     g.colonneBande = -1;

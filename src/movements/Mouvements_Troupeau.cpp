@@ -16,7 +16,7 @@ const ConfigFenetreTroupeau& configTroupeau() {
     static const ConfigFenetreTroupeau c = [] {
         ConfigFenetreTroupeau c = ListeAnimaux::configuration(QStringLiteral("Tramivo - KESTRANE - Liste de l'élevage"), LectureTroupeau);
         // The lot search lists the newest lot first; the buttons beside the search dates do nothing.
-        c.troupeau.lotsRecentsEnHaut = true;
+        c.troupeau.cadres = CadresTroupeau::LotsRecentsEnHaut;
         c.cadres.calendrierDates = false;
         return c;
     }();

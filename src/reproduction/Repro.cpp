@@ -84,16 +84,16 @@ std::vector<ColonneTroupeau> colonnesFemelles() {
     };
 }
 
-// What both grids share: searches shown in the order of the rows searched, an empty grid when
-// nothing is found, the newest lot first, date searches without the order check.
+// What both grids share: searches shown in the reverse of the order examined and laid out anew,
+// an empty grid when nothing is found, the newest lot first, date searches without the order
+// check, sorts laid out anew.
 void communs(ConfigTroupeau& t) {
-    t.rechercheDansLOrdre = true;
+    t.parcours = ParcoursRecherche::AlterneInverse;
+    t.dispositionRecherche = DispositionRecherche::Recherche;
+    t.rechercheVaine = RechercheVaine::Vide;
     t.rienEnFichier = RienEnPeriode;
-    t.videSiRien = true;
-    t.lotsRecentsEnHaut = true;
-    t.controleDatesRecherche = false;
-    t.disposeRecherche = true;
-    t.disposeTri = true;
+    t.cadres = CadresTroupeau::LotsRecentsDatesLibres;
+    t.dispositionTri = DispositionTri::RegistreEtReglages;
 }
 
 ConfigRegistre construitConfig() {
@@ -106,8 +106,7 @@ ConfigRegistre construitConfig() {
     c.gaucheFiltre = 8760;
     c.largeurFiltre = 5295;
     c.optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Laitier"), QStringLiteral("Allaitant")};
-    c.optionsVisibles = false;
-    c.filtreRecharge = false;
+    c.filtre = FiltreRegistre::SortisSeul;
     c.periode.presente = true;
     c.periode.fondLegende = QColor(128, 0, 0);
     c.periode.nomConsulter = QStringLiteral("Command1");
@@ -129,7 +128,7 @@ ConfigRegistre construitConfig() {
     evenements.troupeau.colonnesReglees = 18;
     evenements.troupeau.premiereRegleeRecharge = 3;
     evenements.troupeau.premiereReglee = 2;
-    evenements.troupeau.detailsLargeursReglage = true;
+    evenements.troupeau.indicateur = IndicateurTroupeau::RechargeDetailsReglage;
     evenements.troupeau.lit = RegistreRepro::LitEvenements;
     communs(evenements.troupeau);
     evenements.colonneMenu = 1;
@@ -210,7 +209,7 @@ ConfigRegistre construitConfig() {
                    QStringLiteral("Repro_Paramètres"),         QStringLiteral("Repro_Interventions_Cons"),
                    QStringLiteral("Repro_ListeTaureaux"),      QStringLiteral("Repro_Prescriptions_Cons"),
                    QStringLiteral("Repro_Saisie_Cons")};
-    c.rechargeFerme = true;
+    c.recharge = RechargeRegistre::ActivationFenetres;
     return c;
 }
 }  // namespace

@@ -410,7 +410,10 @@ void CadresRecherche::remplitLots(const Ouverture& o) {
         g->setTextMatrix(0, c, QString::fromUtf16(titres[c]));
     }
     auto lots = FichierCompteOps::litVivants(Lots::Fichier, &FicheLot::NomLot);
-    if (o.grille && o.grille->config().lotsRecentsEnHaut) std::reverse(lots.begin(), lots.end());
+    const CadresTroupeau cadres = o.grille ? o.grille->config().cadres : CadresTroupeau::Registre;
+    if (cadres == CadresTroupeau::LotsRecentsEnHaut || cadres == CadresTroupeau::LotsRecentsDatesLibres ||
+        cadres == CadresTroupeau::FermesLotsRecentsEnHaut)
+        std::reverse(lots.begin(), lots.end());
     // Exactly the lots listed now (and one empty row when there is none).
     for (int l = 1; l < g->Rows(); ++l)
         for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(l, c, QString());
@@ -439,12 +442,14 @@ void CadresRecherche::Chercher(int k) {
     const Ouverture o = ouvertures_[size_t(k)];
     if (!o.grille) return;
     const Genre& g = *genres_[size_t(k)];
-    const bool controle = g.genre != GenreRecherche::Date || o.grille->config().controleDatesRecherche;
+    const bool controle = g.genre != GenreRecherche::Date || o.grille->config().cadres != CadresTroupeau::LotsRecentsDatesLibres;
     if (controle && g.controle && !(this->*g.controle)()) return;
     CritereRecherche c;
     if (!(this->*g.critere)(c)) return;
     o.grille->cherche(o.colonne, c);
-    if (o.grille->config().rechercheFermeCadres) FermeRecherches();
+    if (const CadresTroupeau c = o.grille->config().cadres;
+        c == CadresTroupeau::FermesApresRecherche || c == CadresTroupeau::FermesLotsRecentsEnHaut)
+        FermeRecherches();
 }
 
 // Entry checks of the frames.

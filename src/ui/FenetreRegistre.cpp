@@ -72,7 +72,7 @@ void FenetreRegistre::construire() {
     bordureFixe();
     QWidget* s = surface();
     Colore(s, config_.fond, Qt::white);
-    if (config_.filtreTroupeau) construitFiltre(s);
+    if (config_.filtre != FiltreRegistre::Aucun) construitFiltre(s);
 
     QLabel* label0 = nullptr;
     if (config_.details) {
@@ -133,7 +133,7 @@ void FenetreRegistre::construitFiltre(QWidget* s) {
     const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(config_.optionsFiltre.value(i), frame1);
-        o->setVisible(config_.optionsVisibles);
+        o->setVisible(config_.filtre != FiltreRegistre::SortisSeul);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Twips::place(o, gauches[i], 0, largeurs[i], 375);
         Colore(o, fondFiltre, Qt::white);
@@ -218,7 +218,7 @@ void FenetreRegistre::Form_Load() {
     const QDate jour = Conversions::LitDate(Module1.DateJour);
     numJour_ = jour.isValid() ? Conversions::JourDeSemaine(jour) : 0;
     nomJour_ = NomJourComplet(JourSemaine());
-    if (config_.filtreTroupeau) {
+    if (config_.filtre != FiltreRegistre::Aucun) {
         for (int i = 0; i < 3; ++i)
             if (Module1.OptionTroupeau == i) options_[i]->setChecked(true);
         sortis_->setChecked(Module1.OptionSortis != 0);
@@ -237,7 +237,7 @@ void FenetreRegistre::Form_Activate() {
     // The activation that follows the opening reports an empty period; a return to the window does not.
     const bool premiere = premiereActivation_;
     premiereActivation_ = false;
-    if (!premiere && !config_.rechargeActivation) return;
+    if (!premiere && config_.recharge == RechargeRegistre::Ouverture) return;
     Recharge(premiere);
 }
 
@@ -248,7 +248,7 @@ void FenetreRegistre::Form_Unload(bool& /*annule*/) {
 
 void FenetreRegistre::Recharge(bool signaleVide) {
     charger();
-    if (config_.rechargeFermeRecherches) cadres_->FermeRecherches();
+    if (config_.recharge == RechargeRegistre::ActivationRecherches) cadres_->FermeRecherches();
     appliquePeriode();
     for (const auto& t : troupeaux_) t->Recharge();
     // A file that cannot be read is said once, in place of the message of an empty period.
@@ -267,7 +267,7 @@ void FenetreRegistre::Recharge(bool signaleVide) {
             debut_->setText(Conversions::TexteDate(jour.addDays(-config_.periode.joursAvant)));
         }
     }
-    if (config_.rechargeFerme) FermetureFenetresLiees(config_.fermeture);
+    if (config_.recharge == RechargeRegistre::ActivationFenetres) FermetureFenetresLiees(config_.fermeture);
 }
 
 void FenetreRegistre::appliquePeriode() {
@@ -323,12 +323,12 @@ void FenetreRegistre::HorlogeTitre() {
 
 void FenetreRegistre::Option1_Click(int index) {
     Module1.OptionTroupeau = int16_t(index);
-    if (config_.filtreRecharge) Recharge();
+    if (config_.filtre == FiltreRegistre::Recharge) Recharge();
 }
 
 void FenetreRegistre::Check1_Click() {
     Module1.OptionSortis = sortis_->isChecked() ? 1 : 0;
-    if (config_.filtreRecharge) Recharge();
+    if (config_.filtre == FiltreRegistre::Recharge) Recharge();
 }
 
 void FenetreRegistre::DblClick(int i) {

@@ -111,18 +111,33 @@ struct ConfigPeriode {
     QColor fondLegende;
 };
 
+// The herd filter strip (`Option1(0..2)` and `Check1` "Sortis") and what its clicks do.
+enum class FiltreRegistre {
+    Recharge,    // a click reloads the grids (identification)
+    Etat,        // a click only sets the working state, for the windows that read it (growth, health)
+    SortisSeul,  // the same, the three options hidden: "Sortis" alone shows (reproduction)
+    Aucun,       // no strip (lot movements)
+};
+
+// When the grids reload, besides "Consulter", and what each reload also closes.
+enum class RechargeRegistre {
+    Activation,            // each time the window becomes active (identification, health)
+    ActivationRecherches,  // the same, each reload hiding the search frames (growth)
+    ActivationFenetres,    // the same, each reload unloading the windows of `fermeture` (reproduction)
+    Ouverture,             // only when the window opens (lot movements)
+};
+
 struct ConfigRegistre {
     QString legende;         // designed caption (the farm identity is appended at load)
     QString legendeHorloge;  // the caption the clock writes before the day name
     QColor fond = QColor(5, 40, 80);
     int largeurClient = 15405, hauteurClient = 10860;  // twips
     // The herd filter strip, where the register has one.
-    bool filtreTroupeau = true;
+    FiltreRegistre filtre = FiltreRegistre::Recharge;
     int gaucheFiltre = 8280, hautFiltre = 0, largeurFiltre = 5775;  // "Sortis" at its right end
     QStringList optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Reproducteurs"), QStringLiteral("Engraissement")};
     // The strip's ground under its white option texts (none: the window's colour).
     QColor fondFiltre = QColor(5, 40, 80);
-    bool optionsVisibles = true;
     // The indicator `Label0` and "Détails" of the first grid's column settings.
     bool details = true;
     int gaucheDetails = 14160, hautDetails = 0;
@@ -133,16 +148,7 @@ struct ConfigRegistre {
     ConfigImpression impression;  // the print of the first grid
     std::vector<ElementMenuRegistre> menus;  // the menu bar after "MENU GENERAL"
     QStringList fermeture;  // windows unloaded, in order, when the register closes
-    // A click of the herd filter or of "Sortis" reloads the grids (else it only sets the working
-    // state, for the windows that read it).
-    bool filtreRecharge = true;
-    // Every reload hides the search frames.
-    bool rechargeFermeRecherches = false;
-    // The grids are reloaded each time the window becomes active (else only when it opens, and by
-    // "Consulter").
-    bool rechargeActivation = true;
-    // Each reload also unloads the windows of `fermeture`.
-    bool rechargeFerme = false;
+    RechargeRegistre recharge = RechargeRegistre::Activation;
     // When not empty: a reload whose first grid lists nothing shows a carriage return and this text,
     // and the date range goes back to its default. A reload by a return to the window does not.
     QString rienEnPeriode;

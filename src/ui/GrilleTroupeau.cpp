@@ -84,7 +84,7 @@ void GrilleTroupeau::disposition(Largeurs largeurs, bool alignementCellules) {
                       : largeurs == Largeurs::Recherche ? col.largeurRecherche
                       : largeurs == Largeurs::Reglage   ? col.largeurReglage
                       : col.largeurDetails >= 0         ? col.largeurDetails
-                      : config_.detailsLargeursReglage  ? col.largeurReglage
+                      : config_.indicateur != IndicateurTroupeau::Recharge ? col.largeurReglage
                                                         : col.largeur;
         grille_->setColWidth(c, l);
     }
@@ -170,15 +170,15 @@ void GrilleTroupeau::Recharge() {
         vide();
         disposition(Largeurs::Registre, true);
         enTetes(&ColonneTroupeau::titre);
-        masqueColonnes(litReglages(), config_.premiereRegleeRecharge, config_.rechargeColoreIndicateur);
+        masqueColonnes(litReglages(), config_.premiereRegleeRecharge, config_.indicateur != IndicateurTroupeau::DetailsReglage);
         if (parCle)
             remplit(*lu, Tris::ordonne(animaux, config_.colonnes[size_t(ordre)].cle, [&](int n) { return lu->cle(n, ordre); }, true),
                     false, ModeLigne::Filtre);
         else
-            remplit(*lu, animaux, !config_.ordreFiches, ModeLigne::Filtre);
+            remplit(*lu, animaux, config_.ordre != OrdreTroupeau::Fiches, ModeLigne::Filtre);
         teinte(config_.premiereTeinte, 2);
     }
-    if (config_.rechercheOrdreDesLignes || parCle) std::reverse(animaux.begin(), animaux.end());
+    if (config_.parcours == ParcoursRecherche::Lignes || parCle) std::reverse(animaux.begin(), animaux.end());
     courante_ = std::move(animaux);
     grille_->setRow(1);
     grille_->setCol(1);
@@ -200,7 +200,7 @@ void GrilleTroupeau::Ensemble() {
         remplit(*lu, animaux, true, ModeLigne::Ensemble);
         teinte(1, 2);
     }
-    if (config_.rechercheOrdreDesLignes) std::reverse(animaux.begin(), animaux.end());
+    if (config_.parcours == ParcoursRecherche::Lignes) std::reverse(animaux.begin(), animaux.end());
     courante_ = std::move(animaux);
     grille_->setRow(1);
     grille_->setCol(1);
@@ -211,11 +211,12 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
     std::vector<int> trouves;
     bool examine = false;
     std::vector<int> toutes;
-    if (config_.rechercheToutes) {
+    const bool toutesLesFiches = config_.parcours == ParcoursRecherche::Toutes;
+    if (toutesLesFiches) {
         toutes.reserve(size_t(std::max(0, lu->nombre())));
         for (int n = lu->nombre(); n >= 1; --n) toutes.push_back(n);
     }
-    for (int n : config_.rechercheToutes ? toutes : courante_) {
+    for (int n : toutesLesFiches ? toutes : courante_) {
         // An animal deleted since the listing is not examined.
         if (n > lu->nombre() || lu->supprime(n)) continue;
         examine = true;
@@ -224,27 +225,27 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
     if (trouves.empty()) {
         // The value searched; nothing when there was no animal to examine.
         const QString valeur = examine ? critere.valeur : QString();
-        if (config_.videSiRien) {
+        if (config_.rechercheVaine == RechercheVaine::Vide) {
             Remplissage r(grille_);
             vide();
             dispositionRecherche();
             grille_->setRows(2);
         }
         Messages::boite(valeur + u'\r' + config_.rienEnFichier, Messages::IconeCritique);
-        if (config_.rechercheVideRecharge) Recharge();
+        if (config_.rechercheVaine == RechercheVaine::Recharge) Recharge();
         return 0;
     }
     {
         Remplissage r(grille_);
         vide();
-        if (config_.rangementSansReglages) disposition(Largeurs::Registre, true);
         dispositionRecherche();
-        remplit(*lu, trouves, config_.rechercheDansLOrdre, ModeLigne::Recherche);
+        remplit(*lu, trouves, config_.parcours == ParcoursRecherche::AlterneInverse, ModeLigne::Recherche);
         teinte(1, 2);
     }
     const int nombre = int(trouves.size());
     // The next search examines the animals found, in the order of the rows or in the reverse one.
-    if (config_.rechercheOrdreDesLignes || config_.rechercheGardeOrdre) courante_ = std::move(trouves);
+    if (config_.parcours == ParcoursRecherche::Lignes || config_.parcours == ParcoursRecherche::AlterneGardeOrdre)
+        courante_ = std::move(trouves);
     else courante_.assign(trouves.rbegin(), trouves.rend());
     grille_->setRow(1);
     grille_->setCol(1);
@@ -262,17 +263,15 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
         if (n > 0 && n <= lu->nombre() && !lu->supprime(n)) animaux.push_back(n);
     }
     const GenreCle genre = config_.colonnes[size_t(colonne)].cle;
-    if (config_.ordreFiches || (config_.triOrdreFiches && genre != GenreCle::Aucune)) std::sort(animaux.begin(), animaux.end());
+    if (config_.ordre == OrdreTroupeau::Fiches || (config_.ordre == OrdreTroupeau::RecentsEnHautTriFiches && genre != GenreCle::Aucune))
+        std::sort(animaux.begin(), animaux.end());
     const std::vector<int> ordre = Tris::ordonne(animaux, genre,
                                                  [&](int n) { return lu->cle(n, colonne); }, croissant);
     {
         Remplissage r(grille_);
         vide();
-        if (config_.rangementSansReglages) disposition(Largeurs::Registre, true);
-        if (config_.disposeTri) {
-            disposition(Largeurs::Registre, true);
-            masqueColonnes(litReglages(), config_.premiereReglee);
-        }
+        if (config_.dispositionTri != DispositionTri::Garde) disposition(Largeurs::Registre, true);
+        if (config_.dispositionTri == DispositionTri::RegistreEtReglages) masqueColonnes(litReglages(), config_.premiereReglee);
         enTetes(&ColonneTroupeau::titreTri);
         remplit(*lu, ordre, false, ModeLigne::Ensemble);
         if (!ordre.empty()) teinte(1, 2);
@@ -298,9 +297,14 @@ void GrilleTroupeau::appliqueReglages(const std::vector<int>& valeurs) {
 }
 
 void GrilleTroupeau::dispositionRecherche() {
-    if (config_.disposeRecherche) {
-        disposition(Largeurs::Recherche, true);
-        if (!config_.rechercheSansReglages) masqueColonnes(litReglages(), config_.premiereReglee);
+    switch (config_.dispositionRecherche) {
+        case DispositionRecherche::Garde: break;
+        case DispositionRecherche::Registre: disposition(Largeurs::Registre, true); break;
+        case DispositionRecherche::Recherche:
+            disposition(Largeurs::Recherche, true);
+            masqueColonnes(litReglages(), config_.premiereReglee);
+            break;
+        case DispositionRecherche::RechercheSansReglages: disposition(Largeurs::Recherche, true); break;
     }
     enTetes(&ColonneTroupeau::titreRecherche);
 }

@@ -93,6 +93,82 @@ public:
     virtual QString cle(int n, int colonne) const = 0;
 };
 
+// How a register's grid behaves, one setting per operation (the fields of ConfigTroupeau that take
+// these): each value names one of the ways in which the registers differ, the first being the
+// identification register's.
+
+// The order of the reload's rows, and the order a sort starts from (equal keys keep it).
+enum class OrdreTroupeau {
+    RecentsEnHaut,           // newest first; a sort starts from the rows as they stand
+    RecentsEnHautTriFiches,  // the same, a sort on a column with a key starting from record order (health)
+    Fiches,                  // first to last, and a sort starts from record order (record-order lists)
+};
+
+// The layout indicator (green: the full layout; red: columns hidden by the settings) and "Détails",
+// where the grid has them (the first grid of a register with "Détails").
+enum class IndicateurTroupeau {
+    // The reload turns it red when the settings hide a column; "Détails" back to the full layout
+    // lays the reload's widths (identification, health).
+    Recharge,
+    // The same, "Détails" laying the settings' widths (reproduction events).
+    RechargeDetailsReglage,
+    // Only "Détails" and the settings' "OK" change it; "Détails" lays the settings' widths (growth).
+    DetailsReglage,
+};
+
+// What a search examines, and the order of the rows it shows.
+enum class ParcoursRecherche {
+    // The current list, in the reverse order of its rows; the rows found shown in the order
+    // examined, which the next search examines in reverse (identification, health).
+    Alterne,
+    // The same, the rows found shown in the reverse of the order examined (reproduction).
+    AlterneInverse,
+    // As `Alterne`, the next search examining the rows found in the order they were found: a
+    // listing kept in record order however its rows show it (health).
+    AlterneGardeOrdre,
+    // The current list in the order of its rows; the rows found in that order (growth register).
+    Lignes,
+    // Every record that is not deleted, the highest number first, rather than the current list:
+    // a picker whose herd filter does not bind its searches.
+    Toutes,
+};
+
+// How a search lays the grid out before its rows.
+enum class DispositionRecherche {
+    Garde,                  // the widths as they are
+    Registre,               // the reload's widths and alignments, without the settings (growth register)
+    Recherche,              // the search widths, then the settings
+    RechercheSansReglages,  // the search widths, every column shown (health register)
+};
+
+// A search that finds nothing, once its message is shown (the value searched, a carriage return,
+// `rienEnFichier`).
+enum class RechercheVaine {
+    GardeLesLignes,  // the rows stay
+    Recharge,        // the grid is reloaded (growth, the pickers of growth and health)
+    // The grid is left with its heading and one empty row, laid out as the search lays it, before
+    // the message (reproduction).
+    Vide,
+};
+
+// How a sort lays the grid out before its rows.
+enum class DispositionTri {
+    Garde,               // the widths as they are
+    Registre,            // the reload's widths and alignments, without the settings (growth register)
+    RegistreEtReglages,  // the reload's widths and alignments, then the settings (reproduction)
+};
+
+// The search frames over the grid.
+enum class CadresTroupeau {
+    // They stay open after a search, the lot search lists the oldest lot first, and "Chercher" of
+    // the date frame refuses a start after the end.
+    Registre,
+    FermesApresRecherche,    // a search, found or not, hides every search frame
+    FermesLotsRecentsEnHaut,  // the same, the lot search listing the newest lot first (growth register)
+    LotsRecentsEnHaut,       // the lot search lists the newest lot first (pickers, whole-herd list)
+    LotsRecentsDatesLibres,  // the same, and the date frame takes a start after the end (reproduction)
+};
+
 struct ConfigTroupeau {
     std::vector<ColonneTroupeau> colonnes;  // column i of the grid is colonnes[i]
     QString fichierReglages;  // one line of flags: flag i (from 1) governs column i
@@ -102,62 +178,30 @@ struct ConfigTroupeau {
     // Reads the files for one operation.
     std::function<std::unique_ptr<FichesLues>(const Lecture&)> lit;
 
-    // Where registers differ in their looks and listings (the defaults are the herd's):
-    // the first row the filtered reload tints (every second row from it);
+    // Where registers differ in their looks and behaviour (the defaults are the herd's), one setting
+    // per operation. The reload: the first row it tints (every second row from it), the cell
+    // alignment of each column in it and in the full layout (general-left for those the table
+    // lacks), the order of its rows, and the layout indicator.
     int premiereTeinte = 2;
-    // the cell alignment of each column in the reload and the full layout (general-left for those
-    // the table lacks);
     std::vector<int> alignements;
-    // whether the reload turns the indicator red when the settings hide a column (else only
-    // "Détails" and the settings' "OK" change it);
-    bool rechargeColoreIndicateur = true;
-    // whether "Détails" back to the full layout lays the settings' widths rather than the reload's;
-    bool detailsLargeursReglage = false;
-    // whether searches and sorts lay the reload's widths and alignments again, without the settings;
-    bool rangementSansReglages = false;
-    // whether the searches follow the rows: the current list in the order of the rows, the rows
-    // found in that order (else in the reverse order of the listing, as the herd's do);
-    bool rechercheOrdreDesLignes = false;
-    // whether the next search examines what a search found in the order it found it, whatever the
-    // listing's order (a listing kept in record order however its rows show it);
-    bool rechercheGardeOrdre = false;
-    // whether the searches examine every record that is not deleted, the highest number first,
-    // rather than the current list (a picker whose herd filter does not bind its searches);
-    bool rechercheToutes = false;
-    // whether a search that finds nothing reloads the grid after its message;
-    bool rechercheVideRecharge = false;
-    // whether a search, found or not, hides every search frame.
-    bool rechercheFermeCadres = false;
+    OrdreTroupeau ordre = OrdreTroupeau::RecentsEnHaut;
+    IndicateurTroupeau indicateur = IndicateurTroupeau::Recharge;
     // The first flag the reload applies, and the first the other layouts apply (sorts, searches,
     // "Détails", the column settings' "OK").
     int premiereRegleeRecharge = 1;
     int premiereReglee = 1;
-    // The reload lists its rows in the ascending order of this column's sort key rather than newest
-    // first; its searches then examine the records from the highest number down. -1: newest first.
+    // The reload lists its rows in the ascending order of this column's sort key rather than as
+    // `ordre` says; its searches then examine the records from the highest number down. -1: none.
     int colonneOrdre = -1;
-    // A search shows its rows in the order of the rows it searched (the next one reverses them),
-    // rather than in the order it examined them.
-    bool rechercheDansLOrdre = false;
-    // A search lays the grid out again (the widths `largeurRecherche`, then the settings), a sort
-    // the widths of the reload with the settings; otherwise both keep the widths as they are.
-    bool disposeRecherche = false;
-    bool disposeTri = false;
-    // The layout of a search leaves the column settings aside (every column at its search width).
-    bool rechercheSansReglages = false;
-    // A search that finds nothing: the text after the value in its message, and whether the grid is
-    // left with its heading and one empty row (otherwise the rows stay).
+    // The searches: what they examine, their layout, a search that finds nothing and the text after
+    // the value in its message, the search frames.
+    ParcoursRecherche parcours = ParcoursRecherche::Alterne;
+    DispositionRecherche dispositionRecherche = DispositionRecherche::Garde;
+    RechercheVaine rechercheVaine = RechercheVaine::GardeLesLignes;
     QString rienEnFichier = QStringLiteral(" Rien en fichier");
-    bool videSiRien = false;
-    // The grid of lots of the lot search lists the newest lot first.
-    bool lotsRecentsEnHaut = false;
-    // "Chercher" of the date frame refuses a start after the end.
-    bool controleDatesRecherche = true;
-    // The reload lists the records first to last (else newest first) and a sort starts from record
-    // order, so that equal keys stay in record order.
-    bool ordreFiches = false;
-    // A sort on a column with a key starts from record order, whatever the order of the listing:
-    // equal keys stay in record order.
-    bool triOrdreFiches = false;
+    CadresTroupeau cadres = CadresTroupeau::Registre;
+    // The sorts' layout.
+    DispositionTri dispositionTri = DispositionTri::Garde;
 };
 
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.

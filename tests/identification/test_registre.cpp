@@ -279,33 +279,22 @@ TEST_F(Registre, LegendeHorlogeEtMenuModules) {
 }
 
 namespace {
-// A window standing for one the register opens or closes by name.
-template <const char16_t* Nom>
-class Temoin : public Fenetre {
-public:
-    static QString nom() { return QString::fromUtf16(Nom); }
-    Temoin() : Fenetre(nom()) {}
-
-protected:
-    void construire() override {}
-};
-constexpr char16_t FicheCons[] = u"Ident_Entrées_Cons";
-constexpr char16_t FichePortee[] = u"Repro_Entrées_Cons";
-constexpr char16_t Carrieres[] = u"Carrières";
-constexpr char16_t CarrieresPortee[] = u"CarrièresPortée";
-constexpr char16_t Entrees[] = u"Ident_Entrées";
-constexpr char16_t AgendaIdent[] = u"Ident_Agenda";
-constexpr char16_t Calcul[] = u"Calcul";
+// The program's window of that name.
+Fenetre& fenetre(const char16_t* nom) {
+    Fenetre* f = Fenetres::parNom(QString::fromUtf16(nom));
+    if (!f) ADD_FAILURE() << "no window " << QString::fromUtf16(nom).toStdString();
+    return *f;
+}
 }  // namespace
 
 TEST_F(Registre, FichesCarrieresEtFenetresLiees) {
-    auto& fiche = Fenetres::get<Temoin<FicheCons>>();
-    auto& portee = Fenetres::get<Temoin<FichePortee>>();
-    auto& carriere = Fenetres::get<Temoin<Carrieres>>();
-    auto& carrierePortee = Fenetres::get<Temoin<CarrieresPortee>>();
-    auto& entree = Fenetres::get<Temoin<Entrees>>();
-    auto& agenda = Fenetres::get<Temoin<AgendaIdent>>();
-    auto& calcul = Fenetres::get<Temoin<Calcul>>();
+    Fenetre& fiche = fenetre(u"Ident_Entrées_Cons");
+    Fenetre& portee = fenetre(u"Repro_Entrées_Cons");
+    Fenetre& carriere = fenetre(u"Carrières");
+    Fenetre& carrierePortee = fenetre(u"CarrièresPortée");
+    Fenetre& entree = fenetre(u"Ident_Entrées");
+    Fenetre& agenda = fenetre(u"Ident_Agenda");
+    Fenetre& calcul = fenetre(u"Calcul");
     Identification& f = ouvre();
 
     // "Fiche" of the sow closes an open entry card, then shows its edit card; of the litter, the

@@ -109,7 +109,7 @@ public:
             ConfigRegistre r;
             r.legende = QStringLiteral("Registre d'essai");
             r.legendeHorloge = QStringLiteral("Registre d'essai - ");
-            r.filtreTroupeau = false;
+            r.filtre = FiltreRegistre::Aucun;
             r.periode.presente = true;
             r.periode.gauche = 120;
             const std::vector<ElementMenuRegistre> flot = {
