@@ -7,7 +7,9 @@
 // over the read ("rapport"), the part until the action returned, before the first paint
 // ("dont_action_ms"), the opening over three reads plus 50 ms ("part_limite", 1 at the
 // limit aimed at), the peak resident memory of the opening's process seen from outside
-// ("pic_Mo"), and the rows of the grid ("lignes").
+// ("pic_Mo"), and the rows of the grid ("lignes"). The whole process's processor time and page
+// faults ("processus_cpu_ms", "processus_defauts_pages", start-up included) tell two builds apart
+// on a busy machine, where the times wander; TRAMIVO_OUVERTURE names another build to compare.
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
@@ -26,7 +28,7 @@
 namespace {
 struct Resultat {
     bool ok = false;
-    double ms = 0, picMo = 0, action = 0;
+    double ms = 0, picMo = 0, action = 0, cpuMs = 0, defauts = 0;
     int lignes = -1;
 };
 
@@ -38,6 +40,9 @@ Resultat lance(const char* mode, const QString& scenario) {
     const QByteArray dossier = Chemins::dossierTravail().toLocal8Bit();
     const QByteArray nom = scenario.toLocal8Bit();
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // Another build of the measuring program may stand in, to compare two versions.
+    const QByteArray autre = qgetenv("TRAMIVO_OUVERTURE");
+    const char* programme = autre.isEmpty() ? TRAMIVO_OUVERTURE : autre.constData();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(tube[1], STDOUT_FILENO);
@@ -45,7 +50,7 @@ Resultat lance(const char* mode, const QString& scenario) {
         close(tube[1]);
         if (chdir(dossier.constData()) != 0) _exit(127);
         setenv("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen", 1);
-        execl(TRAMIVO_OUVERTURE, TRAMIVO_OUVERTURE, mode, nom.constData(), static_cast<char*>(nullptr));
+        execl(programme, programme, mode, nom.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(tube[1]);
@@ -58,6 +63,8 @@ Resultat lance(const char* mode, const QString& scenario) {
     rusage usage{};
     if (wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return r;
     r.picMo = usage.ru_maxrss / 1024.0;
+    r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    r.defauts = double(usage.ru_minflt);
     if (std::sscanf(sortie.c_str(), "ms=%lf lignes=%d action=%lf", &r.ms, &r.lignes, &r.action) < 1) return r;
     r.ok = true;
     return r;
@@ -72,7 +79,7 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
     const int taille = int(etat.range(0));
     const QByteArray banc = ("ouverture " + s->dossier).toUtf8();
     Mesure::dossier(banc.constData(), taille, [&] { s->remplit(taille); });
-    std::vector<double> lectures, ouvertures, actions, pics;
+    std::vector<double> lectures, ouvertures, actions, pics, cpus, defauts;
     int lignes = -1;
     for (auto _ : etat) {
         const Resultat l = lance("LECTURE", s->nom), o = lance("OUVERTURE", s->nom);
@@ -84,6 +91,8 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
         ouvertures.push_back(o.ms);
         actions.push_back(o.action);
         pics.push_back(o.picMo);
+        cpus.push_back(o.cpuMs);
+        defauts.push_back(o.defauts);
         lignes = o.lignes;
         etat.SetIterationTime(o.ms / 1000);
     }
@@ -94,6 +103,8 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
     etat.counters["rapport"] = lecture > 0 ? ouverture / lecture : 0;
     etat.counters["part_limite"] = ouverture / (3 * lecture + 50);
     etat.counters["pic_Mo"] = mediane(pics);
+    etat.counters["processus_cpu_ms"] = mediane(cpus);
+    etat.counters["processus_defauts_pages"] = mediane(defauts);
     etat.counters["lignes"] = lignes;
 }
 
