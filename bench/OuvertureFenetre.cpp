@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMenu>
 #include <QTimer>
 #include <cstdio>
@@ -36,12 +35,7 @@ QElapsedTimer chrono;
 int lecture(const Ouvertures::Scenario& s) {
     chrono.start();
     std::vector<char> tampon(1 << 20);
-    qint64 total = 0;
-    for (const QString& relatif : s.fichiers) {
-        QFile f(Chemins::chemin(relatif));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
-    }
+    const qint64 total = Ouvertures::litBrut(s.fichiers, tampon);
     std::printf("ms=%.3f octets=%lld\n", chrono.nsecsElapsed() / 1e6, static_cast<long long>(total));
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "Ouvertures.h"
 
 #include <QDate>
+#include <QFile>
 
 #include "Generateur.h"
+#include "store/Chemins.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/FicheMedic.h"
@@ -61,6 +63,16 @@ std::vector<Scenario> table() {
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> t = table();
     return t;
+}
+
+qint64 litBrut(const QStringList& fichiers, std::vector<char>& tampon) {
+    qint64 total = 0;
+    for (const QString& relatif : fichiers) {
+        QFile f(Chemins::chemin(relatif));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
+    }
+    return total;
 }
 
 const Scenario* scenario(const QString& nom) {

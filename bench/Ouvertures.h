@@ -30,5 +30,7 @@ struct Scenario {
 };
 
 const std::vector<Scenario>& scenarios();
+// The bare read: each file (relative to the working folder) read once through `tampon`; the bytes read.
+qint64 litBrut(const QStringList& fichiers, std::vector<char>& tampon);
 const Scenario* scenario(const QString& nom);
 }  // namespace Ouvertures
