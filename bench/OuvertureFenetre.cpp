@@ -7,12 +7,14 @@
 //   ouverture_fenetre OUVERTURE|LECTURE SCENARIO   (in the working folder)
 //
 // Prints "ms=<milliseconds> lignes=<rows of the grid, heading aside> action=<milliseconds until the
-// action returned, the window loaded, filled and shown but not yet painted>" and ends (code 0); code 2
+// action returned, the window loaded, filled and shown but not yet painted> pic_ko=<peak resident
+// memory>" and ends (code 0); code 2
 // for an unknown scenario, 3 when the window or its action could not be found.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QTimer>
 #include <cstdio>
@@ -37,6 +39,16 @@ int lecture(const Ouvertures::Scenario& s) {
     std::vector<char> tampon(1 << 20);
     const qint64 total = Ouvertures::litBrut(s.fichiers, tampon);
     std::printf("ms=%.3f octets=%lld\n", chrono.nsecsElapsed() / 1e6, static_cast<long long>(total));
+    return 0;
+}
+
+// The peak resident memory of this process since its program started (not the memory of the
+// process it was started from, which the kernel's own count would take), in kilobytes.
+long picKo() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toLong();
     return 0;
 }
 
@@ -87,7 +99,8 @@ int ouverture(const Ouvertures::Scenario& s) {
             if (!f || !f->isVisible()) std::_Exit(3);
             qputenv("TRAMIVO_MESURE_DEMARRAGE", "1");
             Programme::mesureDemarrage(f, [f, &s, action] {
-                std::printf("ms=%.3f lignes=%d action=%.3f\n", chrono.nsecsElapsed() / 1e6, lignes(f, s), action);
+                const double ms = chrono.nsecsElapsed() / 1e6;
+                std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
             });
         });
     });

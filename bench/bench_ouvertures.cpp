@@ -5,11 +5,11 @@
 // is set, so run the benchmarks under xvfb-run, else off screen), opening and read in turn so that
 // they share whatever load the machine has. The counters are medians in milliseconds, the opening
 // over the read ("rapport"), the part until the action returned, before the first paint
-// ("dont_action_ms"), the opening over three reads plus 50 ms ("part_limite", 1 at the
-// limit aimed at), the peak resident memory of the opening's process seen from outside
-// ("pic_Mo"), and the rows of the grid ("lignes"). The whole process's processor time and page
-// faults ("processus_cpu_ms", "processus_defauts_pages", start-up included) tell two builds apart
-// on a busy machine, where the times wander; TRAMIVO_OUVERTURE names another build to compare.
+// ("dont_action_ms"), the opening over three reads plus 50 ms ("part_limite", 1 at the limit aimed
+// at), the peak resident memory of the opening's process ("pic_Mo", its own count), and the rows
+// of the grid ("lignes"). The whole process's processor time and page faults ("processus_cpu_ms",
+// "processus_defauts_pages", start-up included) tell two builds apart on a busy machine, where the
+// times wander; TRAMIVO_OUVERTURE names another build to compare.
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
@@ -65,7 +65,11 @@ Resultat lance(const char* mode, const QString& scenario) {
     r.picMo = usage.ru_maxrss / 1024.0;
     r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     r.defauts = double(usage.ru_minflt);
-    if (std::sscanf(sortie.c_str(), "ms=%lf lignes=%d action=%lf", &r.ms, &r.lignes, &r.action) < 1) return r;
+    long picKo = 0;
+    if (std::sscanf(sortie.c_str(), "ms=%lf lignes=%d action=%lf pic_ko=%ld", &r.ms, &r.lignes, &r.action, &picKo) < 1) return r;
+    // The kernel's peak of a child counts the memory of the process it was forked from: the
+    // program's own figure stands when it gives one.
+    if (picKo > 0) r.picMo = picKo / 1024.0;
     r.ok = true;
     return r;
 }
