@@ -1,6 +1,5 @@
 #include "Mesure.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "Generateur.h"
+#include "Ouvertures.h"
 #include "store/Chemins.h"
 #include "store/Module1.h"
 #include "ui/GrilleTroupeau.h"
@@ -33,14 +33,10 @@ void parMille(benchmark::State& etat, int enregistrements, int lignes) {
 
 void lectureBrute(benchmark::State& etat, std::initializer_list<QString> fichiers) {
     std::vector<char> tampon(1 << 20);
+    const QStringList liste(fichiers);
     qint64 total = 0;
     for (auto _ : etat) {
-        total = 0;
-        for (const QString& relatif : fichiers) {
-            QFile f(Chemins::chemin(relatif));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            for (qint64 lus; (lus = f.read(tampon.data(), qint64(tampon.size()))) > 0;) total += lus;
-        }
+        total = Ouvertures::litBrut(liste, tampon);
         benchmark::DoNotOptimize(total);
     }
     etat.counters["Mo"] = double(total) / (1 << 20);

@@ -43,9 +43,9 @@ bool Programme::ouvreDocument(const QString& cheminHote) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(cheminHote));
 }
 
-void Programme::mesureDemarrage(QWidget* fenetre) {
+void Programme::mesureDemarrage(QWidget* fenetre, const std::function<void()>& avantFin) {
     if (!fenetre || qEnvironmentVariableIsEmpty("TRAMIVO_MESURE_DEMARRAGE")) return;
-    const auto fin = [fenetre] {
+    const auto fin = [fenetre, avantFin] {
         const QWindow* w = fenetre->windowHandle();
         if (!fenetre->isVisible() || !fenetre->isActiveWindow() || !w || !w->isExposed()) return false;
         // What the activation changed is painted before the end (the window painted itself whole
@@ -53,6 +53,7 @@ void Programme::mesureDemarrage(QWidget* fenetre) {
         // part of the start-up.
         QCoreApplication::sendPostedEvents(fenetre, QEvent::UpdateRequest);
         attendsAffichage();
+        if (avantFin) avantFin();
         std::fflush(nullptr);
         std::_Exit(0);
     };

@@ -1,6 +1,7 @@
 #pragma once
 // Services of the desktop around the program: ending it at once, opening the manual.
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -12,8 +13,8 @@ void termine(int code = 0);
 bool ouvreDocument(const QString& cheminHote);
 
 // For start-up measurements only: when the environment holds TRAMIVO_MESURE_DEMARRAGE, the program
-// ends (code 0) as soon as the window is shown, active and painted.
-void mesureDemarrage(QWidget* fenetre);
+// ends (code 0) as soon as the window is shown, active and painted, after `avantFin` when given.
+void mesureDemarrage(QWidget* fenetre, const std::function<void()>& avantFin = {});
 
 // Tests replace both (nullptr puts the real ones back).
 struct Services {

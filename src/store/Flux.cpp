@@ -6,24 +6,27 @@
 #include "store/Chemins.h"
 
 namespace {
-constexpr qsizetype TailleBloc = 1 << 20;
+// A quarter of a megabyte: few reads, and little fresh memory for the files read side by side.
+constexpr qsizetype TailleBloc = 1 << 18;
 }
 
 FluxEnregistrements::FluxEnregistrements(const QString& relatif, int longueur)
     : fichier_(Chemins::chemin(relatif)), longueur_(std::max(1, longueur)) {
-    // Whole records per block.
-    tampon_.resize(size_t(std::max<qsizetype>(1, TailleBloc / longueur_) * longueur_));
     fin_ = !fichier_.open(QIODevice::ReadOnly);
+    // Whole records: those of the file (one at least, for a record cut short), at most a block's.
+    const qsizetype enregistrements = fin_ ? 1 : (fichier_.size() + longueur_ - 1) / longueur_;
+    taille_ = std::clamp<qsizetype>(enregistrements, 1, std::max<qsizetype>(1, TailleBloc / longueur_)) * longueur_;
+    tampon_.reset(new char[size_t(taille_)]);
 }
 
 bool FluxEnregistrements::remplit() {
     // The part of a record left at the end of the block moves to its start.
     const qsizetype reste = lus_ - position_;
-    if (reste > 0) std::memmove(tampon_.data(), tampon_.data() + position_, size_t(reste));
+    if (reste > 0) std::memmove(tampon_.get(), tampon_.get() + position_, size_t(reste));
     lus_ = reste;
     position_ = 0;
-    while (!fin_ && lus_ < qsizetype(tampon_.size())) {
-        const qint64 n = fichier_.read(tampon_.data() + lus_, qint64(tampon_.size()) - lus_);
+    while (!fin_ && lus_ < taille_) {
+        const qint64 n = fichier_.read(tampon_.get() + lus_, qint64(taille_ - lus_));
         if (n <= 0) {
             fin_ = true;
             break;
@@ -38,11 +41,11 @@ const char* FluxEnregistrements::suivant() {
         if (!remplit()) return nullptr;
         if (lus_ < longueur_) {
             // The last record, cut short.
-            std::memset(tampon_.data() + lus_, 0, size_t(longueur_ - lus_));
+            std::memset(tampon_.get() + lus_, 0, size_t(longueur_ - lus_));
             lus_ = longueur_;
         }
     }
-    const char* r = tampon_.data() + position_;
+    const char* r = tampon_.get() + position_;
     position_ += longueur_;
     return r;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// A record file read front to back through one buffer of about a megabyte, reused from block to
-// block: the records of a file of any size pass through the same memory, which stays warm, instead
-// of the whole file being copied into fresh memory.
+// A record file read front to back through one buffer, reused from block to block: the records of a
+// file of any size pass through the same memory, which stays warm, instead of the whole file being
+// copied into fresh memory. The buffer holds whole records, as many as the file holds up to a
+// quarter of a megabyte, and is not cleared beforehand: a small file costs only its own size.
 #include <QFile>
 #include <QString>
-#include <vector>
+#include <memory>
 
 class FluxEnregistrements {
 public:
@@ -20,8 +21,9 @@ private:
 
     QFile fichier_;
     int longueur_;
-    std::vector<char> tampon_;
-    qsizetype lus_ = 0;      // bytes of the buffer holding data
+    std::unique_ptr<char[]> tampon_;
+    qsizetype taille_ = 0;    // bytes of the buffer
+    qsizetype lus_ = 0;       // bytes of the buffer holding data
     qsizetype position_ = 0;  // start of the next record in the buffer
     bool fin_ = false;
 };

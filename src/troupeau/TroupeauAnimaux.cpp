@@ -95,7 +95,9 @@ public:
             nombre_ = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
             AnimauxLus::litUn(lecture.seule, garde);
         } else {
-            entiers_.reserve(size_t(FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
+            attendus_ = size_t(std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
+            entiers_.reserve(attendus_);
+            longueurs_.reserve(attendus_ * C::Nombre);
             nombre_ = AnimauxLus::parcourt(true, true, garde);
         }
     }
@@ -184,6 +186,15 @@ private:
         e.destinationBis = a.destinationBis;
         e.notifie = a.notifie;
         e.debut = quint32(octets_.size());
+        size_t taille = 0;
+        for (int k = 0; k < C::Nombre; ++k) taille += size_t(a.champs[k].size());
+        if (octets_.size() + taille > octets_.capacity()) {
+            // The members of the animals still to come at the same bytes an animal, taken at once
+            // rather than by doublings, each a copy into fresh memory.
+            const size_t voulu = octets_.size() + taille, parAnimal = voulu / (entiers_.size() + 1) + 1;
+            const size_t restants = attendus_ > entiers_.size() + 1 ? attendus_ - entiers_.size() - 1 : 0;
+            octets_.reserve(std::max({voulu + parAnimal * restants + parAnimal * restants / 8, 2 * octets_.capacity(), voulu}));
+        }
         for (int k = 0; k < C::Nombre; ++k) {
             longueurs_.push_back(quint16(a.champs[k].size()));
             octets_.insert(octets_.end(), a.champs[k].data(), a.champs[k].data() + a.champs[k].size());
@@ -255,6 +266,7 @@ private:
 
     OptionsTroupeau options_;
     int nombre_ = 0;
+    size_t attendus_ = 0;  // the animals the streamed read expects
     std::vector<char> octets_;
     std::vector<quint16> longueurs_;  // C::Nombre per animal kept
     std::vector<Entiers> entiers_;

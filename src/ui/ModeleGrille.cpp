@@ -205,8 +205,17 @@ void ModeleGrille::setOctetsLigne(int ligne, const QByteArrayView* cellules, int
         for (int k = 0; k < n; ++k) setOctets(ligne, k, cellules[k]);
         return;
     }
-    // The bytes of the row end to end at the end of the buffer, which grows by halves at least.
-    if (tampon_.capacity() < fin + total) tampon_.reserve(std::max(fin + total, tampon_.capacity() + tampon_.capacity() / 2));
+    // The bytes of the row end to end at the end of the buffer, which grows by halves at least. A
+    // fill writes the rows it has made in order: the buffer then takes at once what the rows below
+    // will need at the same bytes a row, rather than being copied into fresh memory again and again.
+    if (tampon_.capacity() < fin + total) {
+        qsizetype voulu = std::max(fin + total, tampon_.capacity() + tampon_.capacity() / 2);
+        if (lot_ && ligne >= lignesFixes_ && ligne + 1 < lignes_) {
+            const qsizetype parLigne = (fin + total) / (ligne + 1 - lignesFixes_ + 1) + 1;
+            voulu = std::max(voulu, fin + total + parLigne * (lignes_ - ligne - 1) + parLigne * (lignes_ - ligne - 1) / 8);
+        }
+        tampon_.reserve(std::min(voulu, qsizetype(std::numeric_limits<quint32>::max())));
+    }
     tampon_.resize(fin + total);
     char* o = tampon_.data() + fin;
     Cellule* c = cellules_.data() + size_t(ligne) * colonnes_;

@@ -1,0 +1,130 @@
+// One measure of a window's opening in a process started for it, as the farmer meets it: the
+// program starts as it does (its main window shown), then the action that opens the window is
+// triggered (a menu item, a pop-up item, a double-click) and the time runs until that window is
+// shown, active, with its grid filled and painted. Or, in the same conditions, the bare read of the
+// files that window reads, each once through one reused buffer of a megabyte.
+//
+//   ouverture_fenetre OUVERTURE|LECTURE SCENARIO   (in the working folder)
+//
+// Prints "ms=<milliseconds> lignes=<rows of the grid, heading aside> action=<milliseconds until the
+// action returned, the window loaded, filled and shown but not yet painted> pic_ko=<peak resident
+// memory>" and ends (code 0); code 2
+// for an unknown scenario, 3 when the window or its action could not be found.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "Ouvertures.h"
+#include "app/Agenda.h"
+#include "platform/Horloge.h"
+#include "platform/Polices.h"
+#include "platform/Programme.h"
+#include "store/Chemins.h"
+#include "ui/Fenetre.h"
+#include "ui/Grille.h"
+
+namespace {
+QElapsedTimer chrono;
+
+int lecture(const Ouvertures::Scenario& s) {
+    chrono.start();
+    std::vector<char> tampon(1 << 20);
+    const qint64 total = Ouvertures::litBrut(s.fichiers, tampon);
+    std::printf("ms=%.3f octets=%lld\n", chrono.nsecsElapsed() / 1e6, static_cast<long long>(total));
+    return 0;
+}
+
+// The peak resident memory of this process since its program started (not the memory of the
+// process it was started from, which the kernel's own count would take), in kilobytes.
+long picKo() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// The window's grid rows, heading aside (-1 without a grid).
+int lignes(Fenetre* f, const Ouvertures::Scenario& s) {
+    const auto* g = f->findChild<Grille*>(s.grille);
+    return g ? g->Rows() - g->FixedRows() : -1;
+}
+
+// Finds an action by name in the window `porteur` (loaded) and triggers it, or double-clicks a grid.
+bool declenche(const Ouvertures::Scenario& s) {
+    Fenetre* porteur = Fenetres::parNom(s.porteur);
+    if (!porteur) return false;
+    if (s.genre == Ouvertures::Genre::DoubleClic) {
+        auto* g = porteur->findChild<Grille*>(s.action);
+        if (!g || g->Rows() <= g->FixedRows()) return false;
+        g->setRow(g->FixedRows() + s.ligne);
+        emit g->DblClick();
+        return true;
+    }
+    for (QAction* a : porteur->findChildren<QAction*>(s.action)) {
+        a->trigger();
+        return true;
+    }
+    return false;
+}
+
+int ouverture(const Ouvertures::Scenario& s) {
+    Agenda& agenda = Fenetres::get<Agenda>();
+    agenda.charger();
+    if (agenda.demarrageEchoue()) return 1;
+    agenda.afficher();
+    // Once the start-up is over (the main window's work after its first paint included), the
+    // windows before the measured one open untimed, then its action runs.
+    QTimer::singleShot(400, [&s] {
+        for (const QString& avant : s.avant) {
+            Fenetre* f = Fenetres::parNom(avant);
+            if (!f) std::_Exit(3);
+            f->afficher();
+        }
+        if (s.preparation) s.preparation();
+        QTimer::singleShot(200, [&s] {
+            chrono.start();
+            if (!declenche(s)) std::_Exit(3);
+            // The action has loaded, filled and shown the window; what follows is its first paint.
+            const double action = chrono.nsecsElapsed() / 1e6;
+            Fenetre* f = Fenetres::parNom(s.fenetre);
+            if (!f || !f->isVisible()) std::_Exit(3);
+            qputenv("TRAMIVO_MESURE_DEMARRAGE", "1");
+            Programme::mesureDemarrage(f, [f, &s, action] {
+                const double ms = chrono.nsecsElapsed() / 1e6;
+                std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
+            });
+        });
+    });
+    return QApplication::exec();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    const Ouvertures::Scenario* s = Ouvertures::scenario(QString::fromLocal8Bit(argv[2]));
+    if (!s) return 2;
+    if (std::strcmp(argv[1], "LECTURE") == 0) {
+        Chemins::fixeDossierTravail(QDir::currentPath());
+        return lecture(*s);
+    }
+    // As the program starts.
+    Polices::Prechargement polices;
+    QApplication app(argc, argv);
+    polices.attends();
+    QApplication::setApplicationName(QStringLiteral("Kestrane"));
+    Polices::installeSubstitutions();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Chemins::fixeDossierTravail(QDir::currentPath());
+    // The day the benchmark folders are dated from.
+    Horloge::fixe(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+    return ouverture(*s);
+}
