@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "store/Chemins.h"
+#include "store/FichierCompte.h"
 #include "store/Fichiers.h"
 
 namespace Fuzz {
@@ -31,6 +32,34 @@ inline void ecrit(const QString& relatif, const QByteArray& contenu, bool presen
 
 inline QByteArray octets(const uint8_t* d, size_t n) {
     return QByteArray(reinterpret_cast<const char*>(d), qsizetype(n));
+}
+
+// An input for the readers of a counted file. Its first byte chooses the reader (`choix`, its low
+// seven bits; the high bit set leaves the counter file out); then comes the counter's text up to its
+// first line feed, that one included; the rest is the record file.
+struct Entree {
+    uint8_t choix = 0;
+    bool compteurPresent = true;
+    QByteArray compteur;
+    QByteArray fichier;
+};
+
+inline Entree decoupe(const uint8_t* d, size_t n) {
+    Entree e;
+    if (n == 0) return e;
+    e.choix = d[0] & 0x7f;
+    e.compteurPresent = (d[0] & 0x80) == 0;
+    const QByteArray reste = octets(d + 1, n - 1);
+    const qsizetype fin = reste.indexOf('\n');
+    e.compteur = fin < 0 ? reste : reste.left(fin + 1);
+    e.fichier = fin < 0 ? QByteArray() : reste.mid(fin + 1);
+    return e;
+}
+
+// Writes the counter and the record file of an input.
+inline void ecrit(const FichierCompte& f, const Entree& e) {
+    ecrit(f.compteur, e.compteur, e.compteurPresent);
+    ecrit(f.fichier, e.fichier);
 }
 
 // A property that must hold: a failure aborts, so that libFuzzer keeps the input.
