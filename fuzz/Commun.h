@@ -62,6 +62,12 @@ inline void ecrit(const FichierCompte& f, const Entree& e) {
     ecrit(f.fichier, e.fichier);
 }
 
+// Whether a key reads the same under both trims the readers use: the stored member's (blanks, tabs,
+// line ends, zero bytes) and QString::trimmed, which they apply to the key they are given and which
+// also takes other white space (a non-breaking space, a form feed) off its ends. Keys that differ are
+// left out of the comparisons with the record-by-record rule.
+inline bool cleStable(const QString& cle) { return cle.trimmed() == cle; }
+
 // A property that must hold: a failure aborts, so that libFuzzer keeps the input.
 inline void verifie(bool condition, const char* quoi) {
     if (condition) return;

@@ -21,7 +21,7 @@ QList<Cle> cles(const QByteArray& contenu, int n) {
         const T f = Enregistrements::depuis<T>(contenu, k);
         int bande = 0;
         if constexpr (requires { f.Bande; }) bande = f.Bande;
-        r << Cle{f.NumIdentification.trimmed(), bande};
+        if (Fuzz::cleStable(f.NumIdentification.trimmed())) r << Cle{f.NumIdentification.trimmed(), bande};
     }
     return r;
 }

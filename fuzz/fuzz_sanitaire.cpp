@@ -51,7 +51,8 @@ void lignesStockees(const Fuzz::Entree& entree) {
     const int n = FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees);
     QStringList numeros{QStringLiteral("absent")};
     for (int k = 1; k <= std::min(n, 3); ++k)
-        numeros << Enregistrements::depuis<FicheOrdonnance>(entree.fichier, k).NumOrdonnance.trimmed();
+        if (const QString numero = Enregistrements::depuis<FicheOrdonnance>(entree.fichier, k).NumOrdonnance.trimmed(); Fuzz::cleStable(numero))
+            numeros << numero;
     for (const QString& numero : numeros) {
         std::vector<int> attendus;
         for (int k = 1; k <= n && !numero.isEmpty(); ++k) {
