@@ -37,8 +37,10 @@
 #include "store/FicheExploitation.h"
 #include "store/FichierLigne.h"
 #include "store/Flux.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
 #include "ui/BoutonGraphique.h"
+#include "ui/Echecs.h"
 #include "ui/ChangeModule.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
@@ -228,6 +230,8 @@ QPixmap dessinSortie() {
 Agenda::Agenda() : Fenetre(nom()) {}
 
 void Agenda::construire() {
+    // A save that a kill or a failed write left in the journal is completed before anything reads.
+    if (const QString fichier = Journal::reprend(); !fichier.isEmpty()) SignaleDiffere(fichier);
     prevoitLectureDesJours();
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);

@@ -12,6 +12,7 @@
 #include "store/Chemins.h"
 #include "store/CodePage.h"
 #include "store/Fichiers.h"
+#include "store/Journal.h"
 #include "ui/Controles.h"
 #include "ui/Couleurs.h"
 #include "ui/Navigation.h"
@@ -108,7 +109,7 @@ QString Sauve::sauvegarde(const QString& dossier) {
         const QString bat = relatif + QStringLiteral("\\Sauve.bat");
         if (!Fichiers::remplace(bat, CodePage::encode(ligne) + "\r\n"))
             return QStringLiteral("impossible d'écrire ") + natif(Chemins::chemin(bat));
-        const QString cause = Lecteurs::copieDossier(Chemins::chemin(relatif), dossier + nomDossier);
+        const QString cause = Lecteurs::copieDossier(Chemins::chemin(relatif), dossier + nomDossier, &Journal::temporaire);
         if (!cause.isEmpty()) return cause;
     }
     for (const char16_t* f : FichiersRacine) {

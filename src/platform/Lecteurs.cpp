@@ -71,16 +71,17 @@ QString Lecteurs::copieFichier(const QString& source, const QString& cible) {
     return sortie.commit() ? QString() : echec;
 }
 
-QString Lecteurs::copieDossier(const QString& source, const QString& cible) {
+QString Lecteurs::copieDossier(const QString& source, const QString& cible, bool (*omis)(const QString& nom)) {
     const QDir dossier(source);
     if (!dossier.exists()) return QStringLiteral("dossier introuvable ") + natif(source);
     if (!QDir().mkpath(cible)) return QStringLiteral("impossible de créer le dossier ") + natif(cible);
     const QFileInfoList entrees =
         dossier.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& e : entrees) {
+        if (omis && omis(e.fileName())) continue;
         const QString destination = cible + u'/' + e.fileName();
         const QString cause =
-            e.isDir() ? copieDossier(e.filePath(), destination) : copieFichier(e.filePath(), destination);
+            e.isDir() ? copieDossier(e.filePath(), destination, omis) : copieFichier(e.filePath(), destination);
         if (!cause.isEmpty()) return cause;
     }
     return {};

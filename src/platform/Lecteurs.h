@@ -17,8 +17,9 @@ struct Volume {
 QStringList ordonne(const QList<Volume>& volumes);
 
 // Copies a folder with all its sub-folders, empty ones included, into `cible`, which is created
-// when missing; files already there are replaced. The cause of the first failure, or empty.
-QString copieDossier(const QString& source, const QString& cible);
+// when missing; files already there are replaced; the names that `omis` gives are left out. The
+// cause of the first failure, or empty.
+QString copieDossier(const QString& source, const QString& cible, bool (*omis)(const QString& nom) = nullptr);
 // Copies one file over any earlier copy, through a temporary file renamed over it once whole, so that
 // a failed copy leaves the earlier one as it was. The cause of the failure, or empty.
 QString copieFichier(const QString& source, const QString& cible);

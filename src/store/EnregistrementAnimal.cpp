@@ -151,8 +151,7 @@ ResultatAjout cree(NouvelAnimal& a) {
                             Viandes::Pesees.fichier};
     if (!rappels.empty()) fichiers << Agendas::Rappels.fichier << Agendas::Rappels.compteur;
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
-    // Every record of the new number first, the counters after them, the identity counter last: an
-    // interruption leaves no animal or a whole one.
+    // One commit: an interruption leaves no animal or a whole one.
     Ecritures e;
     FicheEtat etat = etatDe(a.identite);
     FicheGenea genea = a.genea ? *a.genea : geneaDe(a.identite);
@@ -260,7 +259,7 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), QString::number(id.Bande),
                                   id.Nom.trimmed(), QString()};
     e.remplace(FicheCourAnimal::Fichier, courant.ligne());
-    e.valideParEnregistrement(Animaux::Identites.fichier, n, id);
+    e.enregistrement(Animaux::Identites.fichier, n, id);
     if (const ResultatAjout r = e.execute(); !r.ok()) return r;
     return fait(n);
 }

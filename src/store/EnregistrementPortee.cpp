@@ -84,7 +84,7 @@ ResultatAjout enregistre(Sauvegarde& s) {
     if (s.numSupprime > 0) e.enregistrement(Portees::Fichier.fichier, s.numSupprime, Portees::supprimee());
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), s.bande, id.Nom.trimmed(), s.lot.trimmed()};
     e.remplace(FicheCourAnimal::Fichier, courant.ligne());
-    e.valideParEnregistrement(Animaux::Identites.fichier, n, id);
+    e.enregistrement(Animaux::Identites.fichier, n, id);
     ResultatAjout r = e.execute();
     if (r.ok()) r.premier = r.dernier = n;
     return r;

@@ -321,7 +321,7 @@ EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte
         evenement.NumFicheAnimal != 0) {
         evenement.NumFicheMedic = int16_t(premierActe);
         evenement.NumFicheOrdo = int16_t(derniereLigne);
-        e.valideParEnregistrement(Repros::Fichier.fichier, n, evenement);
+        e.enregistrement(Repros::Fichier.fichier, n, evenement);
     }
     resultat.ajout = e.execute();
     if (resultat.ajout.ok()) {

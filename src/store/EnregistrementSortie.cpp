@@ -26,7 +26,7 @@ std::optional<Resultat> verifie(const QStringList& fichiers, int ajouts) {
     for (const QString& f : fichiers)
         if (!EnregistrementAnimal::inscriptible(f)) return echec(Resultat::Erreur, f);
     if (ajouts > 0) {
-        const ResultatAjout r = FichierCompteOps::prepareAjout(Portees::Fichier, ajouts);
+        const ResultatAjout r = FichierCompteOps::prepareAjout<FichePortee>(Portees::Fichier, ajouts);
         if (r.etat == ResultatAjout::Complet) return echec(Resultat::Complet, r.fichier);
         if (r.etat == ResultatAjout::Illisible) return echec(Resultat::Illisible, r.fichier);
     }

@@ -20,7 +20,6 @@ int Animaux::cree(Ecritures& e, FicheIdentite& identite, FicheEtat& etat, FicheG
     e.enregistrement(Etats::Fichier, n, etat);
     e.enregistrement(Genea, n, genea);
     e.enregistrement(Sorties, n, sortie);
-    e.valideParCompteur(Identites);
     return n;
 }
 
@@ -51,17 +50,15 @@ FicheSortie sortieSupprimee() {
 }  // namespace
 
 bool Animaux::ecritSupprime(int n) {
-    // Each file is tried even when an earlier one failed, so that as much as possible is marked.
-    bool ok = Enregistrements::ecrit(Identites.fichier, n, identiteSupprimee());
-    ok = Enregistrements::ecrit(Genea, n, geneaSupprimee()) && ok;
-    ok = Enregistrements::ecrit(Sorties, n, sortieSupprimee()) && ok;
-    return ok;
+    Ecritures e;
+    ecritSupprime(e, n);
+    return e.execute().ok();
 }
 
 void Animaux::ecritSupprime(Ecritures& e, int n) {
     e.enregistrement(Genea, n, geneaSupprimee());
     e.enregistrement(Sorties, n, sortieSupprimee());
-    e.valideParEnregistrement(Identites.fichier, n, identiteSupprimee());
+    e.enregistrement(Identites.fichier, n, identiteSupprimee());
 }
 
 AnimauxLus AnimauxLus::lit(bool avecGenea, bool avecSorties) {

@@ -255,19 +255,18 @@ inline const QString Sorties = QStringLiteral("\\Identite\\Sorties.fic");
 Ancetre* ancetre(FicheGenea& g, int k);
 const Ancetre* ancetre(const FicheGenea& g, int k);
 
-// Creates an animal: the identity, state, pedigree and exit records at counter + 1, then the
-// counter, the commit of the new animal. Sets NumFiche in all four. Nothing is written when the
-// counter is damaged or the file already holds 32767 animals.
+// Creates an animal: the identity, state, pedigree and exit records at counter + 1, and the counter,
+// in one commit. Sets NumFiche in all four. Nothing is written when the counter is damaged or the
+// file already holds 32767 animals.
 ResultatAjout cree(FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie);
-// The same writes put in a save that makes others: the identity counter commits it. The animal's
-// number, 0 when the append is refused.
+// The same writes put in a save that makes others. The animal's number, 0 when the append is
+// refused.
 int cree(Ecritures& e, FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie);
 
 // Replaces animal n's identity, pedigree and exit records by deleted records: every byte zero but
 // the identification number, "@@@" followed by blanks. The state record stays as it is.
 bool ecritSupprime(int n);
-// The same writes put in a save: the pedigree and exit records with the others, the identity
-// record last, the commit of the deletion.
+// The same writes put in a save that makes others.
 void ecritSupprime(Ecritures& e, int n);
 }  // namespace Animaux
 

@@ -22,9 +22,10 @@ int FichierCompteOps::lisibles(const FichierCompte& f, int longueur) {
     return lisibles(f, Fichiers::taille(f.fichier), longueur);
 }
 
-ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int nombre) {
+ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int longueur, int nombre) {
     ResultatAjout r;
-    const std::optional<int> n = compteur(f, Fichiers::taille(f.fichier));
+    const qint64 taille = Fichiers::taille(f.fichier);
+    const std::optional<int> n = compteur(f, taille);
     if (!n) {
         r.etat = ResultatAjout::Illisible;
         r.fichier = f.compteur;
@@ -34,6 +35,14 @@ ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int nombre)
     if (qint64(*n) + nombre > MaxEnregistrements) {
         r.etat = ResultatAjout::Complet;
         r.fichier = f.fichier;
+        return r;
+    }
+    // A counter past the records its file holds is damaged too: the append would land past the end
+    // and pad the file with empty records.
+    const int l = std::max(1, longueur);
+    if (*n > (std::max<qint64>(taille, 0) + l - 1) / l) {
+        r.etat = ResultatAjout::Illisible;
+        r.fichier = f.compteur;
         return r;
     }
     r.premier = *n + 1;

@@ -3,7 +3,7 @@
 // the deleted ones (key beginning with "@@@") skipped.
 //
 // A counter is damaged when it is missing, empty, negative or not a number while its record file
-// holds records: an append then refuses to write (counting it as 0 would write over record 1 and
+// holds records, or when it counts more records than its file holds: an append then refuses to write (counting it as 0 would write over record 1 and
 // hide the rest), and the readers read the records the file holds. A counter never drives the
 // readers past 32,767 records or past the records the file holds.
 #include <QtGlobal>
@@ -33,7 +33,10 @@ struct ResultatAjout {
     Etat etat = Ok;
     int premier = 0;  // number of the first record written
     int dernier = 0;  // number of the last record written
-    QString fichier;  // the file that failed
+    QString fichier;  // the file that failed; with `differe`, the file still to be completed
+    // Committed, but a file could not be written yet: the journal stays and the next start completes
+    // the save. It counts as made.
+    bool differe = false;
     bool ok() const { return etat == Ok; }
 };
 
@@ -51,15 +54,20 @@ int lisibles(const FichierCompte& f) {
 
 // Whether `nombre` records can be appended now: `premier` and `dernier` give the numbers they will
 // take (the counter + 1 ...). Refused, with nothing written, on a damaged counter (Illisible) or
-// when the file would pass 32,767 records (Complet, a counter above 32,767 included).
-ResultatAjout prepareAjout(const FichierCompte& f, int nombre);
+// when the file would pass 32,767 records (Complet, a counter above 32,767 included). Records are
+// `longueur` bytes long.
+ResultatAjout prepareAjout(const FichierCompte& f, int longueur, int nombre);
+template <class T>
+ResultatAjout prepareAjout(const FichierCompte& f, int nombre) {
+    return prepareAjout(f, T::Longueur, nombre);
+}
 
 // Writes the records at counter + 1, counter + 2 ... (setting their NumFiche where the format has
 // one), then the counter, once, after the records. Refuses the whole batch, writing nothing, as
 // prepareAjout does. A missing counter beside a missing or empty file counts as 0.
 template <class T>
 ResultatAjout ajoute(const FichierCompte& f, std::vector<T>& fiches) {
-    ResultatAjout r = prepareAjout(f, int(std::min<size_t>(fiches.size(), MaxEnregistrements + 1)));
+    ResultatAjout r = prepareAjout<T>(f, int(std::min<size_t>(fiches.size(), MaxEnregistrements + 1)));
     if (!r.ok()) return r;
     const int n = r.premier - 1;
     int numero = n;

@@ -30,8 +30,10 @@ bool Fichiers::litOctets(const QString& relatif, qint64 position, char* dest, qs
 }
 
 bool Fichiers::ecritOctets(const QString& relatif, qint64 position, const char* src, qsizetype longueur) {
+    // Unbuffered: a write that fails leaves nothing in a buffer for the close to write later, so the
+    // file holds what the result says.
     QFile f(Chemins::chemin(relatif));
-    if (!f.open(QIODevice::ReadWrite)) return false;
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
     if (f.size() < position && !f.resize(position)) return false;
     if (!f.seek(position)) return false;
     if (f.write(src, longueur) != longueur) return false;

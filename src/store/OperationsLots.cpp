@@ -105,7 +105,6 @@ Lots::ResultatLot Lots::creeLot(const QString& nom, const Sejour& sejour) {
     place(lot, sejour);
     lot.DateFin = MasqueVide;
     r.lot = e.ajoute(Fichier, lots) + int(lots.size()) - 1;
-    e.valideParCompteur(Fichier);
     r.ecriture = e.execute();
     if (r.ecriture.ok() && r.lot != n) return refus(Fichier.compteur);
     return r;
@@ -137,7 +136,7 @@ Lots::ResultatLot Lots::modifieLot(int numLot, const QString& nom, const Sejour&
     lot.NumLot = int16_t(numLot);
     lot.NomLot = nom;
     place(lot, sejour);  // "Au" kept
-    e.valideParEnregistrement(Fichier.fichier, numLot, lot);
+    e.enregistrement(Fichier.fichier, numLot, lot);
     r.ecriture = e.execute();
     return r;
 }
@@ -187,7 +186,7 @@ Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString
     lot.NumFicheLien = int16_t(r.mouvement);
     place(lot, nouveau);
     lot.DateFin = nouveau.au;
-    e.valideParEnregistrement(Fichier.fichier, numLot, lot);
+    e.enregistrement(Fichier.fichier, numLot, lot);
     r.ecriture = e.execute();
     return r;
 }

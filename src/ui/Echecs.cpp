@@ -1,9 +1,20 @@
 #include "ui/Echecs.h"
 
 #include "platform/Messages.h"
+#include "store/Journal.h"
+
+namespace {
+// The saves committed through the journal report there when a file could not be completed.
+const bool differesSignales = (Journal::surDiffere = SignaleDiffere, true);
+}  // namespace
 
 void SignaleEchec(const QString& fichier, const QString& debut, const QString& titre) {
     Messages::boite(debut + fichier, Messages::BoutonOK | Messages::IconeCritique, titre);
+}
+
+void SignaleDiffere(const QString& fichier) {
+    Messages::boite(QStringLiteral("Enregistrement à terminer au prochain démarrage : ") + fichier,
+                    Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
 }
 
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QString& titre) {

@@ -15,6 +15,10 @@ inline const QString Titre = QStringLiteral("Enregistrement");
 // `debut` followed by the file that could not be written.
 void SignaleEchec(const QString& fichier, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
 
+// Tells that a save was committed but that `fichier` could not be written yet: the next start
+// completes it. Every such save is reported through here.
+void SignaleDiffere(const QString& fichier);
+
 // Reports an append or a creation that did not go through (a full file, a damaged counter
 // "Compteur illisible : " and the counter file, or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);

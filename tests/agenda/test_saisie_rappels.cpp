@@ -113,6 +113,7 @@ TEST_F(SaisieRappels, ListesDuDomaineDesAnimauxEtDesLots) {
     lot(2, 3, QStringLiteral("@@@ferme"));
     lot(3, 7, QStringLiteral("Engraissement"));
     ecrit(QStringLiteral("\\Agendas\\CourAgenda.fic"), "41\r\n");
+    ecrit(QStringLiteral("\\Agendas\\Agenda.fic"), QByteArray(41 * 274, '\0'));
 
     Agenda& a = demarre();
     SaisieRappel& w = rendezVous(a, 0, QStringLiteral("Ident_Agenda"));

@@ -7,7 +7,8 @@
 #include "identification/Genealogie.h"
 #include "identification/Ident_Entrees_Cons.h"
 #include "identification/Ident_Sorties.h"
-#include "store/Ecritures.h"
+#include "identification/SuppressionAnimal.h"
+#include "support/Coupures.h"
 #include "test_registre_troupeau.h"
 
 namespace {
@@ -212,29 +213,9 @@ TEST_F(Suppression, EcritureImpossibleDite) {
     EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
 }
 
-TEST_F(Suppression, InterrompueLaisseLAnimalEntier) {
-    // Stopped at any write, the deletion leaves the sow in the register (its identity record is
-    // the last write); let through, it deletes her.
-    Identification& f = ouvre();
-    const QString fichiers[] = {Identites, Genea, Sorties, AnimLots, Medic};
-    std::vector<QByteArray> avant;
-    for (const QString& fichier : fichiers) avant.push_back(lit(fichier));
-    const QByteArray identite = lit(Identites).left(1278);
-    for (int k = 0;; ++k) {
-        for (size_t i = 0; i < avant.size(); ++i) ecrit(fichiers[i], avant[i]);
-        Ecritures::interruptionApres = k;
-        repondOui();
-        repondOui();
-        efface(f, 1);
-        Ecritures::interruptionApres = -1;
-        if (lit(Identites).left(1278) != identite) {
-            // Two lot entries, two acts, the pedigree and exit records, then the identity.
-            EXPECT_EQ(k, 7);
-            EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs}));
-            break;
-        }
-        EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs})) << k;
-        ASSERT_LT(k, 20);
-    }
-    EXPECT_EQ(repondeur.boites.size(), 16);  // two confirmations each time, no failure said
+TEST_F(Suppression, InterrompueLaisseLAnimalEntierOuSupprime) {
+    // Killed or failed at any file operation, the deletion leaves the sow whole with her entries and
+    // acts, or deleted with them; a failure is reported and changes nothing.
+    Coupures::verifie([] { return SuppressionAnimal::supprime(1).fichier.isEmpty(); });
+    EXPECT_EQ(numeros(ouvre()), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs}));
 }

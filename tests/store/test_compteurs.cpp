@@ -84,6 +84,7 @@ TEST_F(Compteurs, AjoutNumeroteDepuisLeCompteur) {
 
 TEST_F(Compteurs, AjoutDePlusieursEnregistrements) {
     ecrit(f.compteur, "2\r\n");
+    ecrit(f.fichier, QByteArray(16, '\0'));
     std::vector<FicheEssai> lot{essai(u"un"_qs), essai(u"deux"_qs), essai(u"trois"_qs)};
     const ResultatAjout r = FichierCompteOps::ajoute(f, lot);
     ASSERT_TRUE(r.ok());
@@ -112,6 +113,7 @@ TEST_F(Compteurs, FichierPleinRefuseSansRienEcrire) {
     }
     // The last number that a 16-bit NumFiche holds is still given.
     ecrit(f.compteur, "32766\r\n");
+    ecrit(f.fichier, QByteArray(32766 * 8, '\0'));
     FicheEssai d = essai(u"der"_qs);
     ASSERT_TRUE(FichierCompteOps::ajoute(f, d).ok());
     EXPECT_EQ(d.NumFiche, 32767);
@@ -203,7 +205,8 @@ TEST_F(Compteurs, CompteurTropGrand) {
                        {"1e300\r\n", 4, ResultatAjout::Complet},
                        {"32768\r\n", 4, ResultatAjout::Complet},
                        {"32767\r\n", 4, ResultatAjout::Complet},
-                       {"9\r\n", 4, ResultatAjout::Ok}};
+                       {"9\r\n", 4, ResultatAjout::Illisible},  // past the 4 records the file holds
+                       {"4\r\n", 4, ResultatAjout::Ok}};
     for (const Cas& c : cas) {
         ecrit(f.fichier, fichier);
         ecrit(f.compteur, c.compteur);
@@ -216,9 +219,9 @@ TEST_F(Compteurs, CompteurTropGrand) {
             EXPECT_EQ(lit(f.compteur), c.compteur);
         }
     }
-    // The counter of 9 took the new record at 10.
-    EXPECT_EQ(lit(f.compteur), "10\r\n");
-    EXPECT_EQ(lit(f.fichier).mid(9 * 8), b("\x0a\x00neuf  ", 8));
+    // The counter of 4 took the new record at 5.
+    EXPECT_EQ(lit(f.compteur), "5\r\n");
+    EXPECT_EQ(lit(f.fichier).mid(4 * 8), b("\x05\x00neuf  ", 8));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Saves that write several files: their one order (records, whole files, counters, the commit last),
-// what an interruption at any write leaves, and the refusals that write nothing.
+// Saves that write several files: what an interruption at any file operation leaves, and the
+// refusals that write nothing.
 #include <QDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/FicheViande.h"
+#include "store/Journal.h"
 #include "support/Banc.h"
+#include "support/Coupures.h"
 
 namespace {
 
@@ -29,11 +31,6 @@ FicheEssai essai(const char* cle) {
     return f;
 }
 
-// Stops the writes of the saves after `n`, as a kill would, while it lives.
-struct Interruption {
-    explicit Interruption(int n) { Ecritures::interruptionApres = n; }
-    ~Interruption() { Ecritures::interruptionApres = -1; }
-};
 
 class EcrituresOrdonnees : public Banc {
 protected:
@@ -53,49 +50,6 @@ protected:
         for (const auto& [f, octets] : avant) ecrit(f, octets);
     }
 };
-
-TEST_F(EcrituresOrdonnees, OrdreDesEcritures) {
-    // A save given its writes out of order: they are made records first (in the order given), then
-    // the files rewritten whole, then the counters, the committing counter last.
-    const FichierCompte a{u"\\Essai\\A.fic"_qs, u"\\Essai\\CourA.fic"_qs};
-    const FichierCompte b{u"\\Essai\\B.fic"_qs, u"\\Essai\\CourB.fic"_qs};
-    ecrit(a.compteur, "1\r\n");
-    ecrit(a.fichier, QByteArray("\x01\x00xx", 4));
-    ecrit(b.compteur, "0\r\n");
-    const auto avant = etat();
-    // The file of each write, in the order expected.
-    const QString attendus[] = {a.fichier, b.fichier, b.fichier, a.fichier, u"\\Essai\\Ligne.fic"_qs, b.compteur, a.compteur};
-    const int nombre = int(std::size(attendus));
-    for (int k = 0; k <= nombre; ++k) {
-        remet(avant);
-        ResultatAjout r;
-        {
-            Interruption i(k);
-            Ecritures e;
-            e.valideParCompteur(a);
-            e.remplace(u"\\Essai\\Ligne.fic"_qs, "ligne\r\n");
-            FicheEssai fa = essai("aa");
-            EXPECT_EQ(e.ajoute(a, fa), 2);
-            std::vector<FicheEssai> fb{essai("b1"), essai("b2")};
-            EXPECT_EQ(e.ajoute(b, fb), 1);
-            FicheEssai fa2 = essai("a3");
-            EXPECT_EQ(e.ajoute(a, fa2), 3);  // after this save's earlier append to the same file
-            r = e.execute();
-        }
-        EXPECT_EQ(r.ok(), k == nombre) << k;
-        const auto apres = etat();
-        for (const QString& f : attendus) {
-            const bool change = apres.count(f) && (!avant.count(f) || apres.at(f) != avant.at(f));
-            const bool ecrit = std::find(attendus, attendus + k, f) != attendus + k;
-            EXPECT_EQ(change, ecrit) << "after " << k << " writes: " << f.toStdString();
-        }
-    }
-    EXPECT_EQ(lit(a.fichier), QByteArray("\x01\x00xx\x02\x00" "aa\x03\x00" "a3", 12));
-    EXPECT_EQ(lit(b.fichier), QByteArray("\x01\x00" "b1\x02\x00" "b2", 8));
-    EXPECT_EQ(lit(a.compteur), "3\r\n");
-    EXPECT_EQ(lit(b.compteur), "2\r\n");
-    EXPECT_EQ(lit(u"\\Essai\\Ligne.fic"_qs), "ligne\r\n");
-}
 
 TEST_F(EcrituresOrdonnees, RefusNEcritRien) {
     const FichierCompte a{u"\\Essai\\A.fic"_qs, u"\\Essai\\CourA.fic"_qs};
@@ -128,7 +82,6 @@ TEST_F(EcrituresOrdonnees, RefusNEcritRien) {
         std::vector<FicheEssai> fb(size_t(c.ajoutsB), essai("bb"));
         e.ajoute(b, fb);
         e.remplace(u"\\Essai\\Ligne.fic"_qs, "ligne\r\n");
-        e.valideParCompteur(a);
         const ResultatAjout r = e.execute();
         EXPECT_EQ(r.etat, c.etat) << c.fichier.toStdString();
         EXPECT_EQ(r.fichier, c.fichier);
@@ -179,32 +132,29 @@ TEST_F(CreationInterrompue, AucunAnimalOuUnAnimalEntier) {
     auto premier = animal(u"FR12ABC_1234_00001"_qs);
     ASSERT_TRUE(EnregistrementAnimal::cree(premier).ok());
     ASSERT_TRUE(entier(1, u"FR12ABC_1234_00001"_qs));
-    const auto avant = etat();
-    const int rappels = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
-    ASSERT_GT(rappels, 0);  // the plans gave reminders: their append is among the writes
-    for (int k = 0;; ++k) {
-        remet(avant);
-        ResultatAjout r;
-        {
-            Interruption i(k);
-            auto a = animal(u"FR12ABC_1234_00002"_qs);
-            r = EnregistrementAnimal::cree(a);
-        }
+    ASSERT_GT(FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels), 0);  // the plans gave reminders
+    const auto avant = Coupures::etat();
+    const int operations = Coupures::verifie([this] {
+        auto a = animal(u"FR12ABC_1234_00002"_qs);
+        return EnregistrementAnimal::cree(a).ok();
+    });
+    EXPECT_GE(operations, 9);  // the journal written, synced, renamed, each file written and synced, the journal removed
+    EXPECT_TRUE(entier(2, u"FR12ABC_1234_00002"_qs));
+    // Killed at any point then started again, the next creation takes the next number and is whole.
+    for (int k = 0; k < operations; ++k) {
+        Coupures::remet(avant);
+        Journal::essai = {k, -1, 0};
+        auto a = animal(u"FR12ABC_1234_00002"_qs);
+        EnregistrementAnimal::cree(a);
+        Journal::essai = {};
+        ASSERT_TRUE(Journal::reprend().isEmpty());
         const int animaux = AnimauxLus::lit().nombre();
-        EXPECT_TRUE(animaux == 1 || (animaux == 2 && entier(2, u"FR12ABC_1234_00002"_qs))) << k;
-        EXPECT_TRUE(entier(1, u"FR12ABC_1234_00001"_qs)) << k;
-        EXPECT_EQ(animaux == 2, r.ok()) << k;  // the identity counter is the last write
-        // The next creation takes the next number and is whole, whatever the interruption left.
+        ASSERT_TRUE(animaux == 1 || (animaux == 2 && entier(2, u"FR12ABC_1234_00002"_qs))) << k;
         auto suivant = animal(u"FR12ABC_1234_00003"_qs);
         const ResultatAjout s = EnregistrementAnimal::cree(suivant);
         ASSERT_TRUE(s.ok()) << k;
         EXPECT_EQ(s.premier, animaux + 1) << k;
         EXPECT_TRUE(entier(animaux + 1, u"FR12ABC_1234_00003"_qs)) << k;
-        if (r.ok()) {
-            EXPECT_GE(k, 9);  // four animal records, an entry, a growth record, reminders, hand-over, counters
-            break;
-        }
-        ASSERT_LT(k, 50);
     }
 }
 

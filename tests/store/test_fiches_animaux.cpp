@@ -35,6 +35,7 @@ protected:
 
 TEST_F(FichesAnimaux, CreationDUnGroupeOctetParOctet) {
     ecrit(u"\\Identite\\CourIdentites.fic"_qs, "3\r\n");
+    ecrit(u"\\Identite\\Identites.fic"_qs, QByteArray(3 * 1288, '\0'));
 
     FicheIdentite id{};
     id.CodePays = QString();

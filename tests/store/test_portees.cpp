@@ -72,6 +72,7 @@ protected:
 
 TEST_F(Portees_, AjoutOctetParOctet) {
     ecrit(CourLog, "4\r\n");
+    ecrit(Log, QByteArray(4 * 529, '\0'));
     FichePortee e = Portees::vierge();
     e.NumIdentification = u"FR12ABC_2026______"_qs;
     e.Bande = 3;

@@ -39,6 +39,7 @@ protected:
 
 TEST_F(FicheReproTest, AjoutOctetParOctet) {
     ecrit(CourRepro, "2\r\n");
+    ecrit(Repro, QByteArray(2 * 652, '\0'));
     FicheRepro f = Repros::vierge();
     f.NumFicheAnimal = 7;
     f.NumIdentification = u"FR12345678"_qs;

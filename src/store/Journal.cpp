@@ -1,0 +1,326 @@
+#include "store/Journal.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+
+#include "store/Chemins.h"
+#include "store/Fichiers.h"
+
+namespace {
+// "TRVJNL01", the length of the whole journal (8 bytes), the number of writes (4 bytes), the writes
+// (position on 8 bytes, the file's name in UTF-8 and the content, each after its length on 4 bytes),
+// then the CRC-32 of everything before it (4 bytes). Numbers little-endian.
+constexpr char Signature[] = "TRVJNL01";
+constexpr qsizetype TailleSignature = 8;
+constexpr qsizetype TailleEntete = TailleSignature + 8 + 4;
+// No data file comes near this: 32,767 records of the longest format are 68 MB.
+constexpr qint64 PositionMax = qint64(1) << 32;
+
+quint32 crc32(const char* octets, qsizetype n) {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < n; ++i) c = table[(c ^ quint8(octets[i])) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+template <class T>
+void ajouteNombre(QByteArray& dans, T valeur) {
+    char octets[sizeof(T)];
+    for (size_t i = 0; i < sizeof(T); ++i) octets[i] = char((quint64(valeur) >> (8 * i)) & 0xFF);
+    dans.append(octets, sizeof(T));
+}
+
+// Reads the numbers and byte strings of a journal, refusing anything past its end.
+class Lecteur {
+public:
+    Lecteur(const QByteArray& octets, qsizetype fin) : octets_(octets), fin_(fin) {}
+    template <class T>
+    bool nombre(T& valeur) {
+        if (fin_ - position_ < qsizetype(sizeof(T))) return false;
+        quint64 v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) v |= quint64(quint8(octets_[position_ + qsizetype(i)])) << (8 * i);
+        valeur = T(v);
+        position_ += sizeof(T);
+        return true;
+    }
+    bool chaine(QByteArray& valeur) {
+        quint32 n = 0;
+        if (!nombre(n) || fin_ - position_ < qsizetype(n)) return false;
+        valeur = octets_.mid(position_, n);
+        position_ += n;
+        return true;
+    }
+    bool auBout() const { return position_ == fin_; }
+
+private:
+    const QByteArray& octets_;
+    qsizetype fin_;
+    qsizetype position_ = TailleEntete;
+};
+
+// A relative data path: from the working folder down, never above it.
+bool cheminDeDonnees(const QString& relatif) {
+    if (!relatif.startsWith(u'\\') || relatif.size() < 2) return false;
+    if (relatif.contains(u'/') || relatif.contains(QChar(0))) return false;
+    const QStringList parties = relatif.mid(1).split(u'\\');
+    return std::none_of(parties.begin(), parties.end(),
+                        [](const QString& p) { return p.isEmpty() || p == u"." || p == u".."; });
+}
+
+// A kill at an operation of a test: nothing more is done.
+struct Arret {};
+
+// Asks whether the next file operation is made (true), fails (false), or never happens (throws).
+bool operation() {
+    Journal::Essai& e = Journal::essai;
+    const int n = e.faites++;
+    if (e.arret >= 0 && n >= e.arret) throw Arret{};
+    return n != e.echec;
+}
+
+QByteArray nomHote(const QString& relatif) {
+    return QFile::encodeName(Chemins::chemin(relatif));
+}
+
+bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position) {
+    while (n > 0) {
+        const ssize_t fait = ::pwrite(fd, octets, size_t(n), off_t(position));
+        if (fait < 0 && errno == EINTR) continue;
+        if (fait <= 0) return false;
+        octets += fait;
+        n -= fait;
+        position += fait;
+    }
+    return true;
+}
+
+bool synchroniseDossier(const QString& relatifFichier) {
+    const QString dossier = QFileInfo(Chemins::chemin(relatifFichier)).path();
+    const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The writes at positions of one file, joined where they touch or overlap into runs written once;
+// where two overlap, the later one's bytes are kept.
+std::vector<std::pair<qint64, QByteArray>> parcours(const std::vector<const Journal::Ecriture*>& ecritures) {
+    std::vector<size_t> ordre(ecritures.size());
+    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](size_t a, size_t b) { return ecritures[a]->position < ecritures[b]->position; });
+    std::vector<std::pair<qint64, QByteArray>> r;
+    size_t i = 0;
+    while (i < ordre.size()) {
+        const qint64 debut = ecritures[ordre[i]]->position;
+        qint64 fin = debut + ecritures[ordre[i]]->contenu.size();
+        size_t j = i + 1;
+        while (j < ordre.size() && ecritures[ordre[j]]->position <= fin) {
+            fin = std::max(fin, ecritures[ordre[j]]->position + ecritures[ordre[j]]->contenu.size());
+            ++j;
+        }
+        // The run's writes in the order they were given.
+        std::vector<size_t> membres(ordre.begin() + qsizetype(i), ordre.begin() + qsizetype(j));
+        std::sort(membres.begin(), membres.end());
+        QByteArray octets;
+        if (membres.size() == 1) {
+            octets = ecritures[membres.front()]->contenu;
+        } else {
+            octets = QByteArray(fin - debut, '\0');
+            for (size_t m : membres)
+                std::memcpy(octets.data() + (ecritures[m]->position - debut), ecritures[m]->contenu.constData(),
+                            size_t(ecritures[m]->contenu.size()));
+        }
+        r.emplace_back(debut, std::move(octets));
+        i = j;
+    }
+    return r;
+}
+
+// Makes the writes in the data files, file by file in the order they first appear, each file's
+// writes in one pass in the order of its positions, each file synced. The file that failed; empty
+// when all were made.
+QString applique(const std::vector<Journal::Ecriture>& ecritures) {
+    std::vector<QString> fichiers;
+    std::map<QString, std::vector<const Journal::Ecriture*>> parFichier;
+    for (const Journal::Ecriture& e : ecritures) {
+        auto& liste = parFichier[e.fichier];
+        if (liste.empty()) fichiers.push_back(e.fichier);
+        // A file replaced whole drops the writes before it.
+        if (e.position < 0) liste.clear();
+        liste.push_back(&e);
+    }
+    for (const QString& fichier : fichiers) {
+        std::vector<const Journal::Ecriture*> positions = parFichier[fichier];
+        if (positions.front()->position < 0) {
+            if (!operation() || !Fichiers::remplace(fichier, positions.front()->contenu)) return fichier;
+            positions.erase(positions.begin());
+            if (positions.empty()) continue;
+        }
+        const int fd = ::open(nomHote(fichier).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return fichier;
+        bool ok = true;
+        for (const auto& [position, octets] : parcours(positions)) {
+            ok = operation() && ecritTout(fd, octets.constData(), octets.size(), position);
+            if (!ok) break;
+        }
+        ok = ok && operation() && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok) return fichier;
+    }
+    return {};
+}
+
+// Removes the journal once its writes are made. When it cannot be removed it is emptied, so that a
+// later start never makes its writes again over newer ones.
+void retire() {
+    if (operation() && Fichiers::supprime(Journal::Fichier)) return;
+    QFile f(Chemins::chemin(Journal::Fichier));
+    if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
+}
+
+void retireTemporaires() {
+    const QString racine = Chemins::dossierTravail();
+    if (racine.isEmpty()) return;
+    for (const QString& nom : QDir(racine).entryList(QDir::Files | QDir::Hidden))
+        if (Journal::temporaire(nom)) QFile::remove(racine + u'/' + nom);
+    for (const char* dossier : {"Identite", "Production", "Sanitaire", "Agendas", "Propos"}) {
+        QDirIterator it(racine + u'/' + QLatin1String(dossier), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            if (Journal::temporaire(it.fileName())) QFile::remove(chemin);
+        }
+    }
+}
+
+// Completes the journal waiting in the working folder, or removes it when it is not whole. The file
+// that could not be written; empty when there was nothing left to do.
+QString complete() {
+    if (!Fichiers::existe(Journal::Fichier)) return {};
+    const auto ecritures = Journal::decode(Fichiers::litTout(Journal::Fichier));
+    if (ecritures) {
+        if (QString echec = applique(*ecritures); !echec.isEmpty()) return echec;
+    }
+    retire();
+    return {};
+}
+}  // namespace
+
+bool Journal::temporaire(const QString& nom) {
+    // QSaveFile writes "<name>.XXXXXX" beside the file it replaces.
+    static const QRegularExpression remplacement(QStringLiteral("\\.fic\\.[A-Za-z0-9]{6}$"));
+    return remplacement.match(nom).hasMatch() || nom == Temporaire.mid(1);
+}
+
+QByteArray Journal::encode(const std::vector<Ecriture>& ecritures) {
+    QByteArray octets(Signature, TailleSignature);
+    ajouteNombre<quint64>(octets, 0);  // the length, set below
+    ajouteNombre<quint32>(octets, quint32(ecritures.size()));
+    for (const Ecriture& e : ecritures) {
+        const QByteArray nom = e.fichier.toUtf8();
+        ajouteNombre<qint64>(octets, e.position);
+        ajouteNombre<quint32>(octets, quint32(nom.size()));
+        octets += nom;
+        ajouteNombre<quint32>(octets, quint32(e.contenu.size()));
+        octets += e.contenu;
+    }
+    const quint64 longueur = quint64(octets.size()) + 4;
+    for (int i = 0; i < 8; ++i) octets[TailleSignature + i] = char((longueur >> (8 * i)) & 0xFF);
+    ajouteNombre<quint32>(octets, crc32(octets.constData(), octets.size()));
+    return octets;
+}
+
+std::optional<std::vector<Journal::Ecriture>> Journal::decode(const QByteArray& octets) {
+    if (octets.size() < TailleEntete + 4 || std::memcmp(octets.constData(), Signature, TailleSignature) != 0)
+        return std::nullopt;
+    const qsizetype fin = octets.size() - 4;
+    // The length right after the signature, the number of writes after it, the checksum at the end.
+    auto nombreA = [&octets](qsizetype position, int taille) {
+        quint64 v = 0;
+        for (int i = 0; i < taille; ++i) v |= quint64(quint8(octets[position + i])) << (8 * i);
+        return v;
+    };
+    if (nombreA(TailleSignature, 8) != quint64(octets.size()) || nombreA(fin, 4) != crc32(octets.constData(), fin))
+        return std::nullopt;
+    const quint64 nombre = nombreA(TailleSignature + 8, 4);
+    Lecteur l(octets, fin);
+    std::vector<Ecriture> r;
+    for (quint64 i = 0; i < nombre; ++i) {
+        Ecriture e;
+        QByteArray nom;
+        if (!l.nombre(e.position) || !l.chaine(nom) || !l.chaine(e.contenu)) return std::nullopt;
+        e.fichier = QString::fromUtf8(nom);
+        if (!cheminDeDonnees(e.fichier) || e.position < -1 || e.position > PositionMax) return std::nullopt;
+        r.push_back(std::move(e));
+    }
+    if (!l.auBout()) return std::nullopt;
+    return r;
+}
+
+Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures) {
+    Resultat r;
+    try {
+        // A save that could not be completed earlier comes first: the files it names must be whole
+        // before this save reads or writes them.
+        if (QString echec = complete(); !echec.isEmpty()) return {Resultat::Refuse, echec};
+        if (essai.sansJournal) {
+            const QString echec = applique(ecritures);
+            return {echec.isEmpty() ? Resultat::Fait : Resultat::Refuse, echec};
+        }
+
+        const QByteArray octets = encode(ecritures);
+        const QByteArray partiel = nomHote(Temporaire);
+        auto refuse = [&] {
+            ::unlink(partiel.constData());
+            return Resultat{Resultat::Refuse, Fichier};
+        };
+        const int fd = ::open(partiel.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return refuse();
+        bool ok = operation() && ecritTout(fd, octets.constData(), octets.size(), 0);
+        ok = ok && operation() && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok || !operation() || ::rename(partiel.constData(), nomHote(Fichier).constData()) != 0) return refuse();
+        if (!operation() || !synchroniseDossier(Fichier)) {
+            Fichiers::supprime(Fichier);
+            return {Resultat::Refuse, Fichier};
+        }
+
+        // Committed: from here the save is made, now or at the next start.
+        if (QString echec = applique(ecritures); !echec.isEmpty()) {
+            r = {Resultat::Differe, echec};
+            if (surDiffere) surDiffere(echec);
+            return r;
+        }
+        retire();
+    } catch (const Arret&) {
+        return {Resultat::Refuse, QString()};
+    }
+    return r;
+}
+
+QString Journal::reprend() {
+    try {
+        retireTemporaires();
+        return complete();
+    } catch (const Arret&) {
+        return Fichier;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The commit of a save that writes several records or files. Every write of the save is first
+// written, whole, into one journal file of the working folder: written to a temporary file, synced,
+// then renamed into place (the rename is the commit point) and the folder synced. The writes are then
+// made in the data files, which are synced, and the journal is removed. A journal left behind (a
+// kill, a power cut, a write that failed after the commit) is made again at the next start, before
+// anything reads the data: its writes are positions and whole contents, so making them twice gives
+// the same files. A journal that is not whole (its length or checksum do not match) was never
+// committed and is removed unread.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace Journal {
+
+// One write: `contenu` at `position` of a record file, or the whole new content of a file
+// (`position` -1). Files are named by their relative data paths ("\Identite\Lots.fic").
+struct Ecriture {
+    QString fichier;
+    qint64 position = -1;
+    QByteArray contenu;
+};
+
+// The journal and the temporary file it is written to, in the working folder.
+inline const QString Fichier = QStringLiteral("\\Tramivo.journal");
+inline const QString Temporaire = QStringLiteral("\\Tramivo.journal.part");
+
+// What a commit did.
+struct Resultat {
+    enum Etat {
+        Fait,      // every write made, the journal removed
+        Refuse,    // the journal could not be written: no data file was touched (`fichier` failed)
+        Differe,   // committed, but a data file could not be written (`fichier`): the journal stays and
+                   // the next start completes the save
+    };
+    Etat etat = Fait;
+    QString fichier;
+};
+
+// Commits the writes: the journal, then the data files, then the journal removed. A journal still
+// waiting from an earlier save is completed first; when it cannot be, nothing is written and the
+// save is refused with the file that failed.
+Resultat valide(const std::vector<Ecriture>& ecritures);
+
+// The start-up: removes the temporary files that a kill left beside the data (a journal being
+// written, a file being replaced whole), then completes a journal left behind, or removes it when it
+// is not whole. The file that could not be written when a committed journal could not be completed
+// (it stays for the next start); empty when all went well.
+QString reprend();
+
+// Whether a file of the data folders is a temporary file that a kill left (a file being replaced
+// whole, a journal being written): never data.
+bool temporaire(const QString& nom);
+
+// The bytes of a journal holding these writes, and the writes of a journal's bytes: nothing when they
+// are not a whole journal (cut short, damaged, or naming a file outside the data tree).
+QByteArray encode(const std::vector<Ecriture>& ecritures);
+std::optional<std::vector<Ecriture>> decode(const QByteArray& octets);
+
+// Called when a committed save could not be completed in the data files (the file named), so that
+// the user is told it will be at the next start. Set by the failure report of the windows.
+inline void (*surDiffere)(const QString& fichier) = nullptr;
+
+// Tests: the file operations of commits and start-ups are numbered from 0 as they come (`faites`
+// counts them). The one numbered `arret` is not made, nor any after it, as a kill would stop them;
+// the one numbered `echec` fails, as a full disk or a failed sync would. -1: none. Benchmarks make
+// the writes `sansJournal`, straight into the files, to measure what the journal costs.
+struct Essai {
+    int arret = -1;
+    int echec = -1;
+    int faites = 0;
+    bool sansJournal = false;
+};
+inline Essai essai;
+}  // namespace Journal
