@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "store/Chemins.h"
+#include "store/FichierCompte.h"
 #include "store/Fichiers.h"
 
 namespace Fuzz {
@@ -32,6 +33,40 @@ inline void ecrit(const QString& relatif, const QByteArray& contenu, bool presen
 inline QByteArray octets(const uint8_t* d, size_t n) {
     return QByteArray(reinterpret_cast<const char*>(d), qsizetype(n));
 }
+
+// An input for the readers of a counted file. Its first byte chooses the reader (`choix`, its low
+// seven bits; the high bit set leaves the counter file out); then comes the counter's text up to its
+// first line feed, that one included; the rest is the record file.
+struct Entree {
+    uint8_t choix = 0;
+    bool compteurPresent = true;
+    QByteArray compteur;
+    QByteArray fichier;
+};
+
+inline Entree decoupe(const uint8_t* d, size_t n) {
+    Entree e;
+    if (n == 0) return e;
+    e.choix = d[0] & 0x7f;
+    e.compteurPresent = (d[0] & 0x80) == 0;
+    const QByteArray reste = octets(d + 1, n - 1);
+    const qsizetype fin = reste.indexOf('\n');
+    e.compteur = fin < 0 ? reste : reste.left(fin + 1);
+    e.fichier = fin < 0 ? QByteArray() : reste.mid(fin + 1);
+    return e;
+}
+
+// Writes the counter and the record file of an input.
+inline void ecrit(const FichierCompte& f, const Entree& e) {
+    ecrit(f.compteur, e.compteur, e.compteurPresent);
+    ecrit(f.fichier, e.fichier);
+}
+
+// Whether a key reads the same under both trims the readers use: the stored member's (blanks, tabs,
+// line ends, zero bytes) and QString::trimmed, which they apply to the key they are given and which
+// also takes other white space (a non-breaking space, a form feed) off its ends. Keys that differ are
+// left out of the comparisons with the record-by-record rule.
+inline bool cleStable(const QString& cle) { return cle.trimmed() == cle; }
 
 // A property that must hold: a failure aborts, so that libFuzzer keeps the input.
 inline void verifie(bool condition, const char* quoi) {

@@ -1,5 +1,6 @@
 #include "store/FicheBatimentSanitaire.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "store/Fichiers.h"
@@ -38,7 +39,10 @@ bool supprime(int n) {
 }
 
 Lus::Lus() {
-    nombre_ = std::max(0, compte().value_or(0));
+    // The counter never drives the reading past the records the file holds nor past 32,767: a
+    // damaged counter of two billion would reserve gigabytes.
+    const qint64 tenus = Enregistrements::nombre<FicheBatimentSanitaire>(Fichiers::taille(Interventions.fichier));
+    nombre_ = int(std::min<qint64>({compte().value_or(0), tenus, MaxEnregistrements}));
     if (nombre_ <= 0) return;
     vivants_.reserve(size_t(nombre_));
     debuts_.reserve(size_t(nombre_) * (NombreMembres + 1));

@@ -47,8 +47,8 @@ ResultatAjout ajoute(FicheBatimentSanitaire& fiche);
 // Record n becomes a deleted one: "@@@" and blanks in its building, every other byte 0.
 bool supprime(int n);
 
-// The live records of 1 to the counter, streamed once; their five shown members kept trimmed as
-// Windows-1252 bytes in one buffer.
+// The live records of 1 to the counter (no further than the records the file holds nor 32,767),
+// streamed once; their five shown members kept trimmed as Windows-1252 bytes in one buffer.
 class Lus {
 public:
     enum Membre { Date, Batiment, Intervention, Cout, Observation, NombreMembres };

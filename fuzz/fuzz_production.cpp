@@ -1,0 +1,135 @@
+// The litter log, the head counts, the lactations and the weighings: any counter beside any record
+// file (Commun.h's input, its first byte choosing the reader). Each reader gives what reading the
+// records one by one gives.
+#include <cstring>
+#include <utility>
+
+#include "Commun.h"
+#include "store/Conversions.h"
+#include "store/FicheLacta.h"
+#include "store/FichePortee.h"
+#include "store/FicheViande.h"
+
+namespace {
+using Cle = std::pair<QString, int>;
+
+// The keys the readers are asked for: those of the first records, and one that none holds.
+template <class T>
+QList<Cle> cles(const QByteArray& contenu, int n) {
+    QList<Cle> r{{QStringLiteral("absent"), 0}};
+    for (int k = 1; k <= std::min(n, 3); ++k) {
+        const T f = Enregistrements::depuis<T>(contenu, k);
+        int bande = 0;
+        if constexpr (requires { f.Bande; }) bande = f.Bande;
+        if (Fuzz::cleStable(f.NumIdentification.trimmed())) r << Cle{f.NumIdentification.trimmed(), bande};
+    }
+    return r;
+}
+
+// Litter events: one event by number, and a litter's events, its latest and its latest exit.
+void portees(const Fuzz::Entree& entree) {
+    Fuzz::ecrit(Portees::Fichier, entree);
+    const int n = FichierCompteOps::lisibles<FichePortee>(Portees::Fichier);
+    for (int k = -1; k <= n + 1; ++k) {
+        const auto e = Portees::lit(k);
+        const FichePortee f = Enregistrements::depuis<FichePortee>(entree.fichier, k);
+        const bool attendu = k >= 1 && k <= n && f.NumFiche != 0 && !f.NumIdentification.trimmed().isEmpty();
+        Fuzz::verifie(e.has_value() == attendu, "an event is read when it lies within the counter and is not deleted");
+        if (e) Fuzz::verifie(std::memcmp(&*e, &f, sizeof f) == 0, "an event reads as stored");
+        // The head counts taken from an event and put back leave it as it was.
+        FichePortee copie = f;
+        Effectifs::depuis(f).poste(copie);
+        Fuzz::verifie(std::memcmp(&copie, &f, sizeof f) == 0, "the head counts of an event go back unchanged");
+    }
+    for (const auto& [id, bande] : cles<FichePortee>(entree.fichier, n)) {
+        std::vector<int> attendus, sorties;
+        for (int k = 1; k <= n; ++k) {
+            const FichePortee f = Enregistrements::depuis<FichePortee>(entree.fichier, k);
+            if (!Portees::appartient(f, id, bande)) continue;
+            attendus.push_back(k);
+            if (f.Evenement.trimmed() == Portees::Sortie) sorties.push_back(k);
+        }
+        const auto evenements = Portees::evenements(id, bande);
+        Fuzz::verifie(evenements.size() == attendus.size(), "a litter's events are those of its key");
+        for (size_t i = 0; i < evenements.size(); ++i) {
+            const FichePortee f = Enregistrements::depuis<FichePortee>(entree.fichier, attendus[i]);
+            Fuzz::verifie(evenements[i].numero == attendus[i] && std::memcmp(&evenements[i].fiche, &f, sizeof f) == 0,
+                          "a litter's events in record order, as stored");
+        }
+        const auto dernier = Portees::dernier(id, bande);
+        Fuzz::verifie(dernier ? !attendus.empty() && dernier->numero == attendus.back() : attendus.empty(),
+                      "the latest event is the last of the key");
+        const auto sortie = Portees::dernier(id, bande, Portees::Sortie);
+        Fuzz::verifie(sortie ? !sorties.empty() && sortie->numero == sorties.back() : sorties.empty(),
+                      "the latest exit is the last exit of the key");
+    }
+}
+
+// The twelve head counts of an identity record: three characters each, written back as read when
+// each fits in three digits.
+void effectifs(const Fuzz::Entree& entree) {
+    const QString texte = CodePage::decode(entree.fichier);
+    const Effectifs e = Effectifs::depuis(texte);
+    (void)Effectifs::renseignes(texte);
+    const QString ecrit = e.texte();
+    bool tiennent = true;
+    for (int x : e.v) tiennent = tiennent && x >= 0 && x <= 999;
+    if (!tiennent) return;
+    Fuzz::verifie(ecrit.size() == 36, "twelve counts in 36 characters");
+    Fuzz::verifie(Effectifs::depuis(ecrit).v == e.v, "the head counts read back");
+}
+
+// A sow's current lactation: her last live record within the counter.
+void lactations(const Fuzz::Entree& entree) {
+    Fuzz::ecrit(Lactations::Fichier, entree);
+    const int n = FichierCompteOps::lisibles<FicheLacta>(Lactations::Fichier);
+    for (const auto& cle : cles<FicheLacta>(entree.fichier, n)) {
+        const QString id = cle.first;
+        int attendu = 0;
+        for (int k = n; k >= 1 && attendu == 0 && !id.isEmpty(); --k) {
+            const FicheLacta f = Enregistrements::depuis<FicheLacta>(entree.fichier, k);
+            if (!f.NumIdentification.supprime() && f.NumIdentification.trimmed() == id) attendu = k;
+        }
+        Fuzz::verifie(Lactations::courante(entree.fichier, id) == attendu, "the current lactation is her last live record");
+        Fuzz::verifie(Lactations::courante(id) == attendu, "read from the disk the same");
+    }
+}
+
+// An animal's growth history: its live records within the counter, the latest first.
+void pesees(const Fuzz::Entree& entree) {
+    Fuzz::ecrit(Viandes::Pesees, entree);
+    const int n = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
+    for (const auto& [id, bande] : cles<FicheViande>(entree.fichier, n)) {
+        std::vector<int> attendus;
+        for (int k = n; k >= 1; --k) {
+            const FicheViande f = Enregistrements::depuis<FicheViande>(entree.fichier, k);
+            if (!f.NumIdentification.supprime() && f.Bande == bande && f.NumIdentification.trimmed() == id.trimmed())
+                attendus.push_back(k);
+        }
+        const auto historique = Viandes::historique(id, bande);
+        Fuzz::verifie(historique.size() == attendus.size(), "the history holds the animal's live records");
+        for (size_t i = 0; i < historique.size(); ++i) {
+            const FicheViande f = Enregistrements::depuis<FicheViande>(entree.fichier, attendus[i]);
+            Fuzz::verifie(historique[i].numero == attendus[i] && std::memcmp(&historique[i].fiche, &f, sizeof f) == 0,
+                          "the history, latest first, as stored");
+            (void)Viandes::estPesee(f);
+        }
+    }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::dossierTravail();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
+    const Fuzz::Entree entree = Fuzz::decoupe(d, n);
+    switch (entree.choix % 4) {
+        case 0: portees(entree); break;
+        case 1: effectifs(entree); break;
+        case 2: lactations(entree); break;
+        default: pesees(entree); break;
+    }
+    return 0;
+}
