@@ -12,27 +12,13 @@
 #include "store/Journal.h"
 
 namespace {
-quint32 crc32(const QByteArray& octets) {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (const char o : octets) c = table[(c ^ quint8(o)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 // The length after the 8-byte signature, and the checksum of everything before it at the end.
 QByteArray scelle(QByteArray octets) {
     if (octets.size() < 20) return octets;
     const quint64 longueur = quint64(octets.size()) + 4;
     for (int i = 0; i < 8; ++i) octets[8 + i] = char((longueur >> (8 * i)) & 0xFF);
-    const quint32 somme = crc32(octets);
+    const quint32 somme = Journal::somme(octets.constData(), octets.size());
     for (int i = 0; i < 4; ++i) octets.append(char((somme >> (8 * i)) & 0xFF));
     return octets;
 }

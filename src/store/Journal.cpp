@@ -25,20 +25,6 @@ constexpr qsizetype TailleEntete = TailleSignature + 8 + 4;
 // No data file comes near this: 32,767 records of the longest format are 68 MB.
 constexpr qint64 PositionMax = qint64(1) << 32;
 
-quint32 crc32(const char* octets, qsizetype n) {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < n; ++i) c = table[(c ^ quint8(octets[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 template <class T>
 void ajouteNombre(QByteArray& dans, T valeur) {
@@ -224,6 +210,21 @@ QString complete() {
 }
 }  // namespace
 
+quint32 Journal::somme(const char* octets, qsizetype n) {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < n; ++i) c = table[(c ^ quint8(octets[i])) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
 bool Journal::temporaire(const QString& nom) {
     // QSaveFile writes "<name>.XXXXXX" beside the file it replaces.
     static const QRegularExpression remplacement(QStringLiteral("\\.fic\\.[A-Za-z0-9]{6}$"));
@@ -244,7 +245,7 @@ QByteArray Journal::encode(const std::vector<Ecriture>& ecritures) {
     }
     const quint64 longueur = quint64(octets.size()) + 4;
     for (int i = 0; i < 8; ++i) octets[TailleSignature + i] = char((longueur >> (8 * i)) & 0xFF);
-    ajouteNombre<quint32>(octets, crc32(octets.constData(), octets.size()));
+    ajouteNombre<quint32>(octets, somme(octets.constData(), octets.size()));
     return octets;
 }
 
@@ -258,7 +259,7 @@ std::optional<std::vector<Journal::Ecriture>> Journal::decode(const QByteArray& 
         for (int i = 0; i < taille; ++i) v |= quint64(quint8(octets[position + i])) << (8 * i);
         return v;
     };
-    if (nombreA(TailleSignature, 8) != quint64(octets.size()) || nombreA(fin, 4) != crc32(octets.constData(), fin))
+    if (nombreA(TailleSignature, 8) != quint64(octets.size()) || nombreA(fin, 4) != somme(octets.constData(), fin))
         return std::nullopt;
     const quint64 nombre = nombreA(TailleSignature + 8, 4);
     Lecteur l(octets, fin);

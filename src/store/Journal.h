@@ -53,6 +53,9 @@ QString reprend();
 // whole, a journal being written): never data.
 bool temporaire(const QString& nom);
 
+// The checksum (CRC-32) that ends a journal, of the bytes before it.
+quint32 somme(const char* octets, qsizetype n);
+
 // The bytes of a journal holding these writes, and the writes of a journal's bytes: nothing when they
 // are not a whole journal (cut short, damaged, or naming a file outside the data tree).
 QByteArray encode(const std::vector<Ecriture>& ecritures);
