@@ -215,7 +215,7 @@ void SaisieIntervention::Form_Activate() {
 }
 
 void SaisieIntervention::Form_Unload(bool&) {
-    if (const QString echec = Medic::videProvisoire(); !echec.isEmpty()) SignaleEchec(echec, QStringLiteral("Erreur d'enregistrement : "));
+    if (const QString echec = Medic::videProvisoire(); !echec.isEmpty()) SignaleErreurEcriture(echec);
     // Its prescription window goes with it; the pending lines of no other open entry are lost.
     FermetureFenetresLiees(QStringList{config_.prescription} + config_.fermeesAvec);
     if (config_.consultation) return;
@@ -223,7 +223,7 @@ void SaisieIntervention::Form_Unload(bool&) {
         auto* s = dynamic_cast<SaisieIntervention*>(f);
         if (s && s != this && s->estChargee() && !s->config_.consultation) return;
     }
-    if (!Compteur::ecrit(Ordonnances::Provisoires.compteur, 0)) SignaleEchec(Ordonnances::Provisoires.compteur, QStringLiteral("Erreur d'enregistrement : "));
+    if (!Compteur::ecrit(Ordonnances::Provisoires.compteur, 0)) SignaleErreurEcriture(Ordonnances::Provisoires.compteur);
 }
 
 void SaisieIntervention::remplitIntervenants() {
@@ -321,7 +321,7 @@ void SaisieIntervention::SupprimeLignePrescription(int codeTouche) {
     if (config_.consultation) {
         // The stored line goes, with every copy of it; the act's lines are listed again.
         const int n = Conversions::Sature<int>(Conversions::Val(g->TextMatrix(ligne, 0)));
-        if (!SignaleAjout(EnregistrementSanitaire::supprimeLigne(n), QStringLiteral("Erreur d'enregistrement : "))) return;
+        if (!SignaleErreurAjout(EnregistrementSanitaire::supprimeLigne(n))) return;
         ListeLignesActe();
         return;
     }
@@ -384,7 +384,7 @@ void SaisieIntervention::enregistreConsultation() {
     }
     if (!controleSaisie(lignes, true)) return;
     const ResultatAjout r = EnregistrementSanitaire::corrige(acte_, acte(), animal_, lignes, {.rappelsSoins = config_.rappelsSoins});
-    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(r)) return;
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }
 
@@ -398,6 +398,6 @@ void SaisieIntervention::Command1_Click() {
     if (!controleSaisie(lignes, !liste.empty())) return;
     const EnregistrementSanitaire::Resultat r =
         EnregistrementSanitaire::enregistre(acte(), liste, lignes, {.rappelsSoins = config_.rappelsSoins, .evenement = evenementLie()});
-    if (!SignaleAjout(r.ajout, QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(r.ajout)) return;
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }

@@ -380,7 +380,7 @@ void SaisiePrescription::enregistreConsultation() {
     const int n = Module1.NumFicheOrdonnance;
     FicheOrdonnance f = ligne();
     const ResultatAjout r = n > 0 ? EnregistrementSanitaire::corrigeLigne(n, f) : ResultatAjout{};
-    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(r)) return;
     // The caller's row that shows this line takes it.
     SaisieIntervention* s = intervention();
     Grille* g = s ? s->Grid1() : nullptr;
@@ -399,7 +399,7 @@ void SaisiePrescription::Command1_Click() {
     }
     const FicheOrdonnance f = ligne();
     int numero = 0;
-    if (!SignaleAjout(Ordonnances::ajouteProvisoire(f, numero), QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(Ordonnances::ajouteProvisoire(f, numero))) return;
     if (SaisieIntervention* s = intervention()) {
         const int l = s->ligneNouvelle();
         s->ecritLigne(l, numero, f, posologie());

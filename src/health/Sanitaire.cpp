@@ -343,7 +343,7 @@ void Sanitaire::SupprimeActeSanitaire() {
     g->setRow(ligne);
     const int n = Conversions::Sature<int>(Conversions::Val(g->TextMatrix(ligne, 0)));
     if (ligne < 1 || n <= 0) return;
-    if (!SignaleAjout(EnregistrementSanitaire::supprimeActe(n), QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(EnregistrementSanitaire::supprimeActe(n))) return;
     Recharge();
 }
 

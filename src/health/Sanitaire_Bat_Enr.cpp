@@ -134,7 +134,7 @@ void Sanitaire_Bat_Enr::Command3_Click() {
     f.Reserve1 = 0;
     f.ReserveDate1 = QString();
     f.ReserveTexte1 = QString();
-    if (!SignaleAjout(BatimentsSanitaires::ajoute(f), QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(BatimentsSanitaires::ajoute(f))) return;
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }
 

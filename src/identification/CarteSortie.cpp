@@ -518,7 +518,7 @@ void CarteSortie::Command1_Click() {
         case EnregistrementSortie::Resultat::Depassement:
             Messages::boite(TropDeSorties, Messages::BoutonOK | Messages::IconeCritique, TitreSorties);
             return;
-        default: SignaleAjout(r.ajout(), QStringLiteral("Erreur d'enregistrement : "), QString()); return;
+        default: SignaleErreurAjout(r.ajout(), QString()); return;
     }
     apresEnregistrement();
 }

@@ -165,7 +165,7 @@ void ListeLot::EnregistreChangementLot() {
         return;
     }
     const ResultatAjout r = Lots::changeLot(changement_.animal, changement_.texteLot, changement_.localisation, changement_.siteBatiment, date->text());
-    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(r)) return;
 
     g->setTextMatrix(ligne, 16, changement_.texteLot);
     g->setTextMatrix(ligne, 17, changement_.localisation);

@@ -266,7 +266,7 @@ void Repro::MenuFlotEffacer_Click() {
     auto nombre = [&](int c) { return Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(r, c)))); };
     const int evenement = nombre(0), animal = nombre(1);
     if (evenement == 0 || animal == 0) return;
-    if (!SignaleAjout(EnregistrementRepro::supprime(evenement, animal), QStringLiteral("Erreur d'enregistrement : "))) return;
+    if (!SignaleErreurAjout(EnregistrementRepro::supprime(evenement, animal))) return;
     Recharge();
 }
 

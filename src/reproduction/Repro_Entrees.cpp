@@ -383,7 +383,7 @@ void Repro_Entrees::Command1_Click() {
     a.suite = [m, &miseBas](Ecritures& e, int n) { return miseBas = EnregistrementMiseBas::prepare(e, m.femelle, m.evenement, n); };
 
     const ResultatAjout r = EnregistrementAnimal::cree(a);
-    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString())) return;
+    if (!SignaleErreurAjout(r, QString())) return;
     Module1.NumFicheAnimal = static_cast<int16_t>(r.premier);
     // The health act entered next links itself to the farrowing.
     Module1.NumFicheRepro = static_cast<int16_t>(miseBas);

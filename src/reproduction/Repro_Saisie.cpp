@@ -320,7 +320,7 @@ void Repro_Saisie::Command1_Click(int index) {
         case Resultat::SansLactation:
             messageArret(QStringLiteral("Cet animal n'est pas enregistré en lactation - Sevrage impossible"));
             return;
-        case Resultat::Echec: SignaleAjout(r.ecriture, QStringLiteral("Erreur d'enregistrement : ")); return;
+        case Resultat::Echec: SignaleErreurAjout(r.ecriture); return;
         case Resultat::Ok: break;
     }
     // The health act entered next links itself to this event.

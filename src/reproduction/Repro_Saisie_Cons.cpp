@@ -122,7 +122,7 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
         case Resultat::SansLactation:
         case Resultat::Echec:
             if (r.ecriture.ok()) Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-            else SignaleAjout(r.ecriture, QStringLiteral("Erreur d'enregistrement : "));
+            else SignaleErreurAjout(r.ecriture);
             return;
         case Resultat::Ok: break;
     }

@@ -11,6 +11,8 @@ namespace Echecs {
 // The words most windows use before the file's name, and the title they give the box.
 inline const QString Impossible = QStringLiteral("Enregistrement impossible : ");
 inline const QString Titre = QStringLiteral("Enregistrement");
+// The words of the saves that report an error of recording.
+inline const QString Erreur = QStringLiteral("Erreur d'enregistrement : ");
 }  // namespace Echecs
 
 // `debut` followed by the file that could not be written.
@@ -23,6 +25,14 @@ void SignaleDiffere(const QString& fichier);
 // Reports an append or a creation that did not go through (a full file, a damaged counter
 // "Compteur illisible : " and the counter file, or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
+
+// The same reports with "Erreur d'enregistrement : " before the file.
+inline void SignaleErreurEcriture(const QString& fichier, const QString& titre = Echecs::Titre) {
+    SignaleEchec(fichier, Echecs::Erreur, titre);
+}
+inline bool SignaleErreurAjout(const ResultatAjout& resultat, const QString& titre = Echecs::Titre) {
+    return SignaleAjout(resultat, Echecs::Erreur, titre);
+}
 
 // "Fichier illisible : " followed by a file that could not be read (critical icon, OK).
 void SignaleIllisible(const QString& fichier);
