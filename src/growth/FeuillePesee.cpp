@@ -706,7 +706,7 @@ void FeuillePesee::Enregistre() {
         fiches.push_back(f);
     }
     // A refused or failed write keeps what was typed.
-    if (!SignaleAjout(Viandes::ajoute(fiches), QStringLiteral("Erreur d'enregistrement : "), QString())) return;
+    if (!SignaleErreurAjout(Viandes::ajoute(fiches), QString())) return;
     ChargePesee();
 }
 
@@ -724,7 +724,7 @@ void FeuillePesee::SupprimePesee() {
     if (Enregistrements::lit(Viandes::Pesees.fichier, n, f) && !f.NumIdentification.supprime() &&
         f.NumIdentification.trimmed() == identHistorique_ && f.Bande == bandeHistorique_) {
         if (!Viandes::ecritSupprime(n)) {
-            SignaleEchec(Viandes::Pesees.fichier, QStringLiteral("Erreur d'enregistrement : "), QString());
+            SignaleErreurEcriture(Viandes::Pesees.fichier, QString());
             return;
         }
     }
