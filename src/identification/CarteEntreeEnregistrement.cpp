@@ -272,7 +272,7 @@ void CarteEntree::enregistreNouveau() {
     a.entreeLot.SiteBatiment = Text(5)->text();
 
     const ResultatAjout r = EnregistrementAnimal::cree(a);
-    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString())) return;
+    if (!SignaleErreurAjout(r, QString())) return;
     Module1.NumFicheAnimal = static_cast<int16_t>(r.premier);
     if (!groupe) ouvreFicheVerrat(id);
     ecritLigneRegistre(r.premier, true);
@@ -300,7 +300,7 @@ void CarteEntree::enregistreCorrection(int index) {
         if (!enVue(MaskEdBoxHeure(0))) id.HeureEntree = lu.HeureEntree;
         if (!enVue(MaskEdBoxHeure(1))) id.HeureNaissance = lu.HeureNaissance;
     });
-    if (!SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString())) return;
+    if (!SignaleErreurAjout(r, QString())) return;
     FicheIdentite id{};
     if (Enregistrements::lit(Animaux::Identites.fichier, n, id)) ouvreFicheVerrat(id);
     if (index == 0) {

@@ -129,7 +129,7 @@ bool Repro_Entrees_Cons::enregistre(EnregistrementPortee::Sauvegarde& s, const E
         afficheEffectifs(avant);
         if (r.etat == ResultatAjout::Erreur && r.fichier == Animaux::Identites.fichier)
             Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-        else SignaleAjout(r, QStringLiteral("Erreur d'enregistrement : "), QString());
+        else SignaleErreurAjout(r, QString());
         return false;
     }
     decharger();
