@@ -120,9 +120,7 @@ int main(int argc, char** argv) {
     Polices::Prechargement polices;
     QApplication app(argc, argv);
     polices.attends();
-    QApplication::setApplicationName(QStringLiteral("Kestrane"));
-    Polices::installeSubstitutions();
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programme::prepareApplication();
     Chemins::fixeDossierTravail(QDir::currentPath());
     // The day the benchmark folders are dated from.
     Horloge::fixe(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));

@@ -10,10 +10,7 @@ int main(int argc, char** argv) {
     Polices::Prechargement polices;
     QApplication app(argc, argv);
     polices.attends();
-    QApplication::setApplicationName(QStringLiteral("Kestrane"));
-    Polices::installeSubstitutions();
-    // One style on every desktop, which paints the designed colours as they are set.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programme::prepareApplication();
     // The working folder is the current folder, captured once.
     Chemins::fixeDossierTravail(QDir::currentPath());
 

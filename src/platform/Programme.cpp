@@ -1,5 +1,6 @@
 #include "platform/Programme.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+
+#include "platform/Polices.h"
 #include <QWindow>
 #include <functional>
 
@@ -90,4 +93,11 @@ void Programme::mesureDemarrage(QWidget* fenetre, const std::function<void()>& a
 
 void Programme::installe(Services* services) {
     installes() = services;
+}
+
+void Programme::prepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("Kestrane"));
+    Polices::installeSubstitutions();
+    // One style on every desktop, which paints the designed colours as they are set.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }

@@ -8,6 +8,10 @@ class QWidget;
 namespace Programme {
 // Ends the program at once, without the windows' closing handlers.
 void termine(int code = 0);
+
+// What the application object needs before the first window: the program's name (the title of
+// the message boxes that have none), the designed fonts, one style on every desktop.
+void prepareApplication();
 // Opens a document of the working folder with the desktop's viewer, without waiting; false when
 // it could not be started.
 bool ouvreDocument(const QString& cheminHote);
