@@ -1,6 +1,7 @@
 #include "Mesure.h"
 
 #include <QTemporaryDir>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <utility>
@@ -18,6 +19,11 @@ void dossier(const char* banc, int taille, const std::function<void()>& remplir)
     auto& d = dossiers[{QString::fromLatin1(banc), taille}];
     if (!d) {
         d = std::make_unique<QTemporaryDir>();
+        // TRAMIVO_GARDE keeps the folders (named on the error stream), to profile a window on them.
+        if (qEnvironmentVariableIsSet("TRAMIVO_GARDE")) {
+            d->setAutoRemove(false);
+            std::fprintf(stderr, "%s %d: %s\n", banc, taille, qPrintable(d->path()));
+        }
         Generateur::dossierInitialise(d->path());
         remplir();
     }
