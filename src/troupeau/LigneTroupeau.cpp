@@ -110,10 +110,12 @@ ChampsAnimal ChampsAnimal::depuis(const FicheIdentite& i, const FicheGenea& g, c
     return a;
 }
 
+AgesTroupeau::AgesTroupeau() : jour_(Module1.DateJour.texte()) {}
+
 QByteArrayView AgesTroupeau::age(QByteArrayView naissance) {
     if (naissance.isEmpty()) return {};
     const auto regle = [&] {
-        return RegleAge(QString::fromLatin1(naissance.data(), naissance.size()), Module1.DateJour.texte()).toLatin1();
+        return RegleAge(QString::fromLatin1(naissance.data(), naissance.size()), jour_).toLatin1();
     };
     if (naissance.size() <= 15) {
         char octets[16] = {};

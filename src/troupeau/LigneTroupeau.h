@@ -49,9 +49,12 @@ struct OptionsLigneTroupeau {
 // The ages of one fill by birth date: the age rule runs once per distinct date.
 class AgesTroupeau {
 public:
+    // Ages on the day of the reading that makes it (rows may be written later, when painted).
+    AgesTroupeau();
     QByteArrayView age(QByteArrayView naissance);
 
 private:
+    QString jour_;
     // Dates of up to 15 bytes (every stored date) are looked up by their bytes packed in two
     // words, without a copy; longer texts by themselves.
     QHash<std::pair<quint64, quint64>, QByteArray> courtes_;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "store/FicheIdentite.h"
+#include "store/Memoire.h"
 #include "store/CodePage.h"
 #include "store/Fichiers.h"
 #include "store/Module1.h"
@@ -98,6 +99,9 @@ public:
             attendus_ = size_t(std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
             entiers_.reserve(attendus_);
             longueurs_.reserve(attendus_ * C::Nombre);
+            // Room for the members at a generous size an animal: memory reserved but never written
+            // costs nothing, a buffer outgrown is copied.
+            octets_.reserve(attendus_ * OctetsParAnimal);
             nombre_ = AnimauxLus::parcourt(true, true, garde);
         }
     }
@@ -189,15 +193,22 @@ private:
         size_t taille = 0;
         for (int k = 0; k < C::Nombre; ++k) taille += size_t(a.champs[k].size());
         if (octets_.size() + taille > octets_.capacity()) {
-            // The members of the animals still to come at the same bytes an animal, taken at once
-            // rather than by doublings, each a copy into fresh memory.
+            // The members of the animals still to come at the same bytes an animal (and a half).
             const size_t voulu = octets_.size() + taille, parAnimal = voulu / (entiers_.size() + 1) + 1;
             const size_t restants = attendus_ > entiers_.size() + 1 ? attendus_ - entiers_.size() - 1 : 0;
             octets_.reserve(std::max({voulu + parAnimal * restants + parAnimal * restants / 8, 2 * octets_.capacity(), voulu}));
         }
+        // The members end to end, and their lengths, written in place.
+        const size_t debut = octets_.size(), debutLongueurs = longueurs_.size();
+        octets_.resize(debut + taille);
+        longueurs_.resize(debutLongueurs + C::Nombre);
+        char* o = octets_.data() + debut;
+        quint16* l = longueurs_.data() + debutLongueurs;
         for (int k = 0; k < C::Nombre; ++k) {
-            longueurs_.push_back(quint16(a.champs[k].size()));
-            octets_.insert(octets_.end(), a.champs[k].data(), a.champs[k].data() + a.champs[k].size());
+            const qsizetype n = a.champs[k].size();
+            if (n) std::memcpy(o, a.champs[k].data(), size_t(n));
+            o += n;
+            l[k] = quint16(n);
         }
         if (index_.size() <= size_t(n)) index_.resize(size_t(n) + 1, -1);
         index_[size_t(n)] = int(entiers_.size());
@@ -235,10 +246,10 @@ private:
 
     // The buffers of the last read, taken back with their memory.
     struct Reserve {
-        std::vector<char> octets;
-        std::vector<quint16> longueurs;
-        std::vector<Entiers> entiers;
-        std::vector<int> index;
+        Memoire::Vecteur<char> octets;
+        Memoire::Vecteur<quint16> longueurs;
+        Memoire::Vecteur<Entiers> entiers;
+        Memoire::Vecteur<int> index;
     };
     static Reserve& reserve() {
         static Reserve r;
@@ -264,13 +275,15 @@ private:
         index_.swap(r.index);
     }
 
+    static constexpr size_t OctetsParAnimal = 512;
+
     OptionsTroupeau options_;
     int nombre_ = 0;
     size_t attendus_ = 0;  // the animals the streamed read expects
-    std::vector<char> octets_;
-    std::vector<quint16> longueurs_;  // C::Nombre per animal kept
-    std::vector<Entiers> entiers_;
-    std::vector<int> index_;  // by animal number: its place in entiers_, -1 when none
+    Memoire::Vecteur<char> octets_;
+    Memoire::Vecteur<quint16> longueurs_;  // C::Nombre per animal kept
+    Memoire::Vecteur<Entiers> entiers_;
+    Memoire::Vecteur<int> index_;  // by animal number: its place in entiers_, -1 when none
     mutable AgesTroupeau ages_;
 };
 }  // namespace

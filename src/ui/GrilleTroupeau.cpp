@@ -106,21 +106,25 @@ void GrilleTroupeau::masqueColonnes(const std::vector<int>& reglages, int premie
 
 // Every text and every cell colour goes; the heading row stays as the only row.
 void GrilleTroupeau::vide() {
-    grille_->Clear();
+    // The rows go first, so that those not yet written are not written to be cleared.
     grille_->setRows(1);
+    grille_->Clear();
 }
 
-void GrilleTroupeau::remplit(const FichesLues& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode) {
-    const int n = int(animaux.size());
-    grille_->setRows(std::max(2, n + 1));
-    for (int k = 0; k < n; ++k) lu.ecritLigne(*grille_, k + 1, animaux[size_t(dernierEnHaut ? n - 1 - k : k)], mode);
+void GrilleTroupeau::remplit(const std::shared_ptr<const FichesLues>& lu, const std::vector<int>& animaux, bool dernierEnHaut,
+                             ModeLigne mode) {
+    grille_->setRows(std::max(2, int(animaux.size()) + 1));
+    std::vector<int> cles(animaux);
+    if (dernierEnHaut) std::reverse(cles.begin(), cles.end());
+    Grille* g = grille_;
+    g->modele()->differe(1, cles, [g, lu, mode](int ligne, int n) { lu->ecritLigne(*g, ligne, n, mode); });
 }
 
 void GrilleTroupeau::teinte(int premiere, int pas) {
     for (int l = premiere; l < grille_->Rows(); l += pas) grille_->setRowBackColor(l, Teinte());
 }
 
-std::unique_ptr<FichesLues> GrilleTroupeau::lit(int seule) const {
+std::shared_ptr<const FichesLues> GrilleTroupeau::lit(int seule) const {
     return config_.lit(Lecture{debut_, fin_, seule});
 }
 
@@ -144,7 +148,7 @@ bool GrilleTroupeau::ecritLigne(int n, bool nouvelle) {
             if (g->Octets(r, 0).trimmed() == numero) ligne = r;
         if (ligne < 0) return false;
     }
-    const std::unique_ptr<FichesLues> lu = lit(n);
+    const std::shared_ptr<const FichesLues> lu = lit(n);
     lu->ecritLigne(*g, ligne, n, ModeLigne::Filtre);
     if (ligne % 2 == 0) g->setRowBackColor(ligne, Teinte());
     if (g->Rows() > 1) {
@@ -156,26 +160,27 @@ bool GrilleTroupeau::ecritLigne(int n, bool nouvelle) {
 
 void GrilleTroupeau::Recharge() {
     Sablier sablier;
-    const std::unique_ptr<FichesLues> lu = lit();
-    const int optionTroupeau = Module1.OptionTroupeau, optionSortis = Module1.OptionSortis;
-    std::vector<int> animaux;
-    animaux.reserve(size_t(std::max(0, lu->nombre())));
-    for (int n = 1; n <= lu->nombre(); ++n)
-        if (!lu->supprime(n) && lu->present(n, optionSortis) && passeFiltre(optionTroupeau, lu->destination(n))) animaux.push_back(n);
-
     const int ordre = config_.colonneOrdre;
     const bool parCle = ordre >= 0 && ordre < int(config_.colonnes.size());
+    std::vector<int> animaux;
     {
         Remplissage r(grille_);
+        // The rows of the last read go before this read, and the memory they held with them.
         vide();
+        const std::shared_ptr<const FichesLues> lu = lit();
+        const int optionTroupeau = Module1.OptionTroupeau, optionSortis = Module1.OptionSortis;
+        animaux.reserve(size_t(std::max(0, lu->nombre())));
+        for (int n = 1; n <= lu->nombre(); ++n)
+            if (!lu->supprime(n) && lu->present(n, optionSortis) && passeFiltre(optionTroupeau, lu->destination(n)))
+                animaux.push_back(n);
         disposition(Largeurs::Registre, true);
         enTetes(&ColonneTroupeau::titre);
         masqueColonnes(litReglages(), config_.premiereRegleeRecharge, config_.indicateur != IndicateurTroupeau::DetailsReglage);
         if (parCle)
-            remplit(*lu, Tris::ordonne(animaux, config_.colonnes[size_t(ordre)].cle, [&](int n) { return lu->cle(n, ordre); }, true),
+            remplit(lu, Tris::ordonne(animaux, config_.colonnes[size_t(ordre)].cle, [&](int n) { return lu->cle(n, ordre); }, true),
                     false, ModeLigne::Filtre);
         else
-            remplit(*lu, animaux, config_.ordre != OrdreTroupeau::Fiches, ModeLigne::Filtre);
+            remplit(lu, animaux, config_.ordre != OrdreTroupeau::Fiches, ModeLigne::Filtre);
         teinte(config_.premiereTeinte, 2);
     }
     if (config_.parcours == ParcoursRecherche::Lignes || parCle) std::reverse(animaux.begin(), animaux.end());
@@ -185,7 +190,7 @@ void GrilleTroupeau::Recharge() {
 }
 
 void GrilleTroupeau::Ensemble() {
-    const std::unique_ptr<FichesLues> lu = lit();
+    const std::shared_ptr<const FichesLues> lu = lit();
     std::vector<int> animaux;
     animaux.reserve(size_t(std::max(0, lu->nombre())));
     for (int n = 1; n <= lu->nombre(); ++n)
@@ -197,7 +202,7 @@ void GrilleTroupeau::Ensemble() {
         disposition(Largeurs::Ensemble, false);
         enTetes(&ColonneTroupeau::titre);
         masqueColonnes(litReglages(), config_.premiereReglee);
-        remplit(*lu, animaux, true, ModeLigne::Ensemble);
+        remplit(lu, animaux, true, ModeLigne::Ensemble);
         teinte(1, 2);
     }
     if (config_.parcours == ParcoursRecherche::Lignes) std::reverse(animaux.begin(), animaux.end());
@@ -207,7 +212,7 @@ void GrilleTroupeau::Ensemble() {
 }
 
 int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
-    const std::unique_ptr<FichesLues> lu = lit();
+    const std::shared_ptr<const FichesLues> lu = lit();
     std::vector<int> trouves;
     bool examine = false;
     std::vector<int> toutes;
@@ -239,7 +244,7 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
         Remplissage r(grille_);
         vide();
         dispositionRecherche();
-        remplit(*lu, trouves, config_.parcours == ParcoursRecherche::AlterneInverse, ModeLigne::Recherche);
+        remplit(lu, trouves, config_.parcours == ParcoursRecherche::AlterneInverse, ModeLigne::Recherche);
         teinte(1, 2);
     }
     const int nombre = int(trouves.size());
@@ -254,7 +259,7 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
 
 void GrilleTroupeau::trie(int colonne, bool croissant) {
     if (colonne < 0 || colonne >= int(config_.colonnes.size())) return;
-    const std::unique_ptr<FichesLues> lu = lit();
+    const std::shared_ptr<const FichesLues> lu = lit();
     std::vector<int> animaux;
     animaux.reserve(size_t(std::max(0, grille_->Rows() - 1)));
     for (int l = 1; l < grille_->Rows(); ++l) {
@@ -273,7 +278,7 @@ void GrilleTroupeau::trie(int colonne, bool croissant) {
         if (config_.dispositionTri != DispositionTri::Garde) disposition(Largeurs::Registre, true);
         if (config_.dispositionTri == DispositionTri::RegistreEtReglages) masqueColonnes(litReglages(), config_.premiereReglee);
         enTetes(&ColonneTroupeau::titreTri);
-        remplit(*lu, ordre, false, ModeLigne::Ensemble);
+        remplit(lu, ordre, false, ModeLigne::Ensemble);
         if (!ordre.empty()) teinte(1, 2);
     }
     grille_->setRow(1);

@@ -266,8 +266,10 @@ private:
     void dispositionRecherche();
     void masqueColonnes(const std::vector<int>& reglages, int premiere, bool colore = true);
     void vide();
-    std::unique_ptr<FichesLues> lit(int seule = 0) const;
-    void remplit(const FichesLues& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);
+    std::shared_ptr<const FichesLues> lit(int seule = 0) const;
+    // Rows 1 to the animals' count for these animals; each row is written when first needed (painted,
+    // sorted, read), the read kept with the grid till then.
+    void remplit(const std::shared_ptr<const FichesLues>& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);
     void teinte(int premiere, int pas);
 
     Grille* grille_;

@@ -1,11 +1,12 @@
 #include "ui/ModeleGrille.h"
 
-#include "store/CodePage.h"
-
 #include <QFont>
 #include <algorithm>
 #include <cstring>
 #include <limits>
+
+#include "store/CodePage.h"
+#include "store/Memoire.h"
 
 namespace {
 // A text that reads as a number: blanks around, an optional sign, digits with at most one decimal
@@ -29,6 +30,56 @@ bool estNombre(QByteArrayView t) {
     return chiffre;
 }
 }  // namespace
+
+// ---- cell storage ----
+
+ModeleGrille::Cellules::~Cellules() { Memoire::rend(p_, capacite_ * sizeof(Cellule)); }
+
+void ModeleGrille::Cellules::alloue(size_t capacite) {
+    auto* p = static_cast<Cellule*>(Memoire::prend(capacite * sizeof(Cellule)));
+    if (n_) std::memcpy(static_cast<void*>(p), p_, n_ * sizeof(Cellule));
+    Memoire::rend(p_, capacite_ * sizeof(Cellule));
+    p_ = p;
+    capacite_ = capacite;
+}
+
+void ModeleGrille::Cellules::resize(size_t n) {
+    if (n > capacite_) {
+        alloue(std::max(n, capacite_ + capacite_ / 2));
+    } else if (n < n_) {
+        // Cells dropped are cleared, or left with their block when most of it goes.
+        if ((n_ - n) * sizeof(Cellule) >= (size_t(1) << 18) && n < capacite_ / 4) {
+            n_ = n;
+            alloue(n);
+        } else {
+            std::memset(static_cast<void*>(p_ + n), 0, (n_ - n) * sizeof(Cellule));
+        }
+    }
+    n_ = n;
+}
+
+void ModeleGrille::Cellules::insere(size_t position, size_t n) {
+    const size_t avant = n_;
+    resize(n_ + n);
+    std::memmove(static_cast<void*>(p_ + position + n), p_ + position, (avant - position) * sizeof(Cellule));
+    std::memset(static_cast<void*>(p_ + position), 0, n * sizeof(Cellule));
+}
+
+void ModeleGrille::Cellules::retire(size_t position, size_t n) {
+    std::memmove(static_cast<void*>(p_ + position), p_ + position + n, (n_ - position - n) * sizeof(Cellule));
+    std::memset(static_cast<void*>(p_ + n_ - n), 0, n * sizeof(Cellule));
+    n_ -= n;
+}
+
+void ModeleGrille::Cellules::vide() {
+    if (n_) std::memset(static_cast<void*>(p_), 0, n_ * sizeof(Cellule));
+}
+
+void ModeleGrille::Cellules::swap(Cellules& autres) noexcept {
+    std::swap(p_, autres.p_);
+    std::swap(n_, autres.n_);
+    std::swap(capacite_, autres.capacite_);
+}
 
 ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -76,6 +127,7 @@ void ModeleGrille::setLignes(int n) {
     if (n > lignes_) {
         if (!lot_) beginInsertRows({}, lignes_, n - 1);
         cellules_.resize(size_t(n) * largeurLigne);
+        if (!differees_.empty()) differees_.resize(size_t(n), Ecrite);
         hauteurs_.resize(size_t(n), HauteurDefaut);
         fondsLignes_.resize(size_t(n), 0);
         lignes_ = n;
@@ -87,7 +139,12 @@ void ModeleGrille::setLignes(int n) {
     }
     if (!lot_) beginRemoveRows({}, n, lignes_ - 1);
     else if (n < lignesAvantLot_) formeChangee_ = true;
-    for (size_t i = size_t(n) * largeurLigne; i < cellules_.size(); ++i) oublie(cellules_[i]);
+    // Rows still to write hold nothing: their cells are not even read.
+    for (int l = n; l < lignes_; ++l) {
+        if (size_t(l) < differees_.size() && differees_[size_t(l)] != Ecrite) continue;
+        for (size_t i = size_t(l) * largeurLigne; i < size_t(l + 1) * largeurLigne; ++i) oublie(cellules_[i]);
+    }
+    oublieDifferees(n);
     cellules_.resize(size_t(n) * largeurLigne);
     hauteurs_.resize(size_t(n));
     fondsLignes_.resize(size_t(n));
@@ -102,13 +159,15 @@ void ModeleGrille::setLignes(int n) {
 
 void ModeleGrille::setColonnes(int n) {
     if (n < 0 || n == colonnes_) return;
+    ecritDifferees();
     if (!lot_) {
         if (n > colonnes_) beginInsertColumns({}, colonnes_, n - 1);
         else beginRemoveColumns({}, n, colonnes_ - 1);
     } else {
         formeChangee_ = true;
     }
-    std::vector<Cellule> nouvelles(size_t(lignes_) * size_t(n));
+    Cellules nouvelles;
+    nouvelles.resize(size_t(lignes_) * size_t(n));
     const int garde = std::min(n, colonnes_);
     for (int l = 0; l < lignes_; ++l) {
         const Cellule* ancienne = cellules_.data() + size_t(l) * colonnes_;
@@ -150,6 +209,7 @@ void ModeleGrille::setColonnesFixes(int n) {
 
 QByteArrayView ModeleGrille::vue(int ligne, int colonne) const {
     if (!dedans(ligne, colonne)) return {};
+    assure(ligne);
     const Cellule& c = cellules_[size_t(ligne) * colonnes_ + colonne];
     return QByteArrayView(tampon_.constData() + c.debut, qsizetype(c.longueur));
 }
@@ -163,6 +223,7 @@ QString ModeleGrille::texte(int ligne, int colonne) const {
 
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
     if (!dedans(ligne, colonne)) return;
+    assure(ligne);
     const qsizetype fin = tampon_.size();
     if (fin + texte.size() > qsizetype(std::numeric_limits<quint32>::max())) {
         setOctets(ligne, colonne, CodePage::encode(texte));
@@ -189,6 +250,7 @@ void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
 
 void ModeleGrille::setOctets(int ligne, int colonne, QByteArrayView octets) {
     if (!dedans(ligne, colonne)) return;
+    assure(ligne);
     ecrit(cellules_[size_t(ligne) * colonnes_ + colonne], octets);
     celluleChangee(ligne, colonne);
     compacteSiBesoin();
@@ -198,6 +260,7 @@ void ModeleGrille::setOctetsLigne(int ligne, const QByteArrayView* cellules, int
     if (ligne < 0 || ligne >= lignes_) return;
     n = std::min(n, colonnes_);
     if (n <= 0) return;
+    assure(ligne);
     qsizetype total = 0;
     for (int k = 0; k < n; ++k) total += cellules[k].size();
     const qsizetype fin = tampon_.size();
@@ -228,7 +291,8 @@ void ModeleGrille::setOctetsLigne(int ligne, const QByteArrayView* cellules, int
         c[k] = Cellule{debut, quint32(l)};
         debut += quint32(l);
     }
-    if (lot_) {
+    if (muet_) {
+    } else if (lot_) {
         if (ligne < lignesAvantLot_) anciennesChangees_ = true;
     } else {
         emit dataChanged(index(ligne, 0), index(ligne, n - 1));
@@ -264,7 +328,8 @@ void ModeleGrille::compacteSiBesoin() {
 void ModeleGrille::compacte() {
     QByteArray nouveau;
     nouveau.reserve(tampon_.size() - perdu_);
-    for (Cellule& c : cellules_) {
+    for (size_t i = 0; i < cellules_.size(); ++i) {
+        Cellule& c = cellules_[i];
         if (!c.longueur) continue;
         const quint32 debut = quint32(nouveau.size());
         nouveau.append(tampon_.constData() + c.debut, c.longueur);
@@ -285,8 +350,8 @@ bool ModeleGrille::ajouteLigne(QByteArrayView octets, int index) {
     else if (index < lignesAvantLot_) formeChangee_ = true;
 
     const size_t debutLigne = size_t(index) * colonnes_;
-    if (index == lignes_) cellules_.resize(cellules_.size() + colonnes_);
-    else cellules_.insert(cellules_.begin() + qsizetype(debutLigne), size_t(colonnes_), Cellule{});
+    cellules_.insere(debutLigne, size_t(colonnes_));
+    if (!differees_.empty()) differees_.insert(differees_.begin() + index, Ecrite);
     hauteurs_.insert(hauteurs_.begin() + index, HauteurDefaut);
     fondsLignes_.insert(fondsLignes_.begin() + index, 0);
     if (index < lignes_) decaleStyles(index, 1);
@@ -314,9 +379,14 @@ bool ModeleGrille::retireLigne(int ligne) {
     if (ligne < lignesFixes_ || ligne >= lignes_) return false;
     if (!lot_) beginRemoveRows({}, ligne, ligne);
     else if (ligne < lignesAvantLot_) formeChangee_ = true;
-    const auto debut = cellules_.begin() + qsizetype(size_t(ligne) * colonnes_);
-    for (auto it = debut; it != debut + colonnes_; ++it) oublie(*it);
-    cellules_.erase(debut, debut + colonnes_);
+    const size_t debut = size_t(ligne) * colonnes_;
+    for (size_t i = debut; i < debut + size_t(colonnes_); ++i) oublie(cellules_[i]);
+    cellules_.retire(debut, size_t(colonnes_));
+    if (!differees_.empty()) {
+        if (differees_[size_t(ligne)] != Ecrite) --restantes_;
+        differees_.erase(differees_.begin() + ligne);
+        if (restantes_ == 0) oublieDifferees(0);
+    }
     hauteurs_.erase(hauteurs_.begin() + ligne);
     fondsLignes_.erase(fondsLignes_.begin() + ligne);
     decaleStyles(ligne + 1, -1);
@@ -330,7 +400,9 @@ bool ModeleGrille::retireLigne(int ligne) {
 }
 
 void ModeleGrille::efface() {
-    std::fill(cellules_.begin(), cellules_.end(), Cellule{});
+    // Rows still to write may bring looks, which stay: they are written first.
+    ecritDifferees();
+    cellules_.vide();
     // The buffer keeps its memory for the next fill.
     tampon_.truncate(0);
     perdu_ = 0;
@@ -340,6 +412,7 @@ void ModeleGrille::efface() {
 // ---- looks ----
 
 const ModeleGrille::Style* ModeleGrille::style(int ligne, int colonne) const {
+    assure(ligne);
     if (styles_.isEmpty()) return nullptr;
     const auto it = styles_.constFind(cle(ligne, colonne));
     return it == styles_.constEnd() ? nullptr : &it.value();
@@ -348,6 +421,7 @@ const ModeleGrille::Style* ModeleGrille::style(int ligne, int colonne) const {
 template <class F>
 void ModeleGrille::changeStyle(int ligne, int colonne, F&& f) {
     if (!dedans(ligne, colonne)) return;
+    assure(ligne);
     const quint64 k = cle(ligne, colonne);
     auto it = styles_.find(k);
     if (it == styles_.end()) {
@@ -415,6 +489,7 @@ void ModeleGrille::setFondLigne(int ligne, const QColor& c) {
 void ModeleGrille::effaceCouleurs(int depuis) {
     depuis = std::max(0, depuis);
     if (depuis >= lignes_) return;
+    ecritDifferees();
     for (auto it = styles_.begin(); it != styles_.end();) {
         if (int(it.key() >> 32) < depuis) {
             ++it;
@@ -516,6 +591,7 @@ void ModeleGrille::setHauteur(int ligne, int twips) {
 // ---- announcements ----
 
 void ModeleGrille::celluleChangee(int ligne, int colonne) {
+    if (muet_) return;
     if (lot_) {
         if (ligne < lignesAvantLot_) anciennesChangees_ = true;
         return;
@@ -557,4 +633,50 @@ void ModeleGrille::termineRemplissage() {
         endInsertRows();
     }
     if (anciennesChangees_ && avant > 0 && colonnes_ > 0) emit dataChanged(index(0, 0), index(avant - 1, colonnes_ - 1));
+}
+
+// ---- rows written when first needed ----
+
+void ModeleGrille::differe(int premiere, const std::vector<int>& cles, EcritureDifferee ecrit) {
+    if (premiere < 0 || cles.empty()) return;
+    // Rows left by an earlier fill are written by their own writer first.
+    ecritDifferees();
+    const int fin = std::min(lignes_, premiere + int(std::min(cles.size(), size_t(std::numeric_limits<int>::max()))));
+    if (fin <= premiere) return;
+    differees_.assign(size_t(lignes_), Ecrite);
+    std::copy(cles.begin(), cles.begin() + (fin - premiere), differees_.begin() + premiere);
+    restantes_ = fin - premiere;
+    ecriture_ = std::move(ecrit);
+}
+
+void ModeleGrille::ecritDifferee(int ligne) {
+    const int cle = differees_[size_t(ligne)];
+    differees_[size_t(ligne)] = Ecrite;
+    --restantes_;
+    ++muet_;
+    ecriture_(ligne, cle);
+    --muet_;
+    if (restantes_ == 0 && muet_ == 0) {
+        std::vector<int>().swap(differees_);
+        ecriture_ = nullptr;
+    }
+}
+
+void ModeleGrille::ecritDifferees() {
+    for (size_t l = 0; restantes_ > 0 && l < differees_.size(); ++l)
+        if (differees_[l] != Ecrite) ecritDifferee(int(l));
+}
+
+void ModeleGrille::oublieDifferees(int depuis) {
+    if (differees_.empty()) return;
+    for (size_t l = size_t(std::max(0, depuis)); l < differees_.size(); ++l)
+        if (differees_[l] != Ecrite) --restantes_;
+    if (restantes_ > 0) {
+        differees_.resize(size_t(depuis));
+        return;
+    }
+    // No row waits any more: the writer and what it holds go, unless it is writing now.
+    restantes_ = 0;
+    std::vector<int>().swap(differees_);
+    if (muet_ == 0) ecriture_ = nullptr;
 }

@@ -3,13 +3,16 @@
 // from 0. Texts live in one buffer of Windows-1252 bytes with an offset and a length per cell and
 // are decoded only when asked for; colours, bold and per-cell alignment are kept only for the cells
 // that have them. Row heights and column widths (twips) are stored here too, so that they follow
-// rows inserted and removed; the view applies them.
+// rows inserted and removed; the view applies them. A fill of many rows may leave them to be written
+// when first needed (painted, read, sorted): see differe().
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <functional>
+#include <limits>
 #include <vector>
 
 class ModeleGrille : public QAbstractTableModel {
@@ -95,10 +98,45 @@ public:
     void termineRemplissage();
     bool enRemplissage() const { return lot_ > 0; }
 
+    // Rows written when first needed: row premiere + k, empty now, is written by ecrit(row, cles[k])
+    // the first time one of its cells is read or changed, or before a change of every row (new
+    // columns, Clear, the colours of all rows cleared). A register's 32,767 rows are then made only
+    // as far as they are painted, sorted or read. `ecrit` writes the row's texts and may set its
+    // cells' looks (not the row's background); it runs silently, as the row was there all along.
+    // Rows removed or dropped before they are needed are never written.
+    using EcritureDifferee = std::function<void(int ligne, int cle)>;
+    void differe(int premiere, const std::vector<int>& cles, EcritureDifferee ecrit);
+    // Writes every row still to write.
+    void ecritDifferees();
+
 private:
     struct Cellule {
         quint32 debut = 0;
         quint32 longueur = 0;
+    };
+    // The cells, lignes_ × colonnes_ row by row, in zeroed memory (Memoire): cells never written
+    // (rows still to write) never touch their pages. New cells are empty.
+    class Cellules {
+    public:
+        Cellules() = default;
+        ~Cellules();
+        Cellules(const Cellules&) = delete;
+        Cellules& operator=(const Cellules&) = delete;
+        size_t size() const { return n_; }
+        Cellule* data() { return p_; }
+        const Cellule* data() const { return p_; }
+        Cellule& operator[](size_t i) { return p_[i]; }
+        const Cellule& operator[](size_t i) const { return p_[i]; }
+        void resize(size_t n);
+        void insere(size_t position, size_t n);
+        void retire(size_t position, size_t n);
+        void vide();  // every cell empty, the size kept
+        void swap(Cellules& autres) noexcept;
+
+    private:
+        void alloue(size_t capacite);
+        Cellule* p_ = nullptr;
+        size_t n_ = 0, capacite_ = 0;
     };
     struct Style {
         QColor fond;
@@ -109,6 +147,14 @@ private:
     };
     static quint64 cle(int ligne, int colonne) { return (quint64(quint32(ligne)) << 32) | quint32(colonne); }
     bool dedans(int ligne, int colonne) const { return ligne >= 0 && ligne < lignes_ && colonne >= 0 && colonne < colonnes_; }
+    static constexpr int Ecrite = std::numeric_limits<int>::min();
+    // Writes the row first if it is still to write.
+    void assure(int ligne) const {
+        if (restantes_ > 0 && ligne >= 0 && size_t(ligne) < differees_.size() && differees_[size_t(ligne)] != Ecrite)
+            const_cast<ModeleGrille*>(this)->ecritDifferee(ligne);
+    }
+    void ecritDifferee(int ligne);
+    void oublieDifferees(int depuis);
     const Style* style(int ligne, int colonne) const;
     template <class F>
     void changeStyle(int ligne, int colonne, F&& f);
@@ -128,7 +174,7 @@ private:
 
     QByteArray tampon_;
     qsizetype perdu_ = 0;  // bytes of the buffer no cell points to any more
-    std::vector<Cellule> cellules_;  // lignes_ × colonnes_, row by row
+    Cellules cellules_;
     QHash<quint64, Style> styles_;
     std::vector<int> hauteurs_;
     std::vector<QRgb> fondsLignes_;  // per row; 0 when the row has no background of its own
@@ -142,4 +188,10 @@ private:
     int lignesAvantLot_ = 0, colonnesAvantLot_ = 0;
     bool formeChangee_ = false;      // a change other than rows appended
     bool anciennesChangees_ = false;  // a change inside the rows already published
+
+    // Per row, the key of a row still to write, or Ecrite; empty when no row waits.
+    std::vector<int> differees_;
+    int restantes_ = 0;
+    int muet_ = 0;  // inside a deferred write: no change is announced
+    EcritureDifferee ecriture_;
 };

@@ -391,6 +391,79 @@ TEST(Grille, RemplissageGroupe) {
     EXPECT_EQ(g.modele()->index(100, 1).data().toString(), "changée");
 }
 
+// Rows left to be written when first needed: each is written once, by its key, wherever it has
+// moved; rows dropped are never written; what a writer sets is there as if written at the fill.
+TEST(Grille, LignesEcritesQuandOnEnABesoin) {
+    Grille g;
+    g.setCols(3);
+    std::vector<int> ecrites;
+    auto ecrit = [&](int ligne, int cle) {
+        ecrites.push_back(cle);
+        const QByteArray numero = QByteArray::number(cle), nom = "animal " + numero;
+        const QByteArrayView cellules[2] = {numero, nom};
+        g.modele()->setOctetsLigne(ligne, cellules, 2);
+        if (cle % 2) g.setCellForeColor(ligne, 2, Qt::red);
+    };
+    g.setRows(6);
+    QSignalSpy changees(g.modele(), &QAbstractItemModel::dataChanged);
+    g.modele()->differe(1, {11, 12, 13, 14, 15}, ecrit);
+    EXPECT_TRUE(ecrites.empty());
+
+    EXPECT_EQ(g.TextMatrix(3, 1), "animal 13");
+    EXPECT_EQ(g.CellForeColor(3, 2), QColor(Qt::red));
+    EXPECT_EQ(g.TextMatrix(3, 0), "13");
+    EXPECT_EQ(ecrites, std::vector<int>{13});
+    EXPECT_EQ(changees.count(), 0);  // the row was there all along
+
+    // A row inserted above and one removed: the rows keep their keys.
+    g.AddItem("neuve\tligne", 1);
+    g.RemoveItem(3);  // key 12, now row 3, never written
+    EXPECT_EQ(ligne(g, 1), "neuve|ligne|");
+    EXPECT_EQ(ligne(g, 2), "11|animal 11|");
+    EXPECT_EQ(g.CellForeColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(ligne(g, 4), "14|animal 14|");
+    EXPECT_EQ(ecrites, (std::vector<int>{13, 11, 14}));
+
+    // A cell written over a row still to write: the row is written first, then the cell.
+    g.setTextMatrix(5, 0, "cinq");
+    EXPECT_EQ(ligne(g, 5), "cinq|animal 15|");
+
+    // Rows dropped go unwritten; Clear keeps the looks of the rows it empties.
+    g.setRows(4);
+    g.modele()->differe(3, {21}, ecrit);
+    g.Clear();
+    EXPECT_EQ(ecrites, (std::vector<int>{13, 11, 14, 15, 21}));
+    EXPECT_EQ(ligne(g, 3), "||");
+    EXPECT_EQ(g.CellForeColor(3, 2), QColor(Qt::red));
+    g.modele()->differe(2, {31, 32}, ecrit);
+    g.setRows(2);
+    g.setRows(4);
+    EXPECT_EQ(ligne(g, 2), "||");
+    EXPECT_EQ(ligne(g, 3), "||");
+    EXPECT_EQ(ecrites.size(), 5u);
+}
+
+// A register-sized grid whose rows wait: reading writes only the rows read, a change of the
+// columns writes every row first.
+TEST(Grille, GrandeGrilleEnAttente) {
+    Grille g;
+    g.setCols(35);
+    g.setRows(32768);
+    std::vector<int> cles(32767);
+    for (int k = 0; k < 32767; ++k) cles[size_t(k)] = k + 1;
+    int ecrites = 0;
+    g.modele()->differe(1, cles, [&](int ligne, int cle) {
+        ++ecrites;
+        g.setTextMatrix(ligne, 34, QString::number(cle));
+    });
+    EXPECT_EQ(g.TextMatrix(32767, 34), "32767");
+    EXPECT_EQ(g.TextMatrix(1, 34), "1");
+    EXPECT_EQ(ecrites, 2);
+    g.setCols(36);  // a change of every row writes them all first
+    EXPECT_EQ(ecrites, 32767);
+    EXPECT_EQ(g.TextMatrix(20000, 34), "20000");
+}
+
 TEST(Grille, LesLignesFixesRestentEnPlaceAuDefilement) {
     GrilleAffichee a(200, 4);
     Grille& g = a.g;

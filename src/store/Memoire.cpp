@@ -1,0 +1,36 @@
+#include "store/Memoire.h"
+
+#include <cstdlib>
+#include <new>
+#include <sys/mman.h>
+
+namespace {
+// From this size a block is mapped from the system, in whole 2 MB pages (the system places a
+// mapping of whole large pages on their boundaries, where they can back it).
+constexpr size_t Seuil = size_t(1) << 20;
+constexpr size_t GrandePage = size_t(2) << 20;
+size_t projetes(size_t octets) { return (octets + GrandePage - 1) / GrandePage * GrandePage; }
+}  // namespace
+
+void* Memoire::prend(size_t octets) {
+    if (octets == 0) octets = 1;
+    if (octets >= Seuil) {
+        octets = projetes(octets);
+        void* p = mmap(nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        madvise(p, octets, MADV_HUGEPAGE);
+#endif
+        return p;
+    }
+    void* p = std::calloc(1, octets);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void Memoire::rend(void* p, size_t octets) {
+    if (!p) return;
+    if (octets == 0) octets = 1;
+    if (octets >= Seuil) munmap(p, projetes(octets));
+    else std::free(p);
+}

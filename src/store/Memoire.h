@@ -1,0 +1,29 @@
+#pragma once
+// Large buffers taken straight from the system, zeroed, and backed by 2 MB pages where the system
+// allows. The first touch of each fresh 4 KB page costs microseconds on these machines: a listing
+// of 32,767 animals would pay it thousands of times, a 2 MB page once for 512 of them. Pages never
+// touched cost nothing. Small blocks come from the heap, zeroed too.
+#include <cstddef>
+#include <vector>
+
+namespace Memoire {
+// Zeroed memory of `octets` bytes; throws std::bad_alloc when there is none.
+void* prend(size_t octets);
+void rend(void* p, size_t octets);
+
+// The allocator of the large buffers of a read or a grid.
+template <class T>
+struct Grande {
+    using value_type = T;
+    Grande() = default;
+    template <class U>
+    Grande(const Grande<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(prend(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { rend(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Grande<U>&) const noexcept { return true; }
+};
+
+template <class T>
+using Vecteur = std::vector<T, Grande<T>>;
+}  // namespace Memoire
