@@ -12,14 +12,14 @@ constexpr size_t GrandePage = size_t(2) << 20;
 size_t projetes(size_t octets) { return (octets + GrandePage - 1) / GrandePage * GrandePage; }
 }  // namespace
 
-void* Memoire::prend(size_t octets) {
+void* Memoire::prend(size_t octets, Pages pages) {
     if (octets == 0) octets = 1;
     if (octets >= Seuil) {
         octets = projetes(octets);
         void* p = mmap(nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-        madvise(p, octets, MADV_HUGEPAGE);
+        if (pages == Pages::Grandes) madvise(p, octets, MADV_HUGEPAGE);
 #endif
         return p;
     }

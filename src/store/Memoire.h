@@ -7,8 +7,11 @@
 #include <vector>
 
 namespace Memoire {
-// Zeroed memory of `octets` bytes; throws std::bad_alloc when there is none.
-void* prend(size_t octets);
+// Zeroed memory of `octets` bytes; throws std::bad_alloc when there is none. A buffer written
+// sparsely (a few of its pages ever touched) takes small pages: a large one is cleared whole at its
+// first touch.
+enum class Pages { Grandes, Petites };
+void* prend(size_t octets, Pages pages = Pages::Grandes);
 void rend(void* p, size_t octets);
 
 // The allocator of the large buffers of a read or a grid.

@@ -36,7 +36,8 @@ bool estNombre(QByteArrayView t) {
 ModeleGrille::Cellules::~Cellules() { Memoire::rend(p_, capacite_ * sizeof(Cellule)); }
 
 void ModeleGrille::Cellules::alloue(size_t capacite) {
-    auto* p = static_cast<Cellule*>(Memoire::prend(capacite * sizeof(Cellule)));
+    // Rows are written as they are painted: the block is touched here and there.
+    auto* p = static_cast<Cellule*>(Memoire::prend(capacite * sizeof(Cellule), Memoire::Pages::Petites));
     if (n_) std::memcpy(static_cast<void*>(p), p_, n_ * sizeof(Cellule));
     Memoire::rend(p_, capacite_ * sizeof(Cellule));
     p_ = p;
