@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "growth/BandePesee.h"
 #include "growth/FeuillePeseeInterne.h"
@@ -53,6 +55,15 @@ QString texteControle(const QWidget* fenetre, const QString& nom) {
     if (!w) return {};
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     return w->property("text").toString();
+}
+
+// A list filled with its items sorted by label, case aside (ties keep file order), each keeping its
+// number as item data; none chosen.
+void remplitTriee(QComboBox* c, std::vector<std::pair<QString, int>> elements) {
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    for (const auto& [libelle, numero] : elements) c->addItem(libelle, numero);
+    c->setCurrentIndex(-1);
 }
 }  // namespace
 
@@ -250,21 +261,15 @@ void FeuillePesee::chargeCourbe() {
         gmqTypes_[size_t(nombreTypes_)] = int16_t(e.entier);
         elements.emplace_back(e.libelle, nombreTypes_++);
     }
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    for (const auto& [libelle, k] : elements) c->addItem(libelle, k);
-    c->setCurrentIndex(-1);
+    remplitTriee(c, std::move(elements));
 }
 
 void FeuillePesee::chargeAptitudes() {
     QComboBox* c = Combo1(1);
     c->clear();
-    std::vector<ElementListe> elements;
-    for (const ElementListe& e : Listes::lit(FichiersListes::PerfViande)) elements.push_back(e);
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const auto& a, const auto& b) { return a.libelle.compare(b.libelle, Qt::CaseInsensitive) < 0; });
-    for (const ElementListe& e : elements) c->addItem(e.libelle, e.numero);
-    c->setCurrentIndex(-1);
+    std::vector<std::pair<QString, int>> elements;
+    for (const ElementListe& e : Listes::lit(FichiersListes::PerfViande)) elements.emplace_back(e.libelle, e.numero);
+    remplitTriee(c, std::move(elements));
 }
 
 void FeuillePesee::chargeHistorique() {
