@@ -57,6 +57,13 @@ QString texteControle(const QWidget* fenetre, const QString& nom) {
     return w->property("text").toString();
 }
 
+// A count the source gives, shown in its box; below 1 it counts, and shows, as 1.
+int16_t auMoinsUn(const QString& texte, QLineEdit* boite) {
+    const int16_t v = sature16(Val(texte));
+    boite->setText(v < 1 ? QStringLiteral("1") : texte);
+    return std::max<int16_t>(1, v);
+}
+
 // A list filled with its items sorted by label, case aside (ties keep file order), each keeping its
 // number as item data; none chosen.
 void remplitTriee(QComboBox* c, std::vector<std::pair<QString, int>> elements) {
@@ -135,14 +142,7 @@ void FeuillePesee::lisBande() {
     const Grille& bande = *static_cast<Viande*>(registre)->Grid2();
     const int lignes = std::max(1, bande.Rows() - 1);
 
-    const QString nb = bande.TextMatrix(1, 6);
-    nombreAnimaux_ = sature16(Val(nb));
-    TextGris0(1)->setText(nb);
-    // A number of animals below 1 counts as 1.
-    if (nombreAnimaux_ < 1) {
-        nombreAnimaux_ = 1;
-        TextGris0(1)->setText(QStringLiteral("1"));
-    }
+    nombreAnimaux_ = auMoinsUn(bande.TextMatrix(1, 6), TextGris0(1));
 
     const BandePesee::Origine origine = static_cast<Viande*>(registre)->bande()->origine();
     double ages = 0, poids = 0;
@@ -209,20 +209,8 @@ void FeuillePesee::lisPortee() {
     const bool ouverte = portee && portee->estChargee();
     auto texte = [&](const QString& nom) { return ouverte ? texteControle(portee, nom) : QString(); };
 
-    const QString nb = texte(QStringLiteral("TextNbGr(0)"));
-    nombreAnimaux_ = sature16(Val(nb));
-    TextGris0(1)->setText(nb);
-    if (nombreAnimaux_ < 1) {
-        nombreAnimaux_ = 1;
-        TextGris0(1)->setText(QStringLiteral("1"));
-    }
-    const QString age = texte(QStringLiteral("TextNbGr(12)"));
-    ageCourant_ = sature16(Val(age));
-    TextGris0(0)->setText(age);
-    if (ageCourant_ < 1) {
-        ageCourant_ = 1;
-        TextGris0(0)->setText(QStringLiteral("1"));
-    }
+    nombreAnimaux_ = auMoinsUn(texte(QStringLiteral("TextNbGr(0)")), TextGris0(1));
+    ageCourant_ = auMoinsUn(texte(QStringLiteral("TextNbGr(12)")), TextGris0(0));
     // A unit birth weight counts as 1 kg only when none is given.
     const QString pn = texte(QStringLiteral("TextNb(7)"));
     poidsNaissanceMoyen_ = float(Val(pn));
