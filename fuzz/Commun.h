@@ -63,7 +63,7 @@ inline Entree decoupe(const uint8_t* d, size_t n) {
 // The run of a target with several readers of counted files: the input cut, then handed to the
 // reader its `choix` picks, in turn.
 using Lecteur = void (*)(const Entree&);
-inline int lit(const uint8_t* d, size_t n, std::initializer_list<Lecteur> lecteurs) {
+inline int lance(const uint8_t* d, size_t n, std::initializer_list<Lecteur> lecteurs) {
     const Entree entree = decoupe(d, n);
     lecteurs.begin()[entree.choix % lecteurs.size()](entree);
     return 0;

@@ -75,5 +75,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
-    return Fuzz::lit(d, n, {lots, mouvements, entrees});
+    return Fuzz::lance(d, n, {lots, mouvements, entrees});
 }

@@ -115,5 +115,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
-    return Fuzz::lit(d, n, {portees, effectifs, lactations, pesees});
+    return Fuzz::lance(d, n, {portees, effectifs, lactations, pesees});
 }

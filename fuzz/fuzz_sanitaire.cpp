@@ -129,5 +129,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
-    return Fuzz::lit(d, n, {actes, lignesStockees, lignesProvisoires, batiments});
+    return Fuzz::lance(d, n, {actes, lignesStockees, lignesProvisoires, batiments});
 }

@@ -34,7 +34,7 @@ struct ConfigSaisiePrescription {
     bool consultation = false;
 
     // A consultation's settings: typed text in every list, the milk withdrawal shown, the dates as
-    // stored and no farm identity appended; `intervention` is the consultation that opens it.
+    // stored and no farm identity appended; `intervention`: the act consultation that opens it.
     static ConfigSaisiePrescription pourConsultation(const QString& legende, const QString& intervention);
 };
 
