@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
 
 #include "store/Chemins.h"
 #include "store/FichierCompte.h"
@@ -56,6 +60,15 @@ inline Entree decoupe(const uint8_t* d, size_t n) {
     return e;
 }
 
+// The run of a target with several readers of counted files: the input cut, then handed to the
+// reader its `choix` picks, in turn.
+using Lecteur = void (*)(const Entree&);
+inline int lance(const uint8_t* d, size_t n, std::initializer_list<Lecteur> lecteurs) {
+    const Entree entree = decoupe(d, n);
+    lecteurs.begin()[entree.choix % lecteurs.size()](entree);
+    return 0;
+}
+
 // Writes the counter and the record file of an input.
 inline void ecrit(const FichierCompte& f, const Entree& e) {
     ecrit(f.compteur, e.compteur, e.compteurPresent);
@@ -73,5 +86,19 @@ inline void verifie(bool condition, const char* quoi) {
     if (condition) return;
     std::fprintf(stderr, "property broken: %s\n", quoi);
     std::abort();
+}
+
+// Records a reader gives, each its `numero` and its `fiche`: those of the file content at `numeros`,
+// in that order and as stored (`combien` broken when their count differs, `lesquelles` when one
+// record does).
+template <class Lus>
+void verifieFiches(const Lus& lus, const std::vector<int>& numeros, const QByteArray& contenu, const char* combien,
+                   const char* lesquelles) {
+    verifie(lus.size() == numeros.size(), combien);
+    for (size_t i = 0; i < lus.size(); ++i) {
+        using Fiche = std::remove_cvref_t<decltype(lus[i].fiche)>;
+        const Fiche f = Enregistrements::depuis<Fiche>(contenu, numeros[i]);
+        verifie(lus[i].numero == numeros[i] && std::memcmp(&lus[i].fiche, &f, sizeof f) == 0, lesquelles);
+    }
 }
 }  // namespace Fuzz

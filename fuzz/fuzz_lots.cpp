@@ -75,11 +75,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
-    const Fuzz::Entree entree = Fuzz::decoupe(d, n);
-    switch (entree.choix % 3) {
-        case 0: lots(entree); break;
-        case 1: mouvements(entree); break;
-        default: entrees(entree); break;
-    }
-    return 0;
+    return Fuzz::lance(d, n, {lots, mouvements, entrees});
 }

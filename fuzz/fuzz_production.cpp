@@ -49,13 +49,8 @@ void portees(const Fuzz::Entree& entree) {
             attendus.push_back(k);
             if (f.Evenement.trimmed() == Portees::Sortie) sorties.push_back(k);
         }
-        const auto evenements = Portees::evenements(id, bande);
-        Fuzz::verifie(evenements.size() == attendus.size(), "a litter's events are those of its key");
-        for (size_t i = 0; i < evenements.size(); ++i) {
-            const FichePortee f = Enregistrements::depuis<FichePortee>(entree.fichier, attendus[i]);
-            Fuzz::verifie(evenements[i].numero == attendus[i] && std::memcmp(&evenements[i].fiche, &f, sizeof f) == 0,
-                          "a litter's events in record order, as stored");
-        }
+        Fuzz::verifieFiches(Portees::evenements(id, bande), attendus, entree.fichier, "a litter's events are those of its key",
+                            "a litter's events in record order, as stored");
         const auto dernier = Portees::dernier(id, bande);
         Fuzz::verifie(dernier ? !attendus.empty() && dernier->numero == attendus.back() : attendus.empty(),
                       "the latest event is the last of the key");
@@ -107,13 +102,9 @@ void pesees(const Fuzz::Entree& entree) {
                 attendus.push_back(k);
         }
         const auto historique = Viandes::historique(id, bande);
-        Fuzz::verifie(historique.size() == attendus.size(), "the history holds the animal's live records");
-        for (size_t i = 0; i < historique.size(); ++i) {
-            const FicheViande f = Enregistrements::depuis<FicheViande>(entree.fichier, attendus[i]);
-            Fuzz::verifie(historique[i].numero == attendus[i] && std::memcmp(&historique[i].fiche, &f, sizeof f) == 0,
-                          "the history, latest first, as stored");
-            (void)Viandes::estPesee(f);
-        }
+        Fuzz::verifieFiches(historique, attendus, entree.fichier, "the history holds the animal's live records",
+                            "the history, latest first, as stored");
+        for (const auto& pesee : historique) (void)Viandes::estPesee(pesee.fiche);
     }
 }
 }  // namespace
@@ -124,12 +115,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
-    const Fuzz::Entree entree = Fuzz::decoupe(d, n);
-    switch (entree.choix % 4) {
-        case 0: portees(entree); break;
-        case 1: effectifs(entree); break;
-        case 2: lactations(entree); break;
-        default: pesees(entree); break;
-    }
-    return 0;
+    return Fuzz::lance(d, n, {portees, effectifs, lactations, pesees});
 }

@@ -60,12 +60,8 @@ void lignesStockees(const Fuzz::Entree& entree) {
             if (!f.NumOrdonnance.supprime() && f.NumOrdonnance.trimmed() == numero) attendus.push_back(k);
         }
         const auto stockees = EnregistrementSanitaire::lignesStockees(numero);
-        Fuzz::verifie(stockees.size() == attendus.size(), "the stored lines are the live ones of the number");
-        for (size_t i = 0; i < stockees.size(); ++i) {
-            const FicheOrdonnance f = Enregistrements::depuis<FicheOrdonnance>(entree.fichier, attendus[i]);
-            Fuzz::verifie(stockees[i].numero == attendus[i] && std::memcmp(&stockees[i].fiche, &f, sizeof f) == 0,
-                          "the stored lines in record order, as stored");
-        }
+        Fuzz::verifieFiches(stockees, attendus, entree.fichier, "the stored lines are the live ones of the number",
+                            "the stored lines in record order, as stored");
         const auto acte = EnregistrementSanitaire::lignesActe(numero);
         std::vector<FicheOrdonnance> lignes;
         int precedent = 0;
@@ -133,12 +129,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
-    const Fuzz::Entree entree = Fuzz::decoupe(d, n);
-    switch (entree.choix % 4) {
-        case 0: actes(entree); break;
-        case 1: lignesStockees(entree); break;
-        case 2: lignesProvisoires(entree); break;
-        default: batiments(entree); break;
-    }
-    return 0;
+    return Fuzz::lance(d, n, {actes, lignesStockees, lignesProvisoires, batiments});
 }

@@ -8,6 +8,10 @@
 //
 // The sheet keeps the identity it loaded: its save and its deletions always concern that animal,
 // whatever its source shows meanwhile.
+//
+// Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
+// history, chart), FeuillePeseeCalculs.cpp the growth-type choice and the figures,
+// FeuillePeseeEnregistrement.cpp the save and the deletion; FeuillePeseeInterne.h what they share.
 #include <QString>
 #include <array>
 #include <cstdint>

@@ -2,16 +2,8 @@
 
 namespace {
 const ConfigSaisiePrescription& config() {
-    static const ConfigSaisiePrescription c{
-        .legende = QStringLiteral("Tramivo - KESTRANE - Repro - Prescriptions (Consultation)"),
-        .intervention = QStringLiteral("Repro_Interventions_Cons"),
-        .suffixe = false,
-        .choixLibres = true,
-        .unitesLibres = true,
-        .laitVisible = true,
-        .datesDerivees = false,
-        .consultation = true,
-    };
+    static const ConfigSaisiePrescription c = ConfigSaisiePrescription::pourConsultation(
+        QStringLiteral("Tramivo - KESTRANE - Repro - Prescriptions (Consultation)"), QStringLiteral("Repro_Interventions_Cons"));
     return c;
 }
 }  // namespace

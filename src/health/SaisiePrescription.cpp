@@ -57,6 +57,19 @@ int joursEntiers(const QString& texte) {
 }
 }  // namespace
 
+ConfigSaisiePrescription ConfigSaisiePrescription::pourConsultation(const QString& legende, const QString& intervention) {
+    return {
+        .legende = legende,
+        .intervention = intervention,
+        .suffixe = false,
+        .choixLibres = true,
+        .unitesLibres = true,
+        .laitVisible = true,
+        .datesDerivees = false,
+        .consultation = true,
+    };
+}
+
 SaisiePrescription::SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config) : Fenetre(nom), config_(config) {}
 
 bool SaisiePrescription::saisissable(int i) const { return ChoixLigne[i].saisissable ? config_.choixLibres : config_.unitesLibres; }

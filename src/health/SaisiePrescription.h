@@ -32,6 +32,10 @@ struct ConfigSaisiePrescription {
     // A consultation: stored line `NumFicheOrdonnance` shown (on opening, and when another line is
     // chosen) and corrected with its copies; the row of the intervention window showing it refreshed.
     bool consultation = false;
+
+    // A consultation's settings: typed text in every list, the milk withdrawal shown, the dates as
+    // stored and no farm identity appended; `intervention`: the act consultation that opens it.
+    static ConfigSaisiePrescription pourConsultation(const QString& legende, const QString& intervention);
 };
 
 class SaisiePrescription : public Fenetre {

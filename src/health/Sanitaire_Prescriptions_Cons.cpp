@@ -2,16 +2,8 @@
 
 namespace {
 const ConfigSaisiePrescription& config() {
-    static const ConfigSaisiePrescription c{
-        .legende = QStringLiteral("Tramivo - KESTRANE - Sanitaire - Prescriptions (Consultation)"),
-        .intervention = QStringLiteral("Sanitaire_Interventions_Cons"),
-        .suffixe = false,
-        .choixLibres = true,
-        .unitesLibres = true,
-        .laitVisible = true,
-        .datesDerivees = false,
-        .consultation = true,
-    };
+    static const ConfigSaisiePrescription c = ConfigSaisiePrescription::pourConsultation(
+        QStringLiteral("Tramivo - KESTRANE - Sanitaire - Prescriptions (Consultation)"), QStringLiteral("Sanitaire_Interventions_Cons"));
     return c;
 }
 }  // namespace

@@ -1,0 +1,161 @@
+#include "growth/FeuillePesee.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "growth/FeuillePeseeInterne.h"
+#include "platform/Messages.h"
+#include "store/Conversions.h"
+#include "ui/ChampDateMasque.h"
+
+using namespace FeuillePeseeInterne;
+
+namespace {
+using Conversions::Val;
+
+// A deviation: "+" in front when above 0.
+QString ecart(double v) { return v > 0 ? QStringLiteral("+") + nombre(v) : nombre(v); }
+}  // namespace
+
+// --- Growth type -------------------------------------------------------------------------------------
+
+int FeuillePesee::entreeChoisie() {
+    QComboBox* c = Combo1(0);
+    return c->currentIndex() < 0 ? -1 : c->currentData().toInt();
+}
+
+void FeuillePesee::AfficheCroissanceType() {
+    const int k = entreeChoisie();
+    // No reference without an entry, nor at an entry of age 0 (the deviations divide by it).
+    if (k < 0 || k >= nombreTypes_ || Val(Combo1(0)->currentText()) == 0) {
+        TextGris1(0)->clear();
+        TextGris1(1)->clear();
+        return;
+    }
+    TextGris1(0)->setText(poidsTypes_[size_t(k)].trimmed());
+    TextGris1(1)->setText(QString::number(gmqTypes_[size_t(k)]));
+}
+
+void FeuillePesee::choisitEntree(int age) {
+    QComboBox* c = Combo1(0);
+    const int n = c->count();
+    int choisie = n - 1;
+    for (int k = n - 1; k >= 1; --k) {
+        if (Val(c->itemText(k)) - age <= age - Val(c->itemText(k - 1))) break;
+        choisie = k - 1;
+    }
+    c->setCurrentIndex(choisie);
+    AfficheCroissanceType();
+}
+
+// --- Figures -----------------------------------------------------------------------------------------
+
+void FeuillePesee::CalculeCroissance(int i) {
+    // The number of animals as the box shows it (a litter's weaned count may have been written
+    // there), at least 1; the age at least 1.
+    nombreAnimaux_ = std::max<int16_t>(1, sature16(Val(TextGris0(1)->text())));
+    if (ageCourant_ < 1) ageCourant_ = 1;
+    if (i == 0) {
+        calculePesee();
+    } else if (i == 1) {
+        if (dateDe(MaskEdBoxDate(0)->text()).isValid() && dateDe(MaskEdBoxDate(1)->text()).isValid() && Val(TextNb(1)->text()) != 0)
+            estimePoids();
+    } else if (i == 2) {
+        if (dateDe(MaskEdBoxDate(0)->text()).isValid() && Val(TextNb(2)->text()) != 0) estimeDate();
+    }
+}
+
+void FeuillePesee::calculePesee() {
+    const double total = Val(TextNb(0)->text());
+    if (!(total > 0)) return;
+    const long long individuel = Conversions::Arrondi(total / nombreAnimaux_);
+    if (individuel > 32767) {
+        Messages::boite(ValeurIncorrecte, Messages::IconeCritique);
+        return;
+    }
+    poidsIndividuel_ = int16_t(individuel);
+    TextGris0(2)->setText(QString::number(poidsIndividuel_));
+    const float gain = float(poidsIndividuel_) - poidsNaissanceMoyen_;
+    TextGris0(5)->setText(nombreSimple(gain));
+    // In single precision, as the gain: 1.8 kg in a day is 1800 g, not 1799.
+    const float gmq = gain / float(ageCourant_) * 1000.0f;
+    gmqPesee_ = Conversions::Sature<int32_t>(std::floor(double(gmq)));
+    TextGris0(3)->setText(QString::number(gmqPesee_));
+
+    if (TextGris1(1)->text().isEmpty()) {
+        TextGris0(4)->clear();
+        TextGris0(6)->clear();
+    } else {
+        TextGris0(4)->setText(ecart(Val(TextGris0(3)->text()) - Val(TextGris1(1)->text())));
+        const double p = Val(TextGris0(2)->text());
+        const double pt = Val(TextGris1(0)->text());
+        const double at = Val(Combo1(0)->currentText());
+        const double a = Val(TextGris0(0)->text());
+        // The reference weight carried to the animal's age along a line through 40 kg at age 0.
+        TextGris0(6)->setText(ecart(double(Conversions::Arrondi((p - 40) - (pt - 40) / at * a))));
+    }
+    TextNb(1)->setText(TextGris0(3)->text());
+}
+
+void FeuillePesee::estimePoids() {
+    const QDate d0 = dateDe(MaskEdBoxDate(0)->text());
+    const QDate d1 = dateDe(MaskEdBoxDate(1)->text());
+    if (!d0.isValid() || !d1.isValid()) return;
+    if (d0 > d1) {
+        TextGris2(0)->clear();
+        Messages::boite(DatesNonConcordantes, Messages::IconeCritique, TitreEstimations);
+        return;
+    }
+    const double jours = double(d0.daysTo(d1));
+    const double g = Val(TextNb(1)->text());
+    const double p = Val(TextGris0(2)->text());
+    TextGris2(0)->setText(nombre(double(Conversions::Arrondi(p + jours * g / 1000))));
+}
+
+void FeuillePesee::estimeDate() {
+    const QDate d0 = dateDe(MaskEdBoxDate(0)->text());
+    const double po = Val(TextNb(2)->text());
+    const double p = Val(TextGris0(2)->text());
+    const double g = Val(TextNb(1)->text());
+    ChampDateMasque* estimee = MaskEdBoxDate(2);
+    // No gain, no date.
+    if (!d0.isValid() || g == 0) {
+        estimee->vide();
+        return;
+    }
+    const double jours = std::floor((po - p) / (g / 1000));
+    const QDate d = std::fabs(jours) < 4e6 ? d0.addDays(qint64(jours)) : QDate();
+    if (d.isValid() && d.year() >= 1 && d.year() <= 9999) estimee->setText(Conversions::TexteDate(d));
+    else estimee->vide();
+}
+
+void FeuillePesee::ControleDatePesee(int i) {
+    if (chargement_ && i == 0) return;
+    const QString texte = MaskEdBoxDate(i)->text();
+    const QDate d = dateDe(texte);
+    if (!d.isValid()) return;
+    if (i == 0) {
+        const QDate avant = dateDe(dateAgeCourant_);
+        if (!avant.isValid()) {
+            dateAgeCourant_ = texte;
+            return;
+        }
+        const qint64 ecartJours = avant.daysTo(d);
+        if (ecartJours == 0) return;
+        const double age = Val(TextGris0(0)->text()) + double(ecartJours);
+        if (age < -32768 || age > 32767) {
+            Messages::boite(ValeurIncorrecte, Messages::IconeCritique);
+            // Back to the date the age refers to.
+            MaskEdBoxDate(0)->setText(dateAgeCourant_);
+            return;
+        }
+        TextGris0(0)->setText(nombre(age));
+        dateAgeCourant_ = texte;
+        ageCourant_ = std::max<int16_t>(1, int16_t(age));
+        choisitEntree(ageCourant_);
+    } else if (i == 1) {
+        if (dateDe(MaskEdBoxDate(0)->text()).isValid()) estimePoids();
+    }
+}

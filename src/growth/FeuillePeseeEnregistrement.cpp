@@ -1,0 +1,108 @@
+#include "growth/FeuillePesee.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "growth/FeuillePeseeInterne.h"
+#include "growth/Viande.h"
+#include "platform/Messages.h"
+#include "store/Conversions.h"
+#include "store/FicheViande.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/Echecs.h"
+#include "ui/Grille.h"
+#include "ui/ListesChoix.h"
+
+using namespace FeuillePeseeInterne;
+
+namespace {
+using Conversions::Val;
+
+// A whole number read from a text, halves to even; false when it does not fit 16 bits.
+bool entier16(const QString& texte, int16_t& r) {
+    const long long v = Conversions::Arrondi(Val(texte));
+    if (v < -32768 || v > 32767) return false;
+    r = int16_t(v);
+    return true;
+}
+}  // namespace
+
+void FeuillePesee::Enregistre() {
+    auto refuse = [](const QString& texte) { Messages::boite(texte, Messages::IconeCritique, Echecs::Titre); };
+    if (identites_.empty()) return refuse(SansAnimal);
+    if (!dateDe(MaskEdBoxDate(0)->text()).isValid()) return refuse(SansDate);
+    if (!(Val(TextNb(0)->text()) > 0) || TextGris0(2)->text().isEmpty()) return refuse(SansPoids);
+
+    int16_t niveau = 0, age = 0, nb = 0;
+    bool ok = entier16(TextNb(3)->text(), niveau) && entier16(TextGris0(0)->text(), age) && entier16(TextGris0(1)->text(), nb);
+    std::vector<int16_t> bandes;
+    for (const Identite& id : identites_) {
+        int16_t b = 0;
+        ok = ok && entier16(id.bande, b);
+        bandes.push_back(b);
+    }
+    if (!ok) return refuse(ValeurIncorrecte);
+
+    std::vector<FicheViande> fiches;
+    for (size_t k = 0; k < identites_.size(); ++k) {
+        const Identite& id = identites_[k];
+        FicheViande f{};
+        f.NumIdentification = id.identification;
+        f.Bande = bandes[k];
+        f.Nom = id.nom;
+        f.Categorie = id.categorie;
+        f.Lot = id.lot;
+        f.Aptitude = Combo1(1)->currentText();
+        f.NiveauAptitude = niveau;
+        f.ReserveTexte1 = QString();
+        f.ReserveTexte2 = QString();
+        f.DatePesee = MaskEdBoxDate(0)->text();
+        f.AgeJours = age;
+        f.PoidsNaissance = TextGris0(7)->text();
+        f.PoidsTotal = TextNb(0)->text();
+        f.NbAnimaux = nb;
+        f.Poids = TextGris0(2)->text();
+        f.Gmq = TextGris0(3)->text();
+        f.EcartGmq = TextGris0(4)->text();
+        f.GainPoids = TextGris0(5)->text();
+        f.EcartPoids = TextGris0(6)->text();
+        f.Observation = ListesChoix::texteEnregistre(RichTextBox(0));
+        f.GmqObjectif = TextNb(1)->text();
+        f.DateObjectif = MaskEdBoxDate(1)->text();
+        f.PoidsEstime = TextGris2(0)->text();
+        f.PoidsObjectif = TextNb(2)->text();
+        f.DateEstimee = MaskEdBoxDate(2)->text();
+        f.Reserve1 = 0;
+        f.Reserve2 = 0;
+        f.ReserveDate1 = QString();
+        f.ReserveDate2 = QString();
+        f.ReserveTexte3 = QString();
+        f.ReserveTexte4 = QString();
+        fiches.push_back(f);
+    }
+    // A refused or failed write keeps what was typed.
+    if (!SignaleErreurAjout(Viandes::ajoute(fiches), QString())) return;
+    ChargePesee();
+}
+
+void FeuillePesee::SupprimePesee() {
+    Grille* g = Grid1();
+    const int ligne = g->RowSel();
+    const int n = int(Val(g->TextMatrix(ligne, 0)));
+    // Nothing to delete on the heading row or an empty row.
+    if (ligne < 1 || n < 1) return;
+    if (Messages::boite(Confirmation, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme) != Messages::Oui)
+        return;
+    g->setRow(ligne);
+    // Only a live weighing of the animal the sheet shows.
+    FicheViande f{};
+    if (Enregistrements::lit(Viandes::Pesees.fichier, n, f) && !f.NumIdentification.supprime() &&
+        f.NumIdentification.trimmed() == identHistorique_ && f.Bande == bandeHistorique_) {
+        if (!Viandes::ecritSupprime(n)) {
+            SignaleErreurEcriture(Viandes::Pesees.fichier, QString());
+            return;
+        }
+    }
+    ChargePesee();
+}
