@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 
 #include "Generateur.h"
 #include "store/Chemins.h"
@@ -24,9 +25,11 @@
 
 namespace Ouvertures {
 namespace {
-const QStringList FichiersAnimaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
-const QString Grid1 = QStringLiteral("Grid1");
-const QString Identification = QStringLiteral("Identification");
+// The benchmark registers its measures from this table while the program's statics are still
+// being built: a scenario's name and folder are literals, never statics of this file or another.
+// Its files, which only the measuring program reads, may come from the store's statics.
+constexpr QLatin1StringView Grid1("Grid1");
+constexpr QLatin1StringView Identification("Identification");
 // The litter of the litter folder (see Generateur::portee), and a breeding female of it.
 constexpr int LaPortee = 3;
 constexpr int UneTruie = 1;
@@ -41,22 +44,6 @@ void registres(int n) {
     Generateur::lots(300, n);
 }
 
-// A window opened by an item of the main window's menus or of a register's.
-Scenario parMenu(const QString& nom, const QStringList& avant, const QString& porteur, const QString& action,
-                 const QString& fenetre, const QStringList& fichiers) {
-    Scenario s;
-    s.nom = nom;
-    s.dossier = QStringLiteral("registres");
-    s.remplit = registres;
-    s.avant = avant;
-    s.porteur = porteur;
-    s.action = action;
-    s.fenetre = fenetre;
-    s.grille = Grid1;
-    s.fichiers = fichiers;
-    return s;
-}
-
 // A scenario on a folder of its own kind; the rest is set by the caller.
 Scenario surDossier(const QString& nom, const QString& dossier, std::function<void(int)> remplit, const QString& fenetre,
                     const QStringList& fichiers) {
@@ -67,6 +54,17 @@ Scenario surDossier(const QString& nom, const QString& dossier, std::function<vo
     s.fenetre = fenetre;
     s.grille = Grid1;
     s.fichiers = fichiers;
+    return s;
+}
+
+// A window of the registers' folder opened by an item of the main window's menus or of a
+// register's (or, its genre changed, by a button).
+Scenario parMenu(const QString& nom, const QStringList& avant, const QString& porteur, const QString& action,
+                 const QString& fenetre, const QStringList& fichiers) {
+    Scenario s = surDossier(nom, QStringLiteral("registres"), registres, fenetre, fichiers);
+    s.avant = avant;
+    s.porteur = porteur;
+    s.action = action;
     return s;
 }
 
@@ -118,10 +116,11 @@ Scenario parCoquille(Scenario s, const QString& coquille, const QString& item) {
 
 std::vector<Scenario> table() {
     const QString agenda = QStringLiteral("Agenda");
+    const QStringList animaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
     std::vector<Scenario> t{
-        parMenu(Identification, {}, agenda, QStringLiteral("MenuIdentification"), Identification, FichiersAnimaux),
+        parMenu(Identification, {}, agenda, QStringLiteral("MenuIdentification"), Identification, animaux),
         parMenu(QStringLiteral("Repro"), {}, agenda, QStringLiteral("MenuRepro"), QStringLiteral("Repro"),
-                FichiersAnimaux + QStringList{Repros::Fichier.fichier}),
+                animaux + QStringList{Repros::Fichier.fichier}),
         parMenu(QStringLiteral("Sanitaire"), {}, agenda, QStringLiteral("MenuSanitaire"), QStringLiteral("Sanitaire"),
                 {Medic::Actes.fichier}),
         parMenu(QStringLiteral("Sanitaire_Carnet"), {QStringLiteral("Sanitaire")}, QStringLiteral("Sanitaire"),
@@ -143,7 +142,7 @@ std::vector<Scenario> table() {
     // register, then its pop-up item "Liste des Animaux du Lot".
     const QString lots = QStringLiteral("listes de lots");
     Scenario lot = surDossier(QStringLiteral("Mouvements_Lot0"), lots, Generateur::animauxEnLot, QStringLiteral("Mouvements_Lot0"),
-                              FichiersAnimaux);
+                              animaux);
     lot.avant = {QStringLiteral("Mouvements")};
     lot.preparation = [] { return choisitFiche(QStringLiteral("Mouvements"), Grid1, 1); };
     lot.porteur = QStringLiteral("Mouvements");
@@ -152,7 +151,7 @@ std::vector<Scenario> table() {
 
     // The whole-herd list, which no window opens.
     Scenario elevage = surDossier(QStringLiteral("Mouvements_Troupeau"), lots, Generateur::animauxEnLot,
-                                  QStringLiteral("Mouvements_Troupeau"), FichiersAnimaux);
+                                  QStringLiteral("Mouvements_Troupeau"), animaux);
     elevage.genre = Genre::ParNom;
     t.push_back(elevage);
 
@@ -182,8 +181,8 @@ std::vector<Scenario> table() {
     fiche.action = QStringLiteral("MenuFlotConsEntrée");
     t.push_back(fiche);
 
-    // The exit card of a breeding animal: its edit card opened from the identification register,
-    // then its button "Sortie". Of the animal files it reads the animal's records alone.
+    // The exit card of a breeding animal: its edit card opened by the pop-up item "Fiche" of the
+    // identification register, then the card's button "Sortie". Of the animal files it reads the animal's records alone.
     Scenario sortie = surDossier(QStringLiteral("Ident_Sorties"), QStringLiteral("portee"), portee, QStringLiteral("Ident_Sorties"),
                                  {Lots::Fichier.fichier, Portees::Fichier.fichier});
     sortie.avant = {Identification};
