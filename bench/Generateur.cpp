@@ -10,11 +10,15 @@
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
-#include "store/FicheMedic.h"
-#include "store/FicheOrdonnance.h"
 #include "store/FicheLot.h"
-#include "store/FicheViande.h"
+#include "store/FicheMedic.h"
+#include "store/FicheMedicament.h"
+#include "store/FicheOrdonnance.h"
+#include "store/FichePortee.h"
 #include "store/FicheRepro.h"
+#include "store/FicheReproducteur.h"
+#include "store/FicheTiers.h"
+#include "store/FicheViande.h"
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
 
@@ -310,6 +314,89 @@ void Generateur::lotAnimaux(int n, int lot) {
         place(identites, i, id);
     }
     Fichiers::remplace(Animaux::Identites.fichier, identites);
+}
+
+void Generateur::animauxEnLot(int n) {
+    animaux(n);
+    lots(300, 300);
+    lotAnimaux(n, 1);
+}
+
+void Generateur::portee(int n, int portee) {
+    animaux(n);
+    FicheIdentite id{};
+    Enregistrements::lit(Animaux::Identites.fichier, portee, id);
+    id.Effectifs = QStringLiteral("500250250000000000000500000000250250");
+    Enregistrements::ecrit(Animaux::Identites.fichier, portee, id);
+    const QString cle = id.NumIdentification.trimmed() + QStringLiteral(" ") + QStringLiteral("%1").arg(id.Bande, 3, 10, QLatin1Char('0'));
+
+    ecritFiches(Portees::Fichier, n, [&](int k) {
+        FichePortee e = Portees::vierge();
+        e.NumFiche = int16_t(k);
+        const bool sienne = k % 100 == 0;
+        e.NumIdentification = sienne ? id.NumIdentification.texte() : QStringLiteral("AUTRE%1").arg(k);
+        e.Bande = sienne ? id.Bande : int16_t(1 + k % 9);
+        e.Evenement = k % 2 ? QStringLiteral("Mort") : QStringLiteral("Sevrage");
+        e.DateEvenement = QStringLiteral("01/03/2026");
+        e.NbMales = 1;
+        e.Observation = QStringLiteral("Evénement %1").arg(k);
+        return e;
+    });
+
+    ecritFiches(Agendas::Rappels, n, [&](int k) {
+        FicheAgenda a{};
+        a.NumFiche = int16_t(k);
+        a.DateAgenda = QStringLiteral("%1/%2/2026").arg(1 + k % 28, 2, 10, QLatin1Char('0')).arg(1 + k % 12, 2, 10, QLatin1Char('0'));
+        a.Domaine = k % 3 ? QStringLiteral("PSP") : QStringLiteral("Viande");
+        a.NumFicheSource = 0;
+        a.Objet = QStringLiteral("Rappel %1").arg(k);
+        a.Animal = k % 100 == 0 ? cle : QStringLiteral("AUTRE%1 001").arg(k);
+        a.LotAgenda = QStringLiteral("0001 Maternité");
+        a.Note = QString();
+        return a;
+    });
+
+    ecritFiches(Lots::Fichier, n, [&](int k) {
+        FicheLot l{};
+        std::memset(static_cast<void*>(&l), ' ', sizeof l);
+        l.NumFiche = l.NumLot = int16_t(k);
+        l.NumFicheLien = l.Reserve1 = 0;
+        l.NomLot = QStringLiteral("Lot %1").arg(k);
+        return l;
+    });
+}
+
+void Generateur::reproducteurs(const FichierCompte& liste, int n, const QString& tete) {
+    ecritFiches(liste, n, [&](int i) {
+        FicheReproducteur c{};
+        c.NumFiche = static_cast<int16_t>(i);
+        c.NumIdentification = i % 10 == 0 ? QStringLiteral("@@@")
+                                          : tete + QStringLiteral("%1_0000_AAAAA").arg((i * 7919) % 1000000, 6, 10, QChar(u'0'));
+        c.Race = QStringLiteral("Large White");
+        return c;
+    });
+}
+
+void Generateur::medicaments(int n) {
+    ecritFiches(Medicaments::Catalogue, n, [](int i) {
+        FicheMedicament m{};
+        m.NumFiche = int16_t(i);
+        m.NomProduit = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Produit %1").arg((i * 7919) % 100000);
+        m.MatiereActive = QStringLiteral("Matière");
+        m.Unite = QStringLiteral("ml");
+        return m;
+    });
+}
+
+void Generateur::adresses(const FichierCompte& liste, int n) {
+    ecritFiches(liste, n, [](int i) {
+        Tiers::Valeurs v;
+        v[0] = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Tiers %1").arg((i * 7919) % 100000, 5, 10, QChar(u'0'));
+        v[2] = QStringLiteral("Nom %1").arg(i);
+        v[4] = QStringLiteral("29000");
+        v[5] = QStringLiteral("Quimper");
+        return Tiers::fiche(i, v);
+    });
 }
 
 void Generateur::ordonnances(int n) {

@@ -34,6 +34,19 @@ void ordonnances(int n);
 void lots(int lots, int mouvements);
 // Puts the first n animals in lot `lot` (its label as the lot file gives it).
 void lotAnimaux(int n, int lot);
+// The lot animal lists' folder: n animals, all in lot 1 of 300 lots (one movement each).
+void animauxEnLot(int n);
+// The litter record's folder: n animals, animal `portee` (a litter of `animaux`) with its head
+// counts; n litter events and n reminders, one in a hundred the litter's, spread over the files;
+// n lots.
+void portee(int n, int portee);
+// Writes n cards of a breeding-animal list, one in ten deleted, identifications beginning with
+// `tete` in scattered order.
+void reproducteurs(const FichierCompte& liste, int n, const QString& tete);
+// Writes n medicines into the catalogue, one in ten deleted.
+void medicaments(int n);
+// Writes n addresses into an address list, one in ten deleted.
+void adresses(const FichierCompte& liste, int n);
 // Writes a record file whole, records 1 to n as `fiche(i)` makes them, then its counter.
 template <class F>
 void ecritFiches(const FichierCompte& f, int n, F fiche) {

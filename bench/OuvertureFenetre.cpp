@@ -1,21 +1,20 @@
 // One measure of a window's opening in a process started for it, as the farmer meets it: the
 // program starts as it does (its main window shown), then the action that opens the window is
-// triggered (a menu item, a pop-up item, a double-click) and the time runs until that window is
-// shown, active, with its grid filled and painted. Or, in the same conditions, the bare read of the
-// files that window reads, each once through one reused buffer of a megabyte.
+// triggered (a menu or pop-up item, a button, a double-click) and the time runs until that window
+// is shown, active, with its grid or list filled and painted. Or, in the same conditions, the bare
+// read of the files that window reads, each once through one reused buffer of a megabyte.
 //
 //   ouverture_fenetre OUVERTURE|LECTURE SCENARIO   (in the working folder)
 //
-// Prints "ms=<milliseconds> lignes=<rows of the grid, heading aside> action=<milliseconds until the
-// action returned, the window loaded, filled and shown but not yet painted> pic_ko=<peak resident
-// memory>" and ends (code 0); code 2
-// for an unknown scenario, 3 when the window or its action could not be found.
-#include <QAction>
+// Prints "ms=<milliseconds> lignes=<rows of the grid or list, heading aside; -1 for a card>
+// action=<milliseconds until the action returned, the window loaded, filled and shown but not yet
+// painted> pic_ko=<peak resident memory>" and ends (code 0); code 2 for an unknown scenario, 3
+// when the window, its action or what prepares it could not be found.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMenu>
+#include <QListWidget>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -52,28 +51,12 @@ long picKo() {
     return 0;
 }
 
-// The window's grid rows, heading aside (-1 without a grid).
+// The rows the window's grid or list shows, heading aside (-1 for a card, which has none).
 int lignes(Fenetre* f, const Ouvertures::Scenario& s) {
-    const auto* g = f->findChild<Grille*>(s.grille);
-    return g ? g->Rows() - g->FixedRows() : -1;
-}
-
-// Finds an action by name in the window `porteur` (loaded) and triggers it, or double-clicks a grid.
-bool declenche(const Ouvertures::Scenario& s) {
-    Fenetre* porteur = Fenetres::parNom(s.porteur);
-    if (!porteur) return false;
-    if (s.genre == Ouvertures::Genre::DoubleClic) {
-        auto* g = porteur->findChild<Grille*>(s.action);
-        if (!g || g->Rows() <= g->FixedRows()) return false;
-        g->setRow(g->FixedRows() + s.ligne);
-        emit g->DblClick();
-        return true;
-    }
-    for (QAction* a : porteur->findChildren<QAction*>(s.action)) {
-        a->trigger();
-        return true;
-    }
-    return false;
+    if (s.grille.isEmpty()) return -1;
+    if (const auto* g = f->findChild<Grille*>(s.grille)) return g->Rows() - g->FixedRows();
+    if (const auto* l = f->findChild<QListWidget*>(s.grille)) return l->count();
+    return -1;
 }
 
 int ouverture(const Ouvertures::Scenario& s) {
@@ -82,26 +65,34 @@ int ouverture(const Ouvertures::Scenario& s) {
     if (agenda.demarrageEchoue()) return 1;
     agenda.afficher();
     // Once the start-up is over (the main window's work after its first paint included), the
-    // windows before the measured one open untimed, then its action runs.
-    QTimer::singleShot(400, [&s] {
+    // windows before the measured one open untimed; once they are active, what prepares the
+    // action; then the action runs.
+    const auto mesure = [&s] {
+        chrono.start();
+        if (!Ouvertures::declenche(s)) std::_Exit(3);
+        // The action has loaded, filled and shown the window; what follows is its first paint.
+        const double action = chrono.nsecsElapsed() / 1e6;
+        Fenetre* f = Fenetres::parNom(s.fenetre);
+        if (!f || !f->isVisible()) std::_Exit(3);
+        qputenv("TRAMIVO_MESURE_DEMARRAGE", "1");
+        Programme::mesureDemarrage(f, [f, &s, action] {
+            const double ms = chrono.nsecsElapsed() / 1e6;
+            std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
+        });
+    };
+    QTimer::singleShot(400, [&s, mesure] {
         for (const QString& avant : s.avant) {
             Fenetre* f = Fenetres::parNom(avant);
             if (!f) std::_Exit(3);
             f->afficher();
         }
-        if (s.preparation) s.preparation();
-        QTimer::singleShot(200, [&s] {
-            chrono.start();
-            if (!declenche(s)) std::_Exit(3);
-            // The action has loaded, filled and shown the window; what follows is its first paint.
-            const double action = chrono.nsecsElapsed() / 1e6;
-            Fenetre* f = Fenetres::parNom(s.fenetre);
-            if (!f || !f->isVisible()) std::_Exit(3);
-            qputenv("TRAMIVO_MESURE_DEMARRAGE", "1");
-            Programme::mesureDemarrage(f, [f, &s, action] {
-                const double ms = chrono.nsecsElapsed() / 1e6;
-                std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
-            });
+        if (!s.preparation) {
+            QTimer::singleShot(200, mesure);
+            return;
+        }
+        QTimer::singleShot(200, [&s, mesure] {
+            if (!s.preparation()) std::_Exit(3);
+            QTimer::singleShot(200, mesure);
         });
     });
     return QApplication::exec();

@@ -1,15 +1,20 @@
 #pragma once
 // The openings that the fresh-process benchmark times: for each window, the folder it is measured
-// on, the window that carries its action, the action (a menu item, a pop-up item or a double-click
-// on a grid row), the window it opens with the grid that shows it filled, and the files the
-// window's load reads (the floor of its figure).
+// on, the window that carries its action, the action (a menu or pop-up item, a button, or a
+// double-click on a grid row), the window it opens with the grid or list that shows it filled, and
+// the files the window's load reads (the floor of its figure).
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 namespace Ouvertures {
-enum class Genre { Action, DoubleClic };
+enum class Genre {
+    Action,      // a QAction of the carrying window: a menu or pop-up item
+    DoubleClic,  // a double-click on a row of the carrying window's grid
+    Bouton,      // a click on a button of the carrying window
+    ParNom,      // a window that no other window opens, shown by its name
+};
 
 struct Scenario {
     QString nom;
@@ -17,15 +22,16 @@ struct Scenario {
     // (current) with `taille` records.
     QString dossier;
     std::function<void(int taille)> remplit;
-    // Windows shown before the measure, in order; then `preparation`, untimed too.
+    // Windows shown before the measure, in order; then `preparation`, untimed too (false when it
+    // could not be done).
     QStringList avant;
-    std::function<void()> preparation;
+    std::function<bool()> preparation;
     QString porteur;  // the window that carries the action
     Genre genre = Genre::Action;
-    QString action;   // the QAction's name, or the grid's for a double-click
+    QString action;   // the QAction's name, the grid's for a double-click, or the button's
     int ligne = 0;    // the grid row double-clicked, from the first row below the headings
     QString fenetre;  // the window opened
-    QString grille;   // its grid that the fill shows
+    QString grille;   // its grid or list that the fill shows; empty for a card
     QStringList fichiers;  // relative to the working folder
 };
 
@@ -33,4 +39,7 @@ const std::vector<Scenario>& scenarios();
 // The bare read: each file (relative to the working folder) read once through `tampon`; the bytes read.
 qint64 litBrut(const QStringList& fichiers, std::vector<char>& tampon);
 const Scenario* scenario(const QString& nom);
+
+// Performs the scenario's action, as the user would; false when its window or control is missing.
+bool declenche(const Scenario& s);
 }  // namespace Ouvertures

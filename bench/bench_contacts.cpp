@@ -26,15 +26,7 @@ const FichierCompte& Liste = Tiers::Divers;
 // deleted), and n animals.
 void dossier(int n) {
     Mesure::dossier("contacts", n, [n] {
-        Generateur::ecritFiches(Liste, n, [&](int i) {
-            Tiers::Valeurs v;
-            v[0] = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Tiers %1").arg((i * 7919) % 100000, 5, 10, QChar(u'0'));
-            v[2] = QStringLiteral("Nom %1").arg(i);
-            v[4] = QStringLiteral("29000");
-            v[5] = QStringLiteral("Quimper");
-            const FicheTiers t = Tiers::fiche(i, v);
-            return t;
-        });
+        Generateur::adresses(Liste, n);
         Generateur::animaux(n);
     });
 }

@@ -114,11 +114,7 @@ BENCHMARK(Lots_Deplacement_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark:
 // herd, a sort and a double-click, beside the bare read of the three animal files.
 namespace {
 void dossierListes(int n) {
-    Mesure::dossier("listes de lots", n, [n] {
-        Generateur::animaux(n);
-        Generateur::lots(300, 300);
-        Generateur::lotAnimaux(n, 1);
-    });
+    Mesure::dossier("listes de lots", n, [n] { Generateur::animauxEnLot(n); });
 }
 
 // The register open on lot 1's row.

@@ -1,13 +1,14 @@
 // The opening of each window as the farmer meets it, at 1,000 and 32,767 records: from the action
 // that opens it, in a process started for that measure (memory cold, as after a start-up), to the
-// window shown, active, with its grid filled and painted; beside the bare read of the same files,
-// also in a fresh process. Each run starts the program `ouverture_fenetre` (on X11 where a display
-// is set, so run the benchmarks under xvfb-run, else off screen), opening and read in turn so that
-// they share whatever load the machine has. The counters are medians in milliseconds, the opening
-// over the read ("rapport"), the part until the action returned, before the first paint
-// ("dont_action_ms"), the opening over three reads plus 50 ms ("part_limite", 1 at the limit aimed
-// at), the peak resident memory of the opening's process ("pic_Mo", its own count), and the rows
-// of the grid ("lignes"). The whole process's processor time and page faults ("processus_cpu_ms",
+// window shown, active, with its grid or list filled and painted (a card: shown and painted);
+// beside the bare read of the same files, also in a fresh process. Each run starts the program
+// `ouverture_fenetre` (on X11 where a display is set, so run the benchmarks under xvfb-run, else
+// off screen), opening and read in turn so that they share whatever load the machine has. The
+// counters are medians in milliseconds, the opening over the read ("rapport"), the part until the
+// action returned, before the first paint ("dont_action_ms"), the opening over three reads plus
+// 50 ms ("part_limite", 1 at the limit aimed at), the peak resident memory of the opening's
+// process ("pic_Mo", its own count), and the rows of the grid or list ("lignes", -1 for a card).
+// The whole process's processor time and page faults ("processus_cpu_ms",
 // "processus_defauts_pages", start-up included) tell two builds apart on a busy machine, where the
 // times wander; TRAMIVO_OUVERTURE names another build to compare.
 #include <QByteArray>

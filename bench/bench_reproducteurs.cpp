@@ -18,22 +18,10 @@
 #include "ui/Fenetre.h"
 
 namespace {
-// The cards of one file: one in ten deleted, identifications in scattered order.
-void cartes(const FichierCompte& f, int n, const QString& tete) {
-    Generateur::ecritFiches(f, n, [&](int i) {
-        FicheReproducteur c{};
-        c.NumFiche = static_cast<int16_t>(i);
-        c.NumIdentification = i % 10 == 0 ? QStringLiteral("@@@")
-                                          : tete + QStringLiteral("%1_0000_AAAAA").arg((i * 7919) % 1000000, 6, 10, QChar(u'0'));
-        c.Race = QStringLiteral("Large White");
-        return c;
-    });
-}
-
 void dossier(int n) {
     Mesure::dossier("reproducteurs", n, [n] {
-        cartes(Reproducteurs::Femelles, n, QStringLiteral("F"));
-        cartes(Reproducteurs::Verrats, n, QStringLiteral("V"));
+        Generateur::reproducteurs(Reproducteurs::Femelles, n, QStringLiteral("F"));
+        Generateur::reproducteurs(Reproducteurs::Verrats, n, QStringLiteral("V"));
     });
 }
 

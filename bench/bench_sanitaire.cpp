@@ -24,16 +24,7 @@
 #include "ui/GrilleTroupeau.h"
 
 namespace {
-// The records of the catalogue and of the buildings' interventions, every tenth one deleted.
-FicheMedicament medicament(int i) {
-    FicheMedicament m{};
-    m.NumFiche = int16_t(i);
-    m.NomProduit = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Produit %1").arg((i * 7919) % 100000);
-    m.MatiereActive = QStringLiteral("Matière");
-    m.Unite = QStringLiteral("ml");
-    return m;
-}
-
+// The records of the buildings' interventions, every tenth one deleted.
 FicheBatimentSanitaire batiment(int i) {
     FicheBatimentSanitaire b{};
     b.Batiment = i % 10 == 0 ? QStringLiteral("@@@") : QStringLiteral("Site%1Bâtiment%2").arg(i % 7).arg(i % 13);
@@ -49,7 +40,7 @@ FicheBatimentSanitaire batiment(int i) {
 // One working folder a size, made once.
 void dossier(int n) {
     Mesure::dossier("sanitaire", n, [n] {
-        Generateur::ecritFiches(Medicaments::Catalogue, n, medicament);
+        Generateur::medicaments(n);
         Generateur::ecritFiches(BatimentsSanitaires::Interventions, n, batiment);
     });
 }
