@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <unistd.h>
 
 #include "store/Chemins.h"
@@ -141,6 +142,65 @@ std::vector<std::pair<qint64, QByteArray>> parcours(const std::vector<const Jour
     return r;
 }
 
+bool litBloc(int fd, char* octets, qsizetype n, qint64 position) {
+    while (n > 0) {
+        const ssize_t lu = ::pread(fd, octets, size_t(n), off_t(position));
+        if (lu < 0 && errno == EINTR) continue;
+        if (lu < 0) return false;
+        if (lu == 0) {
+            // Past the end of the file: the bytes a write there would leave read as zeros.
+            std::memset(octets, 0, size_t(n));
+            return true;
+        }
+        octets += lu;
+        n -= lu;
+        position += lu;
+    }
+    return true;
+}
+
+// Runs closer than this are written together, the bytes between them read from the file and written
+// back as they are: one write instead of many small ones (the lot blocks of a lot's animals, a member
+// in each record) for at most a page of unchanged bytes between two runs.
+constexpr qint64 EcartJoint = 4096;
+// Such a pass goes through one buffer of a quarter of a megabyte, reused from block to block.
+constexpr qint64 TailleBloc = qint64(1) << 18;
+
+// Writes one file's runs (in position order, apart from each other) in one pass. False when a read
+// or a write failed.
+bool ecritRuns(int fd, const std::vector<std::pair<qint64, QByteArray>>& runs) {
+    std::unique_ptr<char[]> tampon;
+    size_t i = 0;
+    while (i < runs.size()) {
+        // The runs joined with the first: each begins at most EcartJoint past the end of the one before.
+        const qint64 debut = runs[i].first;
+        qint64 fin = debut + runs[i].second.size();
+        size_t j = i + 1;
+        for (; j < runs.size() && runs[j].first - fin <= EcartJoint; ++j) fin = runs[j].first + runs[j].second.size();
+        if (j == i + 1) {
+            if (!operation() || !ecritTout(fd, runs[i].second.constData(), runs[i].second.size(), debut)) return false;
+            i = j;
+            continue;
+        }
+        if (!tampon) tampon.reset(new char[size_t(TailleBloc)]);
+        for (qint64 bloc = debut; bloc < fin; bloc += TailleBloc) {
+            const qint64 finBloc = std::min(fin, bloc + TailleBloc);
+            if (!litBloc(fd, tampon.get(), finBloc - bloc, bloc)) return false;
+            // The runs that cross the block, each cut to it; the last may go on into the next block.
+            for (; i < j; ++i) {
+                const qint64 p = runs[i].first, q = p + runs[i].second.size();
+                if (p >= finBloc) break;
+                const qint64 de = std::max(p, bloc), a = std::min(q, finBloc);
+                std::memcpy(tampon.get() + (de - bloc), runs[i].second.constData() + (de - p), size_t(a - de));
+                if (q > finBloc) break;
+            }
+            if (!operation() || !ecritTout(fd, tampon.get(), finBloc - bloc, bloc)) return false;
+        }
+        i = j;
+    }
+    return true;
+}
+
 // Makes the writes in the data files, file by file in the order they first appear, each file's
 // writes in one pass in the order of its positions, each file synced. The file that failed; empty
 // when all were made.
@@ -163,11 +223,7 @@ QString applique(const std::vector<Journal::Ecriture>& ecritures) {
         }
         const int fd = ::open(nomHote(fichier).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return fichier;
-        bool ok = true;
-        for (const auto& [position, octets] : parcours(positions)) {
-            ok = operation() && ecritTout(fd, octets.constData(), octets.size(), position);
-            if (!ok) break;
-        }
+        bool ok = ecritRuns(fd, parcours(positions));
         ok = ok && operation() && ::fsync(fd) == 0;
         ::close(fd);
         if (!ok) return fichier;
