@@ -267,17 +267,29 @@ QString complete() {
 }  // namespace
 
 quint32 Journal::somme(const char* octets, qsizetype n) {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
+    // Eight tables: the CRC of a byte followed by 0 to 7 zero bytes, so that eight bytes are taken
+    // at a time (a journal holds megabytes when a save touches thousands of records).
+    static const auto tables = [] {
+        std::array<std::array<quint32, 256>, 8> t{};
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (size_t k = 1; k < 8; ++k)
+            for (size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
         return t;
     }();
+    auto mot = [](const char* p) {
+        return quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16 | quint32(quint8(p[3])) << 24;
+    };
     quint32 c = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < n; ++i) c = table[(c ^ quint8(octets[i])) & 0xFF] ^ (c >> 8);
+    for (; n >= 8; n -= 8, octets += 8) {
+        const quint32 a = c ^ mot(octets), b = mot(octets + 4);
+        c = tables[7][a & 0xFF] ^ tables[6][(a >> 8) & 0xFF] ^ tables[5][(a >> 16) & 0xFF] ^ tables[4][a >> 24] ^
+            tables[3][b & 0xFF] ^ tables[2][(b >> 8) & 0xFF] ^ tables[1][(b >> 16) & 0xFF] ^ tables[0][b >> 24];
+    }
+    for (; n > 0; --n, ++octets) c = tables[0][(c ^ quint8(*octets)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -288,19 +300,32 @@ bool Journal::temporaire(const QString& nom) {
 }
 
 QByteArray Journal::encode(const std::vector<Ecriture>& ecritures) {
-    QByteArray octets(Signature, TailleSignature);
-    ajouteNombre<quint64>(octets, 0);  // the length, set below
+    // A file's name in UTF-8, encoded once for the writes in a row that name it.
+    QString dernier;
+    QByteArray nom;
+    auto nomDe = [&](const QString& fichier) -> const QByteArray& {
+        if (nom.isNull() || fichier != dernier) {
+            dernier = fichier;
+            nom = fichier.toUtf8();
+        }
+        return nom;
+    };
+    // The length first, so that the bytes are put into one buffer of the right size.
+    qsizetype longueur = TailleEntete + 4;
+    for (const Ecriture& e : ecritures) longueur += 8 + 4 + nomDe(e.fichier).size() + 4 + e.contenu.size();
+    QByteArray octets;
+    octets.reserve(longueur);
+    octets.append(Signature, TailleSignature);
+    ajouteNombre<quint64>(octets, quint64(longueur));
     ajouteNombre<quint32>(octets, quint32(ecritures.size()));
     for (const Ecriture& e : ecritures) {
-        const QByteArray nom = e.fichier.toUtf8();
+        const QByteArray& n = nomDe(e.fichier);
         ajouteNombre<qint64>(octets, e.position);
-        ajouteNombre<quint32>(octets, quint32(nom.size()));
-        octets += nom;
+        ajouteNombre<quint32>(octets, quint32(n.size()));
+        octets += n;
         ajouteNombre<quint32>(octets, quint32(e.contenu.size()));
         octets += e.contenu;
     }
-    const quint64 longueur = quint64(octets.size()) + 4;
-    for (int i = 0; i < 8; ++i) octets[TailleSignature + i] = char((longueur >> (8 * i)) & 0xFF);
     ajouteNombre<quint32>(octets, somme(octets.constData(), octets.size()));
     return octets;
 }
