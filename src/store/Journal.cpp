@@ -142,6 +142,8 @@ std::vector<std::pair<qint64, QByteArray>> parcours(const std::vector<const Jour
     return r;
 }
 
+// Reads `n` bytes at `position`; those past the end of the file read as zeros. False when the read
+// failed.
 bool litBloc(int fd, char* octets, qsizetype n, qint64 position) {
     while (n > 0) {
         const ssize_t lu = ::pread(fd, octets, size_t(n), off_t(position));
@@ -166,9 +168,9 @@ constexpr qint64 EcartJoint = 4096;
 // Such a pass goes through one buffer of a quarter of a megabyte, reused from block to block.
 constexpr qint64 TailleBloc = qint64(1) << 18;
 
-// Writes one file's runs (in position order, apart from each other) in one pass. False when a read
-// or a write failed.
-bool ecritRuns(int fd, const std::vector<std::pair<qint64, QByteArray>>& runs) {
+// Writes one file's runs (in position order, apart from each other, as `parcours` gives them) in one
+// pass. False when a read or a write failed.
+bool ecritEnUnePasse(int fd, const std::vector<std::pair<qint64, QByteArray>>& runs) {
     std::unique_ptr<char[]> tampon;
     size_t i = 0;
     while (i < runs.size()) {
@@ -223,7 +225,7 @@ QString applique(const std::vector<Journal::Ecriture>& ecritures) {
         }
         const int fd = ::open(nomHote(fichier).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return fichier;
-        bool ok = ecritRuns(fd, parcours(positions));
+        bool ok = ecritEnUnePasse(fd, parcours(positions));
         ok = ok && operation() && ::fsync(fd) == 0;
         ::close(fd);
         if (!ok) return fichier;
