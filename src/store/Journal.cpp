@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <unistd.h>
 
 #include "store/Chemins.h"
@@ -141,6 +142,67 @@ std::vector<std::pair<qint64, QByteArray>> parcours(const std::vector<const Jour
     return r;
 }
 
+// Reads `n` bytes at `position`; those past the end of the file read as zeros. False when the read
+// failed.
+bool litBloc(int fd, char* octets, qsizetype n, qint64 position) {
+    while (n > 0) {
+        const ssize_t lu = ::pread(fd, octets, size_t(n), off_t(position));
+        if (lu < 0 && errno == EINTR) continue;
+        if (lu < 0) return false;
+        if (lu == 0) {
+            // Past the end of the file: the bytes a write there would leave read as zeros.
+            std::memset(octets, 0, size_t(n));
+            return true;
+        }
+        octets += lu;
+        n -= lu;
+        position += lu;
+    }
+    return true;
+}
+
+// Runs closer than this are written together, the bytes between them read from the file and written
+// back as they are: one write instead of many small ones (the lot blocks of a lot's animals, a member
+// in each record) for at most a page of unchanged bytes between two runs.
+constexpr qint64 EcartJoint = 4096;
+// Such a pass goes through one buffer of a quarter of a megabyte, reused from block to block.
+constexpr qint64 TailleBloc = qint64(1) << 18;
+
+// Writes one file's runs (in position order, apart from each other, as `parcours` gives them) in one
+// pass. False when a read or a write failed.
+bool ecritEnUnePasse(int fd, const std::vector<std::pair<qint64, QByteArray>>& runs) {
+    std::unique_ptr<char[]> tampon;
+    size_t i = 0;
+    while (i < runs.size()) {
+        // The runs joined with the first: each begins at most EcartJoint past the end of the one before.
+        const qint64 debut = runs[i].first;
+        qint64 fin = debut + runs[i].second.size();
+        size_t j = i + 1;
+        for (; j < runs.size() && runs[j].first - fin <= EcartJoint; ++j) fin = runs[j].first + runs[j].second.size();
+        if (j == i + 1) {
+            if (!operation() || !ecritTout(fd, runs[i].second.constData(), runs[i].second.size(), debut)) return false;
+            i = j;
+            continue;
+        }
+        if (!tampon) tampon.reset(new char[size_t(TailleBloc)]);
+        for (qint64 bloc = debut; bloc < fin; bloc += TailleBloc) {
+            const qint64 finBloc = std::min(fin, bloc + TailleBloc);
+            if (!litBloc(fd, tampon.get(), finBloc - bloc, bloc)) return false;
+            // The runs that cross the block, each cut to it; the last may go on into the next block.
+            for (; i < j; ++i) {
+                const qint64 p = runs[i].first, q = p + runs[i].second.size();
+                if (p >= finBloc) break;
+                const qint64 de = std::max(p, bloc), a = std::min(q, finBloc);
+                std::memcpy(tampon.get() + (de - bloc), runs[i].second.constData() + (de - p), size_t(a - de));
+                if (q > finBloc) break;
+            }
+            if (!operation() || !ecritTout(fd, tampon.get(), finBloc - bloc, bloc)) return false;
+        }
+        i = j;
+    }
+    return true;
+}
+
 // Makes the writes in the data files, file by file in the order they first appear, each file's
 // writes in one pass in the order of its positions, each file synced. The file that failed; empty
 // when all were made.
@@ -163,11 +225,7 @@ QString applique(const std::vector<Journal::Ecriture>& ecritures) {
         }
         const int fd = ::open(nomHote(fichier).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return fichier;
-        bool ok = true;
-        for (const auto& [position, octets] : parcours(positions)) {
-            ok = operation() && ecritTout(fd, octets.constData(), octets.size(), position);
-            if (!ok) break;
-        }
+        bool ok = ecritEnUnePasse(fd, parcours(positions));
         ok = ok && operation() && ::fsync(fd) == 0;
         ::close(fd);
         if (!ok) return fichier;
@@ -211,17 +269,29 @@ QString complete() {
 }  // namespace
 
 quint32 Journal::somme(const char* octets, qsizetype n) {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
+    // Eight tables: the CRC of a byte followed by 0 to 7 zero bytes, so that eight bytes are taken
+    // at a time (a journal holds megabytes when a save touches thousands of records).
+    static const auto tables = [] {
+        std::array<std::array<quint32, 256>, 8> t{};
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (size_t k = 1; k < 8; ++k)
+            for (size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
         return t;
     }();
+    auto mot = [](const char* p) {
+        return quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16 | quint32(quint8(p[3])) << 24;
+    };
     quint32 c = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < n; ++i) c = table[(c ^ quint8(octets[i])) & 0xFF] ^ (c >> 8);
+    for (; n >= 8; n -= 8, octets += 8) {
+        const quint32 a = c ^ mot(octets), b = mot(octets + 4);
+        c = tables[7][a & 0xFF] ^ tables[6][(a >> 8) & 0xFF] ^ tables[5][(a >> 16) & 0xFF] ^ tables[4][a >> 24] ^
+            tables[3][b & 0xFF] ^ tables[2][(b >> 8) & 0xFF] ^ tables[1][(b >> 16) & 0xFF] ^ tables[0][b >> 24];
+    }
+    for (; n > 0; --n, ++octets) c = tables[0][(c ^ quint8(*octets)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -232,19 +302,32 @@ bool Journal::temporaire(const QString& nom) {
 }
 
 QByteArray Journal::encode(const std::vector<Ecriture>& ecritures) {
-    QByteArray octets(Signature, TailleSignature);
-    ajouteNombre<quint64>(octets, 0);  // the length, set below
+    // A file's name in UTF-8, encoded once for the writes in a row that name it.
+    QString dernier;
+    QByteArray nom;
+    auto nomDe = [&](const QString& fichier) -> const QByteArray& {
+        if (nom.isNull() || fichier != dernier) {
+            dernier = fichier;
+            nom = fichier.toUtf8();
+        }
+        return nom;
+    };
+    // The length first, so that the bytes are put into one buffer of the right size.
+    qsizetype longueur = TailleEntete + 4;
+    for (const Ecriture& e : ecritures) longueur += 8 + 4 + nomDe(e.fichier).size() + 4 + e.contenu.size();
+    QByteArray octets;
+    octets.reserve(longueur);
+    octets.append(Signature, TailleSignature);
+    ajouteNombre<quint64>(octets, quint64(longueur));
     ajouteNombre<quint32>(octets, quint32(ecritures.size()));
     for (const Ecriture& e : ecritures) {
-        const QByteArray nom = e.fichier.toUtf8();
+        const QByteArray& n = nomDe(e.fichier);
         ajouteNombre<qint64>(octets, e.position);
-        ajouteNombre<quint32>(octets, quint32(nom.size()));
-        octets += nom;
+        ajouteNombre<quint32>(octets, quint32(n.size()));
+        octets += n;
         ajouteNombre<quint32>(octets, quint32(e.contenu.size()));
         octets += e.contenu;
     }
-    const quint64 longueur = quint64(octets.size()) + 4;
-    for (int i = 0; i < 8; ++i) octets[TailleSignature + i] = char((longueur >> (8 * i)) & 0xFF);
     ajouteNombre<quint32>(octets, somme(octets.constData(), octets.size()));
     return octets;
 }

@@ -4,6 +4,7 @@
 #include "BancLots.h"
 #include "store/FicheLot.h"
 #include "store/OperationsLots.h"
+#include "support/Coupures.h"
 
 namespace {
 using Lots::Sejour;
@@ -102,6 +103,43 @@ TEST_F(FichierLots, DeplacementFermeLeSejourEtEmmeneLesAnimauxPresents) {
     EXPECT_EQ(animalLu(3), ficheAnimal(groupe));
     EXPECT_EQ(animalLu(4), ficheAnimal(autreLot));
     EXPECT_EQ(animalLu(5), ficheAnimal(supprime));
+}
+
+TEST_F(FichierLots, DeplacementDeNombreuxAnimaux) {
+    // 700 animals (900 kB): most present in lot 2, between them some in another lot, some gone from
+    // it and some deleted. Each moves whole or stays byte for byte, under every kill of the save too.
+    lots({{1, 1, 1, u"Un"_qs, u""_qs, u"Nord"_qs, u"01/01/2026"_qs, u"__/__/____"_qs},
+          {2, 2, 2, u"Deux"_qs, u"Case 4"_qs, u"Nord"_qs, u"05/02/2026"_qs, u"__/__/____"_qs, u"Entrée"_qs}});
+    mouvements({{1, 1, 1, u"Un"_qs, u""_qs, u"Nord"_qs, u"01/01/2026"_qs, u""_qs},
+                {2, 2, 2, u"Deux"_qs, u"Case 4"_qs, u"Nord"_qs, u"05/02/2026"_qs, u""_qs, u"Entrée"_qs}});
+    QList<Animal> avant, apres;
+    for (int i = 1; i <= 700; ++i) {
+        const QString n = QString::number(i);
+        Animal a{i, u"FR"_qs + n, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0002 Deux"_qs, u"Case "_qs + n, u"Nord"_qs, u"05/02/2026"_qs, u"__/__/____"_qs, u"vue "_qs + n};
+        bool suit = false;
+        if (i % 10 == 3) a.lot = u"0001 Un"_qs;
+        else if (i % 10 == 6) a.codeSortie = u"V"_qs;
+        else if (i % 10 == 9) a.ident = u"@@@"_qs;
+        else suit = true;
+        avant.push_back(a);
+        if (suit) {
+            a.localisation = u"Case 9"_qs;
+            a.site = u"Sud Bât 2"_qs;
+            a.du = u"14/03/2026"_qs;
+            a.au = u"__/__/____"_qs;
+            a.observation = u"Après sevrage"_qs;
+        }
+        apres.push_back(a);
+    }
+    animaux(avant);
+    const int operations = Coupures::verifie([] {
+        return Lots::deplaceLot(2, u"13/03/2026"_qs, QString(), {u"Case 9"_qs, u"Sud Bât 2"_qs, u"14/03/2026"_qs, u"__/__/____"_qs, u"Après sevrage"_qs}).ok();
+    });
+    EXPECT_GT(operations, 4);
+    const QByteArray identites = lit(u"\\Identite\\Identites.fic"_qs);
+    ASSERT_EQ(identites.size(), 700 * 1288);
+    for (int i = 1; i <= 700; ++i) EXPECT_EQ(animalLu(i), ficheAnimal(apres[i - 1])) << i;
+    EXPECT_EQ(lotLu(2), ficheLot({2, 3, 2, u"Deux"_qs, u"Case 9"_qs, u"Sud Bât 2"_qs, u"14/03/2026"_qs, u"__/__/____"_qs, u"Après sevrage"_qs}));
 }
 
 TEST_F(FichierLots, CorrectionDUnMouvement) {

@@ -7,6 +7,7 @@
 #include "store/FicheIdentite.h"
 #include "store/Journal.h"
 #include "support/Banc.h"
+#include "support/Coupures.h"
 
 namespace {
 
@@ -59,6 +60,53 @@ TEST_F(JournalDesSaves, OctetsDuJournal) {
     for (const QString& nom : {u"\\..\\dehors.fic"_qs, u"Essai\\A.fic"_qs, u"\\Essai\\\\A.fic"_qs, u"\\Essai/../A.fic"_qs})
         EXPECT_FALSE(Journal::decode(Journal::encode({{nom, 0, "x"}}))) << nom.toStdString();
     EXPECT_TRUE(Journal::decode(Journal::encode({})));
+}
+
+TEST_F(JournalDesSaves, SommeDeControle) {
+    // CRC-32 as every journal written so far carries it: short inputs, and lengths that end past a
+    // multiple of eight bytes.
+    const std::pair<QByteArray, quint32> cas[] = {{"", 0x00000000u},
+                                                  {"a", 0xE8B7BE43u},
+                                                  {"123456789", 0xCBF43926u},
+                                                  {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+                                                  {QByteArray(32, '\0'), 0x190A55ADu}};
+    for (const auto& [octets, crc] : cas) EXPECT_EQ(Journal::somme(octets.constData(), octets.size()), crc) << octets.toStdString();
+}
+
+TEST_F(JournalDesSaves, EcrituresVoisinesEnUnePasse) {
+    // A file of 400,000 bytes, and writes of 258 bytes every 1,288 (a member of each record) from
+    // byte 100 to past its end, over more than a quarter of a megabyte twice; between them writes
+    // that overlap (the later one kept) and runs 4,096 and 4,097 bytes apart.
+    QByteArray avant(400000, '\0');
+    for (int i = 0; i < avant.size(); ++i) avant[i] = char('a' + i % 26);
+    std::vector<std::pair<qint64, QByteArray>> ecritures;
+    for (qint64 p = 100; p < 620000; p += 1288) {
+        QByteArray o(258, '\0');
+        for (int i = 0; i < o.size(); ++i) o[i] = char('0' + (p / 1288 + i) % 43);
+        ecritures.push_back({p, o});
+    }
+    const qint64 fin = ecritures.back().first + 258;
+    ecritures.push_back({1388 + 200, QByteArray(100, 'X')});
+    ecritures.push_back({fin + 4096, "A"});
+    ecritures.push_back({fin + 4096 + 1 + 4097, "B"});
+    QByteArray attendu = avant;
+    for (const auto& [p, o] : ecritures) {
+        if (attendu.size() < p + o.size()) attendu.resize(p + o.size(), '\0');
+        attendu.replace(p, o.size(), o);
+    }
+
+    auto enregistre = [&] {
+        Ecritures e;
+        for (const auto& [p, o] : ecritures) e.octets(A, p, o);
+        return e.execute().ok();
+    };
+    ecrit(A, avant);
+    ASSERT_TRUE(enregistre());
+    EXPECT_TRUE(lit(A) == attendu);
+    // Killed or failed at each of its writes: the whole of it or none.
+    ecrit(A, avant);
+    Coupures::verifie(enregistre);
+    EXPECT_TRUE(lit(A) == attendu);
 }
 
 TEST_F(JournalDesSaves, DemarrageCompleteOuRetire) {
