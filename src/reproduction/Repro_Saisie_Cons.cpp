@@ -98,18 +98,7 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
     }
     if (index == 1) Module1.SuiteIntervention = -1;
     FicheRepro f = lue_;
-    const EnregistrementRepro::Evenement ev = evenement();
-    f.TypeEvenement = static_cast<int16_t>(type);
-    f.LibelleEvenement = ev.libelle;
-    f.RangPortee = Conversions::Sature<int16_t>(ev.rang);
-    f.DateEvenement = ev.date;
-    f.DateVoir = ev.voir;
-    f.DateTerme = ev.terme;
-    f.Male = ev.male;
-    f.ComplementMale = ev.complementMale;
-    f.RaceMale = ev.raceMale;
-    f.Intervenant = ev.intervenant;
-    f.Observation = ev.observation;
+    EnregistrementRepro::poseEvenement(f, evenement());
     f.Reserve1 = f.Reserve2 = 0;
     f.ReserveDate1 = f.ReserveDate2 = QString();
     f.ReserveTexte1 = f.ReserveTexte2 = QString();

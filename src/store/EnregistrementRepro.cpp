@@ -193,6 +193,11 @@ FicheRepro fiche(const Femelle& femelle, const Evenement& ev) {
     f.Nom = femelle.nom;
     f.Lot = femelle.lot;
     f.Categorie = femelle.categorie;
+    poseEvenement(f, ev);
+    return f;
+}
+
+void poseEvenement(FicheRepro& f, const Evenement& ev) {
     f.TypeEvenement = static_cast<int16_t>(ev.type);
     f.LibelleEvenement = ev.libelle;
     f.RangPortee = Conversions::Sature<int16_t>(ev.rang);
@@ -204,7 +209,6 @@ FicheRepro fiche(const Femelle& femelle, const Evenement& ev) {
     f.RaceMale = ev.raceMale;
     f.Intervenant = ev.intervenant;
     f.Observation = ev.observation;
-    return f;
 }
 
 Resultat enregistre(const Femelle& femelle, const Evenement& ev) {

@@ -55,6 +55,8 @@ bool dateReelle(const QString& date);
 // The event record of the female (its number and links 0, its reserves empty), as the entry window
 // holds it; the birth sheet completes a farrowing's with its litter.
 FicheRepro fiche(const Femelle& femelle, const Evenement& evenement);
+// The event members of a record (type to remarks) set from the event; the rest left as it is.
+void poseEvenement(FicheRepro& f, const Evenement& evenement);
 
 // Records an event of any type but the farrowing (which the birth sheet records whole, see
 // `miseBas`): the obsolete reminders cancelled, the state and lactation, the previous term closed,
