@@ -14,18 +14,8 @@ const QString Registre = QStringLiteral("Repro");
 const QString SaisieEvenement = QStringLiteral("Repro_Saisie");
 
 const ConfigSaisieIntervention& config() {
-    static const ConfigSaisieIntervention c{
-        .legende = QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions"),
-        .prescription = QStringLiteral("Repro_Prescriptions"),
-        .options = false,
-        .type = 2,
-        .colonnesLait = true,
-        .ajoutsRapides = false,
-        .ligneParDoubleClic = true,
-        .rappelsSoins = false,
-        .consultation = false,
-        .fermeesAvec = {},
-    };
+    static const ConfigSaisieIntervention c = ConfigSaisieIntervention::pourReproduction(
+        QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions"), QStringLiteral("Repro_Prescriptions"));
     return c;
 }
 

@@ -2,19 +2,14 @@
 
 namespace {
 const ConfigSaisieIntervention& config() {
-    static const ConfigSaisieIntervention c{
-        .legende = QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions (Consultation)"),
-        .prescription = QStringLiteral("Repro_Prescriptions_Cons"),
-        .options = false,
-        .type = 2,
-        .colonnesLait = true,
-        .ajoutsRapides = false,
-        .ligneParDoubleClic = true,
-        .rappelsSoins = false,
-        .consultation = true,
-        .fermeesAvec = {QStringLiteral("Repro_Saisie_Cons")},
-        .identiteAvantActe = true,
-    };
+    static const ConfigSaisieIntervention c = [] {
+        ConfigSaisieIntervention r = ConfigSaisieIntervention::pourReproduction(
+            QStringLiteral("Tramivo - KESTRANE - Reproduction_Interventions (Consultation)"), QStringLiteral("Repro_Prescriptions_Cons"));
+        r.consultation = true;
+        r.fermeesAvec = {QStringLiteral("Repro_Saisie_Cons")};
+        r.identiteAvantActe = true;
+        return r;
+    }();
     return c;
 }
 }  // namespace

@@ -52,6 +52,19 @@ void refuse(const QString& champ) {
 }
 }  // namespace
 
+ConfigSaisieIntervention ConfigSaisieIntervention::pourReproduction(const QString& legende, const QString& prescription) {
+    return {
+        .legende = legende,
+        .prescription = prescription,
+        .options = false,
+        .type = 2,
+        .colonnesLait = true,
+        .ajoutsRapides = false,
+        .ligneParDoubleClic = true,
+        .rappelsSoins = false,
+    };
+}
+
 SaisieIntervention::SaisieIntervention(const QString& nom, const ConfigSaisieIntervention& config) : Fenetre(nom), config_(config) {}
 
 ChampDateMasque* SaisieIntervention::MaskEdBoxDate(int i) { return controle<ChampDateMasque>(indexe(QStringLiteral("MaskEdBoxDate"), i)); }
