@@ -17,9 +17,7 @@ Liste::ModeleListe ListePropAgenda::modeleListe(const QString& nom, const QStrin
         .suppression = Liste::Suppression::Confirmation,
         .codeEcrit = Liste::CodeEcrit::Zeros,
         .etiquetteAjoutRapide = nom,
-        .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
-                        QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"),
-                        QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+        .reaffichees = Liste::listesReaffichees(),
     };
 }
 

@@ -48,9 +48,7 @@ const Liste::ModeleListe Modele{
     .suppression = Liste::Suppression::Confirmation,
     .codeEcrit = Liste::CodeEcrit::Zeros,
     .etiquetteAjoutRapide = PropAnimBoucles::nom(),
-    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
-                    QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"),
-                    QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+    .reaffichees = Liste::listesReaffichees(),
     .lecture = &litStock,
     .finDeListe = &finParValeur,
 };

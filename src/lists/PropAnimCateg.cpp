@@ -23,9 +23,7 @@ const Liste::ModeleListe Modele{
     .prefixeCode = false,
     .filtreCode = ConventionsSaisie::Filtre::Decimal,
     .suppression = Liste::Suppression::Avertissement,
-    .reaffichees = {QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"),
-                    QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-                    QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+    .reaffichees = Liste::listesReaffichees({PropAnimCateg::nom()}),
 };
 }  // namespace
 

@@ -17,8 +17,7 @@ const Liste::ModeleListe Modele{
     .suppression = Liste::Suppression::HorsOfficiels,
     .bipAvantRefusOfficiel = false,
     .etiquetteAjoutRapide = PropAnimEntrees::nom(),
-    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"),
-                    QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+    .reaffichees = Liste::listesReaffichees({PropAnimEntrees::nom()}),
 };
 }  // namespace
 

@@ -17,8 +17,7 @@ const Liste::ModeleListe Modele{
     .suppression = Liste::Suppression::HorsOfficiels,
     .bipAvantRefusOfficiel = true,
     .etiquetteAjoutRapide = PropAnimEspeces::nom(),
-    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"),
-                    QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+    .reaffichees = Liste::listesReaffichees({PropAnimEspeces::nom()}),
 };
 }  // namespace
 

@@ -11,9 +11,7 @@ const Liste::ModeleListe Modele{
     .fenetre = {3105, 1035, 2910, 4290},
     .suppression = Liste::Suppression::Confirmation,
     .etiquetteAjoutRapide = PropAnimRaces::nom(),
-    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
-                    QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-                    QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+    .reaffichees = Liste::listesReaffichees({PropAnimRaces::nom()}),
 };
 }  // namespace
 

@@ -17,8 +17,7 @@ const Liste::ModeleListe Modele{
     .suppression = Liste::Suppression::HorsOfficiels,
     .bipAvantRefusOfficiel = false,
     .etiquetteAjoutRapide = PropAnimSorties::nom(),
-    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"),
-                    QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimViande")},
+    .reaffichees = Liste::listesReaffichees({PropAnimSorties::nom()}),
 };
 }  // namespace
 

@@ -10,9 +10,7 @@ const Liste::ModeleListe Modele{
     .fenetre = {150, 2625, 2910, 4290},
     .suppression = Liste::Suppression::Avertissement,
     .etiquetteAjoutRapide = PropAnimTypes::nom(),
-    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
-                    QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-                    QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")},
+    .reaffichees = Liste::listesReaffichees({QStringLiteral("PropAnimRaces")}),
 };
 }  // namespace
 

@@ -55,9 +55,7 @@ const Liste::ModeleListe ModeleAptitudes{
     .suppression = Liste::Suppression::Confirmation,
     .codeEcrit = Liste::CodeEcrit::Blancs,
     .etiquetteAjoutRapide = QStringLiteral("PropAnimViande"),
-    .reaffichees = {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
-                    QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"),
-                    QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimSorties")},
+    .reaffichees = Liste::listesReaffichees({QStringLiteral("PropAnimViande")}),
 };
 
 using Controles::police;

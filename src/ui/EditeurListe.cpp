@@ -127,6 +127,16 @@ void Liste::reafficheSiCoquille(const QStringList& noms) {
     if (Module1.ListeAppelee == Coquille) reaffiche(noms);
 }
 
+QStringList Liste::listesReaffichees(const QStringList& sauf) {
+    static const QStringList toutes{QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEntrées"), QStringLiteral("PropAnimEspèces"),
+                                    QStringLiteral("PropAnimLots"),       QStringLiteral("PropAnimRaces"),   QStringLiteral("PropAnimReproMâles"),
+                                    QStringLiteral("PropAnimReproFem"),   QStringLiteral("PropAnimSorties"), QStringLiteral("PropAnimViande")};
+    QStringList r;
+    for (const QString& nom : toutes)
+        if (!sauf.contains(nom)) r.append(nom);
+    return r;
+}
+
 bool Liste::ecrit(const QString& fichier, const QList<FicheProposition>& fiches) {
     if (Listes::ecrit(fichier, fiches)) return true;
     SignaleEchec(fichier);

@@ -145,6 +145,9 @@ bool ConfirmationSuppression();
 void reaffiche(const QStringList& noms);
 // When the shell is open (ListeAppelee holds "PropAnim"), shows the set again.
 void reafficheSiCoquille(const QStringList& noms);
+// The animal lists a list window shows again as it closes (`reaffichees`), in the order they are
+// shown, but those named in `sauf` (the window itself, as a rule).
+QStringList listesReaffichees(const QStringList& sauf = {});
 // Rewrites a list file whole; a failure is reported (SignaleEchec) and gives false.
 bool ecrit(const QString& fichier, const QList<FicheProposition>& fiches);
 }  // namespace Liste
