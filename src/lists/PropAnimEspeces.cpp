@@ -1,24 +1,17 @@
 #include "lists/PropAnimEspeces.h"
 
+#include "lists/ListeCodeLettre.h"
 #include "store/FichiersListes.h"
 
 namespace {
-// One-letter codes; the official items can be neither modified nor deleted.
-const Liste::ModeleListe Modele{
-    .nom = PropAnimEspeces::nom(),
-    .titre = QStringLiteral("Espèces élevées"),
-    .fichier = FichiersListes::Especes,
-    .fenetre = {45, 1035, 2880, 4290},
-    .longueurCode = 1,
-    .separateur = QStringLiteral("  "),
-    .filtreCode = ConventionsSaisie::Filtre::CodeLettre,
-    .controleValeurCode = false,
-    .controleCode = {.nonNul = false, .minimum = 1, .maximum = 1, .message = QStringLiteral("Veuillez renseigner le Code")},
-    .suppression = Liste::Suppression::HorsOfficiels,
-    .bipAvantRefusOfficiel = true,
-    .etiquetteAjoutRapide = PropAnimEspeces::nom(),
-    .reaffichees = Liste::listesReaffichees({PropAnimEspeces::nom()}),
-};
+const Liste::ModeleListe Modele = [] {
+    Liste::ModeleListe m =
+        ListeCodeLettre::modele(PropAnimEspeces::nom(), QStringLiteral("Espèces élevées"), FichiersListes::Especes, {45, 1035, 2880, 4290});
+    // The code is not checked as it is left; refusing an official item beeps first.
+    m.controleValeurCode = false;
+    m.bipAvantRefusOfficiel = true;
+    return m;
+}();
 }  // namespace
 
 PropAnimEspeces::PropAnimEspeces() : FenetreListe(Modele) {}

@@ -291,6 +291,8 @@ TEST_F(Editeur, FermetureSousLaCoquilleReafficheLesListes) {
     const Cas cas[] = {
         {types, {entrees, sorties, categ, especes, viande}, {races, plan}},
         {entrees, {races, sorties, categ, especes, viande}, {types, plan}},
+        {sorties, {entrees, races, categ, especes, viande}, {types, plan}},
+        {especes, {entrees, sorties, races, categ, viande}, {types, plan}},
         {races, {entrees, sorties, categ, especes, viande}, {types, plan}},
         {categ, {entrees, sorties, races, especes, viande}, {types, plan}},
         {viande, {entrees, sorties, races, especes, categ}, {types, plan}},
