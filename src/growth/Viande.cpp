@@ -106,12 +106,9 @@ ConfigRegistre construitConfig() {
         {QStringLiteral("Observation"), 3000, {16}, 36},
     };
 
-    c.menus = {
+    c.menus = menusRegistre({
         {u"MenuAffichage", u"Affichage", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Viande_Paramètres")); }},
-        {u"MenuImpression", u"Impression", [](FenetreRegistre& f) { f.Impression(); }},
-        {u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }},
-        {u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }},
-    };
+    });
     c.fermeture = {QStringLiteral("Viande_Consultation"), Troupeau, QStringLiteral("Viande_Pesée"), QStringLiteral("Viande_Paramètres")};
     return c;
 }

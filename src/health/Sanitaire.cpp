@@ -209,14 +209,11 @@ ConfigRegistre construitConfig() {
     c.grilles.push_back(std::move(actes));
     c.fichiers = {Medic::Actes};
 
-    c.menus = {
+    c.menus = menusRegistre({
         {u"MenuCarnetSanitaire", u"Carnet sanitaire", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Carnet")); }},
         {u"MenuBâtiments", u"Bâtiments", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Batiments")); }},
         {u"MenuAffichage", u"Affichage", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Sanitaire_Paramètres")); }},
-        {u"MenuImpression", u"Impression", [](FenetreRegistre& f) { f.Impression(); }},
-        {u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }},
-        {u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }},
-    };
+    });
     c.fermeture = Dependantes;
 
     // Each cell cut to 1.2 characters a hundred twips of its column; a text too wide for its column

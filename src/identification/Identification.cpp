@@ -54,16 +54,13 @@ ConfigRegistre construitConfig() {
         {QStringLiteral("Date Sortie"), 1000, {29}},
     };
 
-    c.menus = {
+    c.menus = menusRegistre({
         {u"MenuEntrée", u"Entrée Reproducteur", [](FenetreRegistre& f) { registre(f).MenuEntree(); }},
         {u"MenuEntréeEngr", u"Entrée Engraissement", [](FenetreRegistre& f) { registre(f).MenuEntreeEngr(); }},
         {u"MenuEtatTroupeau", u"Etat de l'élevage", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("PropExplAnim")); }},
         {u"MenuAgenda", u"Agenda", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Ident_Agenda")); }},
         {u"MenuAffichage", u"Affichage", [](FenetreRegistre& f) { registre(f).MenuAffichage(); }},
-        {u"MenuImpression", u"Impression", [](FenetreRegistre& f) { f.Impression(); }},
-        {u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }},
-        {u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }},
-    };
+    });
     grille.menuFlot = {
         {u"MenuFlotConsEntrée", u"Fiche", [](FenetreRegistre& f) { registre(f).MenuFlotConsEntree(); }},
         {u"MenuFlotConsCarrière", u"Dossier de carrière", [](FenetreRegistre& f) { registre(f).MenuFlotConsCarriere(); }},

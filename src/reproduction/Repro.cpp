@@ -197,12 +197,9 @@ ConfigRegistre construitConfig() {
         {QStringLiteral("ORDO"), 500, {18}, 6},
     };
 
-    c.menus = {
+    c.menus = menusRegistre({
         {u"MenuAffichage", u"Affichage", [](FenetreRegistre&) { OuvreFenetre(ReproParametres::nom()); }},
-        {u"MenuImpression", u"Impression", [](FenetreRegistre& f) { f.Impression(); }},
-        {u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }},
-        {u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }},
-    };
+    });
     c.fermeture = {QStringLiteral("Repro_Interventions"),      QStringLiteral("Repro_ListeTaureaux"),
                    QStringLiteral("Repro_Prescriptions"),      QStringLiteral("Repro_Saisie"),
                    QStringLiteral("Repro_Entrées"),            QStringLiteral("Repro_Généalogie"),

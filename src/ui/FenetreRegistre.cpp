@@ -48,6 +48,14 @@ QString cleDate(const QString& texte) {
 }
 }  // namespace
 
+std::vector<ElementMenuRegistre> menusRegistre(std::initializer_list<ElementMenuRegistre> propres) {
+    std::vector<ElementMenuRegistre> r(propres);
+    r.push_back({u"MenuImpression", u"Impression", [](FenetreRegistre& f) { f.Impression(); }});
+    r.push_back({u"MenuCalcul", u"Calculatrice", [](FenetreRegistre&) { OuvreFenetre(QStringLiteral("Calcul")); }});
+    r.push_back({u"MenuAide", u"Aide", [](FenetreRegistre&) { OuvreAide(); }});
+    return r;
+}
+
 FenetreRegistre::FenetreRegistre(const QString& nom, const ConfigRegistre& config) : Fenetre(nom), config_(config) {}
 
 FenetreRegistre::~FenetreRegistre() = default;

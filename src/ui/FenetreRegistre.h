@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct ElementMenuRegistre {
     const char16_t* texte;
     void (*action)(FenetreRegistre&) = nullptr;
 };
+
+// A register's own menu items followed by those every printed register ends its menu bar with:
+// "Impression" (of the first grid), "Calculatrice" and "Aide".
+std::vector<ElementMenuRegistre> menusRegistre(std::initializer_list<ElementMenuRegistre> propres);
 
 // What a double-click paints of the cell it chose.
 enum class MarqueDblClick {
