@@ -88,13 +88,9 @@ void Agenda_Grille::construire() {
     fond.setColor(QPalette::Window, QColor(0, 128, 0));
     s->setPalette(fond);
 
-    QMenuBar* barre = barreMenus();
-    QAction* fermer = barre->addAction(QStringLiteral("Fermer"));
-    fermer->setObjectName(QStringLiteral("MenuFermer"));
-    connect(fermer, &QAction::triggered, this, &Agenda_Grille::fermeApres);
-    QAction* impression = barre->addAction(QStringLiteral("Impression"));
-    impression->setObjectName(QStringLiteral("MenuImpression"));
-    connect(impression, &QAction::triggered, this, &Agenda_Grille::MenuImpression_Click);
+    connect(elementMenu(QStringLiteral("MenuFermer"), QStringLiteral("Fermer")), &QAction::triggered, this, &Agenda_Grille::fermeApres);
+    connect(elementMenu(QStringLiteral("MenuImpression"), QStringLiteral("Impression")), &QAction::triggered, this,
+            &Agenda_Grille::MenuImpression_Click);
 
     // From the bottom of the stacking order up: the print's working copy, the list, the calendar.
     gridBis_ = new Grille(s);

@@ -80,18 +80,12 @@ void Viande_Consultation::construire() {
         Colore(f, Fond, Qt::white);
         Twips::place(f, 7800, e.haut, 7335, 3375);
     }
-    QMenuBar* barre = barreMenus();
-    auto element = [&](const char16_t* nom, const char16_t* texte) {
-        QAction* a = barre->addAction(QString::fromUtf16(texte));
-        a->setObjectName(QString::fromUtf16(nom));
-        return a;
-    };
-    connect(element(u"MenuFermer", u"Fermer"), &QAction::triggered, this, [this] { FermeFenetre(this); });
-    connect(element(u"MenuPesée", u"Enregistrer Pesée"), &QAction::triggered, this,
+    menuFermer();
+    connect(elementMenu(QStringLiteral("MenuPesée"), QStringLiteral("Enregistrer Pesée")), &QAction::triggered, this,
             [] { OuvreFenetre(QStringLiteral("Viande_Pesée")); });
     // No window records aptitudes alone: the weighing sheet records them with the weighings.
-    element(u"MenuAptitude", u"Enregistrer Aptitude");
-    element(u"MenuAide", u"Aide");
+    elementMenu(QStringLiteral("MenuAptitude"), QStringLiteral("Enregistrer Aptitude"));
+    elementMenu(QStringLiteral("MenuAide"), QStringLiteral("Aide"));
     tailleClient(15270, 7485);
 }
 

@@ -86,12 +86,10 @@ void Sanitaire_Batiments::construire() {
     registre_ = std::make_unique<GrilleTroupeau>(grille, nullptr, config());
     connect(grille, &Grille::DblClick, this, &Sanitaire_Batiments::Grid1_DblClick);
 
-    QMenuBar* barre = barreMenus();
-    QAction* enr = barre->addAction(QStringLiteral("Enregistrement"));
-    enr->setObjectName(QStringLiteral("MenuEnr"));
-    connect(enr, &QAction::triggered, this, [] { OuvreFenetre(QStringLiteral("Sanitaire_Bat_Enr")); });
+    connect(elementMenu(QStringLiteral("MenuEnr"), QStringLiteral("Enregistrement")), &QAction::triggered, this,
+            [] { OuvreFenetre(QStringLiteral("Sanitaire_Bat_Enr")); });
     // "Imprimer" has no action.
-    barre->addAction(QStringLiteral("Imprimer"))->setObjectName(QStringLiteral("MenuImpr"));
+    elementMenu(QStringLiteral("MenuImpr"), QStringLiteral("Imprimer"));
 
     menuFlot_ = new QMenu(QStringLiteral("Menu Flottant"), s);
     menuFlot_->setObjectName(QStringLiteral("MenuFlot"));

@@ -273,13 +273,8 @@ void Sanitaire_Carnet::construire() {
     g->setFixedCols(0);
     calendrier->raise();
 
-    QMenuBar* barre = barreMenus();
-    QAction* fermer = barre->addAction(QStringLiteral("Fermer"));
-    fermer->setObjectName(QStringLiteral("MenuFermer"));
-    connect(fermer, &QAction::triggered, this, [this] { FermeFenetre(this); });
-    QAction* imprimer = barre->addAction(QStringLiteral("Impression"));
-    imprimer->setObjectName(QStringLiteral("MenuImpr"));
-    connect(imprimer, &QAction::triggered, this, &Sanitaire_Carnet::Impression);
+    menuFermer();
+    connect(elementMenu(QStringLiteral("MenuImpr"), QStringLiteral("Impression")), &QAction::triggered, this, &Sanitaire_Carnet::Impression);
     tailleClient(15405, 10860);
 }
 

@@ -457,15 +457,11 @@ void FenetreCarriere::construire() {
     g->setRows(2);
     g->setFixedRows(1);
 
-    QMenuBar* barre = barreMenus();
-    auto element = [&](const char16_t* nom, const char16_t* texte) {
-        QAction* a = barre->addAction(QString::fromUtf16(texte));
-        a->setObjectName(QString::fromUtf16(nom));
-        return a;
-    };
-    connect(element(u"MenuFermer", u"Fermer"), &QAction::triggered, this, [this] { FermeFenetre(this); });
-    connect(element(u"MenuImprIndiv", u"Impression Dossier individuel"), &QAction::triggered, this, [this] { MenuImprIndiv_Click(); });
-    connect(element(u"MenuImprTout", u"Impression Tous Dossiers"), &QAction::triggered, this, [this] { MenuImprTout_Click(); });
+    menuFermer();
+    connect(elementMenu(QStringLiteral("MenuImprIndiv"), QStringLiteral("Impression Dossier individuel")), &QAction::triggered, this,
+            [this] { MenuImprIndiv_Click(); });
+    connect(elementMenu(QStringLiteral("MenuImprTout"), QStringLiteral("Impression Tous Dossiers")), &QAction::triggered, this,
+            [this] { MenuImprTout_Click(); });
     tailleClient(15900, 10900);
 }
 

@@ -13,12 +13,9 @@ void Ident_Notification::construire() {
     bordureFixe();
     setWindowFlag(Qt::WindowCloseButtonHint, false);  // no control box
     Colore(surface(), Qt::white, Qt::black);
-    QMenuBar* barre = barreMenus();
-    QAction* fermer = barre->addAction(QStringLiteral("Fermer"));
-    fermer->setObjectName(QStringLiteral("MenuFermer"));
-    connect(fermer, &QAction::triggered, this, [this] { FermeFenetre(this); });
+    menuFermer();
     // The print menu does nothing.
-    barre->addAction(QStringLiteral("Imprimer"))->setObjectName(QStringLiteral("MenuImprimer"));
+    elementMenu(QStringLiteral("MenuImprimer"), QStringLiteral("Imprimer"));
     tailleClient(15000, 10230);
 }
 

@@ -36,9 +36,7 @@ void RegistreLots::construire() {
     g->setFont(Controles::police(8.25));  // the form's font, not the frame's title font
     g->setFixedRows(1);
     g->setFixedCols(0);
-    QAction* impr = barreMenus()->addAction(QStringLiteral("Impression"));
-    impr->setObjectName(QStringLiteral("MenuImpr"));
-    connect(impr, &QAction::triggered, this, &RegistreLots::MenuImpr_Click);
+    connect(elementMenu(QStringLiteral("MenuImpr"), QStringLiteral("Impression")), &QAction::triggered, this, &RegistreLots::MenuImpr_Click);
     tailleClient(m_.largeur, m_.hauteur);
 }
 

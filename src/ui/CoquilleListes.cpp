@@ -21,17 +21,11 @@ void CoquilleListes::construire() {
         s->setPalette(fond);
     }
 
-    QMenuBar* barre = barreMenus();
-    ChangeModule::installe(this, barre);
-    auto action = [&](const QString& nom, const QString& texte) {
-        QAction* a = barre->addAction(texte);
-        a->setObjectName(nom);
-        return a;
-    };
+    ChangeModule::installe(this, barreMenus());
     for (std::size_t i = 0; i < modele_.menu.size(); ++i)
-        connect(action(modele_.menu[i].nom, modele_.menu[i].texte), &QAction::triggered, this,
+        connect(elementMenu(modele_.menu[i].nom, modele_.menu[i].texte), &QAction::triggered, this,
                 [this, i] { choisit(modele_.menu[i]); });
-    connect(action(QStringLiteral("MenuAide"), QStringLiteral("Aide")), &QAction::triggered, this, [] { OuvreAide(); });
+    connect(elementMenu(QStringLiteral("MenuAide"), QStringLiteral("Aide")), &QAction::triggered, this, [] { OuvreAide(); });
 }
 
 void CoquilleListes::OuvreListesCoquille() {

@@ -122,6 +122,18 @@ QMenuBar* Fenetre::barreMenus() {
     return menuBar();
 }
 
+QAction* Fenetre::elementMenu(const QString& nom, const QString& texte) {
+    QAction* a = barreMenus()->addAction(texte);
+    a->setObjectName(nom);
+    return a;
+}
+
+QAction* Fenetre::menuFermer() {
+    QAction* a = elementMenu(QStringLiteral("MenuFermer"), QStringLiteral("Fermer"));
+    connect(a, &QAction::triggered, this, [this] { decharger(); });
+    return a;
+}
+
 void Fenetre::tailleClient(int largeur, int hauteur) {
     resize(largeur / 15, hauteur / 15 + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
 class QMenuBar;
 
 class Fenetre : public QMainWindow {
@@ -40,6 +41,10 @@ public:
     // The client area, where controls stand at their designed positions.
     QWidget* surface() const { return surface_; }
     QMenuBar* barreMenus();
+    // An item added at the end of the menu bar, with the design's name.
+    QAction* elementMenu(const QString& nom, const QString& texte);
+    // "Fermer" (`MenuFermer`) added at the end of the menu bar: it unloads the window.
+    QAction* menuFermer();
     // Client size in twips.
     void tailleClient(int largeur, int hauteur);
     // A fixed single border with a title and a close box, without minimise and maximise buttons.
