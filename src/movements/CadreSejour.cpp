@@ -1,13 +1,20 @@
 #include "movements/CadreSejour.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include "movements/LignesLots.h"
+#include "platform/Messages.h"
+#include "platform/PremierPlan.h"
+#include "store/Conversions.h"
+#include "store/Module1.h"
+#include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
+#include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 
 using Controles::indexe;
@@ -49,4 +56,44 @@ void CadreSejour::remplitListes() const {
 
 Lots::Sejour CadreSejour::sejour() const {
     return {lieux->currentText(), batiments->currentText(), du->text(), au->text(), ListesChoix::texteEnregistre(observation)};
+}
+
+ChampDateMasque* FenetreSejour::MaskEdBoxDate(int i) { return controle<ChampDateMasque>(indexe(QStringLiteral("MaskEdBoxDate"), i)); }
+QTextEdit* FenetreSejour::RichTextBox(int i) { return controle<QTextEdit>(indexe(QStringLiteral("RichTextBox"), i)); }
+QComboBox* FenetreSejour::Combo1(int i) { return controle<QComboBox>(indexe(QStringLiteral("Combo1"), i)); }
+QPushButton* FenetreSejour::CommandPlus(int i) { return controle<QPushButton>(indexe(QStringLiteral("CommandPlus"), i)); }
+QPushButton* FenetreSejour::Command1() { return controle<QPushButton>(QStringLiteral("Command1")); }
+CadreCalendrier* FenetreSejour::FrameCalendrier() { return controle<CadreCalendrier>(QStringLiteral("FrameCalendrier")); }
+
+CadreCalendrier* FenetreSejour::construitCalendrier() {
+    auto* calendrier = new CadreCalendrier(surface());
+    calendrier->setObjectName(QStringLiteral("FrameCalendrier"));
+    calendrier->place(120, 120);
+    return calendrier;
+}
+
+void FenetreSejour::construitSejour(QWidget* cadre, CadreCalendrier* calendrier, int largeur) {
+    sejour_ = CadreSejour::construit(cadre, calendrier);
+    connect(sejour_.enregistrer, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    calendrier->raise();
+    tailleClient(largeur, 3855);
+    setFixedSize(size());
+}
+
+void FenetreSejour::chargeSejour() {
+    MetPremierPlan(this);
+    setCaption(Caption() + Module1.SuffixeTitre);
+    const QDate jour = Conversions::LitDate(Module1.DateJour);
+    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+}
+
+void FenetreSejour::Form_Activate() {
+    Lieux::RechargeApresAjout(Combo1(1));
+}
+
+bool FenetreSejour::dateDonnee(ChampDateMasque* champ) {
+    if (ChampDateMasque::dateComplete(champ->text())) return true;
+    Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
+    champ->setFocus();
+    return false;
 }

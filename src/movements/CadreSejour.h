@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "store/OperationsLots.h"
+#include "ui/Fenetre.h"
 
 class CadreCalendrier;
 class ChampDateMasque;
@@ -28,4 +29,39 @@ struct CadreSejour {
     void remplitListes() const;
     // The stay as the frame shows it.
     Lots::Sejour sejour() const;
+};
+
+// A window built around a stay frame (the lot move and the movement correction): the frame's
+// controls by their design names, the calendar frame its date boxes open, and the building list
+// reloaded when the window comes back after a quick add.
+class FenetreSejour : public Fenetre {
+    Q_OBJECT
+
+public:
+    ChampDateMasque* MaskEdBoxDate(int i);
+    QTextEdit* RichTextBox(int i);
+    QComboBox* Combo1(int i);
+    QPushButton* CommandPlus(int i);
+    QPushButton* Command1();
+    CadreCalendrier* FrameCalendrier();
+
+    // "Enregistrer".
+    virtual void Command1_Click() = 0;
+
+protected:
+    using Fenetre::Fenetre;
+
+    // The calendar frame at the top left, below every frame built after it until `construitSejour`.
+    CadreCalendrier* construitCalendrier();
+    // The stay frame built in `cadre`, its "Enregistrer" tied to Command1_Click; then the calendar
+    // raised over the frames and the window fixed at `largeur` twips wide.
+    void construitSejour(QWidget* cadre, CadreCalendrier* calendrier, int largeur);
+    // At load: brought to the front, the farm identity appended to the caption, the calendar on the
+    // working date.
+    void chargeSejour();
+    void Form_Activate() override;
+    // A stay's day must be given: otherwise "Veuillez renseigner la date" and the box has the focus.
+    static bool dateDonnee(ChampDateMasque* champ);
+
+    CadreSejour sejour_;
 };

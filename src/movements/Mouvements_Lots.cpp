@@ -1,6 +1,5 @@
 #include "movements/Mouvements_Lots.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,8 +10,6 @@
 #include "movements/LignesLots.h"
 #include "movements/Mouvements.h"
 #include "platform/Horloge.h"
-#include "platform/Messages.h"
-#include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/FicheLot.h"
 #include "store/Module1.h"
@@ -22,27 +19,11 @@
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 
-namespace {
 using Controles::indexe;
 
-// A stay's days must be given: "Veuillez renseigner la date", the box given the focus.
-bool dateDonnee(ChampDateMasque* champ) {
-    if (ChampDateMasque::dateComplete(champ->text())) return true;
-    Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
-    champ->setFocus();
-    return false;
-}
-}  // namespace
-
-Mouvements_Lots::Mouvements_Lots() : Fenetre(nom()) {}
+Mouvements_Lots::Mouvements_Lots() : FenetreSejour(nom()) {}
 
 QLineEdit* Mouvements_Lots::Text(int i) { return controle<QLineEdit>(indexe(QStringLiteral("Text"), i)); }
-ChampDateMasque* Mouvements_Lots::MaskEdBoxDate(int i) { return controle<ChampDateMasque>(indexe(QStringLiteral("MaskEdBoxDate"), i)); }
-QTextEdit* Mouvements_Lots::RichTextBox(int i) { return controle<QTextEdit>(indexe(QStringLiteral("RichTextBox"), i)); }
-QComboBox* Mouvements_Lots::Combo1(int i) { return controle<QComboBox>(indexe(QStringLiteral("Combo1"), i)); }
-QPushButton* Mouvements_Lots::CommandPlus(int i) { return controle<QPushButton>(indexe(QStringLiteral("CommandPlus"), i)); }
-QPushButton* Mouvements_Lots::Command1() { return controle<QPushButton>(QStringLiteral("Command1")); }
-CadreCalendrier* Mouvements_Lots::FrameCalendrier() { return controle<CadreCalendrier>(QStringLiteral("FrameCalendrier")); }
 
 void Mouvements_Lots::construire() {
     setCaption(QStringLiteral("Tramivo - KESTRANE - Déplacement de Lot"));
@@ -50,9 +31,7 @@ void Mouvements_Lots::construire() {
     QWidget* s = surface();
     const Controles::Apparence cadre{Controles::police(9.75, true, true)};
     const Controles::Apparence legende{Controles::police(8.25, true)};
-    auto* calendrier = new CadreCalendrier(s);
-    calendrier->setObjectName(QStringLiteral("FrameCalendrier"));
-    calendrier->place(120, 120);
+    CadreCalendrier* calendrier = construitCalendrier();
 
     QGroupBox* precedent = Controles::cadre(s, QStringLiteral("Frame0"), QStringLiteral("Localisation précédente"), {120, 120, 4455, 3615}, cadre);
     // A box and its title above it; a hidden box hides its title too.
@@ -76,19 +55,12 @@ void Mouvements_Lots::construire() {
     Controles::boiteTexte(precedent, indexe(QStringLiteral("RichTextBox"), 0), {120, 2400, 4215, 1095});
 
     QGroupBox* nouveau = Controles::cadre(s, QStringLiteral("Frame1"), QStringLiteral("Localisation nouvelle"), {4695, 120, 4455, 3615}, cadre);
-    nouveau_ = CadreSejour::construit(nouveau, calendrier);
-    connect(nouveau_.enregistrer, &QPushButton::clicked, this, &Mouvements_Lots::Command1_Click);
-    calendrier->raise();
-    tailleClient(9270, 3855);
-    setFixedSize(size());
+    construitSejour(nouveau, calendrier, 9270);
 }
 
 void Mouvements_Lots::Form_Load() {
-    MetPremierPlan(this);
-    setCaption(Caption() + Module1.SuffixeTitre);
+    chargeSejour();
     MaskEdBoxDate(2)->setText(Module1.DateJour.texte());
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
     lot_ = Module1.NumFicheLot;
     if (const std::optional<FicheLot> lot = lot_ > 0 ? Lots::lit(lot_) : std::nullopt) {
         Text(0)->setText(Lots::LibelleLot(lot->NumLot, lot->NomLot.trimmed()));
@@ -100,16 +72,12 @@ void Mouvements_Lots::Form_Load() {
     }
     // A stay still open closes by default the day before today.
     if (Conversions::Val(MaskEdBoxDate(1)->text()) == 0) MaskEdBoxDate(1)->setText(Conversions::TexteDate(Horloge::maintenant().date().addDays(-1)));
-    nouveau_.remplitListes();
-}
-
-void Mouvements_Lots::Form_Activate() {
-    Lieux::RechargeApresAjout(Combo1(1));
+    sejour_.remplitListes();
 }
 
 void Mouvements_Lots::Command1_Click() {
     if (!dateDonnee(MaskEdBoxDate(1)) || !dateDonnee(MaskEdBoxDate(2))) return;
-    const Lots::ResultatLot r = Lots::deplaceLot(lot_, MaskEdBoxDate(1)->text(), ListesChoix::texteEnregistre(RichTextBox(0)), nouveau_.sejour());
+    const Lots::ResultatLot r = Lots::deplaceLot(lot_, MaskEdBoxDate(1)->text(), ListesChoix::texteEnregistre(RichTextBox(0)), sejour_.sejour());
     if (!SignaleAjout(r.ecriture)) return;
     Fenetres::get<Mouvements>().reecritLot(lot_);
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);

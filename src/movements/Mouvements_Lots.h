@@ -4,16 +4,10 @@
 // possibly last) day and remarks. "Enregistrer" closes the present stay, appends the new one, moves
 // the lot and its animals present, rewrites the lot's row in the register and closes the window.
 #include "movements/CadreSejour.h"
-#include "ui/Fenetre.h"
 
-class CadreCalendrier;
-class ChampDateMasque;
-class QComboBox;
 class QLineEdit;
-class QPushButton;
-class QTextEdit;
 
-class Mouvements_Lots : public Fenetre {
+class Mouvements_Lots : public FenetreSejour {
     Q_OBJECT
 
 public:
@@ -21,21 +15,13 @@ public:
     Mouvements_Lots();
 
     QLineEdit* Text(int i);
-    ChampDateMasque* MaskEdBoxDate(int i);
-    QTextEdit* RichTextBox(int i);
-    QComboBox* Combo1(int i);
-    QPushButton* CommandPlus(int i);
-    QPushButton* Command1();
-    CadreCalendrier* FrameCalendrier();
 
-    void Command1_Click();
+    void Command1_Click() override;
 
 protected:
     void construire() override;
     void Form_Load() override;
-    void Form_Activate() override;
 
 private:
-    CadreSejour nouveau_;
     int lot_ = 0;  // the lot loaded
 };

@@ -4,16 +4,10 @@
 // the movement (and the lot record when the lot's link names it), the rows that list them in the
 // histories and the register, and closes the window. The animals are left alone.
 #include "movements/CadreSejour.h"
-#include "ui/Fenetre.h"
 
-class CadreCalendrier;
-class ChampDateMasque;
-class QComboBox;
 class QGroupBox;
-class QPushButton;
-class QTextEdit;
 
-class Mouvements_Lots_Cons : public Fenetre {
+class Mouvements_Lots_Cons : public FenetreSejour {
     Q_OBJECT
 
 public:
@@ -21,21 +15,13 @@ public:
     Mouvements_Lots_Cons();
 
     QGroupBox* Frame1();
-    ChampDateMasque* MaskEdBoxDate(int i);
-    QTextEdit* RichTextBox(int i);
-    QComboBox* Combo1(int i);
-    QPushButton* CommandPlus(int i);
-    QPushButton* Command1();
-    CadreCalendrier* FrameCalendrier();
 
-    void Command1_Click();
+    void Command1_Click() override;
 
 protected:
     void construire() override;
     void Form_Load() override;
-    void Form_Activate() override;
 
 private:
-    CadreSejour sejour_;
     int mouvement_ = 0;  // the movement loaded
 };
