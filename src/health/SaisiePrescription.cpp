@@ -55,6 +55,32 @@ int joursEntiers(const QString& texte) {
     const double v = std::floor(Conversions::Val(texte));
     return v <= 0 ? 0 : int(std::min(v, 3660000.0));
 }
+
+// The product of a catalogue medicine or of a stored line onto the controls, from its name to its
+// total quantity (the expiry and treatment dates are the caller's); choice box i takes its stored
+// text through `choisit(i, texte)`.
+template <class Fiche, class Choisit>
+void afficheProduit(SaisiePrescription& w, const Fiche& f, Choisit choisit) {
+    w.Text(0)->setText(f.NomProduit.trimmed());
+    w.Text(1)->setText(f.MatiereActive.trimmed());
+    const QString membres[SaisiePrescription::NombreChoix] = {f.Administration.texte(), f.Conditionnement.texte(), f.Unite.texte(),
+                                                              f.UnitePar.texte(),       f.Indication.texte(),      f.Fournisseur.texte()};
+    for (int i = 0; i < SaisiePrescription::NombreChoix; ++i) choisit(i, membres[i]);
+    w.TextNb(0)->setText(f.Quantite.trimmed());
+    w.TextNb(1)->setText(f.Frequence.trimmed());
+    w.Option1(f.ModeDuree != 0 ? 1 : 0)->setChecked(true);
+    w.TextNb(2)->setText(f.NbJours.trimmed());
+    w.TextNb(3)->setText(f.RemanenceLait.trimmed());
+    w.TextNb(4)->setText(f.RemanenceViande.trimmed());
+    w.TextNb(5)->setText(f.TraitesEliminees.trimmed());
+    w.Check1(0)->setChecked(f.PreventifCuratif == 0 || f.PreventifCuratif == 2);
+    w.Check1(1)->setChecked(f.PreventifCuratif == 1 || f.PreventifCuratif == 2);
+    ListesChoix::fixeTexteEnregistre(w.RichTextBox1(), f.ObservationProduit.trimmed());
+    w.Text(2)->setText(f.Facture.trimmed());
+    w.MaskEdBoxDate(0)->setText(f.DateAchat.trimmed());
+    w.TextNb(6)->setText(f.CoutUnitaire.trimmed());
+    w.TextNb(7)->setText(f.QuantiteTotale.trimmed());
+}
 }  // namespace
 
 ConfigSaisiePrescription ConfigSaisiePrescription::pourConsultation(const QString& legende, const QString& intervention) {
@@ -238,25 +264,7 @@ void SaisiePrescription::ChargeLigne(int n) {
     FicheOrdonnance f{};
     chargee_ = n;
     if (n < 1 || !Enregistrements::lit(Ordonnances::Stockees.fichier, n, f)) return;
-    Text(0)->setText(f.NomProduit.trimmed());
-    Text(1)->setText(f.MatiereActive.trimmed());
-    const QString membres[NombreChoix] = {f.Administration.texte(), f.Conditionnement.texte(), f.Unite.texte(),
-                                          f.UnitePar.texte(),       f.Indication.texte(),      f.Fournisseur.texte()};
-    for (int i = 0; i < NombreChoix; ++i) ListesChoix::fixeTexte(Combo1(i), membres[i].trimmed());
-    TextNb(0)->setText(f.Quantite.trimmed());
-    TextNb(1)->setText(f.Frequence.trimmed());
-    Option1(f.ModeDuree != 0 ? 1 : 0)->setChecked(true);
-    TextNb(2)->setText(f.NbJours.trimmed());
-    TextNb(3)->setText(f.RemanenceLait.trimmed());
-    TextNb(4)->setText(f.RemanenceViande.trimmed());
-    TextNb(5)->setText(f.TraitesEliminees.trimmed());
-    Check1(0)->setChecked(f.PreventifCuratif == 0 || f.PreventifCuratif == 2);
-    Check1(1)->setChecked(f.PreventifCuratif == 1 || f.PreventifCuratif == 2);
-    ListesChoix::fixeTexteEnregistre(RichTextBox1(), f.ObservationProduit.trimmed());
-    Text(2)->setText(f.Facture.trimmed());
-    MaskEdBoxDate(0)->setText(f.DateAchat.trimmed());
-    TextNb(6)->setText(f.CoutUnitaire.trimmed());
-    TextNb(7)->setText(f.QuantiteTotale.trimmed());
+    afficheProduit(*this, f, [this](int i, const QString& texte) { ListesChoix::fixeTexte(Combo1(i), texte.trimmed()); });
     MaskEdBoxDate(1)->setText(f.Peremption.texte());
     MaskEdBoxDate(2)->setText(f.DebutTraitement.texte());
     MaskEdBoxDate(3)->setText(f.FinTraitement.texte());
@@ -309,29 +317,11 @@ void SaisiePrescription::ChargeMedicamentPrescription() {
     QListWidgetItem* it = choisis.first();
     FicheMedicament m;
     if (!Medicaments::lit(it->data(ListesChoix::RoleNumero).toInt(), m)) return;
-    Text(0)->setText(m.NomProduit.trimmed());
-    Text(1)->setText(m.MatiereActive.trimmed());
-    const QString membres[NombreChoix] = {m.Administration.texte(), m.Conditionnement.texte(), m.Unite.texte(),
-                                          m.UnitePar.texte(),       m.Indication.texte(),      m.Fournisseur.texte()};
     // An editable box takes the stored text; a pick-only one its equal entry, or none.
-    for (int i = 0; i < NombreChoix; ++i) {
-        if (saisissable(i)) ListesChoix::fixeTexte(Combo1(i), membres[i].trimmed());
-        else ListesChoix::choisitEgal(Combo1(i), membres[i], ChoixLigne[i].largeur);
-    }
-    TextNb(0)->setText(m.Quantite.trimmed());
-    TextNb(1)->setText(m.Frequence.trimmed());
-    Option1(m.ModeDuree != 0 ? 1 : 0)->setChecked(true);
-    TextNb(2)->setText(m.NbJours.trimmed());
-    TextNb(3)->setText(m.RemanenceLait.trimmed());
-    TextNb(4)->setText(m.RemanenceViande.trimmed());
-    TextNb(5)->setText(m.TraitesEliminees.trimmed());
-    Check1(0)->setChecked(m.PreventifCuratif == 0 || m.PreventifCuratif == 2);
-    Check1(1)->setChecked(m.PreventifCuratif == 1 || m.PreventifCuratif == 2);
-    ListesChoix::fixeTexteEnregistre(RichTextBox1(), m.ObservationProduit.trimmed());
-    Text(2)->setText(m.Facture.trimmed());
-    MaskEdBoxDate(0)->setText(m.DateAchat.trimmed());
-    TextNb(6)->setText(m.CoutUnitaire.trimmed());
-    TextNb(7)->setText(m.QuantiteTotale.trimmed());
+    afficheProduit(*this, m, [this](int i, const QString& texte) {
+        if (saisissable(i)) ListesChoix::fixeTexte(Combo1(i), texte.trimmed());
+        else ListesChoix::choisitEgal(Combo1(i), texte, ChoixLigne[i].largeur);
+    });
     MaskEdBoxDate(1)->setText(m.Peremption.trimmed());
     if (!config_.datesDerivees) return;
     if (SaisieIntervention* s = intervention()) MaskEdBoxDate(2)->setText(s->MaskEdBoxDate(0)->text());
