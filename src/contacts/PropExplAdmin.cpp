@@ -109,9 +109,7 @@ void PropExplAdmin::construire() {
     auto* command0 = Controles::bouton(cadre, QStringLiteral("Command0"), QStringLiteral("Enregistrer"), {9960, 4440, 1215, 375});
 
     auto* frame2 = Controles::cadre(cadre, QStringLiteral("Frame2"), QStringLiteral("Intervenants"), {11400, 1020, 2295, 3900}, cadres);
-    auto* list1 = Controles::place(new QListWidget(frame2), QStringLiteral("List1"), {120, 240, 2055, 2415});
-    list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list1->setTextElideMode(Qt::ElideNone);  // stored names keep their trailing blanks
+    auto* list1 = Controles::listeLibelles(frame2, QStringLiteral("List1"), {120, 240, 2055, 2415});
     Controles::etiquette(frame2, QStringLiteral("Label1"), QStringLiteral(" Nom"), {120, 2760, 2055, 255}, etiquettes);
     auto* text1 = Controles::place(new QLineEdit(frame2), QStringLiteral("Text1"), {120, 3015, 2055, 285});
     text1->setMaxLength(30);

@@ -87,9 +87,7 @@ void PropSanitAdministration::construire() {
     for (int i = 0; i < NombreListes; ++i) {
         const Disposition& d = Places[i];
         QGroupBox* f = frames[d.cadre];
-        auto* liste = Controles::place(new QListWidget(f), Controles::indexe(QStringLiteral("List"), i), d.liste);
-        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        liste->setTextElideMode(Qt::ElideNone);
+        QListWidget* liste = Controles::listeLibelles(f, Controles::indexe(QStringLiteral("List"), i), d.liste);
         liste->setFont(police(8.25));
         Controles::etiquette(f, QString::fromUtf16(d.nomEtiquette), QString::fromUtf16(d.legende), d.etiquette,
                              {police(8.25, true), Orange, Qt::white});

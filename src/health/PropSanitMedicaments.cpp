@@ -129,9 +129,7 @@ void PropSanitMedicaments::construire() {
         return c;
     };
 
-    auto* list0 = Controles::place(new QListWidget(s), QStringLiteral("List0"), {120, 120, 3000, 7080});
-    list0->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list0->setTextElideMode(Qt::ElideNone);
+    QListWidget* list0 = Controles::listeLibelles(s, QStringLiteral("List0"), {120, 120, 3000, 7080});
     list0->setUniformItemSizes(true);
 
     const int x = 3240, champ = 4800;

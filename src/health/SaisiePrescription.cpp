@@ -144,9 +144,7 @@ void SaisiePrescription::construire() {
         plus[i] = Controles::plus(f, indexe(QStringLiteral("Commandplus"), i), {6240, r.haut, 255, 285});
     };
 
-    auto* list0 = Controles::place(new QListWidget(f), QStringLiteral("List0"), {120, 240, 3495, 2400});
-    list0->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list0->setTextElideMode(Qt::ElideNone);
+    QListWidget* list0 = Controles::listeLibelles(f, QStringLiteral("List0"), {120, 240, 3495, 2400});
     list0->setUniformItemSizes(true);
     // A medicine chosen by the mouse or the keys (the focus alone makes a current row, not a choice).
     connect(list0, &QListWidget::itemSelectionChanged, this, &SaisiePrescription::ChargeMedicamentPrescription);

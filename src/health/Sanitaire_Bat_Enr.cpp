@@ -27,13 +27,6 @@
 namespace {
 using Controles::indexe;
 using Controles::police;
-
-QListWidget* liste(QWidget* parent, const QString& nom, const Controles::Rect& r) {
-    auto* l = Controles::place(new QListWidget(parent), nom, r);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setTextElideMode(Qt::ElideNone);
-    return l;
-}
 }  // namespace
 
 Sanitaire_Bat_Enr::Sanitaire_Bat_Enr() : Fenetre(nom()) {}
@@ -57,12 +50,12 @@ void Sanitaire_Bat_Enr::construire() {
     const Controles::Apparence legende{police(8.25, true)};
 
     QGroupBox* batiments = Controles::cadre(s, QStringLiteral("Frame1"), QStringLiteral("Bâtiments"), {120, 120, 3960, 2415}, cadre);
-    QListWidget* list1 = liste(batiments, QStringLiteral("List1"), {120, 300, 3240, 1995});
+    QListWidget* list1 = Controles::listeLibelles(batiments, QStringLiteral("List1"), {120, 300, 3240, 1995});
     QPushButton* command1 = Controles::plus(batiments, QStringLiteral("Command1"), {3480, 1920, 375, 375});
     connect(command1, &QPushButton::clicked, this, [] { OuvreFenetre(QStringLiteral("PropExplBat")); });
     QGroupBox* interventions =
         Controles::cadre(s, QStringLiteral("Frame2"), QStringLiteral("Interventions"), {4200, 120, 3960, 2415}, cadre);
-    QListWidget* list2 = liste(interventions, QStringLiteral("List2"), {120, 300, 3240, 1995});
+    QListWidget* list2 = Controles::listeLibelles(interventions, QStringLiteral("List2"), {120, 300, 3240, 1995});
     QPushButton* command2 = Controles::plus(interventions, QStringLiteral("Command2"), {3480, 1920, 375, 375});
     connect(command2, &QPushButton::clicked, this, [] { OuvreFenetre(QStringLiteral("PropSanitBatiments")); });
 

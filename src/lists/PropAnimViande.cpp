@@ -118,11 +118,7 @@ void PropAnimViande::construire() {
 
     QGroupBox* croiss = cadre(QStringLiteral("PropCroissFrame"), QStringLiteral("Croissance"), {120, 1845, 4455, 2535}, Fond);
     etiquette(croiss, QStringLiteral(" Ages pesées (jours)"), {120, 300, 1815, 255}, Orange);
-    auto* list0 = new QListWidget(croiss);
-    list0->setObjectName(QStringLiteral("List0"));
-    list0->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // list boxes scroll down only
-    list0->setTextElideMode(Qt::ElideNone);  // stored labels keep their trailing blanks
-    Twips::place(list0, 120, 555, 1815, 1860);
+    auto* list0 = Controles::listeLibelles(croiss, QStringLiteral("List0"), {120, 555, 1815, 1860});
     etiquette(croiss, QStringLiteral(" Poids type à cet âge (kg)"), {2055, 555, 2280, 255}, Orange);
     champ(croiss, 3, 4, {2055, 810, 855, 285})->setEnabled(false);
     etiquette(croiss, QStringLiteral(" GMQ type à cet âge (gr)"), {2055, 1215, 2280, 255}, Orange);
@@ -133,11 +129,7 @@ void PropAnimViande::construire() {
     Twips::place(command0, 2055, 1935, 375, 375);
 
     QGroupBox* perf = cadre(QStringLiteral("PropPerfFrame"), QStringLiteral("Aptitudes et Performances"), {120, 4470, 4455, 2415}, Fond);
-    auto* list1 = new QListWidget(perf);
-    list1->setObjectName(QStringLiteral("List1"));
-    list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // list boxes scroll down only
-    list1->setTextElideMode(Qt::ElideNone);  // stored labels keep their trailing blanks
-    Twips::place(list1, 120, 300, 4215, 1275);
+    auto* list1 = Controles::listeLibelles(perf, QStringLiteral("List1"), {120, 300, 4215, 1275});
     etiquette(perf, QStringLiteral(" Intitulé"), {120, 1665, 735, 255}, Orange);
     auto* text1 = new QLineEdit(perf);
     text1->setObjectName(QStringLiteral("Text1"));

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -70,6 +71,13 @@ QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisis
     c->setEditable(saisissable);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
+}
+
+QListWidget* listeLibelles(QWidget* parent, const QString& nom, const Rect& r) {
+    auto* l = place(new QListWidget(parent), nom, r);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideNone);
+    return l;
 }
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const Rect& r) {

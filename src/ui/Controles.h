@@ -18,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTextEdit;
 class QWidget;
@@ -67,6 +68,8 @@ T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect&
 }
 // A choice list: editable (the user may type a text of his own) or fixed; typing never inserts an item.
 QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable);
+// A list box of stored labels: it scrolls down only, and its items keep their trailing blanks.
+QListWidget* listeLibelles(QWidget* parent, const QString& nom, const Rect& r);
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const Rect& r);
 // A one-line text box of at most `longueur` characters when given.
 QLineEdit* saisie(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);

@@ -407,11 +407,7 @@ void FenetreListe::construire() {
     Twips::place(command1, modele_.bouton.gauche, modele_.bouton.haut, modele_.bouton.largeur, modele_.bouton.hauteur);
     connect(command1, &QPushButton::clicked, this, &FenetreListe::Command1_Click);
 
-    auto* list1 = new QListWidget(cadre_);
-    list1->setObjectName(QStringLiteral("List1"));
-    list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // list boxes scroll down only
-    list1->setTextElideMode(Qt::ElideNone);  // stored labels keep their trailing blanks
-    Twips::place(list1, modele_.liste.gauche, modele_.liste.haut, modele_.liste.largeur, modele_.liste.hauteur);
+    QListWidget* list1 = Controles::listeLibelles(cadre_, QStringLiteral("List1"), modele_.liste);
 
     Controles::ordreTab({text1, text2, text3, command1, list1});
 
