@@ -27,12 +27,19 @@ T blanc() {
     return f;
 }
 
+// A blank record of the animal: its number, identification, rank and name, as its identity holds them.
+template <class T>
+T blancDe(const FicheIdentite& id) {
+    T f = blanc<T>();
+    f.NumFiche = id.NumFiche;
+    f.NumIdentification = id.NumIdentification.texte();
+    f.Bande = id.Bande;
+    f.Nom = id.Nom.texte();
+    return f;
+}
+
 FicheEtat etatDe(const FicheIdentite& id) {
-    FicheEtat e = blanc<FicheEtat>();
-    e.NumFiche = id.NumFiche;
-    e.NumIdentification = id.NumIdentification.texte();
-    e.Bande = id.Bande;
-    e.Nom = id.Nom.texte();
+    FicheEtat e = blancDe<FicheEtat>(id);
     e.Destination = id.Destination;
     e.DestinationBis = id.DestinationBis;
     e.Lactation = e.Rang = e.Reserve1 = e.Reserve2 = 0;
@@ -40,22 +47,14 @@ FicheEtat etatDe(const FicheIdentite& id) {
 }
 
 FicheGenea geneaDe(const FicheIdentite& id) {
-    FicheGenea g = blanc<FicheGenea>();
-    g.NumFiche = id.NumFiche;
-    g.NumIdentification = id.NumIdentification.texte();
-    g.Bande = id.Bande;
-    g.Nom = id.Nom.texte();
+    FicheGenea g = blancDe<FicheGenea>(id);
     g.Reserve1 = g.RangPortee = g.Inscription = g.Reserve2 = 0;
     for (int k = 0; k < 14; ++k) Animaux::ancetre(g, k)->Inscription = 0;
     return g;
 }
 
 FicheSortie sortieDe(const FicheIdentite& id) {
-    FicheSortie s = blanc<FicheSortie>();
-    s.NumFiche = id.NumFiche;
-    s.NumIdentification = id.NumIdentification.texte();
-    s.Bande = id.Bande;
-    s.Nom = id.Nom.texte();
+    FicheSortie s = blancDe<FicheSortie>(id);
     s.Race = id.Race.texte();
     s.Notification = s.Passeport = s.Reserve1 = s.Reserve2 = 0;
     return s;
