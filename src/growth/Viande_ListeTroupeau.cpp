@@ -154,9 +154,7 @@ private:
     enum TexteAnimal { Identification, Nom, Categorie, Lot, PoidsNaissance, DateNaissance, NombreTextesA };
     enum TextePesee { DatePesee, Poids, EcartPoids, Gmq, EcartGmq, Aptitude, Observation, DateEstimee, PoidsObjectif, NombreTextesP };
 
-    struct Animal {
-        bool supprime = true, present = false;
-        int16_t bande = 0, destination = 0;
+    struct Animal : PresenceAnimal {
         int pesee = -1;
         quint32 debut = 0;
         quint8 longueurs[NombreTextesA] = {};
@@ -195,28 +193,19 @@ private:
     }
 
     void litAnimaux(const IndexPesees& index) {
-        const int n = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
-        animaux_.reserve(size_t(n));
-        FluxEnregistrements flux(Animaux::Identites.fichier, FicheIdentite::Longueur);
-        FicheIdentite f;
-        for (int k = 1; k <= n; ++k) {
-            const char* o = flux.suivant();
+        animaux_.reserve(size_t(FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
+        AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* f, const FicheGenea*, const FicheSortie*) {
             // A record the counter names but the file lacks counts as deleted.
-            if (!o) break;
-            std::memcpy(&f, o, sizeof f);
+            if (!f) return;
             Animal a;
-            a.supprime = f.NumIdentification.supprime();
-            if (!a.supprime) {
-                a.present = TestPresence(f, 0);
-                a.bande = f.Bande;
-                a.destination = f.Destination;
-                const QByteArrayView t[NombreTextesA] = {OctetsNets(f.NumIdentification), OctetsNets(f.Nom),           OctetsNets(f.Categorie),
-                                                         OctetsNets(f.Lot),               OctetsNets(f.PoidsNaissance), OctetsNets(f.DateNaissance)};
+            if (a.lit(*f)) {
+                const QByteArrayView t[NombreTextesA] = {OctetsNets(f->NumIdentification), OctetsNets(f->Nom),           OctetsNets(f->Categorie),
+                                                         OctetsNets(f->Lot),               OctetsNets(f->PoidsNaissance), OctetsNets(f->DateNaissance)};
                 a.debut = textes_.garde(t, a.longueurs);
-                a.pesee = index.cherche(t[Identification], f.Bande);
+                a.pesee = index.cherche(t[Identification], f->Bande);
             }
             animaux_.push_back(a);
-        }
+        });
     }
 
     const Animal* animal(int n) const { return n >= 1 && n <= int(animaux_.size()) ? &animaux_[size_t(n - 1)] : nullptr; }

@@ -90,9 +90,8 @@ private:
     enum { Identification, Nom, Lot, Categorie, NombreA };
     enum { Date, Objet, Ordonnance, Observation, Fin, Rappel, NombreS };
 
-    struct Animal {
-        bool supprime = true, present = false;
-        int16_t bande = 0, destination = 0, reserve2 = 0, acte = 0;
+    struct Animal : PresenceAnimal {
+        int16_t reserve2 = 0, acte = 0;
         quint32 debut = 0, debutActe = 0;
     };
 
@@ -114,24 +113,16 @@ private:
         const int n = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
         animaux_.reserve(size_t(n));
         octets_.reserve(size_t(n) * 48);
-        FluxEnregistrements flux(Animaux::Identites.fichier, FicheIdentite::Longueur);
-        FicheIdentite f;
-        for (int k = 1; k <= n; ++k) {
-            const char* o = flux.suivant();
-            if (!o) break;
-            std::memcpy(&f, o, sizeof f);
+        AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* f, const FicheGenea*, const FicheSortie*) {
+            if (!f) return;
             Animal a;
-            a.supprime = f.NumIdentification.supprime();
-            if (!a.supprime) {
-                a.present = TestPresence(f, 0);
-                a.bande = f.Bande;
-                a.destination = f.Destination;
-                a.reserve2 = f.Reserve2;
-                const QByteArrayView t[NombreA] = {OctetsNets(f.NumIdentification), OctetsNets(f.Nom), OctetsNets(f.Lot), OctetsNets(f.Categorie)};
+            if (a.lit(*f)) {
+                a.reserve2 = f->Reserve2;
+                const QByteArrayView t[NombreA] = {OctetsNets(f->NumIdentification), OctetsNets(f->Nom), OctetsNets(f->Lot), OctetsNets(f->Categorie)};
                 a.debut = garde(t);
             }
             animaux_.push_back(a);
-        }
+        });
     }
 
     // One reading of the acts: each animal keeps its live act of the highest number (a later act

@@ -4,6 +4,15 @@
 #include "store/FicheIdentite.h"
 #include "store/FichePortee.h"
 
+bool PresenceAnimal::lit(const FicheIdentite& identite) {
+    supprime = identite.NumIdentification.supprime();
+    if (supprime) return false;
+    present = TestPresence(identite, 0);
+    bande = identite.Bande;
+    destination = identite.Destination;
+    return true;
+}
+
 bool TestPresence(const FicheIdentite& identite, int optionSortis) {
     if (identite.NumIdentification.supprime()) return false;
     if (identite.CodeSortie.texte() == QStringLiteral(" ")) return true;

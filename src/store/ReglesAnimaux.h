@@ -3,6 +3,7 @@
 // shown for it. Also the reading of the dates stored in the animal records.
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 struct FicheIdentite;
@@ -13,6 +14,16 @@ struct FicheIdentite;
 // animals remain: the remaining males plus females of its head counts when it has counts, else
 // its number of animals (which exits leave as it was).
 bool TestPresence(const FicheIdentite& identite, int optionSortis);
+
+// What a herd list keeps of every animal for its listing rules: deleted or not and, for a live one,
+// listed with the "Sortis" switch off, its rank and its destination.
+struct PresenceAnimal {
+    bool supprime = true, present = false;
+    int16_t bande = 0, destination = 0;
+
+    // The members from the identity record; false for a deleted animal, whose others stay as they are.
+    bool lit(const FicheIdentite& identite);
+};
 
 // A date stored as "dd/mm/yyyy" (blanks around it ignored), day and month rolled over as the
 // calendar does (31/04 is 1 May, 29/02/2023 is 1 March 2023). Nothing when the text does not begin
