@@ -127,8 +127,7 @@ void Agenda_Grille::construire() {
 
 void Agenda_Grille::Form_Load() {
     MetPremierPlan(this);
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) cadre_->MonthView()->setSelectedDate(jour);
+    cadre_->afficheDateDuJour();
     for (int c = 0; c < 7; ++c) {
         grid_->setColAlignment(c, Grille::GaucheCentre);
         grid_->setCellAlignment(0, c, Grille::CentreCentre);
@@ -198,10 +197,7 @@ void Agenda_Grille::deplaceRappel(const QString& jour, bool dateDuJour) {
         switch (OperationsAgenda::deplaceRappel(numero, jour)) {
             case OperationsAgenda::Deplacement::Fait:
                 grid_->setTextMatrix(ligne, 1, jour);
-                if (dateDuJour) {
-                    const QDate d = Conversions::LitDate(Module1.DateJour);
-                    if (d.isValid()) cadre_->MonthView()->setSelectedDate(d);
-                }
+                if (dateDuJour) cadre_->afficheDateDuJour();
                 break;
             case OperationsAgenda::Deplacement::Disparu:
                 Messages::boite(QStringLiteral("Ce rendez-vous a été supprimé\rModification impossible"),

@@ -116,8 +116,7 @@ void SaisieRappel::construire() {
 void SaisieRappel::Form_Load() {
     MetPremierPlan(this);
     listesRemplies_ = false;
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) cadre_->MonthView()->setSelectedDate(jour);
+    cadre_->afficheDateDuJour();
     date_->setText(Module1.DateJour);
 }
 

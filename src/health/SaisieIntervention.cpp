@@ -166,8 +166,7 @@ void SaisieIntervention::Form_Load() {
     MetPremierPlan(this);
     setCaption(Caption() + Module1.SuffixeTitre);
     MaskEdBoxDate(0)->setText(Module1.DateJour.texte());
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    FrameCalendrier()->afficheDateDuJour();
     remplitIntervenants();
     Option(2)->setChecked(true);
     remplitObjets();

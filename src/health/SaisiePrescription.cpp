@@ -243,8 +243,7 @@ void SaisiePrescription::construire() {
 void SaisiePrescription::Form_Load() {
     MetPremierPlan(this);
     if (config_.suffixe) setCaption(Caption() + Module1.SuffixeTitre);
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    FrameCalendrier()->afficheDateDuJour();
     Option1(0)->setChecked(true);
     Check1(1)->setChecked(true);
     RechargeListesPrescription(true);

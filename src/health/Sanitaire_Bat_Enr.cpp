@@ -89,8 +89,7 @@ void Sanitaire_Bat_Enr::construire() {
 void Sanitaire_Bat_Enr::Form_Load() {
     MetPremierPlan(this);
     move(x(), Twips::px(5000));
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    FrameCalendrier()->afficheDateDuJour();
     MaskEdBoxDate(0)->setText(Module1.DateJour.texte());
     remplitInterventions();
 }

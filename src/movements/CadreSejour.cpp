@@ -83,8 +83,7 @@ void FenetreSejour::construitSejour(QWidget* cadre, CadreCalendrier* calendrier,
 void FenetreSejour::chargeSejour() {
     MetPremierPlan(this);
     setCaption(Caption() + Module1.SuffixeTitre);
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    FrameCalendrier()->afficheDateDuJour();
 }
 
 void FenetreSejour::Form_Activate() {

@@ -195,8 +195,7 @@ void ListeLot::EnregistreChangementLot() {
 void ListeLot::Form_Load() {
     MetPremierPlan(this);
     MaskEdBoxDate(2)->setText(Module1.DateJour.texte());
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) findChild<CadreCalendrier*>(QStringLiteral("FrameCalendrier"))->MonthView()->setSelectedDate(jour);
+    findChild<CadreCalendrier*>(QStringLiteral("FrameCalendrier"))->afficheDateDuJour();
     Module1.*instance_.drapeau = 1;
     Module1.NumFicheAnimal = 0;
     // The lot of the register's selected row.

@@ -99,8 +99,7 @@ void PropAnimLots::construire() {
 void PropAnimLots::Form_Load() {
     MetPremierPlan(this);
     MaskEdBoxDate(0)->setText(Module1.DateJour.texte());
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    FrameCalendrier()->afficheDateDuJour();
     Lieux::RemplitBatiments(Combo1(1));
     remplitLots();
     lotChoisi_ = 0;

@@ -253,8 +253,7 @@ EnregistrementRepro::Femelle Repro_Saisie::femelle() {
 void Repro_Saisie::Form_Load() {
     MetPremierPlan(this);
     enChargement_ = true;
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    FrameCalendrier()->afficheDateDuJour();
     MaskEdBoxDate(0)->setText(Module1.DateJour.texte());
     RemplitVeterinaires(Combo1());
     QString rang;

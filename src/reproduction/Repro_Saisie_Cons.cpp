@@ -35,8 +35,7 @@ Repro_Saisie_Cons::Repro_Saisie_Cons() : FenetreSaisieRepro(nom(), true) {}
 void Repro_Saisie_Cons::Form_Load() {
     MetPremierPlan(this);
     setCaption(legende() + Module1.SuffixeTitre);
-    const QDate jour = Conversions::LitDate(Module1.DateJour);
-    if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
+    FrameCalendrier()->afficheDateDuJour();
     MaskEdBoxDate(0)->setText(Module1.DateJour.texte());
     RemplitVeterinaires(Combo1());
 

@@ -73,9 +73,13 @@ void CadreCalendrier::ChoisitDateCalendrier(const QDate& date) {
 
 void CadreCalendrier::PoseDateDuJour() {
     if (ChampDateMasque* c = champ(cible())) c->setText(Module1.DateJour);
+    afficheDateDuJour();
+    hide();
+}
+
+void CadreCalendrier::afficheDateDuJour() {
     const QDate jour = Conversions::LitDate(Module1.DateJour);
     if (jour.isValid()) calendrier_->setSelectedDate(jour);
-    hide();
 }
 
 void CadreCalendrier::MasqueCadre() {

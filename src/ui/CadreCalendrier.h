@@ -51,6 +51,8 @@ public:
     // The working date goes into the box `IndexDateCalendrier` and the calendar moves to it; the
     // frame hides.
     void PoseDateDuJour();
+    // The calendar turns to the working date, when it holds one; no box is filled.
+    void afficheDateDuJour();
     // "X": the frame hides, nothing else.
     void MasqueCadre();
 
