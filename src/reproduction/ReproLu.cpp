@@ -1,8 +1,8 @@
 #include "reproduction/ReproLu.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -86,10 +86,19 @@ bool estFemelle(const FicheIdentite& a) {
 }  // namespace
 
 QByteArrayView NombresLigne::ecrit(int i, int valeur, int chiffres) {
-    const int n = valeur < 0 ? std::snprintf(octets[i], sizeof octets[i], "-%0*d", chiffres, -valeur)
-                             : std::snprintf(octets[i], sizeof octets[i], "%0*d", chiffres, valeur);
-    longueurs[i] = n;
-    return QByteArrayView(octets[i], n);
+    // The sign, then the digits with zeros before them up to `chiffres`; what passes the room is
+    // cut (the records' numbers are 16-bit, well within it).
+    char chiffresLus[12];
+    const unsigned absolue = valeur < 0 ? 0u - unsigned(valeur) : unsigned(valeur);
+    const char* const finChiffres = std::to_chars(chiffresLus, chiffresLus + sizeof chiffresLus, absolue).ptr;
+    char texte[24];
+    char* o = texte;
+    if (valeur < 0) *o++ = '-';
+    for (qsizetype k = finChiffres - chiffresLus; k < std::min(chiffres, 8); ++k) *o++ = '0';
+    o = std::copy(std::cbegin(chiffresLus), finChiffres, o);
+    longueurs[i] = int(std::min<qsizetype>(o - texte, qsizetype(sizeof octets[i])));
+    std::memcpy(octets[i], texte, size_t(longueurs[i]));
+    return QByteArrayView(octets[i], longueurs[i]);
 }
 
 VueEvenement VueEvenement::depuis(const FicheRepro& e) {

@@ -57,6 +57,7 @@ struct VueFemelle : NombresFemelle {
     QByteArrayView identification, nom, lot, categorie, race, naissance;
     static VueFemelle depuis(const FicheIdentite& a);
 };
+
 // The texts of numbers written in a row ("000" ranks, record numbers), kept while the row is used.
 struct NombresLigne {
     char octets[4][8];
