@@ -1,14 +1,16 @@
 #include "reproduction/ReproLu.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/Fichiers.h"
 #include "store/Flux.h"
+#include "store/Memoire.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 #include "troupeau/LigneTroupeau.h"
@@ -77,48 +79,42 @@ QByteArrayView dateDeColonne(const VueEvenement& e, int colonne) {
     return montre ? e.date : QByteArrayView();
 }
 
-bool femelle(const FicheIdentite& a) {
+bool estFemelle(const FicheIdentite& a) {
     const QByteArrayView s = rogne(a.Sexe);
     return !s.isEmpty() && s[0] == 'F';
 }
 }  // namespace
 
 QByteArrayView NombresLigne::ecrit(int i, int valeur, int chiffres) {
-    const int n = valeur < 0 ? std::snprintf(octets[i], sizeof octets[i], "-%0*d", chiffres, -valeur)
-                             : std::snprintf(octets[i], sizeof octets[i], "%0*d", chiffres, valeur);
-    longueurs[i] = n;
-    return QByteArrayView(octets[i], n);
+    // The sign, then the digits with zeros before them up to `chiffres`; what passes the room is
+    // cut (the records' numbers are 16-bit, well within it).
+    char chiffresLus[12];
+    const unsigned absolue = valeur < 0 ? 0u - unsigned(valeur) : unsigned(valeur);
+    const char* const finChiffres = std::to_chars(chiffresLus, chiffresLus + sizeof chiffresLus, absolue).ptr;
+    char texte[24];
+    char* o = texte;
+    if (valeur < 0) *o++ = '-';
+    for (qsizetype k = finChiffres - chiffresLus; k < std::min(chiffres, 8); ++k) *o++ = '0';
+    o = std::copy(std::cbegin(chiffresLus), finChiffres, o);
+    longueurs[i] = int(std::min<qsizetype>(o - texte, qsizetype(sizeof octets[i])));
+    std::memcpy(octets[i], texte, size_t(longueurs[i]));
+    return QByteArrayView(octets[i], longueurs[i]);
 }
 
 VueEvenement VueEvenement::depuis(const FicheRepro& e) {
-    VueEvenement v;
-    v.numero = e.NumFiche;
-    v.animal = e.NumFicheAnimal;
-    v.type = e.TypeEvenement;
-    v.rang = e.RangPortee;
-    v.medic = e.NumFicheMedic >= 1;
-    v.ordo = e.NumFicheOrdo >= 1;
-    v.lot = rogne(e.Lot);
-    v.categorie = rogne(e.Categorie);
-    v.date = rogne(e.DateEvenement);
-    v.voir = rogne(e.DateVoir);
-    v.terme = rogne(e.DateTerme);
-    v.observation = rogne(e.Observation);
-    v.libelle = rogne(e.LibelleEvenement);
-    return v;
+    return {{e.NumFiche, e.NumFicheAnimal, e.TypeEvenement, e.RangPortee, e.NumFicheMedic >= 1, e.NumFicheOrdo >= 1},
+            rogne(e.Lot),
+            rogne(e.Categorie),
+            rogne(e.DateEvenement),
+            rogne(e.DateVoir),
+            rogne(e.DateTerme),
+            rogne(e.Observation),
+            rogne(e.LibelleEvenement)};
 }
 
 VueFemelle VueFemelle::depuis(const FicheIdentite& a) {
-    VueFemelle v;
-    v.numero = a.NumFiche;
-    v.bande = a.Bande;
-    v.identification = rogne(a.NumIdentification);
-    v.nom = rogne(a.Nom);
-    v.lot = rogne(a.Lot);
-    v.categorie = rogne(a.Categorie);
-    v.race = rogne(a.Race);
-    v.naissance = rogne(a.DateNaissance);
-    return v;
+    return {{a.NumFiche, a.Bande}, rogne(a.NumIdentification), rogne(a.Nom),          rogne(a.Lot),
+            rogne(a.Categorie),    rogne(a.Race),              rogne(a.DateNaissance)};
 }
 
 QString RegistreRepro::ClePeriode(const QString& date) { return date.mid(6, 4) + date.mid(3, 2) + date.left(2); }
@@ -262,31 +258,72 @@ QStringList RegistreRepro::ValeursFemelle(const FicheIdentite& a, const FicheRep
 }
 
 namespace {
-// The two files streamed once. Every animal keeps its flags; a female also keeps the members the
-// grids show. The events kept (those of a female; for the event grid only those listed for the
-// period) keep theirs. Members lie end to end in one buffer.
+// The members of each view, in their order: kept end to end in that order.
+constexpr QByteArrayView VueEvenement::*MembresEvenement[] = {
+    &VueEvenement::lot,   &VueEvenement::categorie,   &VueEvenement::date,   &VueEvenement::voir,
+    &VueEvenement::terme, &VueEvenement::observation, &VueEvenement::libelle};
+constexpr QByteArrayView VueFemelle::*MembresFemelle[] = {&VueFemelle::identification, &VueFemelle::nom,
+                                                         &VueFemelle::lot,            &VueFemelle::categorie,
+                                                         &VueFemelle::race,           &VueFemelle::naissance};
+constexpr const auto& membres(const VueEvenement&) { return MembresEvenement; }
+constexpr const auto& membres(const VueFemelle&) { return MembresFemelle; }
+
+// The most bytes a female's and an event's kept members take.
+constexpr size_t OctetsFemelle = sizeof FicheIdentite::NumIdentification + sizeof FicheIdentite::Nom +
+                                 sizeof FicheIdentite::Lot + sizeof FicheIdentite::Categorie + sizeof FicheIdentite::Race +
+                                 sizeof FicheIdentite::DateNaissance;
+constexpr size_t OctetsEvenement = sizeof FicheRepro::Lot + sizeof FicheRepro::Categorie + sizeof FicheRepro::DateEvenement +
+                                   sizeof FicheRepro::DateVoir + sizeof FicheRepro::DateTerme + sizeof FicheRepro::Observation +
+                                   sizeof FicheRepro::LibelleEvenement;
+
+// What is kept of a view: its numbers, and where its members lie in the reader's buffer.
+template <class Nombres, size_t Membres>
+struct Garde : Nombres {
+    using Base = Nombres;
+    quint32 debut = 0;
+    quint8 longueurs[Membres] = {};
+};
+
+// The two files streamed once. Each female keeps her flags and the members the grids show; the
+// other animals keep nothing. The events kept (those of a female; for the event grid only those
+// listed for the period) keep theirs. Members lie end to end in one buffer, reserved up front at
+// the most the files' counts can need, so that it never moves and only the pages written are
+// touched.
 class ReproCompacte : public FichesLues {
 public:
     enum class Genre { Evenements, Femelles };
 
     ReproCompacte(const Lecture& lecture, Genre genre) : grille_(genre) {
-        litAnimaux();
-        litEvenements(lecture);
+        std::swap(t_, rendus());
+        t_.vide();
+        const size_t animaux = size_t(std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
+        const int compte = FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier);
+        // The event grid may keep every event; the female grid one a female.
+        const size_t evenements = genre == Genre::Evenements ? size_t(compte) : std::min(size_t(compte), animaux);
+        t_.octets.reserve(animaux * OctetsFemelle + evenements * OctetsEvenement);
+        t_.evenements.reserve(evenements);
+        litFemelles(animaux);
+        if (grille_ == Genre::Femelles) litDerniers(compte);
+        else litEvenements(lecture, compte);
     }
 
-    int nombre() const override { return grille_ == Genre::Evenements ? nombreEvenements_ : int(animaux_.size()) - 1; }
+    ~ReproCompacte() override {
+        if (rendus().octets.capacity() < t_.octets.capacity()) std::swap(t_, rendus());
+    }
+
+    int nombre() const override { return grille_ == Genre::Evenements ? nombreEvenements_ : int(t_.places.size()) - 1; }
 
     bool supprime(int n) const override {
         if (grille_ == Genre::Evenements) return evenement(n) == nullptr;
-        const Animal* a = animal(n);
-        return !a || a->supprime || !a->femelle;
+        const Femelle* a = femelle(n);
+        return !a || a->supprime;
     }
     bool present(int n, int optionSortis) const override {
-        const Animal* a = grille_ == Genre::Evenements ? animalDe(n) : animal(n);
+        const Femelle* a = grille_ == Genre::Evenements ? femelleDe(n) : femelle(n);
         return a && (optionSortis != 0 ? a->presentSortis : a->present);
     }
     int destination(int n) const override {
-        const Animal* a = grille_ == Genre::Evenements ? animalDe(n) : animal(n);
+        const Femelle* a = grille_ == Genre::Evenements ? femelleDe(n) : femelle(n);
         return a ? a->destination : 0;
     }
 
@@ -296,37 +333,34 @@ public:
         if (grille_ == Genre::Evenements) {
             const Evenement* e = evenement(n);
             if (!e) return;
-            const VueEvenement v = vue(*e);
+            const VueEvenement v = vue<VueEvenement>(*e);
             const ModeEvenement me = mode == ModeLigne::Filtre ? ModeEvenement::Recharge : ModeEvenement::Autre;
             QByteArrayView c[ColonnesEvenements];
-            CellulesEvenement(v, vue(*animal(e->animal)), me, c, nombres);
+            CellulesEvenement(v, vue<VueFemelle>(*femelle(e->animal)), me, c, nombres);
             m.setOctetsLigne(ligne, c, ColonnesEvenements);
             const bool terme = remplie(v.terme);
             for (int col : {8, 14})
                 if (RougeEvenement(v.type, terme, col, me)) m.setEncre(ligne, col, Rouge);
             return;
         }
-        const Animal* a = animal(n);
+        const Femelle* a = femelle(n);
         if (!a) return;
-        const VueFemelle f = vue(*a);
-        const Evenement* d = a->dernier >= 0 ? &evenements_[size_t(a->dernier)] : nullptr;
-        VueEvenement vd;
-        if (d) vd = vue(*d);
+        const VueFemelle f = vue<VueFemelle>(*a);
+        VueEvenement d;
         QByteArrayView c[ColonnesFemelles];
-        CellulesFemelle(f, d ? &vd : nullptr, ages_.age(f.naissance), c, nombres);
+        CellulesFemelle(f, dernier(*a, d), ages_.age(f.naissance), c, nombres);
         m.setOctetsLigne(ligne, c, ColonnesFemelles);
     }
 
     QStringList valeurs(int n, int colonne) const override {
         if (grille_ == Genre::Evenements) {
             const Evenement* e = evenement(n);
-            return e ? ValeursEvenement(vue(*e), vue(*animal(e->animal)), colonne) : QStringList();
+            return e ? ValeursEvenement(vue<VueEvenement>(*e), vue<VueFemelle>(*femelle(e->animal)), colonne) : QStringList();
         }
-        const Animal* a = animal(n);
+        const Femelle* a = femelle(n);
         if (!a) return {};
-        VueEvenement vd;
-        if (a->dernier >= 0) vd = vue(evenements_[size_t(a->dernier)]);
-        return ValeursFemelle(vue(*a), a->dernier >= 0 ? &vd : nullptr, colonne);
+        VueEvenement d;
+        return ValeursFemelle(vue<VueFemelle>(*a), dernier(*a, d), colonne);
     }
 
     QString cle(int n, int colonne) const override {
@@ -335,119 +369,134 @@ public:
             const Evenement* e = evenement(n);
             if (!e || colonne < 0 || colonne >= ColonnesEvenements) return {};
             QByteArrayView c[ColonnesEvenements];
-            CellulesEvenement(vue(*e), vue(*animal(e->animal)), ModeEvenement::Recharge, c, nombres);
+            CellulesEvenement(vue<VueEvenement>(*e), vue<VueFemelle>(*femelle(e->animal)), ModeEvenement::Recharge, c, nombres);
             return texte(c[colonne]);
         }
-        const Animal* a = animal(n);
+        const Femelle* a = femelle(n);
         if (!a || colonne < 0 || colonne >= ColonnesFemelles) return {};
-        const VueFemelle f = vue(*a);
+        const VueFemelle f = vue<VueFemelle>(*a);
         // The age sorts by the birth date it comes from.
         if (colonne == 7) return texte(f.naissance);
-        VueEvenement vd;
-        if (a->dernier >= 0) vd = vue(evenements_[size_t(a->dernier)]);
+        VueEvenement d;
         QByteArrayView c[ColonnesFemelles];
-        CellulesFemelle(f, a->dernier >= 0 ? &vd : nullptr, {}, c, nombres);
+        CellulesFemelle(f, dernier(*a, d), {}, c, nombres);
         return texte(c[colonne]);
     }
 
 private:
-    struct Animal {
-        quint32 debut = 0;
-        quint8 longueurs[6] = {};
-        int16_t numero = 0, bande = 0, destination = 0;
-        bool existe = false, supprime = true, femelle = false, present = false, presentSortis = false;
-        int dernier = -1;  // her latest live event in evenements_
+    struct Femelle : Garde<NombresFemelle, std::size(MembresFemelle)> {
+        int16_t destination = 0;
+        bool supprime = true, present = false, presentSortis = false;
+        int dernier = -1;  // her latest live event in t_.evenements
     };
-    struct Evenement {
-        quint32 debut = 0;
-        quint8 longueurs[7] = {};
-        int16_t numero = 0, animal = 0, type = 0, rang = 0;
-        bool medic = false, ordo = false;
+    using Evenement = Garde<NombresEvenement, std::size(MembresEvenement)>;
+
+    // The buffers of a read. The last read's are taken back with their memory, so that a reload
+    // writes into pages already touched.
+    struct Tampons {
+        Memoire::Vecteur<char> octets;
+        Memoire::Vecteur<quint16> places;  // by animal number (0 unused): 1 + her place in femelles, 0 for no female
+        Memoire::Vecteur<Femelle> femelles;
+        Memoire::Vecteur<Evenement> evenements;
+        Memoire::Vecteur<int> index;  // event grid: by event number, its place in evenements, -1 when not listed
+        // Empty, their memory kept.
+        void vide() {
+            octets.clear();
+            places.clear();
+            femelles.clear();
+            evenements.clear();
+            index.clear();
+        }
     };
+    static Tampons& rendus() {
+        // Never destroyed: a read may end after the statics, as the program closes.
+        static Tampons* t = new Tampons;
+        return *t;
+    }
 
-    void garde(QByteArrayView v) { octets_.insert(octets_.end(), v.data(), v.data() + v.size()); }
+    // Keeps the numbers of a view and writes its members at the end of the buffer.
+    template <class Vue, class G>
+    void garde(const Vue& v, G& g) {
+        static_cast<typename G::Base&>(g) = v;
+        g.debut = quint32(t_.octets.size());
+        int k = 0;
+        for (QByteArrayView Vue::*m : membres(v)) {
+            const QByteArrayView o = v.*m;
+            g.longueurs[k++] = quint8(o.size());
+            t_.octets.insert(t_.octets.end(), o.begin(), o.end());
+        }
+    }
+    // The view of what was kept.
+    template <class Vue, class G>
+    Vue vue(const G& g) const {
+        Vue v;
+        static_cast<typename G::Base&>(v) = g;
+        const char* p = t_.octets.data() + g.debut;
+        int k = 0;
+        for (QByteArrayView Vue::*m : membres(v)) {
+            v.*m = QByteArrayView(p, g.longueurs[k]);
+            p += g.longueurs[k++];
+        }
+        return v;
+    }
+    // A female's latest event, seen in `d`; nullptr when she has none.
+    const VueEvenement* dernier(const Femelle& a, VueEvenement& d) const {
+        if (a.dernier < 0) return nullptr;
+        d = vue<VueEvenement>(t_.evenements[size_t(a.dernier)]);
+        return &d;
+    }
 
-    void litAnimaux() {
-        animaux_.assign(1, Animal{});
-        AnimauxLus::parcourt(false, false, [this](int n, const FicheIdentite* i, const FicheGenea*, const FicheSortie*) {
-            if (size_t(n) >= animaux_.size()) animaux_.resize(size_t(n) + 1);
-            if (!i) return;
-            Animal& a = animaux_[size_t(n)];
-            a.existe = true;
+    void litFemelles(size_t animaux) {
+        t_.places.reserve(animaux + 1);
+        t_.places.push_back(0);
+        t_.femelles.reserve(animaux);
+        AnimauxLus::parcourt(false, false, [this](int, const FicheIdentite* i, const FicheGenea*, const FicheSortie*) {
+            quint16& place = t_.places.emplace_back(0);
+            if (!i || !estFemelle(*i)) return;
+            Femelle& a = t_.femelles.emplace_back();
+            place = quint16(t_.femelles.size());
             a.supprime = i->NumIdentification.supprime();
-            a.femelle = femelle(*i);
             a.destination = i->Destination;
-            if (!a.femelle) return;
             // The presence rule, decoding nothing for the animals that have not left.
             a.present = !a.supprime && (i->CodeSortie.octets[0] == ' ' || TestPresence(*i, 0));
             a.presentSortis = !a.supprime;
-            a.numero = i->NumFiche;
-            a.bande = i->Bande;
-            a.debut = quint32(octets_.size());
-            const QByteArrayView champs[6] = {rogne(i->NumIdentification), rogne(i->Nom), rogne(i->Lot),
-                                              rogne(i->Categorie), rogne(i->Race), rogne(i->DateNaissance)};
-            for (int k = 0; k < 6; ++k) {
-                a.longueurs[k] = quint8(champs[k].size());
-                garde(champs[k]);
-            }
+            garde(VueFemelle::depuis(*i), a);
         });
     }
 
-    // Keeps the members of an event the grids show; its place in evenements_.
-    int garde(const FicheRepro& e) {
-        Evenement v;
-        v.numero = e.NumFiche;
-        v.animal = e.NumFicheAnimal;
-        v.type = e.TypeEvenement;
-        v.rang = e.RangPortee;
-        v.medic = e.NumFicheMedic >= 1;
-        v.ordo = e.NumFicheOrdo >= 1;
-        v.debut = quint32(octets_.size());
-        const QByteArrayView champs[7] = {rogne(e.Lot),      rogne(e.Categorie),   rogne(e.DateEvenement),   rogne(e.DateVoir),
-                                          rogne(e.DateTerme), rogne(e.Observation), rogne(e.LibelleEvenement)};
-        for (int j = 0; j < 7; ++j) {
-            v.longueurs[j] = quint8(champs[j].size());
-            garde(champs[j]);
-        }
-        evenements_.push_back(v);
-        return int(evenements_.size()) - 1;
+    // Keeps an event; its place in t_.evenements.
+    int garde(const char* p) {
+        garde(VueEvenement::depuis(*reinterpret_cast<const FicheRepro*>(p)), t_.evenements.emplace_back());
+        return int(t_.evenements.size()) - 1;
     }
 
-    // The live event of a female at record n (its animal number), 0 otherwise.
-    int femelleDe(const char* p) const {
+    // The animal number of the female whose live event the record is, 0 otherwise.
+    int proprietaire(const char* p) const {
         if (std::memcmp(p + offsetof(FicheRepro, NumIdentification), "@@@", 3) == 0) return 0;
         int16_t k;
         std::memcpy(&k, p + offsetof(FicheRepro, NumFicheAnimal), sizeof k);
-        return k >= 1 && size_t(k) < animaux_.size() && animaux_[size_t(k)].femelle ? k : 0;
+        return k >= 1 && size_t(k) < t_.places.size() && t_.places[size_t(k)] != 0 ? k : 0;
     }
 
-    void litEvenements(const Lecture& lecture) {
-        const int compte = FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier);
-        if (grille_ == Genre::Femelles) {
-            litDerniers(compte);
-            return;
-        }
+    void litEvenements(const Lecture& lecture, int compte) {
         const QByteArray debut = CodePage::encode(ClePeriode(lecture.debut)), fin = CodePage::encode(ClePeriode(lecture.fin));
         const bool parPeriode = !(lecture.debut.isEmpty() && lecture.fin.isEmpty());
-        index_.assign(size_t(compte) + 1, -1);
-        evenements_.reserve(size_t(compte));
+        t_.index.assign(size_t(compte) + 1, -1);
         FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
-        FicheRepro e;
         for (int n = 1; n <= compte; ++n) {
             const char* p = flux.suivant();
             if (!p) break;
-            if (!femelleDe(p)) continue;
-            std::memcpy(&e, p, sizeof e);
+            if (!proprietaire(p)) continue;
+            const auto& e = *reinterpret_cast<const FicheRepro*>(p);
             if (parPeriode && !DansPeriode(e.DateEvenement.octets, e.DateVoir.octets, e.DateTerme.octets, debut, fin)) continue;
-            index_[size_t(n)] = garde(e);
+            t_.index[size_t(n)] = garde(p);
         }
         nombreEvenements_ = compte;
     }
 
     // Each female's latest live event: one pass finds its number, a second keeps only those events.
     void litDerniers(int compte) {
-        std::vector<int> dernier(animaux_.size(), 0);
-        std::vector<int16_t> proprietaire(size_t(compte) + 1, 0);
+        std::vector<int> dernier(t_.femelles.size(), 0);  // by female's place: her latest live event's number
         int lus = 0;
         {
             FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
@@ -455,78 +504,44 @@ private:
                 const char* p = flux.suivant();
                 if (!p) break;
                 lus = n;
-                if (const int k = femelleDe(p)) dernier[size_t(k)] = n;
+                if (const int k = proprietaire(p)) dernier[size_t(t_.places[size_t(k)] - 1)] = n;
             }
         }
-        int voulus = 0;
-        for (size_t k = 1; k < dernier.size(); ++k)
-            if (dernier[k] > 0) {
-                proprietaire[size_t(dernier[k])] = int16_t(k);
-                ++voulus;
-            }
         nombreEvenements_ = lus;
-        if (voulus == 0) return;
-        evenements_.reserve(size_t(voulus));
+        // By event number: 1 + the place of the female whose latest event it is, 0 for the others.
+        std::vector<quint16> derniers(size_t(lus) + 1, 0);
+        bool voulus = false;
+        for (size_t f = 0; f < dernier.size(); ++f)
+            if (dernier[f] > 0) {
+                derniers[size_t(dernier[f])] = quint16(f + 1);
+                voulus = true;
+            }
+        if (!voulus) return;
         FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
-        FicheRepro e;
         for (int n = 1; n <= lus; ++n) {
             const char* p = flux.suivant();
             if (!p) break;
-            const int k = proprietaire[size_t(n)];
-            if (k == 0) continue;
-            std::memcpy(&e, p, sizeof e);
-            animaux_[size_t(k)].dernier = garde(e);
+            if (const int f = derniers[size_t(n)]) t_.femelles[size_t(f - 1)].dernier = garde(p);
         }
     }
 
-    const Animal* animal(int n) const {
-        if (n < 1 || size_t(n) >= animaux_.size() || !animaux_[size_t(n)].existe) return nullptr;
-        return &animaux_[size_t(n)];
+    // Animal n when she is a female, nullptr otherwise.
+    const Femelle* femelle(int n) const {
+        if (n < 1 || size_t(n) >= t_.places.size() || t_.places[size_t(n)] == 0) return nullptr;
+        return &t_.femelles[size_t(t_.places[size_t(n)] - 1)];
     }
     const Evenement* evenement(int n) const {
-        if (n < 1 || size_t(n) >= index_.size() || index_[size_t(n)] < 0) return nullptr;
-        return &evenements_[size_t(index_[size_t(n)])];
+        if (n < 1 || size_t(n) >= t_.index.size() || t_.index[size_t(n)] < 0) return nullptr;
+        return &t_.evenements[size_t(t_.index[size_t(n)])];
     }
-    const Animal* animalDe(int n) const {
+    const Femelle* femelleDe(int n) const {
         const Evenement* e = evenement(n);
-        return e ? animal(e->animal) : nullptr;
-    }
-
-    VueFemelle vue(const Animal& a) const {
-        VueFemelle v;
-        v.numero = a.numero;
-        v.bande = a.bande;
-        const char* p = octets_.data() + a.debut;
-        QByteArrayView* champs[6] = {&v.identification, &v.nom, &v.lot, &v.categorie, &v.race, &v.naissance};
-        for (int k = 0; k < 6; ++k) {
-            *champs[k] = QByteArrayView(p, a.longueurs[k]);
-            p += a.longueurs[k];
-        }
-        return v;
-    }
-    VueEvenement vue(const Evenement& e) const {
-        VueEvenement v;
-        v.numero = e.numero;
-        v.animal = e.animal;
-        v.type = e.type;
-        v.rang = e.rang;
-        v.medic = e.medic;
-        v.ordo = e.ordo;
-        const char* p = octets_.data() + e.debut;
-        QByteArrayView* champs[7] = {&v.lot, &v.categorie, &v.date, &v.voir, &v.terme, &v.observation, &v.libelle};
-        for (int k = 0; k < 7; ++k) {
-            *champs[k] = QByteArrayView(p, e.longueurs[k]);
-            p += e.longueurs[k];
-        }
-        return v;
+        return e ? femelle(e->animal) : nullptr;
     }
 
     Genre grille_;
     int nombreEvenements_ = 0;
-    std::vector<char> octets_;
-    std::vector<Animal> animaux_;  // by animal number (0 unused)
-    std::vector<Evenement> evenements_;
-    std::vector<int> index_;  // event grid: by event number, its place in evenements_, -1 when not listed
+    Tampons t_;
     mutable AgesTroupeau ages_;
 };
 }  // namespace

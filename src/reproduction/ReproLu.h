@@ -37,17 +37,23 @@ enum class ModeEvenement { Recharge, Autre };
 inline constexpr int ColonnesEvenements = 19;
 inline constexpr int ColonnesFemelles = 17;
 
-// The members of an event the grids show, trimmed (views into the record or into the reader's
-// buffer).
-struct VueEvenement {
+// The numbers of an event the grids show.
+struct NombresEvenement {
     int16_t numero = 0, animal = 0, type = 0, rang = 0;
     bool medic = false, ordo = false;
+};
+// The members of an event the grids show, trimmed (views into the record or into the reader's
+// buffer).
+struct VueEvenement : NombresEvenement {
     QByteArrayView lot, categorie, date, voir, terme, observation, libelle;
     static VueEvenement depuis(const FicheRepro& e);
 };
-// The members of a female the grids show, trimmed.
-struct VueFemelle {
+// The numbers of a female the grids show.
+struct NombresFemelle {
     int16_t numero = 0, bande = 0;
+};
+// The members of a female the grids show, trimmed.
+struct VueFemelle : NombresFemelle {
     QByteArrayView identification, nom, lot, categorie, race, naissance;
     static VueFemelle depuis(const FicheIdentite& a);
 };

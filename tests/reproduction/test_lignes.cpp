@@ -111,6 +111,31 @@ TEST(LignesRepro, CellulesDeChaqueType) {
     EXPECT_EQ(TexteEvenement(e, a, 18, ModeEvenement::Recharge), u"Non"_qs);
 }
 
+TEST(LignesRepro, NombresDesCellules) {
+    // Record numbers as they are, the group on three digits at least, the sign before the zeros.
+    struct Cas {
+        int valeur;
+        QString nombre, bande;
+    } cas[] = {
+        {0, u"0"_qs, u"000"_qs},         {7, u"7"_qs, u"007"_qs},          {-5, u"-5"_qs, u"-005"_qs},
+        {123, u"123"_qs, u"123"_qs},     {1234, u"1234"_qs, u"1234"_qs},   {32767, u"32767"_qs, u"32767"_qs},
+        {-32768, u"-32768"_qs, u"-32768"_qs},
+    };
+    for (const Cas& c : cas) {
+        FicheIdentite a = truie();
+        a.Bande = int16_t(c.valeur);
+        FicheRepro e = evenement(8, u"03/03/2026"_qs);
+        e.NumFiche = int16_t(c.valeur);
+        e.NumFicheAnimal = int16_t(c.valeur);
+        e.RangPortee = int16_t(c.valeur);
+        EXPECT_EQ(TexteEvenement(e, a, 0, ModeEvenement::Recharge), c.nombre) << c.valeur;
+        EXPECT_EQ(TexteEvenement(e, a, 1, ModeEvenement::Recharge), c.nombre) << c.valeur;
+        EXPECT_EQ(TexteEvenement(e, a, 3, ModeEvenement::Recharge), c.bande) << c.valeur;
+        EXPECT_EQ(TexteFemelle(a, &e, 3, u"16/03/2026"_qs), c.bande) << c.valeur;
+        EXPECT_EQ(TexteFemelle(a, &e, 8, u"16/03/2026"_qs), c.nombre) << c.valeur;
+    }
+}
+
 TEST(LignesRepro, FemelleEtSonDernierEvenement) {
     const FicheIdentite a = truie();
     FicheRepro e = evenement(8, u"03/03/2026"_qs);

@@ -127,6 +127,25 @@ TEST_F(RegistreReproduction, ConsulterSortisEtElevage) {
     EXPECT_EQ(f.Grid2()->Rows(), 4);
 }
 
+TEST_F(RegistreReproduction, RechargeApresDeNouveauxEvenements) {
+    // Events recorded while the register is open show at the next reload, in both grids: Zoe's
+    // first one, and Bella's newer latest one.
+    Repro& f = ouvre<Repro>();
+    evenement(5, 1, QStringLiteral("05/03/2026"), QStringLiteral("26/03/2026"));
+    evenement(1, 8, QStringLiteral("12/03/2026"), QStringLiteral("__/__/____"), QStringLiteral("__/__/____"), 4);
+    clique(bouton(f, QStringLiteral("Command0")));
+    EXPECT_EQ(colonne(f.Grid1(), 0), nums({16, 15, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(f.Grid1()->TextMatrix(2, 2), QStringLiteral("FR12345_2012_00001"));
+    EXPECT_EQ(f.Grid1()->TextMatrix(2, 8), QStringLiteral("26/03/2026"));
+    EXPECT_EQ(f.Grid1()->TextMatrix(1, 13), QStringLiteral("12/03/2026"));
+    Grille* g2 = f.Grid2();
+    EXPECT_EQ(colonne(g2, 0), nums({1, 3, 5}));
+    EXPECT_EQ(colonne(g2, 8), QStringList({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("0")}));
+    EXPECT_EQ(colonne(g2, 9), QStringList({QStringLiteral("12/03/2026"), QStringLiteral("10/01/2025"), QStringLiteral("05/03/2026")}));
+    EXPECT_EQ(g2->TextMatrix(1, 10), QStringLiteral("Sevrage"));
+    EXPECT_EQ(g2->TextMatrix(1, 11), QString());
+}
+
 TEST_F(RegistreReproduction, DoubleClicsEtPressionDroite) {
     Repro& f = ouvre<Repro>();
     Grille* g1 = f.Grid1();
