@@ -1,6 +1,7 @@
 #include "movements/ListeAnimaux.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QTimer>
 
@@ -28,9 +29,14 @@ public:
         : t_(std::move(troupeau)), lecture_(lecture) {}
     int nombre() const override { return t_->nombre(); }
     bool supprime(int n) const override { return t_->supprime(n); }
+    // The herd's animals share a few lot texts: each text's lot number is read and judged once.
     bool present(int n, int) const override {
         if (!lecture_.lot) return true;
-        return t_->present(n, 0) && lecture_.lot(Lots::NumeroLot(t_->valeurs(n, 16).value(0)));
+        if (!t_->present(n, 0)) return false;
+        const QString lot = t_->valeurs(n, 16).value(0);
+        auto it = lots_.constFind(lot);
+        if (it == lots_.cend()) it = lots_.insert(lot, lecture_.lot(Lots::NumeroLot(lot)));
+        return it.value();
     }
     int destination(int) const override { return -1; }
     // Column 3, the name, is written by every fill, the load and the activation's row included.
@@ -44,6 +50,7 @@ public:
 private:
     std::unique_ptr<FichesLues> t_;
     const ListeAnimaux::Lecture& lecture_;
+    mutable QHash<QString, bool> lots_;  // by lot text: listed or not
 };
 }  // namespace
 

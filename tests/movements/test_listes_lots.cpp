@@ -147,6 +147,23 @@ TEST_F(ListesLots, FicheDEntreeEtTri) {
 }  // namespace
 
 namespace {
+// A lot list lists the animals of its lot by the number that heads their lot text, whatever name
+// follows it (a former name, none), and none of a lot whose number merely begins the same way.
+TEST_F(ListesLots, ListeDUnLotParSonNumero) {
+    // Animal n (FRn) in lot text lots[n - 1]; FR7 has left.
+    const QString lots[] = {u"0002 Deux"_qs, u"0002 Ancien nom"_qs, u"0001 Un"_qs, u"0002 Deux"_qs, u"0020 Vingt"_qs, u"2"_qs, u"0002 Deux"_qs};
+    QList<Animal> a;
+    for (int n = 1; n <= 7; ++n) a.push_back({n, u"FR%1"_qs.arg(n), 0, n == 7 ? u"V"_qs : u" "_qs, u"01"_qs, u"Truies"_qs, lots[n - 1]});
+    animaux(a);
+    Mouvements& m = ouvreMouvements();
+    menuLot(m, 1, u"MenuFlotAnimLot"_qs);  // lot 2
+    Grille* g = Fenetres::get<Mouvements_Lot0>().Grid1();
+    EXPECT_EQ(colonne(g, 1), QStringList({u"FR6"_qs, u"FR4"_qs, u"FR2"_qs, u"FR1"_qs}));
+    EXPECT_EQ(colonne(g, 16), QStringList({u"2"_qs, u"0002 Deux"_qs, u"0002 Ancien nom"_qs, u"0002 Deux"_qs}));
+    menuLot(m, 2, u"MenuFlotAnimLot"_qs);  // lot 1
+    EXPECT_EQ(colonne(Fenetres::get<Mouvements_Lot>().Grid1(), 1), QStringList({u"FR3"_qs}));
+}
+
 TEST_F(ListesLots, ChangementDeLot) {
     Mouvements& m = ouvreMouvements();
     menuLot(m, 2, u"MenuFlotAnimLot"_qs);  // lot 1 in the second list
