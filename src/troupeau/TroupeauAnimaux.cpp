@@ -98,6 +98,7 @@ public:
         } else {
             attendus_ = size_t(std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
             entiers_.reserve(attendus_);
+            index_.reserve(attendus_ + 1);
             longueurs_.reserve(attendus_ * C::Nombre);
             // Room for the members at a generous size an animal: memory reserved but never written
             // costs nothing, a buffer outgrown is copied.
