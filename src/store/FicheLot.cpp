@@ -1,13 +1,40 @@
 #include "store/FicheLot.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
 #include "store/Flux.h"
 
+namespace {
+// The longest label: a number of six characters ("-32768"), a blank, a name of 40.
+constexpr int LibelleMax = 47;
+
+// A lot's label written to `d`: its number in four digits at least (after a "-" when below 0), a
+// blank, then `nom` without leading and trailing blanks; `d` has room for the number, the blank and
+// `nom`. Returns the characters written.
+qsizetype ecritLibelle(int numLot, QStringView nom, char16_t* d) {
+    char16_t chiffres[12];
+    int k = 0;
+    for (unsigned v = numLot < 0 ? 0u - unsigned(numLot) : unsigned(numLot); v != 0 || k < 4; v /= 10)
+        chiffres[k++] = char16_t(u'0' + v % 10);
+    qsizetype n = 0;
+    if (numLot < 0) d[n++] = u'-';
+    while (k > 0) d[n++] = chiffres[--k];
+    d[n++] = u' ';
+    const QStringView net = nom.trimmed();
+    std::copy(net.utf16(), net.utf16() + net.size(), d + n);
+    return n + net.size();
+}
+}  // namespace
+
 QString Lots::LibelleLot(int numLot, const QString& nom) {
-    return Conversions::Format(numLot, QStringLiteral("0000")) + u' ' + nom.trimmed();
+    QString r(12 + nom.size(), Qt::Uninitialized);
+    r.truncate(ecritLibelle(numLot, nom, reinterpret_cast<char16_t*>(r.data())));
+    return r;
 }
 
 QString Lots::CleAnimal(const QString& numIdentification, int bande) {
@@ -21,18 +48,37 @@ QString Lots::CleAnimal(const FicheIdentite& identite) {
 }
 
 std::vector<Lots::ElementLot> Lots::liste() {
-    // Streamed through one reused buffer: a list of 32,767 lots stays light.
+    const LibellesLots lus = LibellesLots::lit();
     std::vector<ElementLot> r;
+    r.reserve(size_t(lus.taille()));
+    for (int i = 0; i < lus.taille(); ++i) r.push_back({lus.libelle(i).toString(), lus.numLot(i)});
+    return r;
+}
+
+Lots::LibellesLots Lots::LibellesLots::lit() {
+    // Streamed through one reused buffer; each label decoded straight into its place.
+    LibellesLots r;
     const int n = FichierCompteOps::lisibles<FicheLot>(Fichier);
+    if (n <= 0) return r;
+    Memoire::Vecteur<Element>& elements = r.elements_;
+    Memoire::Vecteur<char16_t>& textes = r.textes_;
+    elements.reserve(size_t(n));
+    textes.resize(size_t(n) * LibelleMax);
     FluxEnregistrements flux(Fichier.fichier, FicheLot::Longueur);
+    qsizetype fin = 0;
     int i = 0;
     for (const char* p; i < n && (p = flux.suivant());) {
         ++i;
         FicheLot lot;
         std::memcpy(static_cast<void*>(&lot), p, sizeof lot);
         if (!Vivant(lot)) continue;
-        r.push_back({LibelleLot(lot.NumLot, lot.NomLot.texte()), lot.NumLot});
+        char16_t nom[sizeof lot.NomLot.octets];
+        for (size_t c = 0; c < sizeof nom / sizeof nom[0]; ++c) nom[c] = CodePage::versUnicode(static_cast<unsigned char>(lot.NomLot.octets[c]));
+        const qsizetype longueur = ecritLibelle(lot.NumLot, QStringView(nom, std::size(nom)), textes.data() + fin);
+        elements.push_back({int32_t(fin), int16_t(longueur), lot.NumLot});
+        fin += longueur;
     }
+    textes.resize(size_t(fin));
     return r;
 }
 

@@ -11,6 +11,7 @@
 
 #include "store/Ecritures.h"
 #include "store/FichierCompte.h"
+#include "store/Memoire.h"
 #include "store/Texte.h"
 
 struct FicheIdentite;
@@ -119,6 +120,32 @@ struct ElementLot {
 };
 // The lots of records 1 to the lot counter, deleted ones left out, in record order.
 std::vector<ElementLot> liste();
+
+// The same lots, read once into two buffers sized from the lot counter: every label's characters
+// one after another, and each lot's number and place among them. A list of 32,767 lots makes no
+// text object until one of its labels is asked for.
+class LibellesLots {
+public:
+    // None; `lit` reads them.
+    LibellesLots() = default;
+    static LibellesLots lit();
+
+    int taille() const { return int(elements_.size()); }
+    int numLot(int i) const { return elements_[size_t(i)].numLot; }
+    QStringView libelle(int i) const {
+        const Element& e = elements_[size_t(i)];
+        return QStringView(textes_.data() + e.debut, e.longueur);
+    }
+
+private:
+    struct Element {
+        int32_t debut;
+        int16_t longueur;
+        int16_t numLot;
+    };
+    Memoire::Vecteur<Element> elements_;
+    Memoire::Vecteur<char16_t> textes_;
+};
 
 // Movement k of "\Identite\MvtLots.fic", when its record can be read.
 std::optional<FicheLot> litMouvement(int numero);
