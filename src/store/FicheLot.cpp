@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "store/CodePage.h"
 #include "store/Conversions.h"
@@ -10,13 +9,9 @@
 #include "store/Flux.h"
 
 namespace {
-// The longest label: a number of six characters ("-32768"), a blank, a name of 40.
-constexpr int LibelleMax = 47;
-
-// A lot's label written to `d`: its number in four digits at least (after a "-" when below 0), a
-// blank, then `nom` without leading and trailing blanks; `d` has room for the number, the blank and
-// `nom`. Returns the characters written.
-qsizetype ecritLibelle(int numLot, QStringView nom, char16_t* d) {
+// A lot's number as its label begins: four digits at least (after a "-" when below 0), then a
+// blank, written to `d` (room for 12 characters). Returns the characters written.
+qsizetype ecritNumero(int numLot, char16_t* d) {
     char16_t chiffres[12];
     int k = 0;
     for (unsigned v = numLot < 0 ? 0u - unsigned(numLot) : unsigned(numLot); v != 0 || k < 4; v /= 10)
@@ -25,15 +20,17 @@ qsizetype ecritLibelle(int numLot, QStringView nom, char16_t* d) {
     if (numLot < 0) d[n++] = u'-';
     while (k > 0) d[n++] = chiffres[--k];
     d[n++] = u' ';
-    const QStringView net = nom.trimmed();
-    std::copy(net.utf16(), net.utf16() + net.size(), d + n);
-    return n + net.size();
+    return n;
 }
 }  // namespace
 
 QString Lots::LibelleLot(int numLot, const QString& nom) {
-    QString r(12 + nom.size(), Qt::Uninitialized);
-    r.truncate(ecritLibelle(numLot, nom, reinterpret_cast<char16_t*>(r.data())));
+    const QStringView net = QStringView(nom).trimmed();
+    QString r(12 + net.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(r.data());
+    const qsizetype n = ecritNumero(numLot, d);
+    std::copy(net.utf16(), net.utf16() + net.size(), d + n);
+    r.truncate(n + net.size());
     return r;
 }
 
@@ -51,34 +48,50 @@ std::vector<Lots::ElementLot> Lots::liste() {
     const LibellesLots lus = LibellesLots::lit();
     std::vector<ElementLot> r;
     r.reserve(size_t(lus.taille()));
-    for (int i = 0; i < lus.taille(); ++i) r.push_back({lus.libelle(i).toString(), lus.numLot(i)});
+    for (int i = 0; i < lus.taille(); ++i) r.push_back({lus.libelle(i), lus.numLot(i)});
     return r;
 }
 
 Lots::LibellesLots Lots::LibellesLots::lit() {
-    // Streamed through one reused buffer; each label decoded straight into its place.
+    // Streamed through one reused buffer; only the bytes of the trimmed names are kept.
     LibellesLots r;
     const int n = FichierCompteOps::lisibles<FicheLot>(Fichier);
     if (n <= 0) return r;
-    Memoire::Vecteur<Element>& elements = r.elements_;
-    Memoire::Vecteur<char16_t>& textes = r.textes_;
-    elements.reserve(size_t(n));
-    textes.resize(size_t(n) * LibelleMax);
+    constexpr int largeur = sizeof(FicheLot::NomLot);
+    const size_t taille = size_t(n) * largeur;
+    r.noms_ = std::unique_ptr<char[], Rend>(static_cast<char*>(Memoire::prend(taille, Memoire::Pages::Petites)), Rend{taille});
+    r.elements_.reserve(size_t(n));
     FluxEnregistrements flux(Fichier.fichier, FicheLot::Longueur);
-    qsizetype fin = 0;
+    int32_t fin = 0;
     int i = 0;
     for (const char* p; i < n && (p = flux.suivant());) {
         ++i;
+        // The number, the link and the name: all that the list keeps and what tells a lot alive.
         FicheLot lot;
-        std::memcpy(static_cast<void*>(&lot), p, sizeof lot);
+        std::memcpy(static_cast<void*>(&lot), p, offsetof(FicheLot, Localisation));
         if (!Vivant(lot)) continue;
-        char16_t nom[sizeof lot.NomLot.octets];
-        for (size_t c = 0; c < sizeof nom / sizeof nom[0]; ++c) nom[c] = CodePage::versUnicode(static_cast<unsigned char>(lot.NomLot.octets[c]));
-        const qsizetype longueur = ecritLibelle(lot.NumLot, QStringView(nom, std::size(nom)), textes.data() + fin);
-        elements.push_back({int32_t(fin), int16_t(longueur), lot.NumLot});
+        // Trimmed as the decoded text is (a byte is one character).
+        const char* octets = lot.NomLot.octets;
+        auto blanc = [octets](int c) { return QChar::isSpace(CodePage::versUnicode(static_cast<unsigned char>(octets[c]))); };
+        int debut = 0, longueur = largeur;
+        while (debut < longueur && blanc(debut)) ++debut;
+        while (longueur > debut && blanc(longueur - 1)) --longueur;
+        longueur -= debut;
+        std::memcpy(r.noms_.get() + fin, octets + debut, size_t(longueur));
+        r.elements_.push_back({fin, int16_t(longueur), lot.NumLot});
         fin += longueur;
     }
-    textes.resize(size_t(fin));
+    return r;
+}
+
+QString Lots::LibellesLots::libelle(int i) const {
+    const Element& e = elements_[size_t(i)];
+    QString r(12 + e.longueur, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(r.data());
+    const qsizetype n = ecritNumero(e.numLot, d);
+    const char* nom = noms_.get() + e.debut;
+    for (int c = 0; c < e.longueur; ++c) d[n + c] = CodePage::versUnicode(static_cast<unsigned char>(nom[c]));
+    r.truncate(n + e.longueur);
     return r;
 }
 

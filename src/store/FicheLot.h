@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -121,9 +122,9 @@ struct ElementLot {
 // The lots of records 1 to the lot counter, deleted ones left out, in record order.
 std::vector<ElementLot> liste();
 
-// The same lots, read once into two buffers sized from the lot counter: every label's characters
-// one after another, and each lot's number and place among them. A list of 32,767 lots makes no
-// text object until one of its labels is asked for.
+// The same lots, read once: each lot's number and the place of its trimmed name in one buffer of
+// the names' bytes as stored, one after another. A list of 32,767 lots holds no text object; each
+// label is made when asked for.
 class LibellesLots {
 public:
     // None; `lit` reads them.
@@ -132,10 +133,8 @@ public:
 
     int taille() const { return int(elements_.size()); }
     int numLot(int i) const { return elements_[size_t(i)].numLot; }
-    QStringView libelle(int i) const {
-        const Element& e = elements_[size_t(i)];
-        return QStringView(textes_.data() + e.debut, e.longueur);
-    }
+    // Its label, as LibelleLot makes it from the lot's record.
+    QString libelle(int i) const;
 
 private:
     struct Element {
@@ -143,8 +142,13 @@ private:
         int16_t longueur;
         int16_t numLot;
     };
+    // The names' bytes take small pages: a name is seldom as long as its member.
+    struct Rend {
+        size_t octets;
+        void operator()(char* p) const { Memoire::rend(p, octets); }
+    };
     Memoire::Vecteur<Element> elements_;
-    Memoire::Vecteur<char16_t> textes_;
+    std::unique_ptr<char[], Rend> noms_;
 };
 
 // Movement k of "\Identite\MvtLots.fic", when its record can be read.

@@ -60,7 +60,7 @@ public:
         if (!index.isValid() || index.row() >= lots_.taille()) return {};
         switch (role) {
             case Qt::DisplayRole:
-            case Qt::EditRole: return lots_.libelle(index.row()).toString();
+            case Qt::EditRole: return lots_.libelle(index.row());
             case RoleNumero: return lots_.numLot(index.row());
             case RoleCle: return QStringLiteral("#%1").arg(lots_.numLot(index.row()));
             default: return {};
