@@ -72,7 +72,10 @@ Lots::LibellesLots Lots::LibellesLots::lit() {
         if (!Vivant(lot)) continue;
         // Trimmed as the decoded text is (a byte is one character).
         const char* octets = lot.NomLot.octets;
-        auto blanc = [octets](int c) { return QChar::isSpace(CodePage::versUnicode(static_cast<unsigned char>(octets[c]))); };
+        auto blanc = [octets](int c) {
+            const auto o = static_cast<unsigned char>(octets[c]);
+            return o == ' ' || QChar::isSpace(CodePage::versUnicode(o));
+        };
         int debut = 0, longueur = largeur;
         while (debut < longueur && blanc(debut)) ++debut;
         while (longueur > debut && blanc(longueur - 1)) --longueur;
