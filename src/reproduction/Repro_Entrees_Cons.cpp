@@ -153,10 +153,10 @@ void Repro_Entrees_Cons::construire() {
     Controles::place(new Grille(s), QStringLiteral("Grid2"), {120, 8340, 14760, 1500});
     Controles::place(new Grille(s), QStringLiteral("Grid2bis"), {120, 8340, 14475, 1500})->hide();
 
-    // The pedigree, laid over the middle of the window, read-only.
+    // The pedigree, laid over the middle of the window, read-only; its tree is built when first shown.
     auto* genealogie = Controles::place(new QGroupBox(s), QStringLiteral("GénéalogieFrame1"), {120, 60, 12120, 7860});
     Controles::fond(genealogie, QColor(216, 226, 245));
-    construitArbre(genealogie, QStringLiteral("GFrame"), QStringLiteral("Text(4)"), true);
+    arbreConstruit_ = false;
     etiquette(genealogie, QStringLiteral("GénéalogieLabel1"), QStringLiteral(" Observation"), {120, 6240, 1215, 255});
     remarques(genealogie, 5, {1320, 6240, 8000, 855})->setReadOnly(true);
     auto* fermer = Controles::bouton(genealogie, QStringLiteral("CommandGénéa"), QStringLiteral("X"), {11640, 180, 375, 315});

@@ -63,6 +63,8 @@ private:
     void chargeIdentite(const FicheIdentite& id);
     void chargeEvenements(const FicheIdentite& id);
     void chargePlan();
+    // The pedigree tree, built when "Généa" first shows it, with what the load read.
+    void afficheGenealogie();
     void FermeCadres();
     void vueCadre(QWidget* cadre, int vue);
     void videCadresEvenement();
@@ -79,4 +81,7 @@ private:
     int numEvenement_ = 0;       // the logged event loaded into its frame (0: none)
     std::array<int, 4> naissance_{};  // birth counts as last shown, by TextNb index 0 unused
     bool lotsEvenements_ = false;
+    FicheGenea genea_{};  // the litter's pedigree record as read by the load
+    bool geneaLue_ = false;
+    bool arbreConstruit_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -64,12 +66,23 @@ void Repro_Entrees_Cons::Form_Load() {
     controle<QGroupBox>(QStringLiteral("MvtFrame"))->setVisible(!id.OrigineAchat.trimmed().isEmpty());
     chargeEvenements(id);
 
-    FicheGenea g{};
-    if (Enregistrements::lit(Animaux::Genea, numFiche_, g))
-        for (int j = 0; j < ArbreGenealogique::NbCases; ++j) arbre()->affiche(j, *Animaux::ancetre(static_cast<const FicheGenea&>(g), j));
-    arbre()->rang()->setText(QString::number(g.RangPortee));
-    fixeTexteEnregistre(RichTextBox(5), g.Observation.trimmed());
+    genea_ = FicheGenea{};
+    geneaLue_ = Enregistrements::lit(Animaux::Genea, numFiche_, genea_);
+    fixeTexteEnregistre(RichTextBox(5), genea_.Observation.trimmed());
     chargePlan();
+}
+
+void Repro_Entrees_Cons::afficheGenealogie() {
+    if (arbreConstruit_) return;
+    arbreConstruit_ = true;
+    construitArbre(controle<QGroupBox>(QStringLiteral("GénéalogieFrame1")), QStringLiteral("GFrame"), QStringLiteral("Text(4)"), true);
+    // The remarks and the close button stay over the tree.
+    controle<QLabel>(QStringLiteral("GénéalogieLabel1"))->raise();
+    RichTextBox(5)->raise();
+    controle<QPushButton>(QStringLiteral("CommandGénéa"))->raise();
+    if (geneaLue_)
+        for (int j = 0; j < ArbreGenealogique::NbCases; ++j) arbre()->affiche(j, *Animaux::ancetre(static_cast<const FicheGenea&>(genea_), j));
+    arbre()->rang()->setText(QString::number(genea_.RangPortee));
 }
 
 void Repro_Entrees_Cons::chargeIdentite(const FicheIdentite& id) {

@@ -184,6 +184,7 @@ void Repro_Entrees_Cons::Option1_Click(int i) {
             break;
         case 5: OuvreFenetre(QStringLiteral("Ident_Pesée")); break;
         case 6:
+            afficheGenealogie();
             controle<QGroupBox>(QStringLiteral("GénéalogieFrame1"))->show();
             controle<QGroupBox>(QStringLiteral("GénéalogieFrame1"))->raise();
             break;

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "store/Ecritures.h"
 #include "store/FichierCompte.h"
+#include "store/Memoire.h"
 #include "store/Texte.h"
 
 struct FicheIdentite;
@@ -119,6 +121,35 @@ struct ElementLot {
 };
 // The lots of records 1 to the lot counter, deleted ones left out, in record order.
 std::vector<ElementLot> liste();
+
+// The same lots, read once: each lot's number and the place of its trimmed name in one buffer of
+// the names' bytes as stored, one after another. A list of 32,767 lots holds no text object; each
+// label is made when asked for.
+class LibellesLots {
+public:
+    // None; `lit` reads them.
+    LibellesLots() = default;
+    static LibellesLots lit();
+
+    int taille() const { return int(elements_.size()); }
+    int numLot(int i) const { return elements_[size_t(i)].numLot; }
+    // Its label, as LibelleLot makes it from the lot's record.
+    QString libelle(int i) const;
+
+private:
+    struct Element {
+        int32_t debut;
+        int16_t longueur;
+        int16_t numLot;
+    };
+    // The names' bytes take small pages: a name is seldom as long as its member.
+    struct Rend {
+        size_t octets;
+        void operator()(char* p) const { Memoire::rend(p, octets); }
+    };
+    Memoire::Vecteur<Element> elements_;
+    std::unique_ptr<char[], Rend> noms_;
+};
 
 // Movement k of "\Identite\MvtLots.fic", when its record can be read.
 std::optional<FicheLot> litMouvement(int numero);

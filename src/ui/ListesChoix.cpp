@@ -1,8 +1,8 @@
 #include "ui/ListesChoix.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QSet>
-#include <QStandardItemModel>
 #include <QTextEdit>
 
 #include "store/FicheLot.h"
@@ -38,26 +38,62 @@ void remplitTiers(QComboBox* c, const FichierCompte& liste, bool avecReference) 
     c->setCurrentIndex(-1);
 }
 
-void remplitLots(QComboBox* c) {
-    c->clear();
-    const std::vector<Lots::ElementLot> lots = Lots::liste();
-    // The items go into the list's model in one insertion: up to 32,767 lots.
-    if (auto* modele = qobject_cast<QStandardItemModel*>(c->model())) {
-        QList<QStandardItem*> elements;
-        elements.reserve(qsizetype(lots.size()));
-        for (const Lots::ElementLot& l : lots) {
-            auto* e = new QStandardItem(l.libelle);
-            e->setData(l.numLot, RoleNumero);
-            e->setData(QStringLiteral("#%1").arg(l.numLot), RoleCle);
-            elements << e;
-        }
-        modele->invisibleRootItem()->appendRows(elements);
-    } else {
-        for (const Lots::ElementLot& l : lots) {
-            c->addItem(l.libelle, l.numLot);
-            c->setItemData(c->count() - 1, QStringLiteral("#%1").arg(l.numLot), RoleCle);
+namespace {
+// The lots of a choice list, answered from the labels as read: the list of 32,767 lots holds no
+// item object, and each text is made when it is asked for. Its items are those the list's own
+// model would hold: the label (shown and edited), the lot number and the reload key.
+class ModeleLots : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // Called on an empty model: the lots arrive in one insertion, as the list's own model takes them.
+    void remplit(Lots::LibellesLots lots) {
+        if (lots.taille() == 0) return;
+        beginInsertRows({}, 0, lots.taille() - 1);
+        lots_ = std::move(lots);
+        endInsertRows();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : lots_.taille(); }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= lots_.taille()) return {};
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole: return lots_.libelle(index.row());
+            case RoleNumero: return lots_.numLot(index.row());
+            case RoleCle: return QStringLiteral("#%1").arg(lots_.numLot(index.row()));
+            default: return {};
         }
     }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+
+    // The list's clear: every lot at once.
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override {
+        if (parent.isValid() || row != 0 || count <= 0 || count != lots_.taille()) return false;
+        beginRemoveRows({}, 0, count - 1);
+        lots_ = {};
+        endRemoveRows();
+        return true;
+    }
+
+private:
+    Lots::LibellesLots lots_ = {};
+};
+}  // namespace
+
+void remplitLots(QComboBox* c) {
+    c->clear();
+    auto* modele = dynamic_cast<ModeleLots*>(c->model());
+    if (!modele) {
+        modele = new ModeleLots(c);
+        c->setModel(modele);
+    }
+    modele->remplit(Lots::LibellesLots::lit());
     c->setCurrentIndex(-1);
 }
 

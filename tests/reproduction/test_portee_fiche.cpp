@@ -126,6 +126,23 @@ TEST_F(FichePortee_, ChargementDUnePorteeNeeALElevage) {
     EXPECT_FALSE(f.Option1(6)->isChecked());
 }
 
+TEST_F(FichePortee_, GenealogieAChaqueAffichageEtChaqueChargement) {
+    // Shown twice in a load, and again after the record was unloaded and loaded afresh: one tree,
+    // with the litter's ancestors and rank each time.
+    for (int chargement = 0; chargement < 2; ++chargement) {
+        Repro_Entrees_Cons& f = fiche();
+        for (int fois = 0; fois < 2; ++fois) {
+            clique(f.Option1(6));
+            EXPECT_TRUE(f.controle<QGroupBox>(QStringLiteral("GénéalogieFrame1"))->isVisible());
+            ASSERT_EQ(f.findChildren<QComboBox*>(QStringLiteral("Combo(2)")).size(), 1);
+            EXPECT_EQ(f.controle<QComboBox>(QStringLiteral("Combo(2)"))->currentText(), Verrat);
+            EXPECT_EQ(f.Text(4)->text(), QStringLiteral("2"));
+            clique(f.controle<QPushButton>(QStringLiteral("CommandGénéa")));
+        }
+        ASSERT_TRUE(f.decharger());
+    }
+}
+
 TEST_F(FichePortee_, MortEtSevrageCorrectionEtSuppression) {
     Repro_Entrees_Cons& f = fiche();
     // A death of 1 male and 2 females the day after the birth, and a weaning of 5, in one save.

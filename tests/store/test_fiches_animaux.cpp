@@ -370,6 +370,52 @@ TEST_F(FichesAnimaux, LotOctetsEtListe) {
     EXPECT_EQ(lots[5].numLot, 7);
 }
 
+TEST_F(FichesAnimaux, LibelleDeLot) {
+    // The number in four digits at least, a blank, the name without the blanks at either end
+    // (the no-break space and line ends are blanks; a zero byte is not).
+    const struct {
+        int numLot;
+        QString nom, attendu;
+    } cas[] = {
+        {1, u"Maternité"_qs, u"0001 Maternité"_qs},
+        {0, QString(), u"0000 "_qs},
+        {12345, u" A "_qs, u"12345 A"_qs},
+        {-5, u"x"_qs, u"-0005 x"_qs},
+        {-32768, u"y"_qs, u"-32768 y"_qs},
+        {7, u"\t\u00A0Nom B \u00A0\r\n"_qs, u"0007 Nom B"_qs},
+        {9, QString(2, QChar(0)), u"0009 "_qs + QString(2, QChar(0))},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Lots::LibelleLot(c.numLot, c.nom), c.attendu) << c.numLot;
+
+    // The list gives the same labels from the records: names padded with blanks, a no-break space,
+    // a name never written (zero bytes), a deleted lot and a slot never written left out.
+    auto lot = [](int n, int numLot, const QString& nom) {
+        FicheLot f{};
+        f.NumFiche = int16_t(n);
+        f.NumLot = int16_t(numLot);
+        if (!nom.isNull()) f.NomLot = nom;
+        EXPECT_TRUE(Enregistrements::ecrit(Lots::Fichier.fichier, n, f));
+    };
+    lot(1, 12, u"  Post-sevrage"_qs);
+    lot(2, 3, u"@@@"_qs);
+    lot(3, 0, u" "_qs);
+    lot(4, 4, u"\u00A0Quai\u00A0"_qs);
+    lot(5, 0, u"Hors"_qs);
+    FicheLot jamais{};
+    ASSERT_TRUE(Enregistrements::ecrit(Lots::Fichier.fichier, 6, jamais));
+    lot(7, 9, QString());
+    ecrit(u"\\Identite\\CourLots.fic"_qs, "7\r\n");
+    const auto lots = Lots::liste();
+    ASSERT_EQ(lots.size(), 5u);
+    EXPECT_EQ(lots[0].libelle, u"0012 Post-sevrage"_qs);
+    EXPECT_EQ(lots[0].numLot, 12);
+    EXPECT_EQ(lots[1].libelle, u"0000 "_qs);  // record 3: a number 0, its own number not 0
+    EXPECT_EQ(lots[2].libelle, u"0004 Quai"_qs);
+    EXPECT_EQ(lots[3].libelle, u"0000 Hors"_qs);
+    EXPECT_EQ(lots[4].libelle, u"0009 "_qs + QString(40, QChar(0)));
+    EXPECT_EQ(lots[4].numLot, 9);
+}
+
 TEST_F(FichesAnimaux, CleAnimal) {
     EXPECT_EQ(Lots::CleAnimal(u" FR1234  "_qs, 0), u"FR1234"_qs);
     EXPECT_EQ(Lots::CleAnimal(u"FR1234"_qs, 5), u"FR1234005"_qs);

@@ -1,9 +1,13 @@
 #include <QComboBox>
+#include <QCompleter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWidget>
 
+#include "store/FicheLot.h"
 #include "store/FicheProposition.h"
+#include "store/FichierLigne.h"
+#include "store/Fichiers.h"
 #include "store/Module1.h"
 #include "support/Banc.h"
 #include "ui/AjoutRapide.h"
@@ -73,6 +77,49 @@ TEST_F(Kit, ListeDeReferenceAvecCodesEtNumeros) {
     EXPECT_EQ(c.itemText(0), l[0].libelle.trimmed());
     EXPECT_EQ(c.itemData(0, RoleNumero).toInt(), l[0].numero);
     EXPECT_EQ(c.itemData(0, RoleCode).toString(), l[0].code);
+}
+
+TEST_F(Kit, ListeDesLotsSaisissable) {
+    premierDemarrage();
+    auto lot = [](int n, const QString& nom) {
+        FicheLot f{};
+        f.NumFiche = f.NumLot = int16_t(n);
+        f.NomLot = nom;
+        ASSERT_TRUE(Enregistrements::ecrit(Lots::Fichier.fichier, n, f));
+        ASSERT_TRUE(Compteur::ecrit(Lots::Fichier.compteur, std::max(n, Compteur::litOuZero(Lots::Fichier.compteur))));
+    };
+    lot(1, QStringLiteral("Maternité"));
+    lot(2, QStringLiteral("@@@"));
+    lot(3, QStringLiteral("Engraissement"));
+
+    QComboBox c;
+    c.setEditable(true);
+    c.setEditText(QStringLiteral("saisi"));
+    remplitLots(&c);
+    ASSERT_EQ(c.count(), 2);
+    EXPECT_EQ(c.currentIndex(), -1);
+    EXPECT_EQ(c.currentText(), QString());
+    EXPECT_EQ(c.itemText(1), QStringLiteral("0003 Engraissement"));
+    EXPECT_EQ(c.itemData(1, RoleNumero), QVariant(3));
+    EXPECT_EQ(c.itemData(1, RoleCle).toString(), QStringLiteral("#3"));
+    EXPECT_EQ(c.findText(QStringLiteral("0001 Maternité")), 0);
+    // Typing completes from the lots.
+    c.completer()->setCompletionPrefix(QStringLiteral("0003"));
+    EXPECT_EQ(c.completer()->currentCompletion(), QStringLiteral("0003 Engraissement"));
+
+    // A lot added is chosen by the reload; a chosen lot deleted meanwhile leaves no choice.
+    c.setCurrentIndex(0);
+    lot(4, QStringLiteral("Quarantaine"));
+    rechargeEnGardant(&c, [&] { remplitLots(&c); });
+    EXPECT_EQ(c.count(), 3);
+    EXPECT_EQ(c.currentText(), QStringLiteral("0004 Quarantaine"));
+    lot(4, QStringLiteral("@@@"));
+    rechargeEnGardant(&c, [&] { remplitLots(&c); });
+    EXPECT_EQ(c.count(), 2);
+    EXPECT_EQ(c.currentIndex(), -1);
+    EXPECT_EQ(c.currentText(), QString());
+    c.clear();
+    EXPECT_EQ(c.count(), 0);
 }
 
 TEST_F(Kit, AjoutRapideRechargeSeulementSonEtiquette) {
