@@ -3,17 +3,34 @@
 // assigning pads with blanks and cuts to N.
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 #include <cstring>
 
 #include "store/CodePage.h"
 
+// Whether the eight bytes at p are all blanks or zero bytes: the padding of a member, passed
+// eight bytes at a time.
+inline bool HuitBlancs(const char* p) {
+    uint64_t mot;
+    std::memcpy(&mot, p, 8);
+    return (mot & ~uint64_t(0x2020202020202020)) == 0;
+}
+
+// [d, f) of a text without the bytes that `vide` says are empty at either end (blanks and zero
+// bytes among them): through the padding eight bytes at a time, then byte by byte.
+template <class Vide>
+void RogneOctets(const char* t, int& d, int& f, Vide vide) {
+    while (f - d >= 8 && HuitBlancs(t + d)) d += 8;
+    while (d < f && vide(t[d])) ++d;
+    while (f - d >= 8 && HuitBlancs(t + f - 8)) f -= 8;
+    while (f > d && vide(t[f - 1])) --f;
+}
+
 // The bytes of a text of `largeur` bytes without the blanks, tabs, line ends and zero bytes at
 // either end.
 inline QByteArrayView OctetsRognes(const char* debut, int largeur) {
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     int d = 0, f = largeur;
-    while (d < f && vide(debut[d])) ++d;
-    while (f > d && vide(debut[f - 1])) --f;
+    RogneOctets(debut, d, f, [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     return QByteArrayView(debut + d, f - d);
 }
 
@@ -46,9 +63,7 @@ struct Texte {
 template <int N>
 QByteArrayView OctetsNets(const Texte<N>& t) {
     int debut = 0, fin = N;
-    auto vide = [](char c) { return c == 0 || c == ' '; };
-    while (debut < fin && vide(t.octets[debut])) ++debut;
-    while (fin > debut && vide(t.octets[fin - 1])) --fin;
+    RogneOctets(t.octets, debut, fin, [](char c) { return c == 0 || c == ' '; });
     return QByteArrayView(t.octets + debut, fin - debut);
 }
 

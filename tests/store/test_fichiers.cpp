@@ -54,6 +54,44 @@ TEST(Texte, MarqueDeSuppression) {
     EXPECT_EQ(octets(d), "@@@" + QByteArray(17, ' '));
 }
 
+// The trims of a member: its padding passed eight bytes at a time must leave exactly what a
+// byte-by-byte trim leaves, wherever the text lies in the member.
+TEST(Texte, RognesEtNetsOuQueSoitLeTexte) {
+    // A literal with its zero bytes.
+    auto brut = [](const auto& s) { return QByteArray(s, qsizetype(sizeof s - 1)); };
+    struct Cas {
+        QByteArray stocke;  // the first bytes of the member, blanks after
+        QByteArray rognes;  // without blanks, zero bytes, tabs and line ends at either end
+        QByteArray nets;    // without blanks and zero bytes only
+    };
+    const Cas cas[] = {
+        {"", "", ""},
+        {"A", "A", "A"},
+        {"       B", "B", "B"},              // the eighth byte
+        {"        C", "C", "C"},             // the ninth, after a word of blanks
+        {"               D", "D", "D"},      // the sixteenth
+        {"                   E", "E", "E"},  // the last
+        {"FR 123    45", "FR 123    45", "FR 123    45"},  // blanks inside stay
+        {brut("\0\0 \0  \0 \0  GH"), "GH", "GH"},          // zero bytes and blanks before
+        {"IJ" + QByteArray(18, '\0'), "IJ", "IJ"},       // a member never written past it
+        {"\t        K\r\n", "K", "\t        K\r\n"},   // tabs and line ends: trimmed by one only
+        {"        \t", "", "\t"},
+        {QByteArray(20, '\0'), "", ""},
+    };
+    for (const Cas& c : cas) {
+        Texte<20> t;
+        std::memset(t.octets, ' ', sizeof t.octets);
+        std::memcpy(t.octets, c.stocke.constData(), size_t(c.stocke.size()));
+        EXPECT_EQ(OctetsRognes(t.octets, 20).toByteArray(), c.rognes) << c.stocke.toStdString();
+        EXPECT_EQ(OctetsNets(t).toByteArray(), c.nets) << c.stocke.toStdString();
+    }
+    // Members under eight bytes, and of ten (one word, then bytes).
+    EXPECT_EQ(OctetsRognes(" a ", 3).toByteArray(), QByteArray("a"));
+    EXPECT_EQ(OctetsRognes("   ", 3).size(), 0);
+    EXPECT_EQ(OctetsRognes("        9 ", 10).toByteArray(), QByteArray("9"));
+    EXPECT_EQ(OctetsRognes("1         ", 10).toByteArray(), QByteArray("1"));
+}
+
 // A format whose slot (12 bytes) is longer than its packed members (10), as "\Identite\Identites.fic".
 #pragma pack(push, 1)
 struct FicheCourte {
