@@ -52,7 +52,8 @@ public:
     bool supprime(int n) const override {
         if (lus_.supprime(n)) return true;
         if (!periode_) return false;
-        const QByteArray k = lus_.cleDate(n);
+        char octets[8];
+        const QByteArrayView k(octets, lus_.cleDate(n, octets));
         return k < du_ || k > au_;
     }
 

@@ -5,6 +5,7 @@
 #include "store/FichierLigne.h"
 #include "store/Flux.h"
 
+#include <algorithm>
 #include <cstring>
 
 void Medic::marqueActesAnimal(Ecritures& e, int n, const FicheIdentite& identite) {
@@ -31,26 +32,7 @@ QString Medic::videProvisoire() {
     return compteur ? QString() : CompteurProvisoire;
 }
 
-namespace {
-// A member without its blanks and zero bytes at either end: where it starts and its length.
-void rogne(const char* debut, int largeur, int& d, int& n) {
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    int f = largeur;
-    d = 0;
-    while (d < f && vide(debut[d])) ++d;
-    while (f > d && vide(debut[f - 1])) --f;
-    n = f - d;
-}
-}  // namespace
-
 Medic::Lus::Lus() {
-    const int n = FichierCompteOps::lisibles<FicheMedic>(Actes);
-    vivants_.reserve(size_t(n));
-    animaux_.reserve(size_t(n));
-    bandes_.reserve(size_t(n));
-    dates_.reserve(size_t(n));
-    debuts_.reserve(size_t(n) * (NombreMembres + 1));
-    texte_.reserve(qsizetype(n) * 96);
     static constexpr struct {
         int position, largeur;
     } membres[NombreMembres] = {
@@ -62,61 +44,58 @@ Medic::Lus::Lus() {
         {offsetof(FicheMedic, DebutTraitement), 10},   {offsetof(FicheMedic, FinTraitement), 10},
         {offsetof(FicheMedic, Rappel), 10},            {offsetof(FicheMedic, RemanenceLait), 10},
         {offsetof(FicheMedic, RemanenceViande), 10},   {offsetof(FicheMedic, TraitesEliminees), 10}};
+    static constexpr size_t LargeurMembres = [] {
+        size_t l = 0;
+        for (const auto& m : membres) l += size_t(m.largeur);
+        return l;
+    }();
+    const int n = FichierCompteOps::lisibles<FicheMedic>(Actes);
+    fiches_.reserve(size_t(std::max(0, n)));
+    // Room for every member at its full width: memory reserved but never written costs nothing,
+    // and the buffer is never outgrown, so never copied.
+    texte_.reserve(size_t(std::max(0, n)) * LargeurMembres);
     FluxEnregistrements flux(Actes.fichier, FicheMedic::Longueur);
     for (int i = 1; i <= n; ++i) {
         const char* o = flux.suivant();
         if (!o) break;
-        const bool vivant = std::memcmp(o + offsetof(FicheMedic, NumIdentification), "@@@", 3) != 0;
-        vivants_.push_back(vivant);
-        int16_t animal = 0, bande = 0;
-        std::array<char, 10> date{};
-        if (vivant) {
-            std::memcpy(&animal, o + offsetof(FicheMedic, NumFicheAnimal), 2);
-            std::memcpy(&bande, o + offsetof(FicheMedic, Bande), 2);
-            std::memcpy(date.data(), o + offsetof(FicheMedic, DateIntervention), 10);
-        }
-        animaux_.push_back(animal);
-        bandes_.push_back(bande);
-        dates_.push_back(date);
-        // The record's trimmed members end to end, the buffer grown once a record.
-        int debut[NombreMembres] = {}, longueur[NombreMembres] = {};
-        qsizetype total = 0;
-        if (vivant)
-            for (int m = 0; m < NombreMembres; ++m) {
-                rogne(o + membres[m].position, membres[m].largeur, debut[m], longueur[m]);
-                total += longueur[m];
-            }
-        qsizetype position = texte_.size();
-        texte_.resize(position + total);
+        Fiche& f = fiches_.emplace_back();
+        f.debut = uint32_t(texte_.size());
+        f.vivant = std::memcmp(o + offsetof(FicheMedic, NumIdentification), "@@@", 3) != 0;
+        if (!f.vivant) continue;
+        std::memcpy(&f.animal, o + offsetof(FicheMedic, NumFicheAnimal), 2);
+        std::memcpy(&f.bande, o + offsetof(FicheMedic, Bande), 2);
+        std::memcpy(f.date.data(), o + offsetof(FicheMedic, DateIntervention), 10);
+        // The record's trimmed members end to end, written in place.
+        QByteArrayView rognes[NombreMembres];
+        size_t total = 0;
         for (int m = 0; m < NombreMembres; ++m) {
-            debuts_.push_back(uint32_t(position));
-            if (longueur[m]) std::memcpy(texte_.data() + position, o + membres[m].position + debut[m], size_t(longueur[m]));
-            position += longueur[m];
+            rognes[m] = OctetsRognes(o + membres[m].position, membres[m].largeur);
+            f.longueurs[m] = uint8_t(rognes[m].size());
+            total += size_t(rognes[m].size());
         }
-        debuts_.push_back(uint32_t(position));
+        const size_t position = texte_.size();
+        texte_.resize(position + total);
+        char* t = texte_.data() + position;
+        for (const QByteArrayView& r : rognes) {
+            std::memcpy(t, r.data(), size_t(r.size()));
+            t += r.size();
+        }
     }
 }
 
 int Medic::Lus::cleDate(int n, char* k) const {
     if (supprime(n)) return 0;
-    const std::array<char, 10>& d = dates_[size_t(n - 1)];
+    const std::array<char, 10>& d = fiches_[size_t(n - 1)].date;
     std::memcpy(k, d.data() + 6, 4);
     std::memcpy(k + 4, d.data() + 3, 2);
     std::memcpy(k + 6, d.data(), 2);
     return 8;
 }
 
-QByteArray Medic::Lus::cleDate(int n) const {
-    if (supprime(n)) return {};
-    const std::array<char, 10>& d = dates_[size_t(n - 1)];
-    QByteArray k;
-    k.reserve(8);
-    k.append(d.data() + 6, 4).append(d.data() + 3, 2).append(d.data(), 2);
-    return k;
-}
-
 QByteArray Medic::Lus::octets(int n, Membre m) const {
     if (supprime(n)) return {};
-    const size_t i = size_t(n - 1) * (NombreMembres + 1) + size_t(m);
-    return QByteArray::fromRawData(texte_.constData() + debuts_[i], debuts_[i + 1] - debuts_[i]);
+    const Fiche& f = fiches_[size_t(n - 1)];
+    uint32_t debut = f.debut;
+    for (int k = 0; k < m; ++k) debut += f.longueurs[k];
+    return QByteArray::fromRawData(texte_.data() + debut, f.longueurs[m]);
 }

@@ -11,6 +11,7 @@
 
 #include "store/Ecritures.h"
 #include "store/FichierCompte.h"
+#include "store/Memoire.h"
 #include "store/Texte.h"
 
 struct FicheIdentite;
@@ -89,25 +90,28 @@ public:
         DebutTraitement, FinTraitement, Rappel, RemanenceLait, RemanenceViande, TraitesEliminees, NombreMembres
     };
     Lus();
-    int nombre() const { return int(vivants_.size()); }
+    int nombre() const { return int(fiches_.size()); }
     // Deleted, or beyond the file.
-    bool supprime(int n) const { return n < 1 || n > nombre() || !vivants_[size_t(n - 1)]; }
-    int animal(int n) const { return supprime(n) ? 0 : animaux_[size_t(n - 1)]; }
-    int bande(int n) const { return supprime(n) ? 0 : bandes_[size_t(n - 1)]; }
-    // The date's key: year, month and day of its ten stored characters (characters 7 to 10, 4 and
-    // 5, 1 and 2), compared as bytes.
-    QByteArray cleDate(int n) const;
-    // The same key written to k (8 bytes), without allocating; its length, 0 for a deleted act.
+    bool supprime(int n) const { return n < 1 || n > nombre() || !fiches_[size_t(n - 1)].vivant; }
+    int animal(int n) const { return supprime(n) ? 0 : fiches_[size_t(n - 1)].animal; }
+    int bande(int n) const { return supprime(n) ? 0 : fiches_[size_t(n - 1)].bande; }
+    // The date's key, written to k (8 bytes): year, month and day of its ten stored characters
+    // (characters 7 to 10, 4 and 5, 1 and 2), compared as bytes. Its length, 0 for a deleted act.
     int cleDate(int n, char* k) const;
     // A member of live act n, trimmed; valid as long as this reading.
     QByteArray octets(int n, Membre m) const;
 
 private:
-    std::vector<bool> vivants_;
-    std::vector<int16_t> animaux_, bandes_;
-    std::vector<std::array<char, 10>> dates_;
-    std::vector<uint32_t> debuts_;  // per record slot, NombreMembres + 1 offsets into texte_
-    QByteArray texte_;
+    // An act as kept: its numbers, its stored date, and where its members lie in texte_.
+    struct Fiche {
+        uint32_t debut = 0;  // the first member's offset in texte_
+        int16_t animal = 0, bande = 0;
+        std::array<char, 10> date{};
+        bool vivant = false;
+        uint8_t longueurs[NombreMembres] = {};  // a member is 200 bytes at most
+    };
+    Memoire::Vecteur<Fiche> fiches_;
+    Memoire::Vecteur<char> texte_;
 };
 
 // The closing of an intervention window: 0 into "\Sanitaire\CourProvMedic.fic", then
