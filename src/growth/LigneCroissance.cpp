@@ -12,6 +12,7 @@
 #include "store/FichierLigne.h"
 #include "store/Fichiers.h"
 #include "store/Flux.h"
+#include "store/Memoire.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
 
@@ -50,18 +51,20 @@ public:
         // Without an end, no upper limit.
         const QByteArray fin = lecture.fin.trimmed().isEmpty() ? QByteArray("99999999") : cleDate(lecture.fin.trimmed().toLatin1());
         nombre_ = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
-        fiches_.reserve(size_t(nombre_));
+        fiches_.reserve(size_t(std::max(0, nombre_)));
+        // Room for every text at its full width: memory reserved but never written costs nothing,
+        // and the buffer is never outgrown, so never copied.
+        octets_.reserve(size_t(std::max(0, nombre_)) * LargeurTextes);
         FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
-        FicheViande f;
         for (int n = 1; n <= nombre_; ++n) {
             const char* o = flux.suivant();
             // A record the counter names but the file lacks counts as deleted.
             if (!o) break;
-            std::memcpy(&f, o, sizeof f);
-            Fiche e;
+            // The records are packed: read in place from the buffer.
+            const FicheViande& f = *reinterpret_cast<const FicheViande*>(o);
+            Fiche& e = fiches_.emplace_back();
             e.supprime = f.NumIdentification.supprime();
             if (!e.supprime) garde(f, e, debut, fin);
-            fiches_.push_back(e);
         }
     }
 
@@ -119,10 +122,16 @@ private:
         e.nb = f.NbAnimaux;
         e.niveau = f.NiveauAptitude;
         e.age = f.AgeJours;
+        // The texts end to end, written in place.
         e.debut = quint32(octets_.size());
+        size_t taille = 0;
+        for (const QByteArrayView& t : textes) taille += size_t(t.size());
+        octets_.resize(octets_.size() + taille);
+        char* o = octets_.data() + e.debut;
         for (int k = 0; k < NombreTextes; ++k) {
             e.longueurs[k] = quint8(textes[k].size());
-            octets_.insert(octets_.end(), textes[k].data(), textes[k].data() + textes[k].size());
+            std::memcpy(o, textes[k].data(), size_t(textes[k].size()));
+            o += textes[k].size();
         }
         // Listed: a weight given, other than the birth weight (both compared whole), dated in the range.
         if (textes[Poids].isEmpty() || std::memcmp(f.Poids.octets, f.PoidsNaissance.octets, 10) == 0) return;
@@ -163,9 +172,18 @@ private:
         }
     }
 
+    // The widths of the texts a weighing keeps, the most it can add to octets_.
+    static constexpr size_t LargeurTextes = sizeof FicheViande::NumIdentification + sizeof FicheViande::Nom +
+                                            sizeof FicheViande::Categorie + sizeof FicheViande::DatePesee +
+                                            sizeof FicheViande::Lot + sizeof FicheViande::PoidsNaissance +
+                                            sizeof FicheViande::Poids + sizeof FicheViande::EcartPoids + sizeof FicheViande::Gmq +
+                                            sizeof FicheViande::EcartGmq + sizeof FicheViande::Aptitude +
+                                            sizeof FicheViande::Observation + sizeof FicheViande::DateEstimee +
+                                            sizeof FicheViande::PoidsObjectif;
+
     int nombre_ = 0;
-    std::vector<Fiche> fiches_;
-    std::vector<char> octets_;
+    Memoire::Vecteur<Fiche> fiches_;
+    Memoire::Vecteur<char> octets_;
 };
 
 void disposition(Grille& g, bool plein) {
