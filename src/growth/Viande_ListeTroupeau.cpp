@@ -16,6 +16,7 @@
 #include "store/FicheViande.h"
 #include "store/FichierLigne.h"
 #include "store/Flux.h"
+#include "store/Memoire.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 #include "troupeau/LigneTroupeau.h"
@@ -36,6 +37,7 @@ public:
         while (c < size_t(std::max(0, n)) * 2) c *= 2;
         cases_.assign(c, -1);
         cles_.reserve(size_t(std::max(0, n)));
+        octets_.reserve(size_t(std::max(0, n)) * sizeof FicheViande::NumIdentification);
     }
     // The entry of a key, -1 when none.
     int cherche(QByteArrayView identification, int16_t bande) const {
@@ -68,21 +70,27 @@ private:
         return k.bande == bande && QByteArrayView(octets_.data() + k.debut, k.longueur) == identification;
     }
 
-    std::vector<Cle> cles_;
-    std::vector<char> octets_;
-    std::vector<int> cases_;
+    Memoire::Vecteur<Cle> cles_;
+    Memoire::Vecteur<char> octets_;
+    Memoire::Vecteur<int> cases_;
 };
 
-// Texts kept end to end in one buffer; an entry keeps their lengths.
+// Texts kept end to end in one buffer, written in place; an entry keeps their lengths. Reserved
+// at the texts' full widths, the buffer is never outgrown.
 class Textes {
 public:
     void reserve(size_t n) { octets_.reserve(n); }
     template <size_t K>
     quint32 garde(const QByteArrayView (&textes)[K], quint8 (&longueurs)[K]) {
         const quint32 debut = quint32(octets_.size());
+        size_t taille = 0;
+        for (const QByteArrayView& t : textes) taille += size_t(t.size());
+        octets_.resize(octets_.size() + taille);
+        char* o = octets_.data() + debut;
         for (size_t k = 0; k < K; ++k) {
             longueurs[k] = quint8(textes[k].size());
-            octets_.insert(octets_.end(), textes[k].data(), textes[k].data() + textes[k].size());
+            std::memcpy(o, textes[k].data(), size_t(textes[k].size()));
+            o += textes[k].size();
         }
         return debut;
     }
@@ -93,14 +101,19 @@ public:
     }
 
 private:
-    std::vector<char> octets_;
+    Memoire::Vecteur<char> octets_;
 };
 
 class TroupeauViande : public PresenceAnimaux<TroupeauViande> {
     friend class PresenceAnimaux<TroupeauViande>;
 
 public:
-    TroupeauViande() { litAnimaux(litPesees()); }
+    TroupeauViande() {
+        const int pesees = std::max(0, FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees));
+        const int animaux = std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites));
+        textes_.reserve(size_t(pesees) * LargeurPesee + size_t(animaux) * LargeurAnimal);
+        litAnimaux(litPesees(pesees), animaux);
+    }
 
     int nombre() const override { return int(animaux_.size()); }
 
@@ -165,17 +178,16 @@ private:
         quint8 longueurs[NombreTextesP] = {};
     };
 
-    // One reading of the growth file: each animal's key keeps its weighing of the highest number.
-    IndexPesees litPesees() {
-        const int n = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
-        textes_.reserve(size_t(n) * 48);
+    // One reading of the growth file (n records): each animal's key keeps its weighing of the highest number.
+    IndexPesees litPesees(int n) {
+        pesees_.reserve(size_t(n));
         IndexPesees index(n);
         FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
-        FicheViande f;
         for (int k = 1; k <= n; ++k) {
             const char* o = flux.suivant();
             if (!o) break;
-            std::memcpy(&f, o, sizeof f);
+            // The records are packed: read in place from the buffer.
+            const FicheViande& f = *reinterpret_cast<const FicheViande*>(o);
             if (f.NumIdentification.supprime()) continue;
             Pesee p;
             p.numero = int16_t(k);
@@ -192,19 +204,18 @@ private:
         return index;
     }
 
-    void litAnimaux(const IndexPesees& index) {
-        animaux_.reserve(size_t(FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
+    // The n animal records, each with its weighing.
+    void litAnimaux(const IndexPesees& index, int n) {
+        animaux_.reserve(size_t(n));
         AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* f, const FicheGenea*, const FicheSortie*) {
             // A record the counter names but the file lacks counts as deleted.
             if (!f) return;
-            Animal a;
-            if (a.lit(*f)) {
-                const QByteArrayView t[NombreTextesA] = {OctetsNets(f->NumIdentification), OctetsNets(f->Nom),           OctetsNets(f->Categorie),
-                                                         OctetsNets(f->Lot),               OctetsNets(f->PoidsNaissance), OctetsNets(f->DateNaissance)};
-                a.debut = textes_.garde(t, a.longueurs);
-                a.pesee = index.cherche(t[Identification], f->Bande);
-            }
-            animaux_.push_back(a);
+            Animal& a = animaux_.emplace_back();
+            if (!a.lit(*f)) return;
+            const QByteArrayView t[NombreTextesA] = {OctetsNets(f->NumIdentification), OctetsNets(f->Nom),           OctetsNets(f->Categorie),
+                                                     OctetsNets(f->Lot),               OctetsNets(f->PoidsNaissance), OctetsNets(f->DateNaissance)};
+            a.debut = textes_.garde(t, a.longueurs);
+            a.pesee = index.cherche(t[Identification], f->Bande);
         });
     }
 
@@ -212,9 +223,19 @@ private:
     QByteArrayView texteA(const Animal& a, int k) const { return textes_.texte(a.debut, a.longueurs, size_t(k)); }
     static QString decode(QByteArrayView v) { return CodePage::decode(v.data(), v.size()); }
 
+    // The widths of the texts a weighing and an animal keep, the most each adds to textes_.
+    static constexpr size_t LargeurPesee = sizeof FicheViande::DatePesee + sizeof FicheViande::Poids +
+                                           sizeof FicheViande::EcartPoids + sizeof FicheViande::Gmq +
+                                           sizeof FicheViande::EcartGmq + sizeof FicheViande::Aptitude +
+                                           sizeof FicheViande::Observation + sizeof FicheViande::DateEstimee +
+                                           sizeof FicheViande::PoidsObjectif;
+    static constexpr size_t LargeurAnimal = sizeof FicheIdentite::NumIdentification + sizeof FicheIdentite::Nom +
+                                            sizeof FicheIdentite::Categorie + sizeof FicheIdentite::Lot +
+                                            sizeof FicheIdentite::PoidsNaissance + sizeof FicheIdentite::DateNaissance;
+
     Textes textes_;
-    std::vector<Pesee> pesees_;
-    std::vector<Animal> animaux_;
+    Memoire::Vecteur<Pesee> pesees_;
+    Memoire::Vecteur<Animal> animaux_;
     mutable AgesTroupeau ages_;
 };
 
