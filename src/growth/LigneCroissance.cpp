@@ -66,6 +66,7 @@ public:
             e.supprime = f.NumIdentification.supprime();
             if (!e.supprime) garde(f, e, debut, fin);
         }
+        Memoire::rendFin(octets_);
     }
 
     int nombre() const override { return nombre_; }

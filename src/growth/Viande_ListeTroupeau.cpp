@@ -80,6 +80,8 @@ private:
 class Textes {
 public:
     void reserve(size_t n) { octets_.reserve(n); }
+    // The room left once every text is kept, given back.
+    void ajuste() { Memoire::rendFin(octets_); }
     template <size_t K>
     quint32 garde(const QByteArrayView (&textes)[K], quint8 (&longueurs)[K]) {
         const quint32 debut = quint32(octets_.size());
@@ -113,6 +115,7 @@ public:
         const int animaux = std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites));
         textes_.reserve(size_t(pesees) * LargeurPesee + size_t(animaux) * LargeurAnimal);
         litAnimaux(litPesees(pesees), animaux);
+        textes_.ajuste();
     }
 
     int nombre() const override { return int(animaux_.size()); }

@@ -81,6 +81,7 @@ Medic::Lus::Lus() {
             t += r.size();
         }
     }
+    Memoire::rendFin(texte_);
 }
 
 int Medic::Lus::cleDate(int n, char* k) const {

@@ -1,8 +1,10 @@
 #include "store/Memoire.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 // From this size a block is mapped from the system, in whole 2 MB pages (the system places a
@@ -26,6 +28,15 @@ void* Memoire::prend(size_t octets, Pages pages) {
     void* p = std::calloc(1, octets);
     if (!p) throw std::bad_alloc();
     return p;
+}
+
+void Memoire::rendFin(void* p, size_t gardes, size_t octets) {
+    // A block from the heap stays whole.
+    if (!p || octets < Seuil) return;
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t debut = (reinterpret_cast<uintptr_t>(p) + gardes + page - 1) / page * page;
+    const uintptr_t fin = reinterpret_cast<uintptr_t>(p) + projetes(octets);
+    if (debut < fin) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_DONTNEED);
 }
 
 void Memoire::rend(void* p, size_t octets) {

@@ -13,6 +13,10 @@ namespace Memoire {
 enum class Pages { Grandes, Petites };
 void* prend(size_t octets, Pages pages = Pages::Grandes);
 void rend(void* p, size_t octets);
+// The pages of a block of `octets` bytes from prend() that lie wholly past its first `gardes`
+// bytes, given back to the system: a buffer reserved at its largest, once filled, keeps only
+// what it holds (a large page partly used included). They read as zeros when touched again.
+void rendFin(void* p, size_t gardes, size_t octets);
 
 // The allocator of the large buffers of a read or a grid.
 template <class T>
@@ -29,4 +33,10 @@ struct Grande {
 
 template <class T>
 using Vecteur = std::vector<T, Grande<T>>;
+
+// The room of a filled buffer past its elements given back (see rendFin).
+template <class T>
+void rendFin(Vecteur<T>& v) {
+    rendFin(v.data(), v.size() * sizeof(T), v.capacity() * sizeof(T));
+}
 }  // namespace Memoire
