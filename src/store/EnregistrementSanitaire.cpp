@@ -117,9 +117,10 @@ constexpr qsizetype DebutContenu = offsetof(FicheOrdonnance, NomProduit);
 constexpr qsizetype FinContenu = offsetof(FicheOrdonnance, ReserveTexte1);
 QByteArrayView contenu(const char* octets) { return QByteArrayView(octets + DebutContenu, FinContenu - DebutContenu); }
 
-// A line's prescription number, trimmed.
+// A line's prescription number, trimmed as the member's own text is (so that a vertical tab or a
+// form feed at its end keeps it apart from the number without them, as everywhere else).
 QByteArrayView numero(const char* octets) {
-    return QByteArrayView(octets + offsetof(FicheOrdonnance, NumOrdonnance), sizeof(FicheOrdonnance::NumOrdonnance)).trimmed();
+    return OctetsRognes(octets + offsetof(FicheOrdonnance, NumOrdonnance), sizeof(FicheOrdonnance::NumOrdonnance));
 }
 
 // The live stored lines that are copies of line n (n included): the same prescription number and

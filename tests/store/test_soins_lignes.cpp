@@ -75,6 +75,18 @@ TEST_F(LignesActe, CopiesRepliees) {
     EXPECT_EQ(lit(Lignes), apres);
 }
 
+// A number that ends in a vertical tab or a form feed is another number: the act's lines and its
+// stored lines agree on which lines are its own.
+TEST_F(LignesActe, NumeroAuxBlancsInhabituels) {
+    const QString fin = QStringLiteral("10/03/2026");
+    stocke({ligne(QStringLiteral("A1\v"), QStringLiteral("Amox"), fin), ligne(QStringLiteral("A1"), QStringLiteral("Vermi"), fin),
+            ligne(QStringLiteral("A1\f"), QStringLiteral("Amox"), fin)});
+    EXPECT_EQ(numeros(QStringLiteral("A1")), (std::vector<int>{2}));
+    std::vector<int> stockees;
+    for (const auto& l : EnregistrementSanitaire::lignesStockees(QStringLiteral("A1"))) stockees.push_back(l.numero);
+    EXPECT_EQ(stockees, (std::vector<int>{2}));
+}
+
 TEST_F(LignesActe, EvenementSupprimeNonLie) {
     FicheRepro e = Repros::vierge();
     e.NumFicheAnimal = 1;
