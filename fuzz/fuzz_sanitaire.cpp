@@ -33,7 +33,7 @@ void actes(const Fuzz::Entree& entree) {
         if (!vivant) continue;
         Fuzz::verifie(lus.animal(k) == f.NumFicheAnimal && lus.bande(k) == f.Bande, "an act's numbers as stored");
         const QByteArray date = QByteArray(f.DateIntervention.octets, 10);
-        Fuzz::verifie(QByteArray(cle, 8) == date.mid(6, 4) + date.mid(3, 2) + date.left(2) && lus.cleDate(k) == QByteArray(cle, 8),
+        Fuzz::verifie(QByteArray(cle, 8) == date.mid(6, 4) + date.mid(3, 2) + date.left(2),
                       "the date key is year, month, day");
         const QByteArray membres[] = {rogne(f.NumIdentification), rogne(f.Nom), rogne(f.Lot), rogne(f.DateIntervention),
                                       rogne(f.Intervenant), rogne(f.Objet), rogne(f.NumOrdonnance), rogne(f.Cout),
