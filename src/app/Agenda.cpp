@@ -33,6 +33,7 @@
 #include "store/Fichiers.h"
 #include "store/FichierLigne.h"
 #include "store/Journal.h"
+#include "store/Verrou.h"
 #include "store/Module1.h"
 #include "ui/BoutonGraphique.h"
 #include "ui/Echecs.h"
@@ -151,8 +152,12 @@ EtatInit AgendaPlanning::etatInit() {
 Agenda::Agenda() : Fenetre(nom()) {}
 
 void Agenda::construire() {
+    // One program per working folder: a second one would redo the first one's start-up (its
+    // temporary files, its journal) and both would write what each loaded.
+    dejaOuvert_ = Verrou::prend() == Verrou::Etat::DejaOuvert;
     // A save that a kill or a failed write left in the journal is completed before anything reads.
-    if (const QString fichier = Journal::reprend(); !fichier.isEmpty()) SignaleDiffere(fichier);
+    if (!dejaOuvert_)
+        if (const QString fichier = Journal::reprend(); !fichier.isEmpty()) SignaleDiffere(fichier);
     prevoitLectureDesJours();
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -277,6 +282,13 @@ void Agenda::Form_Load() {
     // What was read for the load serves its fill and no later one.
     const auto oublieLesJoursLus = qScopeGuard([this] { joursLus_ = {}; });
     demarrageEchoue_ = false;
+    if (dejaOuvert_) {
+        Messages::boite(QStringLiteral("Le programme est déjà ouvert sur ce dossier de travail :") + u'\r' +
+                            QDir::toNativeSeparators(Chemins::dossierTravail()),
+                        Messages::IconeExclamation);
+        demarrageEchoue_ = true;
+        return;
+    }
     setCaption(Caption() + Version);
     if (!premierDemarrageSiBesoin()) {
         demarrageEchoue_ = true;

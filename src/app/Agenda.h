@@ -141,5 +141,6 @@ private:
     enum class Marque { Aucune, DebutJanvier, DebutDecembre } marque_ = Marque::Aucune;
     QString nomJour_;
     bool demarrageEchoue_ = false;
+    bool dejaOuvert_ = false;  // another running program holds the working folder
     std::future<Jours> joursLus_;  // the days read during the load, for its fill only
 };

@@ -26,6 +26,10 @@ void Ecritures::remplace(const QString& fichier, const QByteArray& contenu) {
     ecritures_.push_back({fichier, -1, contenu});
 }
 
+void Ecritures::verifie(const Charges& charges) {
+    attendus_.insert(attendus_.end(), charges.lus().begin(), charges.lus().end());
+}
+
 void Ecritures::refuse(ResultatAjout::Etat etat, const QString& fichier) {
     if (!refus_.ok()) return;  // the first refusal is the one reported
     refus_.etat = etat;
@@ -72,11 +76,15 @@ ResultatAjout Ecritures::execute() {
             return r;
         }
     }
-    const Journal::Resultat j = Journal::valide(ecritures);
+    const Journal::Resultat j = Journal::valide(ecritures, attendus_);
     switch (j.etat) {
         case Journal::Resultat::Fait: break;
         case Journal::Resultat::Refuse:
             r.etat = ResultatAjout::Erreur;
+            r.fichier = j.fichier;
+            break;
+        case Journal::Resultat::Modifie:
+            r.etat = ResultatAjout::Modifie;
             r.fichier = j.fichier;
             break;
         case Journal::Resultat::Differe:

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/FichierCompte.h"
 #include "store/Journal.h"
 
@@ -50,6 +51,17 @@ public:
     // A file rewritten whole (through Fichiers::remplace).
     void remplace(const QString& fichier, const QByteArray& contenu);
 
+    // What the save was made from: the records a window loaded, which must still hold what it read
+    // when the save commits. When another save changed one since, nothing is written and `execute`
+    // reports `Modifie` with its file.
+    void verifie(const Charges& charges);
+    template <class T>
+    void verifie(const QString& fichier, int n, const T& fiche) {
+        Charges c;
+        c.retient(fichier, n, fiche);
+        verifie(c);
+    }
+
     // Commits the writes. The refusal of an append, or the file that could not be written (nothing
     // written then); a save committed but not yet complete in the files is `differe`.
     ResultatAjout execute();
@@ -69,6 +81,7 @@ private:
     void refuse(ResultatAjout::Etat etat, const QString& fichier);
 
     std::vector<Journal::Ecriture> ecritures_;
+    std::vector<Journal::Ecriture> attendus_;
     std::vector<Compte> compteurs_;
     ResultatAjout refus_;
 };

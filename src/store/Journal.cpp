@@ -359,12 +359,32 @@ std::optional<std::vector<Journal::Ecriture>> Journal::decode(const QByteArray& 
     return r;
 }
 
-Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures) {
+bool Journal::tient(const Ecriture& attendu) {
+    if (attendu.position < 0) return Fichiers::litTout(attendu.fichier) == attendu.contenu;
+    const int fd = ::open(nomHote(attendu.fichier).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    QByteArray lu(attendu.contenu.size(), Qt::Uninitialized);
+    qsizetype n = 0;
+    while (n < lu.size()) {
+        const ssize_t fait = ::pread(fd, lu.data() + n, size_t(lu.size() - n), off_t(attendu.position + n));
+        if (fait < 0 && errno == EINTR) continue;
+        if (fait <= 0) break;
+        n += fait;
+    }
+    ::close(fd);
+    return n == lu.size() && lu == attendu.contenu;
+}
+
+Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const std::vector<Ecriture>& attendus) {
     Resultat r;
     try {
         // A save that could not be completed earlier comes first: the files it names must be whole
         // before this save reads or writes them.
         if (QString echec = complete(); !echec.isEmpty()) return {Resultat::Refuse, echec};
+        // Then what this save was made from must still stand: a save of another window since would
+        // otherwise be written over.
+        for (const Ecriture& a : attendus)
+            if (!tient(a)) return {Resultat::Modifie, a.fichier};
         if (essai.sansJournal) {
             const QString echec = applique(ecritures);
             return {echec.isEmpty() ? Resultat::Fait : Resultat::Refuse, echec};

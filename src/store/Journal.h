@@ -33,6 +33,8 @@ struct Resultat {
         Refuse,    // the journal could not be written: no data file was touched (`fichier` failed)
         Differe,   // committed, but a data file could not be written (`fichier`): the journal stays and
                    // the next start completes the save
+        Modifie,   // a record the save expected as it was loaded was changed since (`fichier`): nothing
+                   // written
     };
     Etat etat = Fait;
     QString fichier;
@@ -40,8 +42,14 @@ struct Resultat {
 
 // Commits the writes: the journal, then the data files, then the journal removed. A journal still
 // waiting from an earlier save is completed first; when it cannot be, nothing is written and the
-// save is refused with the file that failed.
-Resultat valide(const std::vector<Ecriture>& ecritures);
+// save is refused with the file that failed. `attendus` are bytes the files must still hold (what a
+// window loaded of the records it rewrites): they are compared once the waiting journal is complete
+// and before this one is written, and when one differs nothing is written (`Modifie`).
+Resultat valide(const std::vector<Ecriture>& ecritures, const std::vector<Ecriture>& attendus = {});
+
+// Whether the file holds exactly these bytes at this position (a file too short to hold them all
+// does not).
+bool tient(const Ecriture& attendu);
 
 // The start-up: removes the temporary files that a kill left beside the data (a journal being
 // written, a file being replaced whole), then completes a journal left behind, or removes it when it

@@ -21,6 +21,8 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
     if (resultat.ok()) return true;
     if (resultat.etat == ResultatAjout::Complet)
         Messages::boite(QStringLiteral("Fichier complet : enregistrement impossible"), Messages::BoutonOK | Messages::IconeCritique, titre);
+    else if (resultat.etat == ResultatAjout::Modifie)
+        Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
     else if (resultat.etat == ResultatAjout::Illisible)
         SignaleEchec(resultat.fichier, QStringLiteral("Compteur illisible : "), titre);
     else

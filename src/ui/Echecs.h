@@ -11,6 +11,9 @@ namespace Echecs {
 // The words most windows use before the file's name, and the title they give the box.
 inline const QString Impossible = QStringLiteral("Enregistrement impossible : ");
 inline const QString Titre = QStringLiteral("Enregistrement");
+// A save refused because a record it was made from was changed by another window's save.
+inline const QString Modifie = QStringLiteral("Cette fiche a été modifiée dans une autre fenêtre depuis son affichage : rien n'a été enregistré.") +
+                               u'\r' + QStringLiteral("Elle est affichée telle qu'elle est maintenant.");
 // The words of the saves that report an error of recording.
 inline const QString Erreur = QStringLiteral("Erreur d'enregistrement : ");
 }  // namespace Echecs
@@ -23,7 +26,8 @@ void SignaleEchec(const QString& fichier, const QString& debut = Echecs::Impossi
 void SignaleDiffere(const QString& fichier);
 
 // Reports an append or a creation that did not go through (a full file, a damaged counter
-// "Compteur illisible : " and the counter file, or a failed write as above). Nothing when it went well. Returns whether it went well.
+// "Compteur illisible : " and the counter file, a record changed by another window's save
+// (Echecs::Modifie, exclamation icon), or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
 
 // The same reports with "Erreur d'enregistrement : " before the file.

@@ -1,10 +1,14 @@
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "app/Agenda.h"
 #include "platform/Programme.h"
@@ -274,6 +278,33 @@ TEST_F(Planning, FichiersDeDemarrage) {
     EXPECT_TRUE(repondeur.boites[0].texte.startsWith(QStringLiteral("Dossier de travail non initialisé : Init.fic introuvable")));
     EXPECT_FALSE(existe(QStringLiteral("\\Init.fic")));
     EXPECT_FALSE(existe(QStringLiteral("\\Agendas")));
+}
+
+// A second program started on a folder that a running one uses says so and ends before touching
+// anything: the first one's journal and temporary files stay for it.
+TEST_F(Planning, DeuxiemeProgrammeSurLeMemeDossier) {
+    premierDemarrage();
+    const QByteArray nom = QFile::encodeName(dossier() + QStringLiteral("/Tramivo.verrou"));
+    const int premier = ::open(nom.constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(premier, 0);
+    ASSERT_EQ(::flock(premier, LOCK_EX | LOCK_NB), 0);
+    ecrit(QStringLiteral("\\Tramivo.journal.part"), "en cours");
+    ecrit(QStringLiteral("\\Identite\\Lots.fic.Ab12Cd"), "en cours");
+    repondOK();
+    Agenda& a = demarre();
+    EXPECT_TRUE(a.demarrageEchoue());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Le programme est déjà ouvert sur ce dossier de travail :\r") +
+                                             QDir::toNativeSeparators(dossier()));
+    EXPECT_TRUE(existe(QStringLiteral("\\Tramivo.journal.part")));
+    EXPECT_TRUE(existe(QStringLiteral("\\Identite\\Lots.fic.Ab12Cd")));
+    // The first program ended (killed or not): the next start goes on.
+    ::close(premier);
+    Fenetres::detruireTout();
+    repondeur.boites.clear();
+    Agenda& b = demarre();
+    EXPECT_FALSE(b.demarrageEchoue());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
 }
 
 TEST_F(Planning, InitFicVideOuIllisible) {

@@ -1,6 +1,10 @@
 // Saves that write several files: what an interruption at any file operation leaves, and the
 // refusals that write nothing.
 #include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -12,6 +16,7 @@
 #include "store/FicheLot.h"
 #include "store/FicheViande.h"
 #include "store/Journal.h"
+#include "store/Verrou.h"
 #include "support/Banc.h"
 #include "support/Coupures.h"
 
@@ -156,6 +161,65 @@ TEST_F(CreationInterrompue, AucunAnimalOuUnAnimalEntier) {
         EXPECT_EQ(s.premier, animaux + 1) << k;
         EXPECT_TRUE(entier(animaux + 1, u"FR12ABC_1234_00003"_qs)) << k;
     }
+}
+
+// A save made from records a window loaded: written when they still hold what was loaded; when
+// another save changed one since, nothing at all is written, not even the journal.
+TEST_F(EcrituresOrdonnees, RefusSurFicheModifieeAilleurs) {
+    const QString a = u"\\Essai\\A.fic"_qs, b = u"\\Essai\\B.fic"_qs;
+    ecrit(a, QByteArray("\x01\x00xx\x02\x00yy", 8));
+    ecrit(b, QByteArray("\x01\x00zz", 4));
+    Charges chargees;
+    FicheEssai lue{};
+    ASSERT_TRUE(chargees.lit(a, 2, lue));
+    ASSERT_TRUE(chargees.intacts());
+
+    // Unchanged: the save goes through.
+    {
+        Ecritures e;
+        e.verifie(chargees);
+        e.enregistrement(a, 2, essai("AA"));
+        e.enregistrement(b, 1, essai("BB"));
+        ASSERT_TRUE(e.execute().ok());
+    }
+    EXPECT_EQ(lit(a), QByteArray("\x01\x00xx\x00\x00" "AA", 8));
+    EXPECT_FALSE(chargees.intacts());
+
+    // Changed since (the save above): refused, the files as they stand, no journal left.
+    const auto avant = etat();
+    Ecritures e;
+    e.verifie(chargees);
+    e.enregistrement(a, 2, essai("CC"));
+    e.enregistrement(b, 1, essai("DD"));
+    const ResultatAjout r = e.execute();
+    EXPECT_EQ(r.etat, ResultatAjout::Modifie);
+    EXPECT_EQ(r.fichier, a);
+    EXPECT_EQ(etat(), avant);
+    EXPECT_FALSE(existe(Journal::Fichier));
+
+    // A record that can no longer be read whole (the file cut short) counts as changed.
+    ecrit(a, QByteArray("\x01\x00xx\x00", 5));
+    Charges c2;
+    c2.retient(a, 2, essai("AA"));
+    EXPECT_FALSE(c2.intacts());
+}
+
+// One running program per working folder; the lock goes with the program that held it.
+TEST_F(EcrituresOrdonnees, UnSeulProgrammeParDossier) {
+    ASSERT_EQ(Verrou::prend(), Verrou::Etat::Pris);
+    EXPECT_EQ(Verrou::prend(), Verrou::Etat::Pris);  // taken again by the same program
+    // Another program: its own opening of the lock file.
+    const QByteArray nom = QFile::encodeName(dossier() + u"/Tramivo.verrou"_qs);
+    const int autre = ::open(nom.constData(), O_RDWR);
+    ASSERT_GE(autre, 0);
+    EXPECT_NE(::flock(autre, LOCK_EX | LOCK_NB), 0);
+    Verrou::rend();
+    // The first ended: the lock can be taken, and then the first cannot start again.
+    ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(Verrou::prend(), Verrou::Etat::DejaOuvert);
+    ::close(autre);  // a program that ends, killed or not, lets it go
+    EXPECT_EQ(Verrou::prend(), Verrou::Etat::Pris);
+    Verrou::rend();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/Horloge.h"
 #include "store/Chemins.h"
+#include "store/Verrou.h"
 #include "store/Module1.h"
 #include "app/Agenda.h"
 #include "app/Initialisation.h"
@@ -41,6 +42,7 @@ void Banc::SetUp() {
 
 void Banc::TearDown() {
     Fenetres::detruireTout();
+    Verrou::rend();
     EXPECT_TRUE(repondeur.reponses.empty()) << repondeur.reponses.size() << " answer(s) left unused";
     Messages::installeRepondeur(nullptr);
     Horloge::libere();

@@ -1,0 +1,44 @@
+#pragma once
+// What a window loaded of the records its save will rewrite, kept as read. Its save hands them to
+// `Ecritures::verifie`: when another window's save changed one of them since, the save writes
+// nothing and reports `ResultatAjout::Modifie`, so that no window writes over a change it did not
+// see. Saves that only append records need none.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "store/Fichiers.h"
+#include "store/Journal.h"
+
+class Charges {
+public:
+    // Record n of a record file as the window read it.
+    template <class T>
+    void retient(const QString& fichier, int n, const T& fiche) {
+        if (n < 1) return;
+        retientOctets(fichier, qint64(n - 1) * T::Longueur,
+                      QByteArray(reinterpret_cast<const char*>(&fiche), qsizetype(sizeof(T))));
+    }
+    // Reads record n and keeps it as read; false, nothing kept, when it cannot be read.
+    template <class T>
+    bool lit(const QString& fichier, int n, T& fiche) {
+        if (!Enregistrements::lit(fichier, n, fiche)) return false;
+        retient(fichier, n, fiche);
+        return true;
+    }
+    // Bytes at a position of a file, or a whole file (`position` -1).
+    void retientOctets(const QString& fichier, qint64 position, const QByteArray& octets);
+    // A file as it stands now, whole (a file the save replaces whole).
+    void retientFichier(const QString& fichier);
+
+    // Forgets what was loaded (the window loads another subject, or has saved).
+    void oublie() { lus_.clear(); }
+    bool vide() const { return lus_.empty(); }
+    const std::vector<Journal::Ecriture>& lus() const { return lus_; }
+
+    // Whether every record kept still holds what was loaded.
+    bool intacts() const;
+
+private:
+    std::vector<Journal::Ecriture> lus_;
+};
