@@ -1,0 +1,34 @@
+// Every window that saves over records another window can change: opened, the same record then
+// changed by another window's save, then the first window saved. The newer change survives byte for
+// byte, nothing at all is written, the farmer is told, and the window shows the record as it now
+// stands. The rows are in the concurrence_*.cpp files of this folder.
+#include "store/Journal.h"
+#include "support/Concurrence.h"
+
+TEST_P(FenetresConcurrentes, LaSauvegardeDUneAutreFenetreSurvit) {
+    const CasConcurrent& cas = GetParam();
+    premierDemarrage();
+    if (cas.prepare) cas.prepare(*this);
+    Fenetre* f = cas.ouvre(*this);
+    ASSERT_NE(f, nullptr);
+    cas.autreSauve(*this);
+    ASSERT_TRUE(repondeur.reponses.empty()) << "answers left by the other window's save";
+    const auto avant = fichiers();
+    const qsizetype boites = repondeur.boites.size();
+    repondOK();
+    cas.sauve(*this, f);
+    laisseFiler();
+    ASSERT_GT(repondeur.boites.size(), boites);
+    EXPECT_EQ(repondeur.boites.back().texte, MessageModifie);
+    EXPECT_EQ(repondeur.boites.back().style, Messages::BoutonOK | Messages::IconeExclamation);
+    const auto apres = fichiers();
+    for (const auto& [nom, octets] : avant) {
+        auto i = apres.find(nom);
+        ASSERT_NE(i, apres.end()) << nom.toStdString() << " removed";
+        EXPECT_EQ(i->second, octets) << nom.toStdString() << " written";
+    }
+    for (const auto& [nom, octets] : apres) EXPECT_TRUE(avant.count(nom)) << nom.toStdString() << " created";
+    EXPECT_FALSE(existe(Journal::Fichier));
+    if (cas.montreActuel) cas.montreActuel(*this, f);
+}
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FenetresConcurrentes);

@@ -1,0 +1,16 @@
+#include "support/Concurrence.h"
+
+#include <QDirIterator>
+
+std::map<QString, QByteArray> FenetresConcurrentes::fichiers() const {
+    std::map<QString, QByteArray> r;
+    QDirIterator it(dossier(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString relatif = QDir(dossier()).relativeFilePath(chemin);
+        // The lock of the running program is not data.
+        if (relatif == QStringLiteral("Tramivo.verrou")) continue;
+        r[relatif] = lit(u'\\' + QString(relatif).replace(u'/', u'\\'));
+    }
+    return r;
+}
