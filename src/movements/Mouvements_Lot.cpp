@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/OperationsLots.h"
 #include "ui/CadreCalendrier.h"
@@ -136,18 +137,31 @@ void ListeLot::SelectionTroupeau() {
     Module1.NumFicheAnimal = int16_t(animal);
     changement_ = {};
     changement_.animal = animal;
+    // The lot of the register's selected row.
     if (Fenetre* f = Fenetres::trouve(Mouvements::nom()); f && f->estChargee()) {
         Grille* r = static_cast<Mouvements*>(f)->Grid1();
-        const int l = r->RowSel();
-        changement_.lot = r->TextMatrix(l, 0).trimmed().toInt();
-        changement_.texteLot = r->TextMatrix(l, 1) + u' ' + r->TextMatrix(l, 2);
-        changement_.localisation = r->TextMatrix(l, 3);
-        changement_.siteBatiment = r->TextMatrix(l, 4);
+        changement_.lot = r->TextMatrix(r->RowSel(), 0).trimmed().toInt();
     }
     Frame1()->show();
     Frame1()->raise();
     for (int i = 0; i < 3; ++i) TextF1(i)->setText(g->TextMatrix(ligne, i + 1));
+    chargeChangement(false);
+}
+
+void ListeLot::chargeChangement(bool ligne) {
+    charges_.oublie();
+    std::optional<FicheIdentite> animal;
+    const std::optional<FicheLot> lot = Lots::chargeChangement(charges_, changement_.animal, changement_.lot, &animal);
+    changement_.texteLot = lot ? Lots::LibelleLot(lot->NumLot, lot->NomLot.trimmed()) : QString();
+    changement_.localisation = lot ? lot->Localisation.trimmed() : QString();
+    changement_.siteBatiment = lot ? lot->SiteBatiment.trimmed() : QString();
     TextF1(3)->setText(changement_.texteLot);
+    Grille* g = Grid1();
+    const int l = ligneAnimal(*g, changement_.animal);
+    if (!ligne || !animal || l < 0) return;
+    g->setTextMatrix(l, 16, animal->Lot.trimmed());
+    g->setTextMatrix(l, 17, animal->Localisation.trimmed());
+    g->setTextMatrix(l, 18, animal->SiteBatiment.trimmed());
 }
 
 void ListeLot::EnregistreChangementLot() {
@@ -164,8 +178,15 @@ void ListeLot::EnregistreChangementLot() {
         Messages::boite(QStringLiteral("L'animal est déjà dans ce lot"), Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
         return;
     }
-    const ResultatAjout r = Lots::changeLot(changement_.animal, changement_.texteLot, changement_.localisation, changement_.siteBatiment, date->text());
-    if (!SignaleErreurAjout(r)) return;
+    const ResultatAjout r =
+        Lots::changeLot(changement_.animal, changement_.texteLot, changement_.localisation, changement_.siteBatiment, date->text(), charges_);
+    if (!SignaleErreurAjout(r)) {
+        // Changed by another window since the right button: the animal's lot and the target lot
+        // shown again as they now stand, nothing written.
+        if (r.etat == ResultatAjout::Modifie) chargeChangement(true);
+        return;
+    }
+    charges_.oublie();
 
     g->setTextMatrix(ligne, 16, changement_.texteLot);
     g->setTextMatrix(ligne, 17, changement_.localisation);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <array>
 
+#include "store/Charges.h"
 #include "store/Module1.h"
 #include "movements/ListeAnimaux.h"
 
@@ -57,12 +58,18 @@ private:
     const Instance& instance_;
     int* lot_;
     QString legendeLot_;
-    // What the change of lot keeps from the right button: the animal and the target lot.
+    // The target lot of the change read as it stands into the frame, the animal's lot block and the
+    // lot's record kept as loaded for the save; the animal's row shows its lot as it stands.
+    void chargeChangement(bool ligne);
+
+    // What the change of lot keeps from the right button: the animal and the target lot, its texts
+    // from its record.
     struct Changement {
         int animal = 0;
         int lot = 0;
         QString texteLot, localisation, siteBatiment;
     } changement_;
+    Charges charges_;
 };
 
 class Mouvements_Lot : public ListeLot {

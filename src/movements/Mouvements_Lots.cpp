@@ -62,7 +62,13 @@ void Mouvements_Lots::Form_Load() {
     chargeSejour();
     MaskEdBoxDate(2)->setText(Module1.DateJour.texte());
     lot_ = Module1.NumFicheLot;
-    if (const std::optional<FicheLot> lot = lot_ > 0 ? Lots::lit(lot_) : std::nullopt) {
+    montreLot();
+    sejour_.remplitListes();
+}
+
+void Mouvements_Lots::montreLot() {
+    charges_.oublie();
+    if (const std::optional<FicheLot> lot = Lots::chargeLot(charges_, lot_)) {
         Text(0)->setText(Lots::LibelleLot(lot->NumLot, lot->NomLot.trimmed()));
         Text(1)->setText(lot->Localisation.trimmed());
         Text(2)->setText(lot->SiteBatiment.trimmed());
@@ -72,14 +78,18 @@ void Mouvements_Lots::Form_Load() {
     }
     // A stay still open closes by default the day before today.
     if (Conversions::Val(MaskEdBoxDate(1)->text()) == 0) MaskEdBoxDate(1)->setText(Conversions::TexteDate(Horloge::maintenant().date().addDays(-1)));
-    sejour_.remplitListes();
 }
 
 void Mouvements_Lots::Command1_Click() {
     if (!dateDonnee(MaskEdBoxDate(1)) || !dateDonnee(MaskEdBoxDate(2))) return;
-    const Lots::ResultatLot r = Lots::deplaceLot(lot_, MaskEdBoxDate(1)->text(), ListesChoix::texteEnregistre(RichTextBox(0)), sejour_.sejour());
-    if (!SignaleAjout(r.ecriture)) return;
+    const Lots::ResultatLot r =
+        Lots::deplaceLot(lot_, MaskEdBoxDate(1)->text(), ListesChoix::texteEnregistre(RichTextBox(0)), sejour_.sejour(), charges_);
+    const bool fait = SignaleAjout(r.ecriture);
+    if (!fait && r.ecriture.etat != ResultatAjout::Modifie) return;
     Fenetres::get<Mouvements>().reecritLot(lot_);
+    // Changed by another window since it was loaded: the present place shown again, nothing written.
+    if (!fait) return montreLot();
+    charges_.oublie();
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }
 

@@ -3,7 +3,10 @@
 // window loads, the day it leaves it and remarks on that stay, then the new place, its first (and
 // possibly last) day and remarks. "Enregistrer" closes the present stay, appends the new one, moves
 // the lot and its animals present, rewrites the lot's row in the register and closes the window.
+// The window keeps the lot it loaded; its save is refused when another window changed the lot or its
+// present stay since, and the present place is then shown as it now stands.
 #include "movements/CadreSejour.h"
+#include "store/Charges.h"
 
 class QLineEdit;
 
@@ -23,5 +26,9 @@ protected:
     void Form_Load() override;
 
 private:
-    int lot_ = 0;  // the lot loaded
+    // The present-place frame filled from the lot as it stands, kept as loaded for the save.
+    void montreLot();
+
+    int lot_ = 0;      // the lot loaded
+    Charges charges_;  // the lot record and its present stay, as loaded
 };

@@ -35,7 +35,12 @@ void Mouvements_Lots_Cons::Form_Load() {
     chargeSejour();
     sejour_.remplitListes();
     mouvement_ = Module1.NumFicheLot;
-    if (const std::optional<FicheLot> m = mouvement_ > 0 ? Lots::litMouvement(mouvement_) : std::nullopt) {
+    montreMouvement();
+}
+
+void Mouvements_Lots_Cons::montreMouvement() {
+    charges_.oublie();
+    if (const std::optional<FicheLot> m = Lots::chargeMouvement(charges_, mouvement_)) {
         Frame1()->setTitle(Lots::LibelleLot(m->NumLot, m->NomLot.trimmed()));
         if (!m->Localisation.trimmed().isEmpty()) Lieux::ChoisitLieu(Combo1(0), m->Localisation.trimmed());
         Lieux::ChoisitLieu(Combo1(1), m->SiteBatiment.trimmed());
@@ -47,11 +52,16 @@ void Mouvements_Lots_Cons::Form_Load() {
 
 void Mouvements_Lots_Cons::Command1_Click() {
     if (!dateDonnee(MaskEdBoxDate(2))) return;
-    const Lots::ResultatLot r = Lots::corrigeMouvement(mouvement_, sejour_.sejour());
-    if (!SignaleAjout(r.ecriture)) return;
+    const Lots::ResultatLot r = Lots::corrigeMouvement(mouvement_, sejour_.sejour(), charges_);
+    const bool fait = SignaleAjout(r.ecriture);
+    if (!fait && r.ecriture.etat != ResultatAjout::Modifie) return;
+    // The rows listing the movement and its lot, as they now stand.
     Fenetres::get<Mouvements_Lots_Histo>().reecritMouvement(mouvement_);
     Fenetres::get<Mouvements_Troupeau_Histo>().reecritMouvement(mouvement_);
     Fenetres::get<Mouvements>().reecritLot(r.lot);
+    // Changed by another window since it was loaded: the movement shown again, nothing written.
+    if (!fait) return montreMouvement();
+    charges_.oublie();
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }
 

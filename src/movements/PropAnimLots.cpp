@@ -128,9 +128,13 @@ void PropAnimLots::remplitLots() {
 void PropAnimLots::List0_Click() {
     QListWidgetItem* item = List0()->currentItem();
     if (!item) return;
-    const int n = item->data(ListesChoix::RoleNumero).toInt();
-    const std::optional<FicheLot> lot = Lots::lit(n);
-    if (!lot) return;
+    montreLot(item->data(ListesChoix::RoleNumero).toInt());
+}
+
+bool PropAnimLots::montreLot(int n) {
+    charges_.oublie();
+    const std::optional<FicheLot> lot = Lots::chargeLot(charges_, n);
+    if (!lot) return false;
     lotChoisi_ = n;
     Text2()->setText(numero(lot->NumLot));
     Text1()->setText(lot->NomLot.trimmed());
@@ -138,6 +142,7 @@ void PropAnimLots::List0_Click() {
     Lieux::ChoisitLieu(Combo1(1), lot->SiteBatiment.trimmed());
     MaskEdBoxDate(0)->setText(lot->DateDebut.texte());
     ListesChoix::fixeTexteEnregistre(RichTextBox(), lot->Observation.trimmed());
+    return true;
 }
 
 void PropAnimLots::Command1_Click() {
@@ -154,11 +159,23 @@ void PropAnimLots::Command1_Click() {
     }
     const Lots::Sejour sejour{Combo1(0)->currentText(), Combo1(1)->currentText(), MaskEdBoxDate(0)->text(), QString(),
                               ListesChoix::texteEnregistre(RichTextBox())};
-    const Lots::ResultatLot r = lotChoisi_ > 0 ? Lots::modifieLot(lotChoisi_, Text1()->text(), sejour) : Lots::creeLot(Text1()->text(), sejour);
-    if (!SignaleAjout(r.ecriture)) return;
+    const Lots::ResultatLot r =
+        lotChoisi_ > 0 ? Lots::modifieLot(lotChoisi_, Text1()->text(), sejour, charges_) : Lots::creeLot(Text1()->text(), sejour);
+    if (!SignaleAjout(r.ecriture)) {
+        // Changed by another window since it was picked: the lot shown again as it now stands.
+        if (r.ecriture.etat == ResultatAjout::Modifie) {
+            const int lot = lotChoisi_;
+            remplitLots();
+            for (int i = 0; i < List0()->count(); ++i)
+                if (List0()->item(i)->data(ListesChoix::RoleNumero).toInt() == lot) List0()->setCurrentRow(i);
+            if (!montreLot(lot)) lotChoisi_ = 0;
+        }
+        return;
+    }
     remplitLots();
     Text1()->clear();
     lotChoisi_ = 0;
+    charges_.oublie();
     Text1()->setFocus();
 }
 

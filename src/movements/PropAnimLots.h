@@ -4,6 +4,7 @@
 // movement; saving a lot picked in the list rewrites it and its current movement. A list window of
 // the animal-lists shell, also opened by the lot register's "Nouveau Lot" and by the "+" beside the
 // lot choice of the entry, exit and litter cards; it stays open after a save.
+#include "store/Charges.h"
 #include "ui/Fenetre.h"
 
 class CadreCalendrier;
@@ -44,6 +45,9 @@ protected:
 
 private:
     void remplitLots();
+    // The fields of lot n as it stands, kept as loaded for the save; false when it cannot be read.
+    bool montreLot(int n);
 
     int lotChoisi_ = 0;  // the lot in modification; 0 for a new lot
+    Charges charges_;    // what the modification's save rewrites, as the lot was picked
 };

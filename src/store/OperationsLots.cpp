@@ -40,11 +40,24 @@ std::optional<FicheLot> lotVivant(int numLot) {
     return lot;
 }
 
-Lots::ResultatLot refus(const QString& fichier) {
+// A save that cannot be made on the records as they stand: `Modifie` when what the window loaded
+// was changed since (the lot or movement deleted or moved away), else an error on that file.
+Lots::ResultatLot refus(const QString& fichier, const Charges& charges = Charges()) {
     Lots::ResultatLot r;
-    r.ecriture.etat = ResultatAjout::Erreur;
+    r.ecriture.etat = charges.intacts() ? ResultatAjout::Erreur : ResultatAjout::Modifie;
     r.ecriture.fichier = fichier;
     return r;
+}
+
+// The lot block of an animal's identity record: its lot, places, first and last days and remarks.
+constexpr qint64 DebutBlocLot = offsetof(FicheIdentite, Lot);
+constexpr qint64 FinBlocLot = offsetof(FicheIdentite, ObservationLot) + sizeof(FicheIdentite::ObservationLot);
+// The members a change of lot writes: the lot, its places and the first day.
+constexpr qint64 FinEntreeLot = offsetof(FicheIdentite, DateDebutLot) + sizeof(FicheIdentite::DateDebutLot);
+
+qint64 positionAnimal(int n, qint64 membre) { return qint64(n - 1) * FicheIdentite::Longueur + membre; }
+QByteArray octetsAnimal(const FicheIdentite& id, qint64 debut, qint64 fin) {
+    return QByteArray(reinterpret_cast<const char*>(&id) + debut, qsizetype(fin - debut));
 }
 
 // A first movement of lot `numLot` appended to the save: linked to the lot, its "Au" blank.
@@ -110,11 +123,12 @@ Lots::ResultatLot Lots::creeLot(const QString& nom, const Sejour& sejour) {
     return r;
 }
 
-Lots::ResultatLot Lots::modifieLot(int numLot, const QString& nom, const Sejour& sejour) {
+Lots::ResultatLot Lots::modifieLot(int numLot, const QString& nom, const Sejour& sejour, const Charges& charges) {
     std::optional<FicheLot> lu = lotVivant(numLot);
-    if (!lu) return refus(Fichier.fichier);
+    if (!lu) return refus(Fichier.fichier, charges);
     FicheLot lot = *lu;
     Ecritures e;
+    e.verifie(charges);
     ResultatLot r;
     r.lot = numLot;
     const int k = lot.NumFicheLien;
@@ -141,11 +155,13 @@ Lots::ResultatLot Lots::modifieLot(int numLot, const QString& nom, const Sejour&
     return r;
 }
 
-Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString& observationFin, const Sejour& nouveau) {
+Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString& observationFin, const Sejour& nouveau,
+                                   const Charges& charges) {
     std::optional<FicheLot> lu = lotVivant(numLot);
-    if (!lu) return refus(Fichier.fichier);
+    if (!lu) return refus(Fichier.fichier, charges);
     FicheLot lot = *lu;
     Ecritures e;
+    e.verifie(charges);
     ResultatLot r;
     r.lot = numLot;
 
@@ -175,11 +191,10 @@ Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString
     bloc.ObservationLot = nouveau.observation.left(80);
     // Only those five members are written: the rest of each record stays as it is.
     constexpr qint64 debutBloc = offsetof(FicheIdentite, Localisation);
-    constexpr qint64 finBloc = offsetof(FicheIdentite, ObservationLot) + sizeof(FicheIdentite::ObservationLot);
-    const QByteArray octetsBloc(reinterpret_cast<const char*>(&bloc) + debutBloc, finBloc - debutBloc);
+    const QByteArray octetsBloc = octetsAnimal(bloc, debutBloc, FinBlocLot);
     AnimauxLus::parcourt(false, false, [&](int n, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
         if (!id || numeroLotDe(id->Lot) != numLot || !TestPresence(*id, 0)) return;
-        e.octets(Animaux::Identites.fichier, qint64(n - 1) * FicheIdentite::Longueur + debutBloc, octetsBloc);
+        e.octets(Animaux::Identites.fichier, positionAnimal(n, debutBloc), octetsBloc);
     });
 
     // The lot record commits the move: until it is written the lot keeps its former stay.
@@ -191,13 +206,14 @@ Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString
     return r;
 }
 
-Lots::ResultatLot Lots::corrigeMouvement(int numMvt, const Sejour& sejour) {
+Lots::ResultatLot Lots::corrigeMouvement(int numMvt, const Sejour& sejour, const Charges& charges) {
     std::optional<FicheLot> lu = mouvementLisible(numMvt) ? litMouvement(numMvt) : std::nullopt;
-    if (!lu || !Vivant(*lu)) return refus(Mouvements.fichier);
+    if (!lu || !Vivant(*lu)) return refus(Mouvements.fichier, charges);
     FicheLot m = *lu;
     place(m, sejour);
     m.DateFin = sejour.au;
     Ecritures e;
+    e.verifie(charges);
     ResultatLot r;
     r.mouvement = numMvt;
     r.lot = m.NumLot;
@@ -212,11 +228,11 @@ Lots::ResultatLot Lots::corrigeMouvement(int numMvt, const Sejour& sejour) {
 }
 
 ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment,
-                              const QString& date) {
+                              const QString& date, const Charges& charges) {
     FicheIdentite id{};
     if (!Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) {
         ResultatAjout r;
-        r.etat = ResultatAjout::Erreur;
+        r.etat = charges.intacts() ? ResultatAjout::Erreur : ResultatAjout::Modifie;
         r.fichier = Animaux::Identites.fichier;
         return r;
     }
@@ -235,9 +251,39 @@ ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& 
     entree.ReserveDate = QString();
     entree.ReserveTexte = QString();
     Ecritures e;
-    e.enregistrement(Animaux::Identites.fichier, numAnimal, id);
+    e.verifie(charges);
+    // Only the members the change gives: what other windows wrote into the record stays.
+    e.octets(Animaux::Identites.fichier, positionAnimal(numAnimal, DebutBlocLot), octetsAnimal(id, DebutBlocLot, FinEntreeLot));
     e.ajoute(AnimLots, entree);
     return e.execute();
+}
+
+std::optional<FicheLot> Lots::chargeLot(Charges& charges, int numLot) {
+    FicheLot lot{};
+    if (numLot < 1 || !charges.lit(Fichier.fichier, numLot, lot)) return std::nullopt;
+    const int k = lot.NumFicheLien;
+    FicheLot courant{};
+    if (mouvementLisible(k)) charges.lit(Mouvements.fichier, k, courant);
+    return lot;
+}
+
+std::optional<FicheLot> Lots::chargeMouvement(Charges& charges, int numMvt) {
+    FicheLot m{};
+    if (numMvt < 1 || !charges.lit(Mouvements.fichier, numMvt, m)) return std::nullopt;
+    if (std::optional<FicheLot> lot = lotVivant(m.NumLot); lot && lot->NumFicheLien == numMvt) charges.retient(Fichier.fichier, m.NumLot, *lot);
+    return m;
+}
+
+std::optional<FicheLot> Lots::chargeChangement(Charges& charges, int numAnimal, int numLot, std::optional<FicheIdentite>* animal) {
+    if (animal) animal->reset();
+    FicheIdentite id{};
+    if (numAnimal >= 1 && Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) {
+        charges.retientOctets(Animaux::Identites.fichier, positionAnimal(numAnimal, DebutBlocLot), octetsAnimal(id, DebutBlocLot, FinBlocLot));
+        if (animal) *animal = id;
+    }
+    FicheLot lot{};
+    if (numLot < 1 || !charges.lit(Fichier.fichier, numLot, lot) || !Vivant(lot)) return std::nullopt;
+    return lot;
 }
 
 std::vector<Lots::Lieu> Lots::Batiments() {

@@ -3,9 +3,15 @@
 // that nothing is left half-written: a new lot with its first movement, a lot corrected on its card,
 // a lot moved (its stay closed, the next one appended, its animals following it) and a movement
 // corrected. Also the list of sites and buildings that the lot windows offer.
+//
+// A window keeps, through `charge…`, what it loaded of the records its save rewrites, and hands it
+// to the save: when another window's save changed one of them since, nothing is written and the
+// result is `ResultatAjout::Modifie`.
 #include <QString>
+#include <optional>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/FicheLot.h"
 #include "store/FichierCompte.h"
 
@@ -35,27 +41,41 @@ int ProchainNumeroLot();
 // on a damaged counter or a full file.
 ResultatLot creeLot(const QString& nom, const Sejour& sejour);
 
+// Lot `numLot` as its card and the move load it: the lot record and its current movement kept in
+// `charges` (what `modifieLot` and `deplaceLot` rewrite); nothing when the lot cannot be read.
+std::optional<FicheLot> chargeLot(Charges& charges, int numLot);
+// Movement `numMvt` as its correction loads it: the movement kept in `charges`, with the lot record
+// when the lot's link names that movement (what `corrigeMouvement` rewrites).
+std::optional<FicheLot> chargeMouvement(Charges& charges, int numMvt);
+// What the change of lot of animal `numAnimal` into lot `numLot` is made from, kept in `charges`:
+// the animal's lot block (its lot, places, dates and remarks) and the target lot's record, which
+// is returned; nothing when the lot cannot be read. `animal`, when given, receives the animal's
+// record as read (nothing when it cannot be read).
+std::optional<FicheLot> chargeChangement(Charges& charges, int numAnimal, int numLot, std::optional<FicheIdentite>* animal = nullptr);
+
 // Lot `numLot` corrected from its card: its name, places, first day and remarks rewritten in the
 // lot record and in its current movement (the one its record links to), both end dates kept, so a
 // closed stay is never reopened. A lot whose link names no movement gets a first one appended.
-ResultatLot modifieLot(int numLot, const QString& nom, const Sejour& sejour);
+ResultatLot modifieLot(int numLot, const QString& nom, const Sejour& sejour, const Charges& charges = Charges());
 
 // Lot `numLot` moved: its current movement closed on `fin` with the remarks `observationFin`, the
 // new stay appended (linked to no lot) and made current in the lot record, and the lot block of
 // every animal present in the lot given the new place, dates and remarks (the first 80
 // characters); animals that left and deleted records keep theirs.
-ResultatLot deplaceLot(int numLot, const QString& fin, const QString& observationFin, const Sejour& nouveau);
+ResultatLot deplaceLot(int numLot, const QString& fin, const QString& observationFin, const Sejour& nouveau,
+                       const Charges& charges = Charges());
 
 // Movement `numMvt` corrected: its places, dates and remarks rewritten; its number, link, lot and
 // name kept. The lot record of the movement's lot takes the same values when its link names that
 // movement. The animals are left alone.
-ResultatLot corrigeMouvement(int numMvt, const Sejour& sejour);
+ResultatLot corrigeMouvement(int numMvt, const Sejour& sejour, const Charges& charges = Charges());
 
-// Animal n enters another lot (the lot lists' change of lot): the lot block of its identity record
-// takes the lot text, its places and the day (the end of the stay and its remarks kept), and a
-// lot-entry record "E" is appended with the animal's key; refused, nothing written, on a damaged
-// counter or a full file.
-ResultatAjout changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment, const QString& date);
+// Animal n enters another lot (the lot lists' change of lot): the lot, places and first day of its
+// identity record take the lot text, its places and the day (only those members are written: the
+// end of the stay, its remarks and the rest of the record are kept), and a lot-entry record "E" is
+// appended with the animal's key; refused, nothing written, on a damaged counter or a full file.
+ResultatAjout changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment, const QString& date,
+                        const Charges& charges = Charges());
 
 // A site and building of the list "\Propos\Admin\PropBat.fic": its text (`TexteLieu`) and record number.
 struct Lieu {
