@@ -7,7 +7,8 @@
 // curve and two estimates; "Enregistrer" appends the weighing and a key in the history deletes one.
 //
 // The sheet keeps the identity it loaded: its save and its deletions always concern that animal,
-// whatever its source shows meanwhile.
+// whatever its source shows meanwhile. A deletion is made from the weighing as the history loaded
+// it: when another window deleted it since, nothing is written and the history is shown again.
 //
 // Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
 // history, chart), FeuillePeseeCalculs.cpp the growth-type choice and the figures,
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "store/FicheViande.h"
 #include "ui/Fenetre.h"
 
 class CadreCalendrier;
@@ -145,5 +147,6 @@ private:
     QString identHistorique_;
     int bandeHistorique_ = 0;
     std::vector<Ligne> historique_;
+    std::vector<FichierCompteOps::Numerote<FicheViande>> pesees_;  // the history's weighings, as loaded
     bool chargement_ = false;
 };

@@ -262,12 +262,13 @@ void FeuillePesee::chargeAptitudes() {
 
 void FeuillePesee::chargeHistorique() {
     historique_.clear();
+    pesees_.clear();
     Grille* g = Grid1();
     if (identHistorique_.isEmpty()) return;
-    const auto pesees = Viandes::historique(identHistorique_, bandeHistorique_);
+    pesees_ = Viandes::historique(identHistorique_, bandeHistorique_);
     g->commenceRemplissage();
     int ligne = 0;
-    for (const auto& [numero, f] : pesees) {
+    for (const auto& [numero, f] : pesees_) {
         if (ligne + 1 >= g->Rows()) g->setRows(g->Rows() + 1);
         ++ligne;
         const QString age = source_ == Source::Portee ? Croissance::TexteAge(f.AgeJours) : QString::number(f.AgeJours) + QStringLiteral(" jours");

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "growth/FeuillePeseeInterne.h"
 #include "growth/Viande.h"
@@ -95,14 +96,12 @@ void FeuillePesee::SupprimePesee() {
     if (Messages::boite(Confirmation, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme) != Messages::Oui)
         return;
     g->setRow(ligne);
-    // Only a live weighing of the animal the sheet shows.
-    FicheViande f{};
-    if (Enregistrements::lit(Viandes::Pesees.fichier, n, f) && !f.NumIdentification.supprime() &&
-        f.NumIdentification.trimmed() == identHistorique_ && f.Bande == bandeHistorique_) {
-        if (!Viandes::ecritSupprime(n)) {
-            SignaleErreurEcriture(Viandes::Pesees.fichier, QString());
-            return;
-        }
+    // Only a weighing of the history, deleted as it was loaded: when another window deleted it
+    // since, the farmer is told and the history shown as it stands.
+    const auto lue = std::find_if(pesees_.begin(), pesees_.end(), [n](const auto& p) { return p.numero == n; });
+    if (lue != pesees_.end()) {
+        const ResultatAjout r = Viandes::supprime(n, lue->fiche);
+        if (!SignaleErreurAjout(r, QString()) && r.etat != ResultatAjout::Modifie) return;
     }
     ChargePesee();
 }

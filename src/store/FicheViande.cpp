@@ -52,8 +52,21 @@ ResultatAjout Viandes::ajoute(std::vector<FicheViande>& fiches) {
     return r;
 }
 
-bool Viandes::ecritSupprime(int k) {
+namespace {
+FicheViande supprimee() {
     FicheViande f{};
     f.NumIdentification.marqueSupprime();
-    return Enregistrements::ecrit(Pesees.fichier, k, f);
+    return f;
+}
+}  // namespace
+
+bool Viandes::ecritSupprime(int k) {
+    return Enregistrements::ecrit(Pesees.fichier, k, supprimee());
+}
+
+ResultatAjout Viandes::supprime(int k, const FicheViande& lue) {
+    Ecritures e;
+    e.verifie(Pesees.fichier, k, lue);
+    e.enregistrement(Pesees.fichier, k, supprimee());
+    return e.execute();
 }

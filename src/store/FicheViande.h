@@ -100,4 +100,7 @@ ResultatAjout ajoute(std::vector<FicheViande>& fiches);
 // Overwrites record k with a deleted record: "@@@" then blanks in the identification number, every
 // other byte zero. Its number is never reused.
 bool ecritSupprime(int k);
+// The same deletion made from the weighing as a window loaded it (`lue`): refused with `Modifie`,
+// nothing written, when the record changed since (deleted by another window).
+ResultatAjout supprime(int k, const FicheViande& lue);
 }  // namespace Viandes
