@@ -65,7 +65,10 @@ QPushButton* CarteEntree::Command1(int i) { return controle<QPushButton>(indexe(
 void CarteEntree::Form_Load() {
     MetPremierPlan(this);
     ChargeFicheEntree();
-    if (m_.genre == Genre::Consultation) chargeAnimal();
+    if (m_.genre == Genre::Consultation) {
+        numFiche_ = Module1.NumFicheAnimal;
+        chargeAnimal();
+    }
     MaskEdBoxIdent()->setFocus();
 }
 
@@ -110,9 +113,9 @@ void CarteEntree::ChargeFicheEntree() {
 }
 
 void CarteEntree::chargeAnimal() {
-    numFiche_ = Module1.NumFicheAnimal;
     FicheIdentite id{};
     if (!Enregistrements::lit(Animaux::Identites.fichier, numFiche_, id)) return;
+    charge_ = id;
 
     Text(0)->setText(id.CodePays.trimmed());
     ChampMasque* ident = MaskEdBoxIdent();
@@ -160,6 +163,7 @@ void CarteEntree::chargeAnimal() {
     Text(5)->setText(id.SiteBatiment.trimmed());
     chargeMasque(MaskEdBoxDate(4), id.DateDebutLot.texte());
     fixeTexteEnregistre(RichTextBox(2), id.ObservationLot.trimmed());
+    montre_ = ficheCarte(charge_);
 }
 
 // --- Choice lists ------------------------------------------------------------------------------------

@@ -98,7 +98,7 @@ private:
     void lieRegles();
     void appliqueOrdreTab();
 
-    // ChargeFicheEntree and, for the edit card, the animal's record.
+    // ChargeFicheEntree and, for the edit card, the animal's record (numFiche_) as it stands.
     void ChargeFicheEntree();
     void chargeAnimal();
     // The choice lists.
@@ -129,6 +129,9 @@ private:
     void posteAchat(FicheIdentite& id);
     void posteLot(FicheIdentite& id);
     void posteCarte(FicheIdentite& id);
+    // Edit card: the record `lu` with the card's members put over it; a date or time out of sight
+    // stays as `lu` holds it.
+    FicheIdentite ficheCarte(const FicheIdentite& lu);
     // The supplier label of a supplier combo: the label of the chosen item, else the text.
     QString libelleFournisseur(int index);
     // The new or corrected animal's row in an open register.
@@ -138,4 +141,6 @@ private:
 
     const ModeleCarte& m_;
     int numFiche_ = 0;  // edit card: the record it loaded, where its save writes
+    FicheIdentite charge_{};  // edit card: that record as it loaded it
+    FicheIdentite montre_{};  // and what the card made of it as it showed it
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "identification/CarteSortie.h"
+#include "identification/Genealogie.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
 #include "store/EnregistrementAnimal.h"
@@ -184,6 +185,20 @@ void CarteEntree::posteCarte(FicheIdentite& id) {
     posteLot(id);
 }
 
+FicheIdentite CarteEntree::ficheCarte(const FicheIdentite& lu) {
+    FicheIdentite id = lu;
+    posteCarte(id);
+    // A date or time out of sight goes back as it was read.
+    if (!enVue(MaskEdBoxDate(0))) id.DateEntree = lu.DateEntree;
+    if (!enVue(MaskEdBoxDate(1))) id.DateNotification = lu.DateNotification;
+    if (!enVue(MaskEdBoxDate(2))) id.DatePasseport = lu.DatePasseport;
+    if (!enVue(MaskEdBoxDate(3))) id.DateNaissance = lu.DateNaissance;
+    if (!enVue(MaskEdBoxDate(4))) id.DateDebutLot = lu.DateDebutLot;
+    if (!enVue(MaskEdBoxHeure(0))) id.HeureEntree = lu.HeureEntree;
+    if (!enVue(MaskEdBoxHeure(1))) id.HeureNaissance = lu.HeureNaissance;
+    return id;
+}
+
 void CarteEntree::enregistreNouveau() {
     if (!controleSaisie()) return;
     const bool groupe = m_.genre == Genre::Groupe;
@@ -288,23 +303,22 @@ void CarteEntree::enregistreCorrection(int index) {
         return;
     }
     if (!controleSaisie()) return;
-    const ResultatAjout r = EnregistrementAnimal::corrige(n, [this](FicheIdentite& id) {
-        const FicheIdentite lu = id;
-        posteCarte(id);
-        // A date or time out of sight goes back as it was read.
-        if (!enVue(MaskEdBoxDate(0))) id.DateEntree = lu.DateEntree;
-        if (!enVue(MaskEdBoxDate(1))) id.DateNotification = lu.DateNotification;
-        if (!enVue(MaskEdBoxDate(2))) id.DatePasseport = lu.DatePasseport;
-        if (!enVue(MaskEdBoxDate(3))) id.DateNaissance = lu.DateNaissance;
-        if (!enVue(MaskEdBoxDate(4))) id.DateDebutLot = lu.DateDebutLot;
-        if (!enVue(MaskEdBoxHeure(0))) id.HeureEntree = lu.HeureEntree;
-        if (!enVue(MaskEdBoxHeure(1))) id.HeureNaissance = lu.HeureNaissance;
-    });
-    if (!SignaleErreurAjout(r, QString())) return;
+    const ResultatAjout r = EnregistrementAnimal::corrige(n, charge_, montre_, ficheCarte(charge_));
+    if (!SignaleErreurAjout(r, QString())) {
+        // Another window changed the animal since the card showed it: the card shows it as it is now.
+        if (r.etat == ResultatAjout::Modifie) chargeAnimal();
+        return;
+    }
     FicheIdentite id{};
     if (Enregistrements::lit(Animaux::Identites.fichier, n, id)) ouvreFicheVerrat(id);
     if (index == 0) {
+        // The card stays open on the record as now stored.
+        chargeAnimal();
         Module1.NumFicheAnimal = static_cast<int16_t>(n);
+        // The pedigree window shown for another animal loads afresh.
+        if (auto* genea = qobject_cast<FenetreGenealogie*>(Fenetres::parNom(QStringLiteral("Ident_Généalogie_Cons")));
+            genea && genea->estChargee() && genea->numeroFiche() != n && !genea->decharger())
+            return;
         OuvreFenetre(QStringLiteral("Ident_Généalogie_Cons"));
         return;
     }

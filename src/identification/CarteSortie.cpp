@@ -50,6 +50,13 @@ const QColor Fond(5, 40, 80);
 // The litter record window, whose head counts an exit changes.
 const QString FenetrePortee = QStringLiteral("Repro_Entrées_Cons");
 
+// The litter the litter record window shows, asked by name (0 when it shows none).
+int porteeAffichee(Fenetre* portee) {
+    int n = 0;
+    QMetaObject::invokeMethod(portee, "numeroFiche", Qt::DirectConnection, Q_RETURN_ARG(int, n));
+    return n;
+}
+
 double val(const QString& t) { return Conversions::Val(t); }
 QString format000(double v) { return Conversions::Format(v, QStringLiteral("000")); }
 QString format2(double v) { return Conversions::Format(v, QStringLiteral("#0.00")); }
@@ -257,6 +264,7 @@ void CarteSortie::Form_Load() {
     numFiche_ = Module1.NumFicheAnimal;
     numEvenement_ = evenementCourant();
     SortisAvant = ResteMalesAvant = ResteFemellesAvant = 0;
+    charges_.oublie();
     MetPremierPlan(this);
     if (m_.deplaceAuChargement) move(Twips::px(1500), Twips::px(3500));
     ChargeFicheSortie();
@@ -323,7 +331,7 @@ bool CarteSortie::chargeIdentite() {
 bool CarteSortie::chargeSortie() {
     if (!EnregistrementSortie::animal(numFiche_)) return false;
     FicheSortie s{};
-    if (!Enregistrements::lit(Animaux::Sorties, numFiche_, s)) s = EnregistrementSortie::Sortie::ficheVierge();
+    if (!charges_.lit(Animaux::Sorties, numFiche_, s)) s = EnregistrementSortie::Sortie::ficheVierge();
     TextGris(0)->setText(s.NumIdentification.trimmed());
     TextGris(1)->setText(QString::number(s.Bande));
     TextGris(2)->setText(s.Nom.trimmed());
@@ -355,6 +363,7 @@ bool CarteSortie::chargeEvenement() {
     const auto id = EnregistrementSortie::animal(numFiche_);
     const auto e = EnregistrementSortie::sortieDe(numFiche_, numEvenement_);
     if (!id || !e) return false;
+    charges_.retient(Portees::Fichier.fichier, numEvenement_, *e);
     chargeMasque(MaskEdBoxDate(0), e->DateEvenement.texte());
     TextNb(10)->setText(format000(e->NbMales));
     TextNb(11)->setText(format000(e->NbFemelles));
@@ -509,8 +518,8 @@ void CarteSortie::Command1_Click() {
     switch (m_.genre) {
         case Genre::Reproducteur: r = EnregistrementSortie::enregistreReproducteur(numFiche_, s); break;
         case Genre::Portee: r = EnregistrementSortie::enregistrePortee(numFiche_, s); break;
-        case Genre::CorrectionPortee: r = EnregistrementSortie::corrigePortee(numFiche_, numEvenement_, s); break;
-        case Genre::Correction: r = EnregistrementSortie::corrigeReproducteur(numFiche_, s); break;
+        case Genre::CorrectionPortee: r = EnregistrementSortie::corrigePortee(numFiche_, numEvenement_, s, charges_); break;
+        case Genre::Correction: r = EnregistrementSortie::corrigeReproducteur(numFiche_, s, charges_); break;
     }
     switch (r.etat) {
         case EnregistrementSortie::Resultat::Ok: break;
@@ -518,15 +527,22 @@ void CarteSortie::Command1_Click() {
         case EnregistrementSortie::Resultat::Depassement:
             Messages::boite(TropDeSorties, Messages::BoutonOK | Messages::IconeCritique, TitreSorties);
             return;
+        case EnregistrementSortie::Resultat::Modifie:
+            // Another window saved this exit since the card showed it: the card shows it as it is now.
+            SignaleErreurAjout(r.ajout(), QString());
+            charges_.oublie();
+            ChargeFicheSortie();
+            return;
         default: SignaleErreurAjout(r.ajout(), QString()); return;
     }
     apresEnregistrement();
 }
 
-// The litter record window, when open, closes (a new exit) or loads the litter afresh (a correction).
+// The litter record window, when open on this card's litter, closes (a new exit) or loads the
+// litter afresh (a correction); open on another litter, it keeps what it shows.
 void CarteSortie::apresEnregistrement() {
     if (dePortee()) {
-        if (Fenetre* portee = Fenetres::trouve(FenetrePortee); portee && portee->estChargee()) {
+        if (Fenetre* portee = Fenetres::trouve(FenetrePortee); portee && portee->estChargee() && porteeAffichee(portee) == numFiche_) {
             const bool visible = portee->isVisible();
             portee->decharger();
             if (m_.genre == Genre::CorrectionPortee && visible) portee->afficher();

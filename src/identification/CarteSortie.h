@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "identification/CarteAnimal.h"
+#include "store/Charges.h"
 #include "store/EnregistrementSortie.h"
 
 class QPushButton;
@@ -101,4 +102,7 @@ private:
     const ModeleSortie& m_;
     int numFiche_ = 0;      // the animal it loaded, where its save writes
     int numEvenement_ = 0;  // the litter event it loaded (edit card of a litter exit)
+    // The records the edit cards loaded and rewrite (the exit record, the litter's event), which
+    // their save must find unchanged.
+    Charges charges_;
 };

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/Ecritures.h"
 #include "store/FicheCourAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheProposition.h"
@@ -115,16 +116,24 @@ void FenetreGenealogie::Form_Load() {
     arbre_->remplitRaces(races);
     arbre_->remplitModeles(Reproducteurs::liste(Reproducteurs::Femelles), Reproducteurs::liste(Reproducteurs::Verrats));
 
+    charges_.oublie();
     if (modele_.animal != Animal::Courant) {
         // The animal created last: the number the identity counter gives now.
         numero_ = Compteur::litOuZero(Animaux::Identites.compteur);
+        FicheGenea g{};
+        charges_.lit(Animaux::Genea, numero_, g);
         if (modele_.animal == Animal::Reproduction) prerenseigneReproduction();
         return;
     }
     numero_ = Module1.NumFicheAnimal;
+    afficheFiche();
+}
+
+void FenetreGenealogie::afficheFiche() {
     // A pedigree record missing reads as an empty one.
     FicheGenea g{};
-    Enregistrements::lit(Animaux::Genea, numero_, g);
+    charges_.oublie();
+    charges_.lit(Animaux::Genea, numero_, g);
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) {
         arbre_->affiche(j, *Animaux::ancetre(g, j), ArbreGenealogique::estMere(2 * j) ? modele_.mere : modele_.pere);
         if (j == 0) Text()->setText(QString::number(g.RangPortee));
@@ -242,10 +251,15 @@ void FenetreGenealogie::Command1_Click() {
     g.ReserveDate2 = QString();
     g.ReserveTexte1 = QString();
     g.ReserveTexte2 = QString();
-    if (!Enregistrements::ecrit(Animaux::Genea, numero_, g)) {
-        SignaleEchec(Animaux::Genea);
+    Ecritures e;
+    e.verifie(charges_);
+    e.enregistrement(Animaux::Genea, numero_, g);
+    if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) {
+        // Another window saved this pedigree since it was shown: it is shown as it is now.
+        if (r.etat == ResultatAjout::Modifie) afficheFiche();
         return;
     }
+    charges_.oublie();
 
     switch (modele_.animal) {
         case Animal::Courant:

@@ -6,6 +6,7 @@
 // One window class configured by a small table; the ancestors are the shared pedigree tree.
 #include <QString>
 
+#include "store/Charges.h"
 #include "ui/Controles.h"
 #include "ui/Fenetre.h"
 
@@ -58,11 +59,15 @@ protected:
 
 private:
     void prerenseigneReproduction();
+    // The pedigree record of the animal as it stands, shown and kept as loaded.
+    void afficheFiche();
 
     Modele modele_;
     ArbreGenealogique* arbre_ = nullptr;
     int emplacementEnAttente_ = -1;
     int numero_ = 0;
+    // The pedigree record as loaded, which the save must find unchanged.
+    Charges charges_;
     // The key of the pedigree record: the current-animal file's values 2 to 4 read at load.
     QString ident_, bande_, nom_;
 };

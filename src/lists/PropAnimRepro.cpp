@@ -181,6 +181,7 @@ void FenetreReproducteurs::fixeIdentification(const QString& texte) {
 
 void FenetreReproducteurs::videCarte() {
     ficheAffichee_ = 0;
+    charges_.oublie();
     identificationAffichee_.clear();
     identificationStockee_.clear();
     Text()->clear();
@@ -247,9 +248,14 @@ void FenetreReproducteurs::RemplitListesReproducteurs(bool vider) {
 void FenetreReproducteurs::List0_Click() {
     QListWidgetItem* it = List0()->currentItem();
     if (!it) return;
-    const int n = it->data(ListesChoix::RoleNumero).toInt();
+    afficheFiche(it->data(ListesChoix::RoleNumero).toInt());
+}
+
+void FenetreReproducteurs::afficheFiche(int n) {
     FicheReproducteur f{};
-    if (!Enregistrements::lit(modele_.fichier.fichier, n, f)) return;
+    Charges lue;
+    if (!lue.lit(modele_.fichier.fichier, n, f)) return;
+    charges_ = lue;
     Text()->clear();
     Text1(2)->clear();
     arbre_->vide();
@@ -323,8 +329,12 @@ void FenetreReproducteurs::Command1_Click() {
 
     if (ficheAffichee_ > 0) {
         f.NumFiche = static_cast<int16_t>(ficheAffichee_);
-        if (!Enregistrements::ecrit(modele_.fichier.fichier, ficheAffichee_, f)) {
-            SignaleEchec(modele_.fichier.fichier);
+        // The card must still hold what was shown: another save may have rewritten it since.
+        Ecritures e;
+        e.verifie(charges_);
+        e.enregistrement(modele_.fichier.fichier, ficheAffichee_, f);
+        if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) {
+            if (r.etat == ResultatAjout::Modifie) afficheFiche(ficheAffichee_);
             return;
         }
     } else {

@@ -6,6 +6,7 @@
 // and saved back at its own number; a new card is appended under the counter.
 #include <QString>
 
+#include "store/Charges.h"
 #include "store/FichierCompte.h"
 #include "ui/Fenetre.h"
 #include "ui/Prerenseignable.h"
@@ -65,10 +66,13 @@ private:
     void RemplitListesReproducteurs(bool videCarte);
     void videCarte();
     void fixeIdentification(const QString& texte);
+    // Card n shown as it stands, and kept as loaded.
+    void afficheFiche(int n);
 
     Modele modele_;
     ArbreGenealogique* arbre_ = nullptr;
     int ficheAffichee_ = 0;  // the number of the card shown; 0 for a new card
+    Charges charges_;        // that card as loaded, which its save must find unchanged
     // The card shown: its identification as the box showed it, and as stored.
     QString identificationAffichee_, identificationStockee_;
     bool vientDeCharger_ = false;

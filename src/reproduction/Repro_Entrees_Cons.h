@@ -23,6 +23,8 @@ class Repro_Entrees_Cons : public FenetrePortee {
 public:
     static QString nom() { return QStringLiteral("Repro_Entrées_Cons"); }
     Repro_Entrees_Cons();
+    // The litter it shows (0 while not loaded); asked by name by the litter's exit cards.
+    Q_INVOKABLE int numeroFiche() const { return estChargee() ? numFiche_ : 0; }
 
     static inline const QString Legende = QStringLiteral("Tramivo - KESTRANE ");
     static inline const QString Confirmation = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");

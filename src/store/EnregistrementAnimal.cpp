@@ -3,7 +3,9 @@
 #include <QFile>
 #include <algorithm>
 #include <QFileInfo>
+#include <cstddef>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "store/Chemins.h"
@@ -200,15 +202,57 @@ int viandeNaissance(int n, const QString& numIdentification, int bande) {
     return 0;
 }
 
-ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
+namespace {
+// A run of members of the identity record, by bytes.
+struct Plage {
+    size_t debut, taille;
+};
+#define PLAGE(premier, dernier) \
+    Plage { offsetof(FicheIdentite, premier), offsetof(FicheIdentite, dernier) + sizeof(FicheIdentite::dernier) - offsetof(FicheIdentite, premier) }
+
+// The members the edit card writes and no other window does.
+const Plage Propres[] = {
+    PLAGE(CodePays, Destination),      PLAGE(TypeEntree, TypeEntree),          PLAGE(DateEntree, PoidsNaissance),
+    PLAGE(ObservationNaissance, ObservationNaissance), PLAGE(Origine, AideNaissance), PLAGE(OrigineAchat, ObservationEntree),
+};
+// The members the edit card writes that other windows write too: the lot block (the lot windows'
+// moves and changes of lot), the category (a farrowing or an abortion).
+const Plage Partages[] = {PLAGE(Categorie, Categorie), PLAGE(Lot, ObservationLot)};
+#undef PLAGE
+
+bool egal(const FicheIdentite& a, const FicheIdentite& b, Plage p) {
+    return std::memcmp(reinterpret_cast<const char*>(&a) + p.debut, reinterpret_cast<const char*>(&b) + p.debut, p.taille) == 0;
+}
+void copie(FicheIdentite& vers, const FicheIdentite& depuis, Plage p) {
+    std::memcpy(reinterpret_cast<char*>(&vers) + p.debut, reinterpret_cast<const char*>(&depuis) + p.debut, p.taille);
+}
+
+ResultatAjout modifie() {
+    ResultatAjout r;
+    r.etat = ResultatAjout::Modifie;
+    r.fichier = Animaux::Identites.fichier;
+    return r;
+}
+
+// The correction: `carte` gives the identity record to write from the record as it stands now;
+// `voulu` is what the card made of the record it loaded (the dependants are written from it).
+ResultatAjout corrigeDepuis(int n, const std::function<std::optional<FicheIdentite>(const FicheIdentite&, FicheIdentite&)>& carte) {
     FicheIdentite id{};
     if (!Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime())
         return echec(Animaux::Identites.fichier);
+    const FicheIdentite actuel = id;
     const QString ancienneCle = Lots::CleAnimal(id);
     const QString ancienneIdentification = id.NumIdentification.trimmed();
     const int ancienRang = id.Bande;
     // A group or a litter keeps its growth records: only an animal's first one is its entry record.
     const bool individuel = ancienRang == 0;
+
+    FicheIdentite voulu{};
+    const std::optional<FicheIdentite> resultat = carte(actuel, voulu);
+    if (!resultat) return modifie();
+    id = *resultat;
+    id.NumFiche = static_cast<int16_t>(n);
+    voulu.NumFiche = static_cast<int16_t>(n);
 
     QStringList fichiers = {Animaux::Identites.fichier, Lots::AnimLots.fichier, FicheCourAnimal::Fichier};
     if (individuel) fichiers << Viandes::Pesees.fichier;
@@ -219,20 +263,22 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
     const std::vector<int> entrees = entreesLotAnimal(n, ancienneCle);
     const int naissance = individuel ? viandeNaissance(n, ancienneIdentification, ancienRang) : 0;
 
-    carte(id);
-    id.NumFiche = static_cast<int16_t>(n);
-    // The dependants first, the identity record last: it commits the correction.
+    // The dependants first, the identity record last: it commits the correction. They take the
+    // card's values: a lot or category that another window changed since stays that window's in
+    // the identity record only.
     Ecritures e;
+    // The record as read must still stand when the correction commits.
+    e.verifie(Animaux::Identites.fichier, n, actuel);
     if (FicheAnimLot entree{}; !entrees.empty() && Enregistrements::lit(Lots::AnimLots.fichier, entrees.front(), entree)) {
         const int numero = entrees.front();
         // The movement is kept as read: the record found is the animal's entry ("E"), or the
         // birth ("N") of an animal born on the farm, which a correction must not turn into an entry.
         entree.NumFiche = static_cast<int16_t>(numero);
         entree.CleAnimal = Lots::CleAnimal(id);
-        entree.Lot = id.Lot.texte();
-        entree.DateMouvement = id.DateDebutLot.texte();
-        entree.Localisation = id.Localisation.texte();
-        entree.SiteBatiment = id.SiteBatiment.texte();
+        entree.Lot = voulu.Lot.texte();
+        entree.DateMouvement = voulu.DateDebutLot.texte();
+        entree.Localisation = voulu.Localisation.texte();
+        entree.SiteBatiment = voulu.SiteBatiment.texte();
         entree.Reserve1 = 0;
         entree.ReserveDate = QString();
         entree.ReserveTexte = QString();
@@ -244,8 +290,8 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
         v.NumIdentification = id.NumIdentification.texte();
         v.Bande = id.Bande;
         v.Nom = id.Nom.texte();
-        v.Categorie = id.Categorie.texte();
-        v.Lot = id.Lot.texte();
+        v.Categorie = voulu.Categorie.texte();
+        v.Lot = voulu.Lot.texte();
         v.DatePesee = id.DateNaissance.texte();
         v.AgeJours = 1;
         v.PoidsNaissance = id.PoidsNaissance.texte();
@@ -261,6 +307,33 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
     e.enregistrement(Animaux::Identites.fichier, n, id);
     if (const ResultatAjout r = e.execute(); !r.ok()) return r;
     return fait(n);
+}
+}  // namespace
+
+ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
+    return corrigeDepuis(n, [&](const FicheIdentite& actuel, FicheIdentite& voulu) -> std::optional<FicheIdentite> {
+        voulu = actuel;
+        carte(voulu);
+        return voulu;
+    });
+}
+
+ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& montre, const FicheIdentite& voulu) {
+    return corrigeDepuis(n, [&](const FicheIdentite& actuel, FicheIdentite& carte) -> std::optional<FicheIdentite> {
+        carte = voulu;
+        // The record as it stands now, with what the card changed of what it showed.
+        FicheIdentite id = actuel;
+        for (const Plage& p : Propres) {
+            if (!egal(actuel, charge, p)) return std::nullopt;
+            copie(id, voulu, p);
+        }
+        for (const Plage& p : Partages) {
+            if (egal(voulu, montre, p)) continue;
+            if (!egal(actuel, charge, p)) return std::nullopt;
+            copie(id, voulu, p);
+        }
+        return id;
+    });
 }
 
 bool identificationPresente(const QString& numIdentification, int bande, int sauf) {

@@ -64,6 +64,15 @@ ResultatAjout cree(NouvelAnimal& a);
 // before the change, see above) are rewritten with the new key and values, and the hand-over file
 // is written. An animal deleted meanwhile is refused, with nothing written.
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte);
+// The same from an edit card: `charge` is the record as the card loaded it, `montre` what the card
+// made of it when it showed it (what a save with nothing typed writes), `voulu` what the card makes
+// of it now. Other windows' saves may have changed the record since the load: the lot members (the
+// lot windows' moves and changes of lot) and the category (a farrowing or an abortion) are the
+// card's only where it changed them, and stay as they now stand otherwise; the members the card
+// never writes stay as they now stand. The save is refused (`Modifie`, nothing written) when a
+// member the card owns changed since the load, or when the card changed lot members or the
+// category that changed since as well.
+ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& montre, const FicheIdentite& voulu);
 
 // Whether animal n has a live identity record.
 bool existe(int n);

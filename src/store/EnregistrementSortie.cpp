@@ -36,6 +36,7 @@ Resultat resultatDe(const ResultatAjout& a, int evenement) {
     if (!a.ok())
         return echec(a.etat == ResultatAjout::Complet    ? Resultat::Complet
                      : a.etat == ResultatAjout::Illisible ? Resultat::Illisible
+                     : a.etat == ResultatAjout::Modifie   ? Resultat::Modifie
                                                           : Resultat::Erreur,
                      a.fichier);
     Resultat r;
@@ -91,6 +92,17 @@ bool decale(Effectifs& e, int m, int f) {
     return true;
 }
 
+// The exit record of a new exit: the animal's identification, rank, name and breed as its identity
+// record holds them now, whatever the card showed when it loaded.
+Sortie commeIlEst(const Sortie& s, const FicheIdentite& id) {
+    Sortie r = s;
+    r.fiche.NumIdentification = id.NumIdentification.texte();
+    r.fiche.Bande = id.Bande;
+    r.fiche.Nom = id.Nom.texte();
+    r.fiche.Race = id.Race.texte();
+    return r;
+}
+
 // The exit record and the identity record, with the exit code of the card, gathered into a save.
 void ecritAnimal(Ecritures& e, int n, const Sortie& s, FicheIdentite& id) {
     e.enregistrement(Animaux::Sorties, n, ficheDe(n, s));
@@ -104,6 +116,7 @@ ResultatAjout Resultat::ajout() const {
     r.etat = etat == Ok          ? ResultatAjout::Ok
              : etat == Complet   ? ResultatAjout::Complet
              : etat == Illisible ? ResultatAjout::Illisible
+             : etat == Modifie   ? ResultatAjout::Modifie
                                  : ResultatAjout::Erreur;
     r.fichier = fichier;
     r.premier = r.dernier = evenement;
@@ -181,15 +194,16 @@ Resultat enregistreReproducteur(int n, const Sortie& s) {
         e.Categorie = precedent->fiche.Categorie.texte();
         numero = ecritures.ajoute(Portees::Fichier, e);
     }
-    ecritAnimal(ecritures, n, s, id);
+    ecritAnimal(ecritures, n, commeIlEst(s, id), id);
     return resultatDe(ecritures.execute(), numero);
 }
 
-Resultat corrigeReproducteur(int n, const Sortie& s) {
+Resultat corrigeReproducteur(int n, const Sortie& s, const Charges& charges) {
     auto lu = animal(n);
     if (!lu) return echec(Resultat::Introuvable);
     FicheIdentite id = *lu;
     Ecritures ecritures;
+    ecritures.verifie(charges);
     ecritAnimal(ecritures, n, s, id);
     return resultatDe(ecritures.execute(), 0);
 }
@@ -210,11 +224,11 @@ Resultat enregistrePortee(int n, const Sortie& s) {
     ev.Categorie = precedent ? precedent->fiche.Categorie.texte() : QString();
     Ecritures ecritures;
     const int numero = ecritures.ajoute(Portees::Fichier, ev);
-    ecritAnimal(ecritures, n, s, id);
+    ecritAnimal(ecritures, n, commeIlEst(s, id), id);
     return resultatDe(ecritures.execute(), numero);
 }
 
-Resultat corrigePortee(int n, int numero, const Sortie& s) {
+Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charges) {
     auto lu = animal(n);
     if (!lu) return echec(Resultat::Introuvable);
     const auto ancien = sortieDe(n, numero);
@@ -231,6 +245,7 @@ Resultat corrigePortee(int n, int numero, const Sortie& s) {
     // The correction: the animals leaving now less those the event held.
     const int dm = m - std::max(0, entier(ancien->NbMales)), df = f - std::max(0, entier(ancien->NbFemelles));
     Ecritures ecritures;
+    ecritures.verifie(charges);
     // The event keeps its number, its age and its category, and its counts change by the correction:
     // they still tell the litter after it. An older exit keeps its own type.
     Effectifs comptes = Effectifs::depuis(*ancien);

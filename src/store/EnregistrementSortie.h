@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "store/Charges.h"
 #include "store/FicheIdentite.h"
 #include "store/FichePortee.h"
 #include "store/FichierCompte.h"
@@ -23,6 +24,7 @@ struct Resultat {
         Complet,      // the event log already holds 32767 events
         Erreur,       // `fichier` could not be written
         Illisible,    // the event log's counter is damaged (`fichier` is the counter file)
+        Modifie,      // a record the card loaded was changed by another window's save since
     };
     Etat etat = Ok;
     QString fichier;
@@ -58,17 +60,20 @@ Effectifs avant(const FicheIdentite& identite, int e = 0);
 
 // Exit of breeding animal n (its card "Enregistrer"): the exit record, the exit code; a group or a
 // litter with head counts sees every remaining animal leave; when its key already has events, a
-// "Sortie" event is appended.
+// "Sortie" event is appended. The exit record copies the animal's identification, rank, name and
+// breed as its identity record holds them when the save runs.
 Resultat enregistreReproducteur(int n, const Sortie& s);
-// Correction of breeding animal n's exit: the exit record and the exit code only.
-Resultat corrigeReproducteur(int n, const Sortie& s);
+// Correction of breeding animal n's exit: the exit record and the exit code only. `charges`: the
+// records the card loaded, which must still stand (else `Modifie`, nothing written).
+Resultat corrigeReproducteur(int n, const Sortie& s, const Charges& charges = Charges());
 // Exit of some animals of litter n: the exit record, the exit code and the head counts, and a
-// "Sortie" event appended.
+// "Sortie" event appended. The exit record copies the litter as it stands, as above.
 Resultat enregistrePortee(int n, const Sortie& s);
 // Correction of the "Sortie" event e of litter n, rewritten in place: the counts of that event, of
 // every later event of the litter and of the litter itself change by the correction (the animals
 // leaving now less those the event held), so that each event still tells the litter after it;
 // refused (Depassement) when one of them would fall below 0. The exit record and the exit code
 // only when e is the litter's latest exit.
-Resultat corrigePortee(int n, int e, const Sortie& s);
+// `charges` as above.
+Resultat corrigePortee(int n, int e, const Sortie& s, const Charges& charges = Charges());
 }  // namespace EnregistrementSortie

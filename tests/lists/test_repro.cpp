@@ -162,6 +162,35 @@ TEST_F(Repro, CarteChangeeSurPlaceEtSupprimee) {
     touche(f.List0(), Qt::Key_Delete);
 }
 
+// A card rewritten by another save while it is shown: its save writes nothing, says so and shows
+// the card as it now stands.
+TEST_F(Repro, CarteChangeeAilleursDepuisSonAffichage) {
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    presseElement(f.List0(), 0);
+    EXPECT_EQ(f.Text()->text(), QStringLiteral("3"));
+    f.Text()->setText(QStringLiteral("2"));
+    QByteArray autre = lit(FemFic);
+    autre.replace(327, 2, entier16(5));
+    ecrit(FemFic, autre);
+
+    repondOK();
+    clique(f.Command1());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Cette fiche a été modifiée dans une autre fenêtre depuis son affichage : rien n'a été enregistré.\r"
+                             "Elle est affichée telle qu'elle est maintenant."));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeExclamation);
+    EXPECT_EQ(lit(FemFic), autre);
+    EXPECT_EQ(f.Text()->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("MERE001_0000_AAAAA"));
+
+    // Saved again from what it now shows: written at its own number.
+    f.Text()->setText(QStringLiteral("2"));
+    clique(f.Command1());
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(lit(FemFic).mid(327, 2), entier16(2));
+}
+
 TEST_F(Repro, IdentificationRefusee) {
     PropAnimReproFem& f = ouvre<PropAnimReproFem>();
     for (const QString& saisie : {QString(), QStringLiteral("AB")}) {

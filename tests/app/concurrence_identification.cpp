@@ -1,0 +1,144 @@
+// The identification windows left open while another window saves the same records: the edit
+// card, the two exit edit cards and the pedigree window.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "identification/Genealogie.h"
+#include "identification/Ident_Entrees_Cons.h"
+#include "identification/Ident_Sorties.h"
+#include "identification/Ident_Sorties_Cons.h"
+#include "identification/Ident_Sorties_Engr.h"
+#include "identification/Ident_Sorties_Engr_Cons.h"
+#include "store/EnregistrementAnimal.h"
+#include "store/FicheLot.h"
+#include "store/Module1.h"
+#include "store/OperationsLots.h"
+#include "support/Concurrence.h"
+
+namespace {
+using F = FenetresConcurrentes;
+
+// Animal 1: a sow born on 01/01/2026 in lot 1, or a litter of rank 3 with 5 males and 5 females left.
+void animal(bool portee) {
+    Module1.DateJour = QStringLiteral("14/03/2026");
+    EnregistrementAnimal::NouvelAnimal a;
+    FicheIdentite& id = a.identite;
+    id.CodePays = QStringLiteral("FR");
+    id.NumIdentification = portee ? QStringLiteral("FR12ABC_2026______") : QStringLiteral("FR12ABC_1234_12345");
+    id.Bande = int16_t(portee ? 3 : 0);
+    id.Race = QStringLiteral("14 Large White/Piétrain");
+    id.TypeEntree = QStringLiteral("4 Reproducteurs");
+    id.CodeSortie = QStringLiteral(" ");
+    id.DateEntree = QStringLiteral("10/01/2026");
+    id.DateNaissance = QStringLiteral("01/01/2026");
+    id.NbAnimaux = QStringLiteral("01");
+    id.Categorie = QStringLiteral("Truies");
+    id.Lot = QStringLiteral("0001 Verraterie");
+    id.DateDebutLot = QStringLiteral("01/02/2026");
+    if (portee) id.Effectifs = QStringLiteral("010005005000000000000010000000005005");
+    ASSERT_TRUE(EnregistrementAnimal::cree(a).ok());
+}
+
+// An exit saved on the exit card of animal 1 (the litter's, or the breeding animal's).
+void sortie(F& t, bool portee, const QString& type, const QString& note) {
+    Module1.NumFicheAnimal = 1;
+    CarteSortie* c = portee ? static_cast<CarteSortie*>(&F::ouvreFenetre<Ident_Sorties_Engr>())
+                            : static_cast<CarteSortie*>(&F::ouvreFenetre<Ident_Sorties>());
+    ASSERT_TRUE(F::choisit(c->Combo1(0), type));
+    if (portee) c->TextNb(10)->setText(QStringLiteral("1"));
+    F::tape(c->Text(3), note);
+    F::clique(c->Command1());
+    ASSERT_FALSE(c->estChargee());
+    (void)t;
+}
+
+const std::vector<CasConcurrent> Cas = {
+    {"FicheDEntreeEtChangementDeLot",
+     [](F&) { animal(false); },
+     [](F&) -> Fenetre* {
+         Module1.NumFicheAnimal = 1;
+         auto& carte = F::ouvreFenetre<Ident_Entrees_Cons>();
+         carte.Combo1(7)->setEditText(QStringLiteral("0002 Maternité"));
+         return &carte;
+     },
+     // The lot lists' change of lot: the sow enters lot 3.
+     [](F&) {
+         ASSERT_TRUE(Lots::changeLot(1, QStringLiteral("0003 Quarantaine"), QStringLiteral("Site C"), QStringLiteral("Salle 1"),
+                                     QStringLiteral("12/03/2026"))
+                         .ok());
+     },
+     [](F&, Fenetre* f) { F::clique(static_cast<Ident_Entrees_Cons*>(f)->Command1(1)); },
+     [](F&, Fenetre* f) {
+         auto* carte = static_cast<Ident_Entrees_Cons*>(f);
+         ASSERT_TRUE(carte->estChargee());
+         EXPECT_EQ(carte->Combo1(7)->currentText(), QStringLiteral("0003 Quarantaine"));
+         EXPECT_EQ(carte->Text(5)->text(), QStringLiteral("Salle 1"));
+     }},
+    {"ModificationDeLaSortieDUnReproducteur",
+     [](F& t) {
+         animal(false);
+         sortie(t, false, QStringLiteral("5 Réformes"), QStringLiteral("N1"));
+     },
+     [](F&) -> Fenetre* {
+         Module1.NumFicheAnimal = 1;
+         auto& carte = F::ouvreFenetre<Ident_Sorties_Cons>();
+         F::tape(carte.Text(2), QStringLiteral("E"));
+         return &carte;
+     },
+     [](F& t) { sortie(t, false, QStringLiteral("3 Porcs charcutiers"), QStringLiteral("N2")); },
+     [](F&, Fenetre* f) { F::clique(static_cast<CarteSortie*>(f)->Command1()); },
+     [](F&, Fenetre* f) {
+         auto* carte = static_cast<CarteSortie*>(f);
+         ASSERT_TRUE(carte->estChargee());
+         EXPECT_EQ(carte->Combo1(0)->currentText(), QStringLiteral("3 Porcs charcutiers"));
+         EXPECT_EQ(carte->Text(3)->text(), QStringLiteral("N2"));
+         EXPECT_EQ(carte->Text(2)->text(), QString());
+     }},
+    {"ModificationDUneSortieDePortee",
+     [](F& t) {
+         animal(true);
+         sortie(t, true, QStringLiteral("1 Porcelets 8 kg"), QStringLiteral("N1"));
+     },
+     [](F&) -> Fenetre* {
+         Module1.NumFicheAnimal = 1;
+         Module1.NumFichePortee = 1;
+         auto& carte = F::ouvreFenetre<Ident_Sorties_Engr_Cons>();
+         carte.RichTextBox()->setPlainText(QStringLiteral("Corrigée"));
+         return &carte;
+     },
+     [](F& t) { sortie(t, true, QStringLiteral("2 Porcelets 25 kg"), QStringLiteral("N2")); },
+     [](F&, Fenetre* f) { F::clique(static_cast<CarteSortie*>(f)->Command1()); },
+     [](F&, Fenetre* f) {
+         auto* carte = static_cast<CarteSortie*>(f);
+         ASSERT_TRUE(carte->estChargee());
+         EXPECT_EQ(carte->Text(3)->text(), QStringLiteral("N2"));
+         EXPECT_EQ(carte->RichTextBox()->toPlainText(), QString());
+         EXPECT_EQ(carte->TextNb(10)->text(), QStringLiteral("001"));
+     }},
+    {"GenealogieDuDernierAnimal",
+     [](F&) { animal(false); },
+     [](F&) -> Fenetre* {
+         auto& genea = F::ouvreFenetre<IdentGenealogie>();
+         genea.RichTextBox()->setPlainText(QStringLiteral("Achetée"));
+         return &genea;
+     },
+     // The pedigree of the same animal saved from its edit card's "Suite (Généalogie)".
+     [](F&) {
+         Module1.NumFicheAnimal = 1;
+         auto& cons = F::ouvreFenetre<IdentGenealogieCons>();
+         cons.RichTextBox()->setPlainText(QStringLiteral("Née chez Martin"));
+         F::clique(cons.Command1());
+         ASSERT_FALSE(cons.estChargee());
+     },
+     [](F&, Fenetre* f) { F::clique(static_cast<FenetreGenealogie*>(f)->Command1()); },
+     [](F&, Fenetre* f) {
+         auto* genea = static_cast<FenetreGenealogie*>(f);
+         ASSERT_TRUE(genea->estChargee());
+         EXPECT_EQ(genea->RichTextBox()->toPlainText(), QStringLiteral("Née chez Martin"));
+     }},
+};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Identification, FenetresConcurrentes, ::testing::ValuesIn(Cas), nomDuCas);
