@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <utility>
 
 #include "movements/LignesLots.h"
 #include "platform/Messages.h"
@@ -132,9 +133,10 @@ void PropAnimLots::List0_Click() {
 }
 
 bool PropAnimLots::montreLot(int n) {
-    charges_.oublie();
-    const std::optional<FicheLot> lot = Lots::chargeLot(charges_, n);
+    Charges charges;
+    const std::optional<FicheLot> lot = Lots::chargeLot(charges, n);
     if (!lot) return false;
+    charges_ = std::move(charges);
     lotChoisi_ = n;
     Text2()->setText(numero(lot->NumLot));
     Text1()->setText(lot->NomLot.trimmed());
@@ -168,7 +170,10 @@ void PropAnimLots::Command1_Click() {
             remplitLots();
             for (int i = 0; i < List0()->count(); ++i)
                 if (List0()->item(i)->data(ListesChoix::RoleNumero).toInt() == lot) List0()->setCurrentRow(i);
-            if (!montreLot(lot)) lotChoisi_ = 0;
+            if (!montreLot(lot)) {
+                lotChoisi_ = 0;
+                charges_.oublie();
+            }
         }
         return;
     }

@@ -58,13 +58,15 @@ protected:
     QByteArray identite(int n) const { return fiche(Identites, n, 1288, 1278); }
 };
 
-// Each other save changes members that the edit card shows but that were not touched there: the
-// card's save writes the invoice typed and leaves them as the other save wrote them; the lot entry
-// of the animal stays the entry it was.
+// Each other save changes members that were not touched on the edit card (the lot block, the
+// category, the exit code): the card's save writes the invoice typed and leaves them as the other
+// save wrote them; the lot entry of the animal stays the entry it was.
 TEST_F(FenetresOuvertes, LaFicheGardeCeQuUneAutreFenetreAEcrit) {
+    // Each case: the other save, and the members it changes (their first byte and length).
     const struct {
         const char* nom;
         std::function<bool(int n, const QString& ident)> sauve;
+        int debut, taille;
     } cas[] = {
         {"déplacement du lot",
          [](int, const QString&) {
@@ -72,13 +74,15 @@ TEST_F(FenetresOuvertes, LaFicheGardeCeQuUneAutreFenetreAEcrit) {
                                      {QStringLiteral("Site B"), QStringLiteral("Loge 2"), QStringLiteral("14/03/2026"),
                                       QStringLiteral("__/__/____"), QStringLiteral("Engraissement")})
                  .ok();
-         }},
+         },
+         914, 220},
         {"changement de lot",
          [](int n, const QString&) {
              return Lots::changeLot(n, QStringLiteral("0002 Maternité"), QStringLiteral("Site C"), QStringLiteral("Salle 1"),
                                     QStringLiteral("12/03/2026"))
                  .ok();
-         }},
+         },
+         914, 220},
         {"avortement",
          [](int n, const QString& ident) {
              EnregistrementRepro::Femelle f;
@@ -93,7 +97,18 @@ TEST_F(FenetresOuvertes, LaFicheGardeCeQuUneAutreFenetreAEcrit) {
              e.voir = e.terme = QStringLiteral("__/__/____");
              e.rang = 1;
              return EnregistrementRepro::enregistre(f, e).ok();
-         }},
+         },
+         872, 40},
+        // The exit card opened from the edit card: its exit code.
+        {"sortie",
+         [](int n, const QString&) {
+             Module1.NumFicheAnimal = int16_t(n);
+             auto& sortie = ouvre<Ident_Sorties>();
+             if (!choisit(sortie.Combo1(0), QStringLiteral("5 Réformes"))) return false;
+             clique(sortie.Command1());
+             return !sortie.estChargee();
+         },
+         150, 1},
     };
     int k = 0;
     for (const auto& c : cas) {
@@ -106,19 +121,17 @@ TEST_F(FenetresOuvertes, LaFicheGardeCeQuUneAutreFenetreAEcrit) {
         const QByteArray avant = identite(n);
         ASSERT_TRUE(c.sauve(n, ident));
         const QByteArray apres = identite(n);
-        ASSERT_NE(apres.mid(872, 262), avant.mid(872, 262));
+        ASSERT_NE(apres.mid(c.debut, c.taille), avant.mid(c.debut, c.taille));
         const int entree = EnregistrementAnimal::entreesLotAnimal(n, ident).front();
         const QByteArray entreeAvant = fiche(AnimLots, entree, 215, 215);
 
         clique(carte.Command1(1));
         EXPECT_TRUE(repondeur.boites.isEmpty());
         EXPECT_FALSE(carte.estChargee());
-        // The invoice typed; the category and the lot block (lot, place, site, first and last
-        // days, remarks) as the other save wrote them.
+        // The invoice typed; what the other save changed as it wrote it.
         const QByteArray apresCarte = identite(n);
         EXPECT_EQ(apresCarte.mid(607, 15), (QStringLiteral("FAC-") + QString::number(k)).leftJustified(15).toLatin1());
-        EXPECT_EQ(apresCarte.mid(872, 40), apres.mid(872, 40));
-        EXPECT_EQ(apresCarte.mid(914, 220), apres.mid(914, 220));
+        EXPECT_EQ(apresCarte.mid(c.debut, c.taille), apres.mid(c.debut, c.taille));
         EXPECT_EQ(fiche(AnimLots, entree, 215, 215), entreeAvant);
     }
 }
