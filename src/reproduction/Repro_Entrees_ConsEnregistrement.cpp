@@ -124,12 +124,15 @@ bool Repro_Entrees_Cons::enregistre(EnregistrementPortee::Sauvegarde& s, const E
     s.bande = TextNb(0)->text().trimmed();
     s.lot = Combo1(5)->currentText();
     s.carte = [this](FicheIdentite& id) { posteFiche(id); };
+    s.charges = charges_;
+    if (s.numReecrit > 0 || s.numSupprime > 0) s.charges.retient(Portees::Fichier.fichier, numEvenement_, evenementLu_);
     const ResultatAjout r = EnregistrementPortee::enregistre(s);
     if (!r.ok()) {
         afficheEffectifs(avant);
         if (r.etat == ResultatAjout::Erreur && r.fichier == Animaux::Identites.fichier)
             Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         else SignaleErreurAjout(r, QString());
+        if (r.etat == ResultatAjout::Modifie) recharge();
         return false;
     }
     decharger();

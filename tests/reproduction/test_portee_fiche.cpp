@@ -419,3 +419,78 @@ TEST_F(FichePortee_, UnEvenementMontreNEstPasEnregistreDeuxFois) {
     EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourPortees.fic")), QStringLiteral("3"));
     EXPECT_EQ(identite().mid(1198, 36), effectifs);
 }
+
+// The record keeps the litter it loaded: a double-click on the sow's row of the identification
+// register and a click back on the record leave the litter and the death typed, which
+// "Enregistrement" records for the litter without touching the sow. "Fiche" shows it again: for
+// the same litter as it was left, for another litter loaded afresh.
+TEST_F(FichePortee_, UneActivationGardeLaPortee) {
+    // Bella's next litter: animal 3, bande 4.
+    Repro_Entrees::MiseBas m = miseBas();
+    m.evenement.rang = 4;
+    Repro_Entrees& naissance = Repro_Entrees::ouvre(m);
+    tape(naissance.TextNb(2), QStringLiteral("4"));
+    quitteChamp(naissance.TextNb(2));
+    tape(naissance.TextNb(6), QStringLiteral("6"));
+    quitteChamp(naissance.TextNb(6));
+    clique(naissance.Command1());
+    ASSERT_EQ(Module1.NumFicheAnimal, 3);
+
+    Module1.NumFicheAnimal = 0;
+    auto& registre = static_cast<Identification&>(*OuvreFenetre(Identification::nom()));
+    // A double-click on the row of an animal (its pop-up menu left unused), then "Fiche" or not.
+    auto choisitAnimal = [&](int animal, bool carte) {
+        Grille* g = registre.Grid1();
+        for (int l = 1; l < g->Rows(); ++l)
+            if (g->TextMatrix(l, 0) == QString::number(animal)) {
+                g->setRow(l);
+                g->setCol(1);
+            }
+        ASSERT_EQ(g->TextMatrix(g->Row(), 0), QString::number(animal));
+        registre.Grid1_DblClick();
+        if (carte) registre.MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotConsEntrée"))->trigger();
+        registre.MenuFlot()->hide();
+    };
+    choisitAnimal(2, true);
+    Repro_Entrees_Cons& f = Fenetres::get<Repro_Entrees_Cons>();
+    ASSERT_TRUE(f.isVisible());
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("1"));
+
+    const QByteArray truie = PorteeBanc::fiche(QStringLiteral("\\Identite\\Identites.fic"), 1, 1288);
+    registre.activer();
+    choisitAnimal(1, false);
+    ASSERT_EQ(Module1.NumFicheAnimal, 1);
+    f.activer();
+    laisseFiler();
+    ASSERT_TRUE(f.estChargee());
+    EXPECT_EQ(f.TextNb(0)->text(), QStringLiteral("003"));
+    EXPECT_EQ(f.TextNb(8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.property("numeroFiche").toInt(), 2);
+
+    // "Fiche" on the same litter: the record as it was left.
+    registre.activer();
+    choisitAnimal(2, true);
+    EXPECT_EQ(f.TextNb(8)->text(), QStringLiteral("1"));
+
+    registre.activer();
+    choisitAnimal(1, false);
+    f.activer();
+    clique(f.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_FALSE(f.estChargee());
+    EXPECT_EQ(PorteeBanc::fiche(QStringLiteral("\\Identite\\Identites.fic"), 1, 1288), truie);
+    EXPECT_EQ(evenement(1).mid(2, 22), Octets(22).texte(0, Truie, 20).entier(20, 3).b);
+    EXPECT_EQ(identite().mid(1198, 36), QByteArray("010005005001000000000010000000005005"));
+
+    // "Fiche" on the other litter while the record shows this one: the other one, loaded afresh.
+    registre.activer();
+    choisitAnimal(2, true);
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("2"));
+    registre.activer();
+    choisitAnimal(3, true);
+    EXPECT_EQ(f.TextNb(0)->text(), QStringLiteral("004"));
+    EXPECT_EQ(f.TextNb(8)->text(), QString());
+    EXPECT_EQ(f.property("numeroFiche").toInt(), 3);
+}
