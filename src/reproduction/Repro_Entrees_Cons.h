@@ -90,6 +90,9 @@ private:
     // The litter loaded again as it now stands, after a save refused because another window
     // changed it.
     void recharge();
+    // A frame holding animals whose date is empty refuses the save: the message, the focus on the
+    // date. False then.
+    bool datesRenseignees();
     void posteFiche(FicheIdentite& id);
 
     int numFiche_ = 0;           // the litter it loaded

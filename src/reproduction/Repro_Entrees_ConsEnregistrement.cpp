@@ -139,7 +139,23 @@ bool Repro_Entrees_Cons::enregistre(EnregistrementPortee::Sauvegarde& s, const E
     return true;
 }
 
+bool Repro_Entrees_Cons::datesRenseignees() {
+    const struct {
+        int date, males, femelles;
+    } cadres[] = {{2, 8, 9}, {3, 10, 11}, {4, 12, 13}};
+    for (const auto& c : cadres) {
+        if (val(MaskEdBoxDate(c.date)->text()) > 0) continue;
+        if (entier(TextNb(c.males)->text()) <= 0 && entier(TextNb(c.femelles)->text()) <= 0) continue;
+        Messages::boite(EnregistrementPortee::DateVide, Messages::BoutonOK | Messages::IconeCritique);
+        MaskEdBoxDate(c.date)->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void Repro_Entrees_Cons::Command1_Click() {
+    // Animals typed in a frame whose date was emptied are never dropped without a word.
+    if (!datesRenseignees()) return;
     if (!ControlesFiche()) return;
     Effectifs e = effectifs();
     EnregistrementPortee::Sauvegarde s;

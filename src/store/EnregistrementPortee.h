@@ -28,6 +28,9 @@ void appliqueRegles(Effectifs& e, Genre g, int m, int f, bool precoce, int sens 
 bool dansLimites(const Effectifs& e);
 
 inline const QString EffectifsIncorrects = QStringLiteral("Effectifs incorrects : enregistrement impossible");
+// An event of the litter (a death, an adoption or removal, a weaning, an exit) with animals but no
+// date: refused.
+inline const QString DateVide = QStringLiteral("Date Sortie - Veuillez renseigner la date");
 
 // What one save of the litter record writes.
 struct Sauvegarde {

@@ -494,3 +494,33 @@ TEST_F(FichePortee_, UneActivationGardeLaPortee) {
     EXPECT_EQ(f.TextNb(8)->text(), QString());
     EXPECT_EQ(f.property("numeroFiche").toInt(), 3);
 }
+
+// A frame holding animals whose date was emptied (an impossible date is emptied when the box is
+// left) refuses the save: the date message, nothing written, the window open with what was typed.
+TEST_F(FichePortee_, CadreSansDateRefuse) {
+    const struct {
+        int option, date, males;
+    } cadres[] = {{1, 2, 8}, {4, 4, 12}, {2, 3, 10}};
+    const QStringList fichiers = {QStringLiteral("\\Identite\\Identites.fic"), QStringLiteral("\\Identite\\Portées.fic"),
+                                  QStringLiteral("\\Identite\\CourPortees.fic"), QStringLiteral("\\Identite\\CourAnimal.fic")};
+    QByteArrayList avant;
+    for (const QString& n : fichiers) avant << lit(n);
+    for (const auto& c : cadres) {
+        SCOPED_TRACE(c.option);
+        Repro_Entrees_Cons& f = fiche();
+        clique(f.Option1(c.option));
+        tape(f.TextNb(c.males), QStringLiteral("2"));
+        remplaceDate(f.MaskEdBoxDate(c.date), QStringLiteral("31022026"));
+        ASSERT_EQ(f.MaskEdBoxDate(c.date)->text(), QStringLiteral("__/__/____"));
+        repondOK();
+        clique(f.Command1());
+        ASSERT_EQ(repondeur.boites.size(), 1);
+        EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Date Sortie - Veuillez renseigner la date"));
+        EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+        EXPECT_TRUE(f.estChargee());
+        EXPECT_EQ(f.TextNb(c.males)->text(), QStringLiteral("2"));
+        for (int k = 0; k < fichiers.size(); ++k) EXPECT_EQ(lit(fichiers[k]), avant[k]) << fichiers[k].toStdString();
+        ASSERT_TRUE(f.decharger());
+        repondeur.boites.clear();
+    }
+}
