@@ -524,3 +524,41 @@ TEST_F(FichePortee_, CadreSansDateRefuse) {
         repondeur.boites.clear();
     }
 }
+
+// An event shown by the log's double-click, rewritten by another save before its correction or
+// deletion is saved: nothing is written, the farmer is told, and the record shows the litter as
+// it now stands.
+TEST_F(FichePortee_, EvenementModifieAilleursRienNEstEcrit) {
+    Repro_Entrees_Cons& f = fiche();
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("1"));
+    clique(f.Command1());
+    ASSERT_FALSE(f.estChargee());
+    for (bool suppression : {false, true}) {
+        SCOPED_TRACE(suppression);
+        Repro_Entrees_Cons& g = fiche();
+        doubleClique(g, 1);
+        g.TextNb(8)->setText(QStringLiteral("2"));
+        FichePortee autre{};
+        ASSERT_TRUE(Enregistrements::lit(Portees::Fichier.fichier, 1, autre));
+        autre.Observation = suppression ? QStringLiteral("Vu par le vétérinaire") : QStringLiteral("Ecrasé");
+        ASSERT_TRUE(Enregistrements::ecrit(Portees::Fichier.fichier, 1, autre));
+        const QByteArray identiteAvant = lit(QStringLiteral("\\Identite\\Identites.fic"));
+        const QByteArray evenementsAvant = lit(QStringLiteral("\\Identite\\Portées.fic"));
+        if (suppression) repondOui();
+        repondOK();
+        clique(suppression ? g.Command3() : g.Command2());
+        ASSERT_FALSE(repondeur.boites.isEmpty());
+        EXPECT_EQ(repondeur.boites.last().texte,
+                  QStringLiteral("Cette fiche a été modifiée dans une autre fenêtre depuis son affichage : rien n'a été enregistré.\r"
+                                 "Elle est affichée telle qu'elle est maintenant."));
+        EXPECT_EQ(lit(QStringLiteral("\\Identite\\Identites.fic")), identiteAvant);
+        EXPECT_EQ(lit(QStringLiteral("\\Identite\\Portées.fic")), evenementsAvant);
+        ASSERT_TRUE(g.estChargee());
+        EXPECT_FALSE(g.Command2()->isVisible());
+        EXPECT_EQ(g.Grid1()->TextMatrix(1, 6).trimmed(), autre.Observation.trimmed());
+        EXPECT_EQ(g.TextNbGr(0)->text(), QStringLiteral("010"));
+        ASSERT_TRUE(g.decharger());
+        repondeur.boites.clear();
+    }
+}
