@@ -12,6 +12,7 @@
 
 #include "identification/CarteAnimal.h"
 #include "store/Charges.h"
+#include "store/EnregistrementPortee.h"
 #include "store/EnregistrementSortie.h"
 
 class QPushButton;
@@ -45,7 +46,7 @@ public:
 
     static inline const QString Introuvable = QStringLiteral("Fiche introuvable");
     static inline const QString TypeVide = QStringLiteral("Type - Veuillez choisir le Type");
-    static inline const QString DateVide = QStringLiteral("Date Sortie - Veuillez renseigner la date");
+    static inline const QString DateVide = EnregistrementPortee::DateVide;
     static inline const QString NombreVide = QStringLiteral("Nb animaux - Veuillez renseigner le nombre d'animaux");
     static inline const QString TropDeSorties = QStringLiteral("Le nombre de Sorties est supérieur aux animaux restant");
     static inline const QString TitreSorties = QStringLiteral("Sorties");

@@ -94,7 +94,9 @@ void Identification::MenuFlotConsEntree() {
     QStringList fermees = CartesOuvertes;
     fermees.insert(1, QStringLiteral("Ident_Entrées_Engr"));
     FermetureFenetresLiees(fermees);
-    OuvreFenetre(Module1.BandeAnimal == 0 ? QStringLiteral("Ident_Entrées_Cons") : QStringLiteral("Repro_Entrées_Cons"));
+    if (Module1.BandeAnimal == 0) OuvreFenetre(QStringLiteral("Ident_Entrées_Cons"));
+    // The litter record left open for another litter loads this one; activated, it would keep its own.
+    else if (Fenetre* portee = Fenetres::parNom(QStringLiteral("Repro_Entrées_Cons"))) QMetaObject::invokeMethod(portee, "ouvre");
 }
 
 void Identification::MenuFlotConsCarriere() {

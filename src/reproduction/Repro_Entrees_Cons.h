@@ -6,11 +6,15 @@
 // for correction ("Enregistrement des modifications") or deletion; "Sortie" and "Pesée" open their
 // windows; the printer prints the plan. Every save ends by closing the window.
 //
-// The record keeps the litter it loaded; shown again while another litter is current, it loads
-// afresh.
+// The record keeps the litter it loaded, whatever animal becomes current meanwhile: activating it
+// never switches its litter. Only its opener ("Fiche" of the identification register), showing it
+// again for another litter, makes it load afresh. Its saves check that the litter's identity record
+// and the event they rewrite still hold what it loaded; when another window's save changed them,
+// nothing is written, the farmer is told and the record loads the litter as it now stands.
 #include <array>
 
 #include "reproduction/FenetrePortee.h"
+#include "store/Charges.h"
 #include "store/EnregistrementPortee.h"
 #include "store/FicheIdentite.h"
 
@@ -19,11 +23,13 @@ class QRadioButton;
 
 class Repro_Entrees_Cons : public FenetrePortee {
     Q_OBJECT
+    Q_PROPERTY(int numeroFiche READ numeroFiche)
 
 public:
     static QString nom() { return QStringLiteral("Repro_Entrées_Cons"); }
     Repro_Entrees_Cons();
-    // The litter it shows (0 while not loaded); asked by name by the litter's exit cards.
+    // The litter it shows (0 while not loaded); asked by name by the litter's exit cards (also
+    // readable as the property "numeroFiche").
     Q_INVOKABLE int numeroFiche() const { return estChargee() ? numFiche_ : 0; }
 
     static inline const QString Legende = QStringLiteral("Tramivo - KESTRANE ");
@@ -38,6 +44,10 @@ public:
     QPushButton* Command2();
     QPushButton* Command3();
 
+    // Shown by its opener for the current animal (`NumFicheAnimal`): a record loaded for another
+    // litter loads afresh; one loaded for this litter comes to the front with what was typed.
+    // Invokable by name from the identification module.
+    Q_INVOKABLE void ouvre();
     // The state that the log's double-click leaves for the buttons.
     int EvenementChoisi = 0;  // 2 "Adoption", 3 "Retrait", 4 "Mort", 5 "Sevrage", 6 "Sortie"
     int MalesEvenement = 0, FemellesEvenement = 0;
@@ -77,10 +87,19 @@ private:
     FichePortee evenement(EnregistrementPortee::Genre g, const Effectifs& apres, int m, int f);
     // Writes the save with the litter's sheet, then closes the window. False when refused.
     bool enregistre(EnregistrementPortee::Sauvegarde& s, const Effectifs& apres);
+    // The litter loaded again as it now stands, after a save refused because another window
+    // changed it.
+    void recharge();
+    // A frame holding animals whose date is empty refuses the save: the message, the focus on the
+    // date. False then.
+    bool datesRenseignees();
     void posteFiche(FicheIdentite& id);
 
     int numFiche_ = 0;           // the litter it loaded
+    int aRecharger_ = 0;         // the litter `recharge` loads again (0: the current animal)
     int numEvenement_ = 0;       // the logged event loaded into its frame (0: none)
+    FichePortee evenementLu_{};  // that event as read
+    Charges charges_;            // the litter's identity record as loaded
     std::array<int, 4> naissance_{};  // birth counts as last shown, by TextNb index 0 unused
     bool lotsEvenements_ = false;
     FicheGenea genea_{};  // the litter's pedigree record as read by the load

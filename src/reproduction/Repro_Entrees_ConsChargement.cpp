@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -35,8 +36,9 @@ using namespace Repro_Entrees_ConsInterne;
 }  // namespace
 
 void Repro_Entrees_Cons::Form_Load() {
-    numFiche_ = Module1.NumFicheAnimal;
+    numFiche_ = aRecharger_ > 0 ? std::exchange(aRecharger_, 0) : int(Module1.NumFicheAnimal);
     numEvenement_ = 0;
+    charges_.oublie();
     EvenementChoisi = MalesEvenement = FemellesEvenement = 0;
     DateEvenementChoisi.clear();
     MetPremierPlan(this);
@@ -54,7 +56,7 @@ void Repro_Entrees_Cons::Form_Load() {
 
     FicheIdentite id{};
     if (numFiche_ < 1 || numFiche_ > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) ||
-        !Enregistrements::lit(Animaux::Identites.fichier, numFiche_, id) || id.NumIdentification.supprime()) {
+        !charges_.lit(Animaux::Identites.fichier, numFiche_, id) || id.NumIdentification.supprime()) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         QTimer::singleShot(0, this, [this] { decharger(); });
         return;
@@ -217,14 +219,20 @@ void Repro_Entrees_Cons::chargePlan() {
     g->termineRemplissage();
 }
 
+void Repro_Entrees_Cons::ouvre() {
+    if (estChargee() && Module1.NumFicheAnimal != numFiche_ && !decharger()) return;
+    afficher();
+}
+
+void Repro_Entrees_Cons::recharge() {
+    const int portee = numFiche_;
+    if (!decharger()) return;
+    aRecharger_ = portee;
+    afficher();
+}
+
+// Activated, the record keeps its litter: it only reloads a list after a quick add.
 void Repro_Entrees_Cons::Form_Activate() {
-    const int animal = Module1.NumFicheAnimal;
-    if (animal > 0 && animal != numFiche_) {
-        QTimer::singleShot(0, this, [this] {
-            if (decharger()) afficher();
-        });
-        return;
-    }
     std::vector<AjoutRapide::Entree> table{
         {listePlus(1), [this] { return Combo1(1); }, [this] { remplitRaces(false); }},
         {listePlus(2), [this] { return Combo1(2); }, [this] { remplitReference(Combo1(2), FichiersListes::Types, true); }},

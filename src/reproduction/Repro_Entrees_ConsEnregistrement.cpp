@@ -124,19 +124,38 @@ bool Repro_Entrees_Cons::enregistre(EnregistrementPortee::Sauvegarde& s, const E
     s.bande = TextNb(0)->text().trimmed();
     s.lot = Combo1(5)->currentText();
     s.carte = [this](FicheIdentite& id) { posteFiche(id); };
+    s.charges = charges_;
+    if (s.numReecrit > 0 || s.numSupprime > 0) s.charges.retient(Portees::Fichier.fichier, numEvenement_, evenementLu_);
     const ResultatAjout r = EnregistrementPortee::enregistre(s);
     if (!r.ok()) {
         afficheEffectifs(avant);
         if (r.etat == ResultatAjout::Erreur && r.fichier == Animaux::Identites.fichier)
             Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         else SignaleErreurAjout(r, QString());
+        if (r.etat == ResultatAjout::Modifie) recharge();
         return false;
     }
     decharger();
     return true;
 }
 
+bool Repro_Entrees_Cons::datesRenseignees() {
+    const struct {
+        int date, males, femelles;
+    } cadres[] = {{2, 8, 9}, {3, 10, 11}, {4, 12, 13}};
+    for (const auto& c : cadres) {
+        if (val(MaskEdBoxDate(c.date)->text()) > 0) continue;
+        if (entier(TextNb(c.males)->text()) <= 0 && entier(TextNb(c.femelles)->text()) <= 0) continue;
+        Messages::boite(EnregistrementPortee::DateVide, Messages::BoutonOK | Messages::IconeCritique);
+        MaskEdBoxDate(c.date)->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void Repro_Entrees_Cons::Command1_Click() {
+    // Animals typed in a frame whose date was emptied are never dropped without a word.
+    if (!datesRenseignees()) return;
     if (!ControlesFiche()) return;
     Effectifs e = effectifs();
     EnregistrementPortee::Sauvegarde s;

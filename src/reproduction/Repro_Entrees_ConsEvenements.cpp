@@ -114,6 +114,7 @@ void Repro_Entrees_Cons::Grid1_DblClick() {
         return;
     }
     numEvenement_ = numero;
+    evenementLu_ = e;
     listeLotsEvenements();
     MalesEvenement = Conversions::Sature<int>(Conversions::Arrondi(e.NbMales));
     FemellesEvenement = Conversions::Sature<int>(Conversions::Arrondi(e.NbFemelles));

@@ -107,5 +107,10 @@ protected:
     QString legende() const override { return QStringLiteral("Tramivo - KESTRANE - Reproduction - Consultation"); }
 
 private:
-    FicheRepro lue_{};  // the record shown, as read
+    // The event loaded again as it now stands, after a save refused because another window changed it.
+    void recharge();
+
+    int numero_ = 0, animal_ = 0;  // the event it loaded and its female, kept whatever becomes current
+    bool recharge_ = false;        // the next load is `recharge`'s, of the same event
+    FicheRepro lue_{};             // the record shown, as read
 };

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -41,7 +42,10 @@ void Repro_Saisie_Cons::Form_Load() {
 
     int n = 0, animal = 0;
     Fenetre* f = Fenetres::trouve(Repro::nom());
-    if (f && f->estChargee()) {
+    if (std::exchange(recharge_, false)) {
+        n = numero_;
+        animal = animal_;
+    } else if (f && f->estChargee()) {
         Grille* g = static_cast<Repro*>(f)->Grid1();
         const int l = g->RowSel();
         if (l >= 1 && l < g->Rows()) {
@@ -51,6 +55,8 @@ void Repro_Saisie_Cons::Form_Load() {
             animal = nombre(g->TextMatrix(l, 1));
         }
     }
+    numero_ = n;
+    animal_ = animal;
     Module1.NumFicheRepro = static_cast<int16_t>(n);
     Module1.NumFicheAnimal = static_cast<int16_t>(animal);
     lue_ = FicheRepro{};
@@ -102,7 +108,7 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
     f.ReserveDate1 = f.ReserveDate2 = QString();
     f.ReserveTexte1 = f.ReserveTexte2 = QString();
     Module1.NumFicheMedic = lue_.NumFicheMedic;
-    const Resultat r = EnregistrementRepro::corrige(Module1.NumFicheRepro, f);
+    const Resultat r = EnregistrementRepro::corrige(numero_, lue_, f);
     switch (r.etat) {
         case Resultat::DateAbsente:
             Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique);
@@ -111,6 +117,7 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
         case Resultat::Echec:
             if (r.ecriture.ok()) Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
             else SignaleErreurAjout(r.ecriture);
+            if (r.ecriture.etat == ResultatAjout::Modifie) recharge();
             return;
         case Resultat::Ok: break;
     }
@@ -120,6 +127,12 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
         return;
     }
     QTimer::singleShot(0, this, [this] { decharger(); });
+}
+
+void Repro_Saisie_Cons::recharge() {
+    if (!decharger()) return;
+    recharge_ = true;
+    afficher();
 }
 
 DECLARE_FENETRE(Repro_Saisie_Cons)

@@ -76,6 +76,7 @@ ResultatAjout enregistre(Sauvegarde& s) {
     id.NumFiche = static_cast<int16_t>(n);
 
     Ecritures e;
+    e.verifie(s.charges);
     if (!s.ajouts.empty()) e.ajoute(Portees::Fichier, s.ajouts);
     if (s.numReecrit > 0) {
         s.reecrit.NumFiche = static_cast<int16_t>(s.numReecrit);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/FicheIdentite.h"
 #include "store/FichePortee.h"
 #include "store/FichierCompte.h"
@@ -27,6 +28,9 @@ void appliqueRegles(Effectifs& e, Genre g, int m, int f, bool precoce, int sens 
 bool dansLimites(const Effectifs& e);
 
 inline const QString EffectifsIncorrects = QStringLiteral("Effectifs incorrects : enregistrement impossible");
+// An event of the litter (a death, an adoption or removal, a weaning, an exit) with animals but no
+// date: refused.
+inline const QString DateVide = QStringLiteral("Date Sortie - Veuillez renseigner la date");
 
 // What one save of the litter record writes.
 struct Sauvegarde {
@@ -37,10 +41,12 @@ struct Sauvegarde {
     int numSupprime = 0;                           // an event deleted (0: none)
     std::function<void(FicheIdentite&)> carte;     // the window's members over the stored record
     QString bande, lot;                            // the hand-over file's third and fifth values
+    Charges charges;  // what the window loaded of the identity record and of the event it rewrites
 };
 
 // Writes the save: the events, the hand-over file, then the litter's identity record, read again
 // and changed by `carte`. Refused, with nothing written, when the litter is gone (Erreur naming the
-// identity file), a file cannot be written or the event log is full.
+// identity file), a file cannot be written, the event log is full, or a record of `charges` no
+// longer holds what the window loaded (Modifie).
 ResultatAjout enregistre(Sauvegarde& s);
 }  // namespace EnregistrementPortee

@@ -274,7 +274,7 @@ void miseBas(Ecritures& e, const Femelle& femelle, const Evenement& ev, int nume
     carteTruie(e, femelle, ev.rang);
 }
 
-Resultat corrige(int n, const FicheRepro& fiche) {
+Resultat corrige(int n, const FicheRepro& charge, const FicheRepro& fiche) {
     FicheRepro lu{};
     if (n < 1 || n > FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier) ||
         !Enregistrements::lit(Repros::Fichier.fichier, n, lu) || lu.NumIdentification.supprime() || lu.NumFicheAnimal == 0)
@@ -282,6 +282,7 @@ Resultat corrige(int n, const FicheRepro& fiche) {
     const QString date = fiche.DateEvenement.trimmed();
     if (!dateReelle(date)) return refus(Resultat::DateAbsente);
     Ecritures e;
+    e.verifie(Repros::Fichier.fichier, n, charge);
     FicheRepro f = fiche;
     f.NumFiche = static_cast<int16_t>(n);
     e.enregistrement(Repros::Fichier.fichier, n, f);

@@ -74,7 +74,9 @@ void miseBas(Ecritures& e, const Femelle& femelle, const Evenement& evenement, i
 // Rewrites recorded event n from the consultation window: `fiche` as the window leaves it (the
 // identity and link members as read). The reminders it replaces are cancelled (the event's "Repro"
 // ones; for a farrowing the female's "Sevrage" ones), then its follow-up reminders planned again.
-Resultat corrige(int n, const FicheRepro& fiche);
+// `charge` is the record as the window loaded it: when another save changed it since, nothing is
+// written (Echec, `ecriture` Modifie).
+Resultat corrige(int n, const FicheRepro& charge, const FicheRepro& fiche);
 
 // Deletes event n of animal `animal` with its "Repro" and "PSG" reminders; a farrowing, abortion or
 // weaning that opened or closed the female's latest lactation undoes it in her state and lactation.

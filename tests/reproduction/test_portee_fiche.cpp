@@ -419,3 +419,146 @@ TEST_F(FichePortee_, UnEvenementMontreNEstPasEnregistreDeuxFois) {
     EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourPortees.fic")), QStringLiteral("3"));
     EXPECT_EQ(identite().mid(1198, 36), effectifs);
 }
+
+// The record keeps the litter it loaded: a double-click on the sow's row of the identification
+// register and a click back on the record leave the litter and the death typed, which
+// "Enregistrement" records for the litter without touching the sow. "Fiche" shows it again: for
+// the same litter as it was left, for another litter loaded afresh.
+TEST_F(FichePortee_, UneActivationGardeLaPortee) {
+    // Bella's next litter: animal 3, bande 4.
+    Repro_Entrees::MiseBas m = miseBas();
+    m.evenement.rang = 4;
+    Repro_Entrees& naissance = Repro_Entrees::ouvre(m);
+    tape(naissance.TextNb(2), QStringLiteral("4"));
+    quitteChamp(naissance.TextNb(2));
+    tape(naissance.TextNb(6), QStringLiteral("6"));
+    quitteChamp(naissance.TextNb(6));
+    clique(naissance.Command1());
+    ASSERT_EQ(Module1.NumFicheAnimal, 3);
+
+    Module1.NumFicheAnimal = 0;
+    auto& registre = static_cast<Identification&>(*OuvreFenetre(Identification::nom()));
+    // A double-click on the row of an animal (its pop-up menu left unused), then "Fiche" or not.
+    auto choisitAnimal = [&](int animal, bool carte) {
+        Grille* g = registre.Grid1();
+        for (int l = 1; l < g->Rows(); ++l)
+            if (g->TextMatrix(l, 0) == QString::number(animal)) {
+                g->setRow(l);
+                g->setCol(1);
+            }
+        ASSERT_EQ(g->TextMatrix(g->Row(), 0), QString::number(animal));
+        registre.Grid1_DblClick();
+        if (carte) registre.MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotConsEntrée"))->trigger();
+        registre.MenuFlot()->hide();
+    };
+    choisitAnimal(2, true);
+    Repro_Entrees_Cons& f = Fenetres::get<Repro_Entrees_Cons>();
+    ASSERT_TRUE(f.isVisible());
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("1"));
+
+    const QByteArray truie = PorteeBanc::fiche(QStringLiteral("\\Identite\\Identites.fic"), 1, 1288);
+    registre.activer();
+    choisitAnimal(1, false);
+    ASSERT_EQ(Module1.NumFicheAnimal, 1);
+    f.activer();
+    laisseFiler();
+    ASSERT_TRUE(f.estChargee());
+    EXPECT_EQ(f.TextNb(0)->text(), QStringLiteral("003"));
+    EXPECT_EQ(f.TextNb(8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.property("numeroFiche").toInt(), 2);
+
+    // "Fiche" on the same litter: the record as it was left.
+    registre.activer();
+    choisitAnimal(2, true);
+    EXPECT_EQ(f.TextNb(8)->text(), QStringLiteral("1"));
+
+    registre.activer();
+    choisitAnimal(1, false);
+    f.activer();
+    clique(f.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_FALSE(f.estChargee());
+    EXPECT_EQ(PorteeBanc::fiche(QStringLiteral("\\Identite\\Identites.fic"), 1, 1288), truie);
+    EXPECT_EQ(evenement(1).mid(2, 22), Octets(22).texte(0, Truie, 20).entier(20, 3).b);
+    EXPECT_EQ(identite().mid(1198, 36), QByteArray("010005005001000000000010000000005005"));
+
+    // "Fiche" on the other litter while the record shows this one: the other one, loaded afresh.
+    registre.activer();
+    choisitAnimal(2, true);
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("2"));
+    registre.activer();
+    choisitAnimal(3, true);
+    EXPECT_EQ(f.TextNb(0)->text(), QStringLiteral("004"));
+    EXPECT_EQ(f.TextNb(8)->text(), QString());
+    EXPECT_EQ(f.property("numeroFiche").toInt(), 3);
+}
+
+// A frame holding animals whose date was emptied (an impossible date is emptied when the box is
+// left) refuses the save: the date message, nothing written, the window open with what was typed.
+TEST_F(FichePortee_, CadreSansDateRefuse) {
+    const struct {
+        int option, date, males;
+    } cadres[] = {{1, 2, 8}, {4, 4, 12}, {2, 3, 10}};
+    const QStringList fichiers = {QStringLiteral("\\Identite\\Identites.fic"), QStringLiteral("\\Identite\\Portées.fic"),
+                                  QStringLiteral("\\Identite\\CourPortees.fic"), QStringLiteral("\\Identite\\CourAnimal.fic")};
+    QByteArrayList avant;
+    for (const QString& n : fichiers) avant << lit(n);
+    for (const auto& c : cadres) {
+        SCOPED_TRACE(c.option);
+        Repro_Entrees_Cons& f = fiche();
+        clique(f.Option1(c.option));
+        tape(f.TextNb(c.males), QStringLiteral("2"));
+        remplaceDate(f.MaskEdBoxDate(c.date), QStringLiteral("31022026"));
+        ASSERT_EQ(f.MaskEdBoxDate(c.date)->text(), QStringLiteral("__/__/____"));
+        repondOK();
+        clique(f.Command1());
+        ASSERT_EQ(repondeur.boites.size(), 1);
+        EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Date Sortie - Veuillez renseigner la date"));
+        EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+        EXPECT_TRUE(f.estChargee());
+        EXPECT_EQ(f.TextNb(c.males)->text(), QStringLiteral("2"));
+        for (int k = 0; k < fichiers.size(); ++k) EXPECT_EQ(lit(fichiers[k]), avant[k]) << fichiers[k].toStdString();
+        ASSERT_TRUE(f.decharger());
+        repondeur.boites.clear();
+    }
+}
+
+// An event shown by the log's double-click, rewritten by another save before its correction or
+// deletion is saved: nothing is written, the farmer is told, and the record shows the litter as
+// it now stands.
+TEST_F(FichePortee_, EvenementModifieAilleursRienNEstEcrit) {
+    Repro_Entrees_Cons& f = fiche();
+    clique(f.Option1(1));
+    tape(f.TextNb(8), QStringLiteral("1"));
+    clique(f.Command1());
+    ASSERT_FALSE(f.estChargee());
+    for (bool suppression : {false, true}) {
+        SCOPED_TRACE(suppression);
+        Repro_Entrees_Cons& g = fiche();
+        doubleClique(g, 1);
+        g.TextNb(8)->setText(QStringLiteral("2"));
+        FichePortee autre{};
+        ASSERT_TRUE(Enregistrements::lit(Portees::Fichier.fichier, 1, autre));
+        autre.Observation = suppression ? QStringLiteral("Vu par le vétérinaire") : QStringLiteral("Ecrasé");
+        ASSERT_TRUE(Enregistrements::ecrit(Portees::Fichier.fichier, 1, autre));
+        const QByteArray identiteAvant = lit(QStringLiteral("\\Identite\\Identites.fic"));
+        const QByteArray evenementsAvant = lit(QStringLiteral("\\Identite\\Portées.fic"));
+        if (suppression) repondOui();
+        repondOK();
+        clique(suppression ? g.Command3() : g.Command2());
+        ASSERT_FALSE(repondeur.boites.isEmpty());
+        EXPECT_EQ(repondeur.boites.last().texte,
+                  QStringLiteral("Cette fiche a été modifiée dans une autre fenêtre depuis son affichage : rien n'a été enregistré.\r"
+                                 "Elle est affichée telle qu'elle est maintenant."));
+        EXPECT_EQ(lit(QStringLiteral("\\Identite\\Identites.fic")), identiteAvant);
+        EXPECT_EQ(lit(QStringLiteral("\\Identite\\Portées.fic")), evenementsAvant);
+        ASSERT_TRUE(g.estChargee());
+        EXPECT_FALSE(g.Command2()->isVisible());
+        EXPECT_EQ(g.Grid1()->TextMatrix(1, 6).trimmed(), autre.Observation.trimmed());
+        EXPECT_EQ(g.TextNbGr(0)->text(), QStringLiteral("010"));
+        ASSERT_TRUE(g.decharger());
+        repondeur.boites.clear();
+    }
+}

@@ -56,6 +56,37 @@ TEST_F(SaisieReproduction, ConsultationCorrigeUnEvenement) {
     EXPECT_EQ(a.LotAgenda.trimmed(), QStringLiteral("0001 Maternité"));
 }
 
+// The consultation saves the event it loaded, whatever event another window's save made current
+// meanwhile.
+TEST_F(SaisieReproduction, ConsultationGardeSonEvenement) {
+    Repro& r = ouvre<Repro>();
+    const int l = ligneEvenement(r, 6);  // Bella's pregnancy check
+    r.Grid1()->setRow(l);
+    r.Grid1()->setRowSel(l);
+    Repro_Saisie_Cons& c = ouvre<Repro_Saisie_Cons>();
+    c.RichTextBox()->setPlainText(QStringLiteral("Positive"));
+    // Another event of Bella recorded from the register's entry: event 15.
+    r.Grid2()->setRow(1);
+    r.Grid2_MouseDown(Qt::RightButton);
+    Repro_Saisie& s = Fenetres::get<Repro_Saisie>();
+    clique(s.Option1(Repros::Autre));
+    clique(s.Command1(0));
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    ASSERT_EQ(Module1.NumFicheRepro, 15);
+    const FicheRepro autre = evenementLu(15);
+    ASSERT_EQ(autre.LibelleEvenement.trimmed(), QStringLiteral("Autre Repro"));
+
+    clique(c.Command1(0));
+    ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    const FicheRepro e = evenementLu(6);
+    EXPECT_EQ(e.NumFiche, 6);
+    EXPECT_EQ(e.LibelleEvenement.trimmed(), QStringLiteral("Gestation"));
+    EXPECT_EQ(e.Observation.trimmed(), QStringLiteral("Positive"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&autre), sizeof autre),
+              fiche(QStringLiteral("\\Sanitaire\\Repro.fic"), 15, FicheRepro::Longueur));
+}
+
 TEST_F(SaisieReproduction, ConsultationSansEvenement) {
     Repro& r = ouvre<Repro>();
     const int l = ligneEvenement(r, 2);
