@@ -7,6 +7,7 @@
 // consultations are configurations of it.
 #include <QString>
 
+#include "store/Charges.h"
 #include "store/FicheOrdonnance.h"
 #include "ui/Fenetre.h"
 
@@ -43,6 +44,10 @@ class SaisiePrescription : public Fenetre {
 
 public:
     static constexpr int NombreChoix = 6;
+    // A consultation's save refused because the line was deleted since it was shown.
+    static inline const QString LigneSupprimee =
+        QStringLiteral("Cette ligne de prescription n'existe plus : elle a été supprimée depuis son affichage.\r"
+                       "Rien n'a été enregistré.");
 
     QListWidget* List0();
     QLineEdit* Text(int i);
@@ -70,8 +75,15 @@ public:
     QString posologie();
     // "Enregistrer".
     virtual void Command1_Click();
-    // A consultation: stored line n into the controls (nothing for a line that cannot be read).
+    // A consultation: stored line n into the controls (nothing for a line that cannot be read), kept
+    // as read so that its save writes nothing over a change made since by another window.
     void ChargeLigne(int n);
+    // A consultation shown by its opener for stored line n: loaded for another line, it shows line n
+    // afresh; loaded for this one, it comes to the front with what was typed. Its activation never
+    // changes the line it shows.
+    void ouvreLigne(int n);
+    // The stored line a consultation shows (0: none, or not loaded).
+    int ligneChargee() const { return estChargee() ? chargee_ : 0; }
 
 protected:
     SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config);
@@ -88,6 +100,7 @@ protected:
 private:
     void enregistreConsultation();
     int chargee_ = 0;  // the stored line shown by a consultation
+    Charges charges_;  // that line as the consultation read it
     // Whether the user may type in choice list i.
     bool saisissable(int i) const;
     void remplitChoix(int i);
