@@ -193,8 +193,11 @@ bool SaisieIntervention::chargeActe(int n) {
     MaskEdBoxDate(0)->setText(m.DateIntervention.texte());
     if (config_.options) {
         const int type = m.TypeIntervention;
+        const bool prophylaxieMontree = typeIntervention() == 0;
         Option(type <= 0 ? 1 : type == 1 ? 2 : 3)->setChecked(true);
         if (type == 0) ChoisitType(0);
+        // Shown again after a prophylaxis was on screen: the affections come back.
+        else if (prophylaxieMontree) ChoisitType(1);
     }
     ListesChoix::fixeTexte(Combo1(0), m.Intervenant.trimmed());
     ListesChoix::fixeTexte(Combo1(1), m.Objet.trimmed());

@@ -1,8 +1,11 @@
 // The health act and its prescription lines, each consulted from the health register and from the
 // reproduction side at once: the twin's save comes first, then the window's own.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <type_traits>
 #include <vector>
 
 #include "health/Repro_Interventions_Cons.h"
@@ -93,6 +96,11 @@ CasConcurrent casActe(const std::string& nom, void (*autre)(FenetresConcurrentes
             [](FenetresConcurrentes& f) {
                 auto* w = static_cast<T*>(acte<T>(f));
                 w->TextNb(1)->setText(QStringLiteral("35"));
+                // The register's consultation also turned to a prophylaxis.
+                if constexpr (std::is_same_v<T, Sanitaire_Interventions_Cons>) {
+                    FenetresConcurrentes::clique(w->Option(1));
+                    w->Combo1(1)->setEditText(QStringLiteral("Rouget"));
+                }
                 return static_cast<Fenetre*>(w);
             },
         .autreSauve = autre,
@@ -104,6 +112,10 @@ CasConcurrent casActe(const std::string& nom, void (*autre)(FenetresConcurrentes
                 EXPECT_EQ(c->Combo1(1)->currentText(), QStringLiteral("Mammite"));
                 EXPECT_EQ(c->TextNb(1)->text(), QString());
                 EXPECT_EQ(c->Text(0)->text(), QStringLiteral("ORD-5"));
+                if constexpr (std::is_same_v<T, Sanitaire_Interventions_Cons>) {
+                    EXPECT_TRUE(c->Option(3)->isChecked());
+                    EXPECT_EQ(c->Label1()->text(), QStringLiteral("Affection -Intervention"));
+                }
             },
     };
 }
