@@ -30,8 +30,9 @@ struct ConfigSaisiePrescription {
     bool unitesLibres = false;  // the two unit lists take typed text
     bool laitVisible = false;   // the milk withdrawal and the milkings shown
     bool datesDerivees = true;  // the treatment start from the act and the end from the days
-    // A consultation: stored line `NumFicheOrdonnance` shown (on opening, and when another line is
-    // chosen) and corrected with its copies; the row of the intervention window showing it refreshed.
+    // A consultation: stored line `NumFicheOrdonnance` shown (on opening, and when its act's window
+    // chooses another line) and corrected with its copies; the row of the intervention window showing
+    // it refreshed.
     bool consultation = false;
 
     // A consultation's settings: typed text in every list, the milk withdrawal shown, the dates as
