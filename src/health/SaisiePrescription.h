@@ -83,8 +83,6 @@ public:
     // afresh; loaded for this one, it comes to the front with what was typed. Its activation never
     // changes the line it shows.
     void ouvreLigne(int n);
-    // The stored line a consultation shows (0: none, or not loaded).
-    int ligneChargee() const { return estChargee() ? chargee_ : 0; }
 
 protected:
     SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config);
