@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "health/SaisiePrescription.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
@@ -171,16 +172,17 @@ void SaisieIntervention::Form_Load() {
     Option(2)->setChecked(true);
     remplitObjets();
     videGrille();
-    if (config_.consultation && !chargeActe()) {
+    if (config_.consultation && !chargeActe(Module1.NumFicheMedic)) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
     }
 }
 
-bool SaisieIntervention::chargeActe() {
-    acte_ = Module1.NumFicheMedic;
+bool SaisieIntervention::chargeActe(int n) {
+    acte_ = n;
+    charges_.oublie();
     FicheMedic m{};
-    if (acte_ < 1 || acte_ > FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) || !Enregistrements::lit(Medic::Actes.fichier, acte_, m) ||
+    if (acte_ < 1 || acte_ > FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) || !charges_.lit(Medic::Actes.fichier, acte_, m) ||
         m.NumIdentification.supprime())
         return false;
     animal_ = {m.NumFicheAnimal, m.NumIdentification.texte(), m.Bande, m.Nom.texte(), m.Lot.texte()};
@@ -191,8 +193,11 @@ bool SaisieIntervention::chargeActe() {
     MaskEdBoxDate(0)->setText(m.DateIntervention.texte());
     if (config_.options) {
         const int type = m.TypeIntervention;
+        const bool prophylaxieMontree = typeIntervention() == 0;
         Option(type <= 0 ? 1 : type == 1 ? 2 : 3)->setChecked(true);
         if (type == 0) ChoisitType(0);
+        // Shown again after a prophylaxis was on screen: the affections come back.
+        else if (prophylaxieMontree) ChoisitType(1);
     }
     ListesChoix::fixeTexte(Combo1(0), m.Intervenant.trimmed());
     ListesChoix::fixeTexte(Combo1(1), m.Objet.trimmed());
@@ -351,7 +356,11 @@ void SaisieIntervention::ConsulteLignePrescription() {
     if (ligne < 1 || ligne >= g->Rows()) return;
     g->setCol(0);
     Module1.NumFicheOrdonnance = Conversions::Sature<int16_t>(Conversions::Val(g->TextMatrix(ligne, 0)));
-    if (Module1.NumFicheOrdonnance != 0) OuvreFenetre(config_.prescription);
+    if (Module1.NumFicheOrdonnance == 0) return;
+    // A consultation's line window shows the line clicked, even when it was loaded for another one.
+    auto* p = config_.consultation ? dynamic_cast<SaisiePrescription*>(Fenetres::parNom(config_.prescription)) : nullptr;
+    if (p) p->ouvreLigne(Module1.NumFicheOrdonnance);
+    else OuvreFenetre(config_.prescription);
 }
 
 EnregistrementSanitaire::Acte SaisieIntervention::acte() {
@@ -395,8 +404,25 @@ void SaisieIntervention::enregistreConsultation() {
         if (Enregistrements::lit(Ordonnances::Stockees.fichier, n, l) && !l.NumOrdonnance.supprime()) lignes.push_back(l);
     }
     if (!controleSaisie(lignes, true)) return;
-    const ResultatAjout r = EnregistrementSanitaire::corrige(acte_, acte(), animal_, lignes, {.rappelsSoins = config_.rappelsSoins});
-    if (!SignaleErreurAjout(r)) return;
+    // An act deleted since it was shown has nothing left to correct: the window says so and closes.
+    if (!EnregistrementSanitaire::acteVivant(acte_)) {
+        Messages::boite(ActeSupprime, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
+        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+        return;
+    }
+    const ResultatAjout r =
+        EnregistrementSanitaire::corrige(acte_, acte(), animal_, lignes, {.rappelsSoins = config_.rappelsSoins}, charges_);
+    if (!SignaleErreurAjout(r)) {
+        // Changed by another window since it was shown: the act as it stands now.
+        if (r.etat == ResultatAjout::Modifie) rechargeActe();
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+}
+
+void SaisieIntervention::rechargeActe() {
+    if (chargeActe(acte_)) return;
+    Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
     QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
 }
 

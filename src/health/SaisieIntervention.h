@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/EnregistrementSanitaire.h"
 #include "ui/Fenetre.h"
 
@@ -54,6 +55,10 @@ class SaisieIntervention : public Fenetre {
 
 public:
     static constexpr int ColonnesLignes = 11;
+    // A consultation's save refused because the act was deleted since it was shown.
+    static inline const QString ActeSupprime =
+        QStringLiteral("Cet acte n'existe plus : il a été supprimé du registre sanitaire depuis son affichage.\r"
+                       "Rien n'a été enregistré.");
 
     ChampDateMasque* MaskEdBoxDate(int i = 0);
     QRadioButton* Option(int i);  // Option1, Option2, Option3
@@ -116,14 +121,18 @@ protected:
     const ConfigSaisieIntervention& config_;
 
 private:
-    // A consultation: the act read into the fields and its lines listed; false when it is no act.
-    bool chargeActe();
+    // A consultation: act n read into the fields and its lines listed; false when it is no act.
+    // The act is kept as read: its save writes nothing over a change made since by another window.
+    bool chargeActe(int n);
+    // The act consulted shown again as it stands ("Fiche introuvable" and closed when it is gone).
+    void rechargeActe();
     void enregistreConsultation();
     // "Prescriptions Médicaments" of a consultation: the line of the grid's current row.
     void OuvreLigneCourante();
 
     int acte_ = 0;  // the act consulted
     EnregistrementSanitaire::Animal animal_;  // its own animal, as read
+    Charges charges_;  // the act as the consultation read it
     void remplitIntervenants();
     void remplitObjets();
 };

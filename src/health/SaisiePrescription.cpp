@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "health/SaisieIntervention.h"
+#include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/EnregistrementSanitaire.h"
@@ -248,19 +249,25 @@ void SaisiePrescription::Form_Load() {
     Check1(1)->setChecked(true);
     RechargeListesPrescription(true);
     chargee_ = 0;
+    charges_.oublie();
+    // A consultation shows the line its opener chose.
+    if (config_.consultation && Module1.NumFicheOrdonnance != 0) ChargeLigne(Module1.NumFicheOrdonnance);
 }
 
 void SaisiePrescription::Form_Activate() {
     RechargeListesPrescription(false);
-    // A consultation shows the line chosen; coming back to the same line keeps what was typed.
-    if (config_.consultation && Module1.NumFicheOrdonnance != 0 && Module1.NumFicheOrdonnance != chargee_)
-        ChargeLigne(Module1.NumFicheOrdonnance);
+}
+
+void SaisiePrescription::ouvreLigne(int n) {
+    if (estChargee() && n != chargee_) ChargeLigne(n);
+    afficher();
 }
 
 void SaisiePrescription::ChargeLigne(int n) {
     FicheOrdonnance f{};
     chargee_ = n;
-    if (n < 1 || !Enregistrements::lit(Ordonnances::Stockees.fichier, n, f)) return;
+    charges_.oublie();
+    if (n < 1 || !charges_.lit(Ordonnances::Stockees.fichier, n, f)) return;
     afficheProduit(*this, f, [this](int i, const QString& texte) { ListesChoix::fixeTexte(Combo1(i), texte.trimmed()); });
     MaskEdBoxDate(1)->setText(f.Peremption.texte());
     MaskEdBoxDate(2)->setText(f.DebutTraitement.texte());
@@ -376,11 +383,22 @@ QString SaisiePrescription::posologie() {
 }
 
 void SaisiePrescription::enregistreConsultation() {
-    // Nothing is written for no line or a line deleted meanwhile.
-    const int n = Module1.NumFicheOrdonnance;
+    // The line this window loaded, whatever line was chosen elsewhere since; nothing is written
+    // without one.
+    const int n = chargee_;
+    // A line deleted since it was shown has nothing left to correct: the window says so and closes.
+    if (n > 0 && !EnregistrementSanitaire::ligneVivante(n)) {
+        Messages::boite(LigneSupprimee, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
+        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+        return;
+    }
     FicheOrdonnance f = ligne();
-    const ResultatAjout r = n > 0 ? EnregistrementSanitaire::corrigeLigne(n, f) : ResultatAjout{};
-    if (!SignaleErreurAjout(r)) return;
+    const ResultatAjout r = n > 0 ? EnregistrementSanitaire::corrigeLigne(n, f, charges_) : ResultatAjout{};
+    if (!SignaleErreurAjout(r)) {
+        // Changed by another window since it was shown: the line as it stands now.
+        if (r.etat == ResultatAjout::Modifie) ChargeLigne(n);
+        return;
+    }
     // The caller's row that shows this line takes it.
     SaisieIntervention* s = intervention();
     Grille* g = s ? s->Grid1() : nullptr;

@@ -7,6 +7,7 @@
 // consultations are configurations of it.
 #include <QString>
 
+#include "store/Charges.h"
 #include "store/FicheOrdonnance.h"
 #include "ui/Fenetre.h"
 
@@ -29,8 +30,9 @@ struct ConfigSaisiePrescription {
     bool unitesLibres = false;  // the two unit lists take typed text
     bool laitVisible = false;   // the milk withdrawal and the milkings shown
     bool datesDerivees = true;  // the treatment start from the act and the end from the days
-    // A consultation: stored line `NumFicheOrdonnance` shown (on opening, and when another line is
-    // chosen) and corrected with its copies; the row of the intervention window showing it refreshed.
+    // A consultation: stored line `NumFicheOrdonnance` shown (on opening, and when its act's window
+    // chooses another line) and corrected with its copies; the row of the intervention window showing
+    // it refreshed.
     bool consultation = false;
 
     // A consultation's settings: typed text in every list, the milk withdrawal shown, the dates as
@@ -43,6 +45,10 @@ class SaisiePrescription : public Fenetre {
 
 public:
     static constexpr int NombreChoix = 6;
+    // A consultation's save refused because the line was deleted since it was shown.
+    static inline const QString LigneSupprimee =
+        QStringLiteral("Cette ligne de prescription n'existe plus : elle a été supprimée depuis son affichage.\r"
+                       "Rien n'a été enregistré.");
 
     QListWidget* List0();
     QLineEdit* Text(int i);
@@ -70,8 +76,13 @@ public:
     QString posologie();
     // "Enregistrer".
     virtual void Command1_Click();
-    // A consultation: stored line n into the controls (nothing for a line that cannot be read).
+    // A consultation: stored line n into the controls (nothing for a line that cannot be read), kept
+    // as read so that its save writes nothing over a change made since by another window.
     void ChargeLigne(int n);
+    // A consultation shown by its opener for stored line n: loaded for another line, it shows line n
+    // afresh; loaded for this one, it comes to the front with what was typed. Its activation never
+    // changes the line it shows.
+    void ouvreLigne(int n);
 
 protected:
     SaisiePrescription(const QString& nom, const ConfigSaisiePrescription& config);
@@ -88,6 +99,7 @@ protected:
 private:
     void enregistreConsultation();
     int chargee_ = 0;  // the stored line shown by a consultation
+    Charges charges_;  // that line as the consultation read it
     // Whether the user may type in choice list i.
     bool saisissable(int i) const;
     void remplitChoix(int i);

@@ -224,11 +224,18 @@ std::vector<EnregistrementSanitaire::LigneStockee> EnregistrementSanitaire::lign
     return r;
 }
 
-ResultatAjout EnregistrementSanitaire::corrigeLigne(int n, const FicheOrdonnance& ligne) {
+bool EnregistrementSanitaire::ligneVivante(int n) {
+    FicheOrdonnance l{};
+    return n >= 1 && n <= FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees) &&
+           Enregistrements::lit(Ordonnances::Stockees.fichier, n, l) && !l.NumOrdonnance.supprime();
+}
+
+ResultatAjout EnregistrementSanitaire::corrigeLigne(int n, const FicheOrdonnance& ligne, const Charges& charges) {
     FicheOrdonnance ancienne{};
     const std::vector<int> numeros = copiesDe(n, ancienne);
     if (numeros.empty()) return {};
     Ecritures e;
+    e.verifie(charges);
     for (int k : numeros) {
         FicheOrdonnance f = ligne;
         f.NumFiche = int16_t(k);
@@ -254,14 +261,18 @@ ResultatAjout EnregistrementSanitaire::supprimeLigne(int n) {
     return r;
 }
 
-ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
-                                               const Options& options) {
+bool EnregistrementSanitaire::acteVivant(int n) {
     FicheMedic lu{};
-    if (n < 1 || n > FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) || !Enregistrements::lit(Medic::Actes.fichier, n, lu) ||
-        lu.NumIdentification.supprime())
-        return {};
+    return n >= 1 && n <= FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) && Enregistrements::lit(Medic::Actes.fichier, n, lu) &&
+           !lu.NumIdentification.supprime();
+}
+
+ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
+                                               const Options& options, const Charges& charges) {
+    if (!acteVivant(n)) return {};
     const Resume r = resume(acte.date, lignes);
     Ecritures e;
+    e.verifie(charges);
     FicheMedic m = ficheActe(acte, animal, r);
     m.NumFiche = int16_t(n);
     e.enregistrement(Medic::Actes.fichier, n, m);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/FicheMedic.h"
 #include "store/FicheOrdonnance.h"
 #include "store/FichierCompte.h"
@@ -76,19 +77,26 @@ struct LigneStockee {
     FicheOrdonnance ligne{};
 };
 std::vector<LigneStockee> lignesActe(const QString& numOrdonnance);
+// Whether n is a live stored line (a record of the file whose prescription number is not "@@@").
+bool ligneVivante(int n);
 // Stored line n rewritten from `ligne` (its own number and prescription number kept), and with it
 // every live copy of its former content; nothing is written when n is no live line (the result is
-// then Ok with `premier` 0).
-ResultatAjout corrigeLigne(int n, const FicheOrdonnance& ligne);
+// then Ok with `premier` 0). `charges`: what the window loaded of line n, which must still hold what
+// it read (else nothing is written and the result is `Modifie`).
+ResultatAjout corrigeLigne(int n, const FicheOrdonnance& ligne, const Charges& charges = {});
 // Stored line n and every live copy of it deleted: "@@@" as their prescription number, every other
 // byte 0. Nothing is written when n is no live line.
 ResultatAjout supprimeLigne(int n);
 
+// Whether n is a live act (a record of the file whose identification is not "@@@").
+bool acteVivant(int n);
 // Act n corrected from the consultation: rewritten with `acte`, its own `animal` and the summary of
 // `lignes`; its earlier "Sanitaire" reminders marked deleted and its reminders written again; the
 // animal's withdrawal end as a new save sets it. Nothing is written when n is no live act.
+// `charges`: what the consultation loaded of act n, which must still hold what it read (else nothing
+// is written and the result is `Modifie`).
 ResultatAjout corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
-                      const Options& options = {});
+                      const Options& options = {}, const Charges& charges = {});
 
 // The save, the animals in their order: for each one its copies of the lines (numbered with the
 // prescription number as given), its act, its reminders; then the states; the counters last.

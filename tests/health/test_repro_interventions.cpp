@@ -3,11 +3,13 @@
 // from the catalogue, the save (the act, its stored lines, the withdrawal reminders, the sow's state,
 // the event linked, the counters) and the act in the health register; the refusals, an act without
 // line, a window closed unsaved, and the register's reload closing the windows.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -19,6 +21,7 @@
 #include "health/Repro_Prescriptions.h"
 #include "health/Repro_Prescriptions_Cons.h"
 #include "health/Sanitaire.h"
+#include "health/Sanitaire_Prescriptions_Cons.h"
 #include "reproduction/Repro_Entrees.h"
 #include "reproduction/test_saisie_banc.h"
 #include "store/EnregistrementSanitaire.h"
@@ -569,4 +572,93 @@ TEST_F(ConsultationActeReproduction, FrequenceCorrigeeTelleQueTapee) {
     EXPECT_EQ(QByteArray(ligneLue(1).Frequence.octets, 10), membre("12", 10));
     EXPECT_EQ(QByteArray(ligneLue(4).Frequence.octets, 10), membre("12", 10));
     EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("2 ml /kg 12 fois/jr pdt  5 jrs"));
+}
+
+// Act 1 deleted from the health register while its consultation is open: "Enregistrer" writes
+// nothing, says that the act no longer exists and closes the window.
+TEST_F(ConsultationActeReproduction, ActeSupprimeDuRegistreAvantLEnregistrement) {
+    Repro_Interventions_Cons& c = consulte(1);
+    c.Combo1(1)->setEditText(QStringLiteral("Mammite"));
+
+    Sanitaire& r = ouvre<Sanitaire>();
+    r.activer();
+    const int ligne = colonne(r.Grid1(), 0).indexOf(QStringLiteral("1")) + 1;
+    ASSERT_GT(ligne, 0);
+    repondOui();
+    doubleClique(r.Grid1(), ligne, 7);
+    ASSERT_TRUE(r.MenuFlot()->isVisible());
+    r.MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotEffacer"))->trigger();
+    ASSERT_EQ(lit(Actes).left(788), acteSupprime());
+    const QByteArray actes = lit(Actes), lignes = lit(Lignes), rappels = lit(Rappels), etats = lit(QStringLiteral("\\Identite\\Etat.fic"));
+
+    c.activer();
+    repondOK();
+    clique(c.Command1());
+    ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+    derniereBoite(QStringLiteral("Cet acte n'existe plus : il a été supprimé du registre sanitaire depuis son affichage.\r"
+                                 "Rien n'a été enregistré."),
+                  Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(Actes), actes);
+    EXPECT_EQ(lit(Lignes), lignes);
+    EXPECT_EQ(lit(Rappels), rappels);
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\Etat.fic")), etats);
+}
+
+// A line deleted in the act's window while the line's consultation is open: "Enregistrer" writes
+// nothing, says that the line no longer exists and closes the window.
+TEST_F(ConsultationActeReproduction, LigneSupprimeePendantSaConsultation) {
+    Repro_Interventions_Cons& c = consulte(1);
+    Grille* g = c.Grid1();
+    choisitLigne(g, 2, 1);
+    emit g->DblClick();
+    auto& p = Fenetres::get<Repro_Prescriptions_Cons>();
+    ASSERT_TRUE(p.isVisible());
+    ASSERT_EQ(p.Text(0)->text(), QStringLiteral("Lactoxine"));
+    p.TextNb(4)->setText(QStringLiteral("9"));
+
+    c.activer();
+    g->setFocus();
+    choisitLigne(g, 2, 1);
+    repondOui();
+    touche(g, Qt::Key_Delete);
+    const QByteArray lignes = lit(Lignes);
+    ASSERT_EQ(lignes.mid(1 * 746, 746), QByteArray(Octets(746, '\0').texte(2, QStringLiteral("@@@"), 20)));
+
+    p.activer();
+    repondOK();
+    clique(p.Command1());
+    ASSERT_TRUE(attends([&] { return !p.estChargee(); }));
+    derniereBoite(QStringLiteral("Cette ligne de prescription n'existe plus : elle a été supprimée depuis son affichage.\r"
+                                 "Rien n'a été enregistré."),
+                  Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(Lignes), lignes);
+    EXPECT_EQ(colonneGrille(g, 0), QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+}
+
+// The line consultation of the health register keeps the line it loaded when another act's window
+// chooses another line meanwhile: coming back to it shows what was typed, and its save writes its own
+// line only.
+TEST_F(ConsultationActeReproduction, LigneGardeeQuandUneAutreEstChoisie) {
+    Module1.NumFicheOrdonnance = 1;
+    auto& s = ouvre<Sanitaire_Prescriptions_Cons>();
+    ASSERT_EQ(s.Text(0)->text(), QStringLiteral("Amoxival"));
+    s.TextNb(4)->setText(QStringLiteral("14"));
+
+    Repro_Interventions_Cons& c = consulte(1);
+    choisitLigne(c.Grid1(), 3, 1);
+    emit c.Grid1()->DblClick();
+    auto& p = Fenetres::get<Repro_Prescriptions_Cons>();
+    ASSERT_EQ(p.Text(0)->text(), QStringLiteral("Ocytocine"));
+    ASSERT_EQ(Module1.NumFicheOrdonnance, 3);
+
+    s.activer();
+    EXPECT_EQ(s.Text(0)->text(), QStringLiteral("Amoxival"));
+    EXPECT_EQ(s.TextNb(4)->text(), QStringLiteral("14"));
+    const QByteArray lignes = lit(Lignes);
+    clique(s.Command1());
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    EXPECT_EQ(ligneLue(1).RemanenceViande.trimmed(), QStringLiteral("14"));
+    EXPECT_EQ(ligneLue(4).RemanenceViande.trimmed(), QStringLiteral("14"));
+    EXPECT_EQ(lit(Lignes).mid(2 * 746, 746), lignes.mid(2 * 746, 746));
+    EXPECT_EQ(lit(Lignes).mid(5 * 746, 746), lignes.mid(5 * 746, 746));
 }
