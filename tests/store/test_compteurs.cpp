@@ -244,8 +244,8 @@ TEST_F(Compteurs, EnregistrementDurableAvantLeCompteur) {
         ASSERT_TRUE(r.ok());
         const size_t renommage = Coupures::position(trace, Operation::Renommage, f.compteur);
         ASSERT_LT(renommage, trace.size());
-        EXPECT_EQ(Coupures::nonDurables(trace, renommage), QStringList());
-        EXPECT_EQ(Coupures::nonDurables(trace, trace.size()), QStringList());
+        EXPECT_EQ(Coupures::nonDurables(trace, renommage).join(u", "_qs).toStdString(), "");
+        EXPECT_EQ(Coupures::nonDurables(trace, trace.size()).join(u", "_qs).toStdString(), "");
         EXPECT_LT(Coupures::position(trace, Operation::Synchronisation, f.fichier), renommage);
         EXPECT_EQ(Coupures::position(trace, Operation::Creation, f.fichier) < trace.size(), !existant);
         EXPECT_EQ(lit(f.compteur), existant ? "3\r\n" : "2\r\n");

@@ -204,8 +204,8 @@ TEST_F(JournalDesSaves, ToutEstDurableAvantQueLeJournalParte) {
     auto verifie = [&](const std::vector<Fichiers::Trace>& trace) {
         const size_t retrait = Coupures::position(trace, Operation::Suppression, Journal::Fichier);
         ASSERT_LT(retrait, trace.size());
-        EXPECT_EQ(Coupures::nonDurables(trace, retrait), QStringList());
-        EXPECT_EQ(Coupures::nonDurables(trace, trace.size()), QStringList());
+        EXPECT_EQ(Coupures::nonDurables(trace, retrait).join(u", "_qs).toStdString(), "");
+        EXPECT_EQ(Coupures::nonDurables(trace, trace.size()).join(u", "_qs).toStdString(), "");
         // What made it necessary: the new file, and both counters renamed into place.
         EXPECT_LT(Coupures::position(trace, Operation::Creation, b.fichier), retrait);
         EXPECT_LT(Coupures::position(trace, Operation::Renommage, a.compteur), retrait);
