@@ -142,6 +142,23 @@ QPixmap dessinSortie() {
 
 }  // namespace
 
+namespace {
+// What the start-up's completion of the journal left to say: a save still to complete, or a journal
+// that cannot be removed, which would refuse every save.
+void signaleReprise(const QString& fichier) {
+    if (fichier.isEmpty()) return;
+    if (fichier != Journal::Fichier) {
+        SignaleDiffere(fichier);
+        return;
+    }
+    Messages::boite(QStringLiteral("Journal des enregistrements impossible à retirer : ") +
+                        QDir::toNativeSeparators(Chemins::chemin(Journal::Fichier)) + u'\r' +
+                        QStringLiteral("Le dossier de travail doit être accessible en écriture et Tramivo.journal doit y être un "
+                                       "fichier : aucun enregistrement n'est possible d'ici là."),
+                    Messages::IconeCritique);
+}
+}  // namespace
+
 EtatInit AgendaPlanning::etatInit() {
     if (!Fichiers::existe(FichierInit)) return EtatInit::Absent;
     const auto valeurs = FichierLigne::lit(FichierInit, 1);
@@ -156,8 +173,7 @@ void Agenda::construire() {
     // temporary files, its journal) and both would write what each loaded.
     dejaOuvert_ = Verrou::prend() == Verrou::Etat::DejaOuvert;
     // A save that a kill or a failed write left in the journal is completed before anything reads.
-    if (!dejaOuvert_)
-        if (const QString fichier = Journal::reprend(); !fichier.isEmpty()) SignaleDiffere(fichier);
+    if (!dejaOuvert_) signaleReprise(Journal::reprend());
     prevoitLectureDesJours();
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -294,6 +310,11 @@ void Agenda::Form_Load() {
         demarrageEchoue_ = true;
         return;
     }
+    // A reset stopped part way left the farm half reset: the farmer runs it again.
+    if (const QString reinitialisation = Initialisation::reinitialisationInterrompue(); !reinitialisation.isEmpty())
+        Messages::boite(QStringLiteral("Réinitialisation incomplète : ") + reinitialisation + QStringLiteral(" interrompue") + u'\r' +
+                            QStringLiteral("Relancez-la : menu Outils, Initialisation."),
+                        Messages::IconeCritique);
     litFicheExploitation();
     setCaption(Caption() + Module1.SuffixeTitre);
     disposePlanning();

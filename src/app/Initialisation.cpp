@@ -362,6 +362,16 @@ std::vector<Dossier> dossiersEnregistrements() {
         }},
     };
 }
+
+// The marker of a half, written first (durably) and removed last, only once all went well.
+void poseMarque(PremierEchec& echec, const QString& libelle) {
+    echec.note(FichierLigne::ecrit(Initialisation::Marque, {Valeur::T(libelle)}), Initialisation::Marque);
+}
+void retireMarque(PremierEchec& echec) {
+    if (!echec.chemin.isEmpty()) return;
+    echec.note(Fichiers::supprime(Initialisation::Marque) && Fichiers::synchroniseDossier(Initialisation::Marque),
+               Initialisation::Marque);
+}
 }  // namespace
 
 QString Initialisation::PremierDemarrage() {
@@ -374,15 +384,18 @@ QString Initialisation::PremierDemarrage() {
 // runs; the first failure is returned.
 QString Initialisation::InitialiseEnregistrements() {
     PremierEchec echec;
+    poseMarque(echec, QStringLiteral("Initialisation des Fichiers d'enregistrements"));
     // The farm sheet: 19 empty values.
     const QString fiche = QStringLiteral("\\ExplAdmin.fic");
     echec.note(FichierLigne::ecrit(fiche, std::vector<Valeur>(19, Valeur::V())), fiche);
     for (const Dossier& d : dossiersEnregistrements()) d.ecrit(echec);
+    retireMarque(echec);
     return echec.chemin;
 }
 
 QString Initialisation::InitialisePropositions() {
     PremierEchec echec;
+    poseMarque(echec, QStringLiteral("Initialisation des Propositions"));
     // The herd filter: the whole herd, the animals that have left hidden.
     Module1.OptionTroupeau = 0;
     Module1.OptionSortis = 0;
@@ -393,6 +406,7 @@ QString Initialisation::InitialisePropositions() {
     echec.note(Fichiers::creeDossier(dossierParametres), dossierParametres);
     for (const Contenu& c : parametres()) echec.note(c.ecrit(), c.chemin);
     for (const Dossier& d : dossiersListes()) d.ecrit(echec);
+    retireMarque(echec);
     return echec.chemin;
 }
 
@@ -406,4 +420,11 @@ bool Initialisation::dossiersContiennentDonnees() {
         if (dir.exists() && !dir.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty()) return true;
     }
     return false;
+}
+
+QString Initialisation::reinitialisationInterrompue() {
+    if (!Fichiers::existe(Marque)) return {};
+    const QStringList valeurs = FichierLigne::litCeQuiExiste(Marque, 1);
+    // A marker cut short still tells that a reset was stopped.
+    return valeurs.isEmpty() || valeurs.first().trimmed().isEmpty() ? QStringLiteral("Initialisation") : valeurs.first();
 }

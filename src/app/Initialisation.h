@@ -7,6 +7,9 @@
 #include <QString>
 
 namespace Initialisation {
+// Each half writes a marker first ("Tramivo.reinitialisation" in the working folder, naming the
+// half) and removes it last, once every step went well and is durable: a half stopped part way (a
+// kill, a power cut, a step that failed) leaves it for the next start to tell.
 // Both halves, in order: the first start of a working folder.
 QString PremierDemarrage();
 // The farm sheet emptied; "\Sanitaire", "\Identite", "\Production", "\Agendas" created, emptied of
@@ -19,4 +22,7 @@ QString InitialisePropositions();
 // "\Production", "\Agendas", "\Propos\Admin", "\Propos\Animaux", "\Propos\Sanitaire",
 // "\Propos\Agendas") holds at least one file: a first start there would wipe a farm's data.
 bool dossiersContiennentDonnees();
+// The half whose marker was left (the caption of its menu item); empty when none was.
+QString reinitialisationInterrompue();
+inline const QString Marque = QStringLiteral("\\Tramivo.reinitialisation");
 }  // namespace Initialisation

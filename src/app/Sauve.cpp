@@ -100,6 +100,10 @@ void Sauve::Command1_Click() {
 }
 
 QString Sauve::sauvegarde(const QString& dossier) {
+    // A save committed but not yet complete in the files is completed first, as every save does: the
+    // copy never takes it half made, and its journal is not part of the copy.
+    if (const QString fichier = Journal::termine(); !fichier.isEmpty())
+        return QStringLiteral("enregistrement en attente impossible à terminer : ") + natif(Chemins::chemin(fichier));
     for (const char16_t* d : Dossiers) {
         const QString nomDossier = QString::fromUtf16(d);
         const QString relatif = u'\\' + nomDossier;

@@ -232,7 +232,10 @@ void SaisieIntervention::Form_Activate() {
 }
 
 void SaisieIntervention::Form_Unload(bool&) {
-    if (const QString echec = Medic::videProvisoire(); !echec.isEmpty()) SignaleErreurEcriture(echec);
+    // Whatever was saved is saved by now: a failure here only leaves the pending lines of this entry
+    // in their files, and is said as such.
+    const QString nonVidees = QStringLiteral("Lignes en attente non effacées : ");
+    if (const QString echec = Medic::videProvisoire(); !echec.isEmpty()) SignaleEchec(echec, nonVidees);
     // Its prescription window goes with it; the pending lines of no other open entry are lost.
     FermetureFenetresLiees(QStringList{config_.prescription} + config_.fermeesAvec);
     if (config_.consultation) return;
@@ -240,7 +243,7 @@ void SaisieIntervention::Form_Unload(bool&) {
         auto* s = dynamic_cast<SaisieIntervention*>(f);
         if (s && s != this && s->estChargee() && !s->config_.consultation) return;
     }
-    if (!Compteur::ecrit(Ordonnances::Provisoires.compteur, 0)) SignaleErreurEcriture(Ordonnances::Provisoires.compteur);
+    if (!Compteur::ecrit(Ordonnances::Provisoires.compteur, 0)) SignaleEchec(Ordonnances::Provisoires.compteur, nonVidees);
 }
 
 void SaisieIntervention::remplitIntervenants() {

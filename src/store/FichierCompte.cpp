@@ -49,3 +49,17 @@ ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int longueu
     r.dernier = *n + nombre;
     return r;
 }
+
+ResultatAjout FichierCompteOps::ecritAjout(const FichierCompte& f, ResultatAjout r, const std::vector<Fichiers::Bloc>& blocs) {
+    if (blocs.empty()) return r;
+    if (!Fichiers::ecritSynchronise(f.fichier, blocs)) {
+        r.etat = ResultatAjout::Erreur;
+        r.fichier = f.fichier;
+        return r;
+    }
+    if (!Compteur::ecrit(f.compteur, r.dernier)) {
+        r.etat = ResultatAjout::Erreur;
+        r.fichier = f.compteur;
+    }
+    return r;
+}

@@ -64,30 +64,28 @@ ResultatAjout prepareAjout(const FichierCompte& f, int nombre) {
     return prepareAjout(f, T::Longueur, nombre);
 }
 
+// Writes the records `r` numbers (`blocs`, each at its record's place), syncs them, then replaces
+// the counter with r.dernier: a power cut at any point leaves the counter at most at the records the
+// file holds. The result `r`, or the failure and its file.
+ResultatAjout ecritAjout(const FichierCompte& f, ResultatAjout r, const std::vector<Fichiers::Bloc>& blocs);
+
 // Writes the records at counter + 1, counter + 2 ... (setting their NumFiche where the format has
-// one), then the counter, once, after the records. Refuses the whole batch, writing nothing, as
-// prepareAjout does. A missing counter beside a missing or empty file counts as 0.
+// one), synced, then the counter, once, after the records. Refuses the whole batch, writing
+// nothing, as prepareAjout does. A missing counter beside a missing or empty file counts as 0.
 template <class T>
 ResultatAjout ajoute(const FichierCompte& f, std::vector<T>& fiches) {
     ResultatAjout r = prepareAjout<T>(f, int(std::min<size_t>(fiches.size(), MaxEnregistrements + 1)));
     if (!r.ok()) return r;
-    const int n = r.premier - 1;
-    int numero = n;
+    std::vector<Fichiers::Bloc> blocs;
+    blocs.reserve(fiches.size());
+    int numero = r.premier - 1;
     for (T& fiche : fiches) {
         ++numero;
         if constexpr (requires { fiche.NumFiche; }) fiche.NumFiche = static_cast<int16_t>(numero);
-        if (!Enregistrements::ecrit(f.fichier, numero, fiche)) {
-            r.etat = ResultatAjout::Erreur;
-            r.fichier = f.fichier;
-            return r;
-        }
+        blocs.push_back({qint64(numero - 1) * T::Longueur, QByteArray(reinterpret_cast<const char*>(&fiche), sizeof(T))});
     }
     r.dernier = numero;
-    if (numero != n && !Compteur::ecrit(f.compteur, numero)) {
-        r.etat = ResultatAjout::Erreur;
-        r.fichier = f.compteur;
-    }
-    return r;
+    return ecritAjout(f, r, blocs);
 }
 
 template <class T>

@@ -3,9 +3,102 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "store/Chemins.h"
+
+namespace {
+QByteArray nomHote(const QString& relatif) {
+    return QFile::encodeName(Chemins::chemin(relatif));
+}
+
+bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position) {
+    while (n > 0) {
+        const ssize_t fait = ::pwrite(fd, octets, size_t(n), off_t(position));
+        if (fait < 0 && errno == EINTR) continue;
+        if (fait <= 0) return false;
+        octets += fait;
+        n -= fait;
+        position += fait;
+    }
+    return true;
+}
+
+// Writes the content to the file's temporary file, syncs it and renames it over the file. The
+// temporary file is removed when any of it failed.
+bool ecritEtRenomme(const QString& relatif, const QByteArray& contenu) {
+    using Fichiers::Operation;
+    const QString temporaire = relatif + Fichiers::SuffixeTemporaire;
+    const QByteArray nom = nomHote(temporaire);
+    if (!Fichiers::operation(Operation::Ecriture, temporaire)) return false;
+    const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ecritTout(fd, contenu.constData(), contenu.size(), 0);
+    ok = ok && Fichiers::operation(Operation::Synchronisation, temporaire) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && Fichiers::operation(Operation::Renommage, relatif) && ::rename(nom.constData(), nomHote(relatif).constData()) == 0;
+    if (!ok && !Fichiers::essai.arrete()) ::unlink(nom.constData());
+    return ok;
+}
+}  // namespace
+
+bool Fichiers::operation(Operation genre, const QString& relatif) {
+    const int n = essai.faites++;
+    if (essai.arret >= 0 && n >= essai.arret) return false;
+    if (n == essai.echec) return false;
+    if (essai.trace) essai.trace->push_back({genre, relatif});
+    return true;
+}
+
+QString Fichiers::dossierDe(const QString& relatif) {
+    const qsizetype i = relatif.lastIndexOf(u'\\');
+    return i <= 0 ? QString() : relatif.left(i);
+}
+
+namespace {
+bool synchroniseLeDossier(const QString& dossier) {
+    using Fichiers::Operation;
+    if (!Fichiers::operation(Operation::SynchronisationDossier, dossier)) return false;
+    const int fd = ::open(QFile::encodeName(Chemins::chemin(dossier)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+}  // namespace
+
+bool Fichiers::synchroniseDossier(const QString& relatifFichier) {
+    return synchroniseLeDossier(dossierDe(relatifFichier));
+}
+
+bool Fichiers::remplaceSansDossier(const QString& relatif, const QByteArray& contenu) {
+    return ecritEtRenomme(relatif, contenu);
+}
+
+bool Fichiers::remplace(const QString& relatif, const QByteArray& contenu) {
+    return ecritEtRenomme(relatif, contenu) && synchroniseDossier(relatif);
+}
+
+bool Fichiers::ecritSynchronise(const QString& relatif, const std::vector<Bloc>& blocs) {
+    const QByteArray nom = nomHote(relatif);
+    bool cree = false;
+    int fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        if (!operation(Operation::Creation, relatif)) return false;
+        fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        cree = true;
+    }
+    if (fd < 0) return false;
+    bool ok = true;
+    for (const Bloc& b : blocs)
+        ok = ok && operation(Operation::Ecriture, relatif) && ecritTout(fd, b.octets.constData(), b.octets.size(), b.position);
+    ok = ok && operation(Operation::Synchronisation, relatif) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    // A file created here is in its folder for good only once the folder is synced.
+    return ok && (!cree || synchroniseDossier(relatif));
+}
 
 QByteArray Fichiers::litTout(const QString& relatif) {
     QFile f(Chemins::chemin(relatif));
@@ -40,21 +133,6 @@ bool Fichiers::ecritOctets(const QString& relatif, qint64 position, const char* 
     return f.flush();
 }
 
-bool Fichiers::remplace(const QString& relatif, const QByteArray& contenu) {
-    QSaveFile f(Chemins::chemin(relatif));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    // QSaveFile::commit() renames the temporary file over the old one even when flushing it failed
-    // (a full disk leaves it empty or short): every byte is known to be on the file before the
-    // commit, else the temporary file is dropped and the old file stays whole.
-    const bool entier = f.write(contenu) == contenu.size() && f.flush() && f.error() == QFileDevice::NoError &&
-                        f.size() == contenu.size();
-    if (!entier) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
 bool Fichiers::inscriptible(const QString& relatif) {
     const QFileInfo fichier(Chemins::chemin(relatif));
     const QFileInfo dossier(fichier.path());
@@ -66,7 +144,7 @@ bool Fichiers::inscriptible(const QString& relatif) {
 }
 
 bool Fichiers::supprime(const QString& relatif) {
-    return QFile::remove(Chemins::chemin(relatif));
+    return operation(Operation::Suppression, relatif) && ::unlink(nomHote(relatif).constData()) == 0;
 }
 
 bool Fichiers::creeDossier(const QString& relatif) {
@@ -78,6 +156,8 @@ bool Fichiers::videDossier(const QString& relatif) {
     if (!d.exists()) return false;
     bool tout = true;
     const auto fichiers = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& nom : fichiers) tout = d.remove(nom) && tout;
-    return tout;
+    for (const QString& nom : fichiers)
+        tout = operation(Operation::Suppression, relatif + u'\\' + nom) && d.remove(nom) && tout;
+    // The removals survive a power cut.
+    return synchroniseLeDossier(relatif) && tout;
 }

@@ -17,18 +17,69 @@ qint64 taille(const QString& relatif);
 bool litOctets(const QString& relatif, qint64 position, char* dest, qsizetype longueur);
 // Writes bytes at `position`, creating the file and extending it with zeros as needed.
 bool ecritOctets(const QString& relatif, qint64 position, const char* src, qsizetype longueur);
-// Replaces a whole file: written to a temporary file in the same folder, then renamed over it. Every
-// file rewritten whole goes through here. False, the old file left whole, when any byte could not be
-// written (a full disk, a file-size limit) or the rename failed.
+// The suffix of the temporary file that a file replaced whole is first written to, beside it
+// ("Lots.fic" is written to "Lots.fic.tramivo~"): a name that no person gives a file, so that the
+// start-up can remove such files and leave every other file alone.
+inline const QString SuffixeTemporaire = QStringLiteral(".tramivo~");
+// Replaces a whole file: written to its temporary file, synced, renamed over it, then its folder
+// synced, so that the new content survives a power cut once this returns true. Every file rewritten
+// whole goes through here. False, the old file left whole, when any byte could not be written (a
+// full disk, a file-size limit) or the sync or the rename failed; false too when the folder could
+// not be synced after the rename (the new content is in place, but not known to be durable).
 bool remplace(const QString& relatif, const QByteArray& contenu);
+// The same without the sync of the folder: for a caller that replaces several files and syncs each
+// folder once (synchroniseDossier) before it relies on them.
+bool remplaceSansDossier(const QString& relatif, const QByteArray& contenu);
+// Bytes at a position of a record file.
+struct Bloc {
+    qint64 position;
+    QByteArray octets;
+};
+// Writes the blocks (creating the file when it is missing), syncs the file, and syncs its folder
+// when the file was created: once this returns true the bytes survive a power cut. False at the
+// first failure.
+bool ecritSynchronise(const QString& relatif, const std::vector<Bloc>& blocs);
+// Syncs the folder that holds a file, so that a file created, renamed or removed there survives a
+// power cut.
+bool synchroniseDossier(const QString& relatifFichier);
+// The relative path of the folder that holds a file ("\Identite" for "\Identite\Lots.fic", empty
+// for a file of the working folder itself).
+QString dossierDe(const QString& relatif);
+// Removes a file (the removal is made durable by a later sync of its folder).
 bool supprime(const QString& relatif);
 // Whether a data file can be written now: an existing file opens for writing, a missing one can be
 // created in its folder (a file replaced whole goes through a temporary file of its folder).
 bool inscriptible(const QString& relatif);
 // Creates a folder (and its parents); true when it exists afterwards.
 bool creeDossier(const QString& relatif);
-// Deletes every file of a folder, leaving its subfolders; true when all went.
+// Deletes every file of a folder, leaving its subfolders, then syncs the folder; true when all went.
 bool videDossier(const QString& relatif);
+
+// Tests: the changes made on the disk through the durable writes of this file and of the journal
+// (creations, writes, syncs, renames, syncs of folders, removals) are numbered from 0 as they come
+// (`faites` counts them) and, when `trace` is set, listed there with their file (a folder's sync
+// with the folder). The one numbered `arret` is not made, nor any after it, as a kill would stop
+// them (each reports a failure and changes nothing); the one numbered `echec` fails, as a full disk
+// or a failed sync would. -1: none. Benchmarks make the journal's writes `sansJournal`, straight
+// into the files, to measure what the journal costs.
+enum class Operation { Creation, Ecriture, Synchronisation, Renommage, SynchronisationDossier, Suppression };
+struct Trace {
+    Operation operation;
+    QString fichier;
+    bool operator==(const Trace&) const = default;
+};
+struct Essai {
+    int arret = -1;
+    int echec = -1;
+    int faites = 0;
+    bool sansJournal = false;
+    std::vector<Trace>* trace = nullptr;
+    // Whether a kill stopped the operations.
+    bool arrete() const { return arret >= 0 && faites > arret; }
+};
+inline Essai essai;
+// Whether the next operation is made: false when it is killed or fails.
+bool operation(Operation genre, const QString& relatif);
 }  // namespace Fichiers
 
 // Record n (from 1) of a record file of format T, whose slot length is T::Longueur.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -74,12 +73,20 @@ bool cheminDeDonnees(const QString& relatif) {
 // A kill at an operation of a test: nothing more is done.
 struct Arret {};
 
-// Asks whether the next file operation is made (true), fails (false), or never happens (throws).
-bool operation() {
-    Journal::Essai& e = Journal::essai;
-    const int n = e.faites++;
-    if (e.arret >= 0 && n >= e.arret) throw Arret{};
-    return n != e.echec;
+using Fichiers::Operation;
+
+// Whether the next file operation is made (true) or fails (false); a kill throws, so that nothing
+// after it happens.
+bool etape(Operation genre, const QString& fichier) {
+    if (Fichiers::operation(genre, fichier)) return true;
+    if (Fichiers::essai.arrete()) throw Arret{};
+    return false;
+}
+
+// The result of an operation made through Fichiers, a kill in it thrown as above.
+bool fait(bool reussi) {
+    if (!reussi && Fichiers::essai.arrete()) throw Arret{};
+    return reussi;
 }
 
 QByteArray nomHote(const QString& relatif) {
@@ -96,15 +103,6 @@ bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position) {
         position += fait;
     }
     return true;
-}
-
-bool synchroniseDossier(const QString& relatifFichier) {
-    const QString dossier = QFileInfo(Chemins::chemin(relatifFichier)).path();
-    const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 // The writes at positions of one file, joined where they touch or overlap into runs written once;
@@ -170,7 +168,7 @@ constexpr qint64 TailleBloc = qint64(1) << 18;
 
 // Writes one file's runs (in position order, apart from each other, as `parcours` gives them) in one
 // pass. False when a read or a write failed.
-bool ecritEnUnePasse(int fd, const std::vector<std::pair<qint64, QByteArray>>& runs) {
+bool ecritEnUnePasse(const QString& fichier, int fd, const std::vector<std::pair<qint64, QByteArray>>& runs) {
     std::unique_ptr<char[]> tampon;
     size_t i = 0;
     while (i < runs.size()) {
@@ -180,7 +178,8 @@ bool ecritEnUnePasse(int fd, const std::vector<std::pair<qint64, QByteArray>>& r
         size_t j = i + 1;
         for (; j < runs.size() && runs[j].first - fin <= EcartJoint; ++j) fin = runs[j].first + runs[j].second.size();
         if (j == i + 1) {
-            if (!operation() || !ecritTout(fd, runs[i].second.constData(), runs[i].second.size(), debut)) return false;
+            if (!etape(Operation::Ecriture, fichier) || !ecritTout(fd, runs[i].second.constData(), runs[i].second.size(), debut))
+                return false;
             i = j;
             continue;
         }
@@ -196,7 +195,7 @@ bool ecritEnUnePasse(int fd, const std::vector<std::pair<qint64, QByteArray>>& r
                 std::memcpy(tampon.get() + (de - bloc), runs[i].second.constData() + (de - p), size_t(a - de));
                 if (q > finBloc) break;
             }
-            if (!operation() || !ecritTout(fd, tampon.get(), finBloc - bloc, bloc)) return false;
+            if (!etape(Operation::Ecriture, fichier) || !ecritTout(fd, tampon.get(), finBloc - bloc, bloc)) return false;
         }
         i = j;
     }
@@ -204,8 +203,9 @@ bool ecritEnUnePasse(int fd, const std::vector<std::pair<qint64, QByteArray>>& r
 }
 
 // Makes the writes in the data files, file by file in the order they first appear, each file's
-// writes in one pass in the order of its positions, each file synced. The file that failed; empty
-// when all were made.
+// writes in one pass in the order of its positions, each file synced; then each folder in which a
+// file was created or renamed into place is synced, so that every change survives a power cut before
+// the journal goes. The file that failed; empty when all were made.
 QString applique(const std::vector<Journal::Ecriture>& ecritures) {
     std::vector<QString> fichiers;
     std::map<QString, std::vector<const Journal::Ecriture*>> parFichier;
@@ -216,55 +216,93 @@ QString applique(const std::vector<Journal::Ecriture>& ecritures) {
         if (e.position < 0) liste.clear();
         liste.push_back(&e);
     }
+    // The folders to sync, each with the first of its files created or renamed.
+    std::vector<std::pair<QString, QString>> dossiers;
+    auto touche = [&dossiers](const QString& fichier) {
+        const QString d = Fichiers::dossierDe(fichier);
+        if (std::none_of(dossiers.begin(), dossiers.end(), [&d](const auto& p) { return p.first == d; }))
+            dossiers.emplace_back(d, fichier);
+    };
     for (const QString& fichier : fichiers) {
         std::vector<const Journal::Ecriture*> positions = parFichier[fichier];
         if (positions.front()->position < 0) {
-            if (!operation() || !Fichiers::remplace(fichier, positions.front()->contenu)) return fichier;
+            if (!fait(Fichiers::remplaceSansDossier(fichier, positions.front()->contenu))) return fichier;
+            touche(fichier);
             positions.erase(positions.begin());
             if (positions.empty()) continue;
         }
-        const int fd = ::open(nomHote(fichier).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const QByteArray nom = nomHote(fichier);
+        int fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            if (!etape(Operation::Creation, fichier)) return fichier;
+            fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            touche(fichier);
+        }
         if (fd < 0) return fichier;
-        bool ok = ecritEnUnePasse(fd, parcours(positions));
-        ok = ok && operation() && ::fsync(fd) == 0;
+        bool ok = ecritEnUnePasse(fichier, fd, parcours(positions));
+        ok = ok && etape(Operation::Synchronisation, fichier) && ::fsync(fd) == 0;
         ::close(fd);
         if (!ok) return fichier;
+    }
+    for (const auto& [dossier, fichier] : dossiers)
+        if (!fait(Fichiers::synchroniseDossier(fichier))) return fichier;
+    return {};
+}
+
+// Removes the journal once its writes are made, and syncs the working folder: a removal undone by a
+// power cut would make the writes again over later ones. When it cannot be removed it is emptied,
+// so that a later start never makes its writes again. False when it could not be removed.
+bool retire() {
+    if (fait(Fichiers::supprime(Journal::Fichier))) {
+        fait(Fichiers::synchroniseDossier(Journal::Fichier));
+        return true;
+    }
+    QFile f(Chemins::chemin(Journal::Fichier));
+    if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
+    return false;
+}
+
+// The folders in which the program replaces files, and so leaves its temporary files.
+const char16_t* const DossiersDeDonnees[] = {
+    u"",           u"\\Agendas",          u"\\Identite",           u"\\Production",        u"\\Sanitaire",
+    u"\\Propos", u"\\Propos\\Admin",  u"\\Propos\\Animaux",  u"\\Propos\\Sanitaire", u"\\Propos\\Agendas",
+    u"\\Propos\\Paramètres",
+};
+
+// Removes the program's own temporary files from the folders where it writes; any other file, and
+// any file of another folder, stays.
+void retireTemporaires() {
+    if (Chemins::dossierTravail().isEmpty()) return;
+    for (const char16_t* d : DossiersDeDonnees) {
+        const QString relatif = QString::fromUtf16(d);
+        const QDir dossier(Chemins::chemin(relatif.isEmpty() ? QStringLiteral("\\") : relatif));
+        for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (Journal::temporaire(nom)) QFile::remove(dossier.filePath(nom));
+    }
+}
+
+// Whether every file the writes name can be written now; the first that cannot when not.
+QString nonInscriptible(const std::vector<Journal::Ecriture>& ecritures) {
+    QString dernier;
+    for (const Journal::Ecriture& e : ecritures) {
+        if (e.fichier == dernier) continue;
+        dernier = e.fichier;
+        if (!Fichiers::inscriptible(e.fichier)) return e.fichier;
     }
     return {};
 }
 
-// Removes the journal once its writes are made. When it cannot be removed it is emptied, so that a
-// later start never makes its writes again over newer ones.
-void retire() {
-    if (operation() && Fichiers::supprime(Journal::Fichier)) return;
-    QFile f(Chemins::chemin(Journal::Fichier));
-    if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
-}
-
-void retireTemporaires() {
-    const QString racine = Chemins::dossierTravail();
-    if (racine.isEmpty()) return;
-    for (const QString& nom : QDir(racine).entryList(QDir::Files | QDir::Hidden))
-        if (Journal::temporaire(nom)) QFile::remove(racine + u'/' + nom);
-    for (const char* dossier : {"Identite", "Production", "Sanitaire", "Agendas", "Propos"}) {
-        QDirIterator it(racine + u'/' + QLatin1String(dossier), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString chemin = it.next();
-            if (Journal::temporaire(it.fileName())) QFile::remove(chemin);
-        }
-    }
-}
-
-// Completes the journal waiting in the working folder, or removes it when it is not whole. The file
-// that could not be written; empty when there was nothing left to do.
+// Completes the journal waiting in the working folder, or removes it when it is not whole. Nothing is
+// written while a file it names cannot be. The file that could not be written, `Fichier` when the
+// journal could not be removed; empty when there was nothing left to do.
 QString complete() {
     if (!Fichiers::existe(Journal::Fichier)) return {};
     const auto ecritures = Journal::decode(Fichiers::litTout(Journal::Fichier));
     if (ecritures) {
+        if (QString echec = nonInscriptible(*ecritures); !echec.isEmpty()) return echec;
         if (QString echec = applique(*ecritures); !echec.isEmpty()) return echec;
     }
-    retire();
-    return {};
+    return retire() ? QString() : Journal::Fichier;
 }
 }  // namespace
 
@@ -296,9 +334,8 @@ quint32 Journal::somme(const char* octets, qsizetype n) {
 }
 
 bool Journal::temporaire(const QString& nom) {
-    // QSaveFile writes "<name>.XXXXXX" beside the file it replaces.
-    static const QRegularExpression remplacement(QStringLiteral("\\.fic\\.[A-Za-z0-9]{6}$"));
-    return remplacement.match(nom).hasMatch() || nom == Temporaire.mid(1);
+    return (nom.size() > Fichiers::SuffixeTemporaire.size() && nom.endsWith(Fichiers::SuffixeTemporaire)) ||
+           nom == Temporaire.mid(1);
 }
 
 QByteArray Journal::encode(const std::vector<Ecriture>& ecritures) {
@@ -396,17 +433,18 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
             ::unlink(partiel.constData());
             return Resultat{Resultat::Refuse, Fichier};
         };
+        if (!etape(Operation::Ecriture, Temporaire)) return refuse();
         const int fd = ::open(partiel.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return refuse();
-        bool ok = operation() && ecritTout(fd, octets.constData(), octets.size(), 0);
-        ok = ok && operation() && ::fsync(fd) == 0;
+        bool ok = ecritTout(fd, octets.constData(), octets.size(), 0);
+        ok = ok && etape(Operation::Synchronisation, Temporaire) && ::fsync(fd) == 0;
         ::close(fd);
-        if (!ok || !operation() || ::rename(partiel.constData(), nomHote(Fichier).constData()) != 0) return refuse();
-        if (!operation() || !synchroniseDossier(Fichier)) {
-            Fichiers::supprime(Fichier);
+        if (!ok || !etape(Operation::Renommage, Fichier) || ::rename(partiel.constData(), nomHote(Fichier).constData()) != 0)
+            return refuse();
+        if (!fait(Fichiers::synchroniseDossier(Fichier))) {
+            ::unlink(nomHote(Fichier).constData());
             return {Resultat::Refuse, Fichier};
         }
-
         // Committed: from here the save is made, now or at the next start.
         if (QString echec = applique(ecritures); !echec.isEmpty()) {
             r = {Resultat::Differe, echec};
@@ -423,6 +461,14 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
 QString Journal::reprend() {
     try {
         retireTemporaires();
+        return complete();
+    } catch (const Arret&) {
+        return Fichier;
+    }
+}
+
+QString Journal::termine() {
+    try {
         return complete();
     } catch (const Arret&) {
         return Fichier;

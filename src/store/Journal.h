@@ -2,7 +2,8 @@
 // The commit of a save that writes several records or files. Every write of the save is first
 // written, whole, into one journal file of the working folder: written to a temporary file, synced,
 // then renamed into place (the rename is the commit point) and the folder synced. The writes are then
-// made in the data files, which are synced, and the journal is removed. A journal left behind (a
+// made in the data files, which are synced, as is each folder in which a file was created or renamed
+// into place; only then is the journal removed, and the working folder synced. A journal left behind (a
 // kill, a power cut, a write that failed after the commit) is made again at the next start, before
 // anything reads the data: its writes are positions and whole contents, so making them twice gives
 // the same files. A journal that is not whole (its length or checksum do not match) was never
@@ -11,6 +12,8 @@
 #include <QString>
 #include <optional>
 #include <vector>
+
+#include "store/Fichiers.h"
 
 namespace Journal {
 
@@ -53,12 +56,19 @@ bool tient(const Ecriture& attendu);
 
 // The start-up: removes the temporary files that a kill left beside the data (a journal being
 // written, a file being replaced whole), then completes a journal left behind, or removes it when it
-// is not whole. The file that could not be written when a committed journal could not be completed
-// (it stays for the next start); empty when all went well.
+// is not whole. Before a journal's writes are made every file it names is checked writable: when one
+// is not, nothing is written. The file that could not be written when a committed journal could not
+// be completed (it stays for the next start); `Fichier` itself when the journal could not be removed
+// (a read-only working folder, a folder of that name); empty when all went well.
 QString reprend();
 
-// Whether a file of the data folders is a temporary file that a kill left (a file being replaced
-// whole, a journal being written): never data.
+// Completes a journal still waiting, as every save does first (the backup before it copies the
+// files): the file that could not be written, `Fichier` when the journal could not be removed;
+// empty when none is left waiting.
+QString termine();
+
+// Whether a file of the data folders is a temporary file of the program (a file being replaced
+// whole, a journal being written): never data. Any other name is not, whatever it looks like.
 bool temporaire(const QString& nom);
 
 // The checksum (CRC-32) that ends a journal, of the bytes before it.
@@ -73,15 +83,8 @@ std::optional<std::vector<Ecriture>> decode(const QByteArray& octets);
 // the user is told it will be at the next start. Set by the failure report of the windows.
 inline void (*surDiffere)(const QString& fichier) = nullptr;
 
-// Tests: the file operations of commits and start-ups are numbered from 0 as they come (`faites`
-// counts them). The one numbered `arret` is not made, nor any after it, as a kill would stop them;
-// the one numbered `echec` fails, as a full disk or a failed sync would. -1: none. Benchmarks make
-// the writes `sansJournal`, straight into the files, to measure what the journal costs.
-struct Essai {
-    int arret = -1;
-    int echec = -1;
-    int faites = 0;
-    bool sansJournal = false;
-};
-inline Essai essai;
+// Tests and benchmarks: the numbering, kills, failures and trace of the file operations
+// (Fichiers::Essai), those of the commits and start-ups among them.
+using Essai = Fichiers::Essai;
+inline Essai& essai = Fichiers::essai;
 }  // namespace Journal

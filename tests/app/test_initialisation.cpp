@@ -378,4 +378,19 @@ TEST_F(Initialisation_, DossiersContiennentDonnees) {
     EXPECT_FALSE(Initialisation::dossiersContiennentDonnees());
 }
 
+// A journal that cannot be removed (here a folder of that name) would refuse every save: the start
+// says so at once, with the working folder's path.
+TEST_F(Initialisation_, JournalQuiNePeutPartirSignaleAuDemarrage) {
+    premierDemarrage();
+    ASSERT_TRUE(QDir().mkpath(dossier() + "/Tramivo.journal/x"));
+    repondOK();
+    demarre();
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Journal des enregistrements impossible à retirer : ") + QDir::toNativeSeparators(dossier()) +
+                  QStringLiteral("/Tramivo.journal\rLe dossier de travail doit être accessible en écriture et Tramivo.journal "
+                                 "doit y être un fichier : aucun enregistrement n'est possible d'ici là."));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+}
+
 }  // namespace

@@ -5,13 +5,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <algorithm>
 #include <array>
 
 #include "app/Agenda.h"
+#include "app/Initialisation.h"
 #include "store/FicheAgenda.h"
 #include "store/FichierCompte.h"
 #include "store/Module1.h"
 #include "support/Banc.h"
+#include "support/Coupures.h"
 #include "ui/Grille.h"
 
 namespace {
@@ -249,6 +252,50 @@ TEST_F(Reinitialisation, PropositionsIncompletes) {
     ASSERT_EQ(repondeur.boites.size(), 2);
     verifieBoite(1, QStringLiteral("Réinitialisation incomplète : \\Propos\\Agendas"),
                  Messages::BoutonOK | Messages::IconeCritique, QString());
+}
+
+// A records reset killed once its first folder is done leaves its marker: the next start says the
+// reset is incomplete and what to do; run again to its end, it leaves no marker.
+TEST_F(Reinitialisation, InterrompueApresLePremierDossier) {
+    exploitation();
+    const Coupures::Etat avant = Coupures::etat();
+    // Where the first folder ends: the first operation on the second one.
+    std::vector<Fichiers::Trace> trace;
+    Fichiers::essai.trace = &trace;
+    ASSERT_TRUE(Initialisation::InitialiseEnregistrements().isEmpty());
+    Fichiers::essai = {};
+    EXPECT_FALSE(existe(Initialisation::Marque));
+    size_t fin = 0;
+    while (fin < trace.size() && !trace[fin].fichier.startsWith(u"\\Identite"_qs)) ++fin;
+    ASSERT_LT(fin, trace.size());
+    ASSERT_TRUE(std::any_of(trace.begin(), trace.begin() + qsizetype(fin),
+                            [](const Fichiers::Trace& t) { return t.fichier.startsWith(u"\\Sanitaire"_qs); }));
+
+    Coupures::remet(avant);
+    Fichiers::essai = {int(fin), -1, 0};
+    Initialisation::InitialiseEnregistrements();
+    Fichiers::essai = {};
+    EXPECT_TRUE(existe(Initialisation::Marque));
+    EXPECT_EQ(lit("\\Sanitaire\\CourMedic.fic"), QByteArray("0\r\n"));
+    EXPECT_EQ(lit("\\Identite\\CourIdentites.fic"), QByteArray("12\r\n"));
+    EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("1\r\n"));
+
+    repondOK();
+    Agenda& a = demarre();
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    verifieBoite(0,
+                 QStringLiteral("Réinitialisation incomplète : Initialisation des Fichiers d'enregistrements interrompue\r"
+                                "Relancez-la : menu Outils, Initialisation."),
+                 Messages::BoutonOK | Messages::IconeCritique, QString());
+
+    repondOui();
+    repondOui();
+    repondOK();
+    menu(a, "MenuInitFic");
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Réinitialisation des Fichiers d'Enregistrements effectuée"));
+    EXPECT_FALSE(existe(Initialisation::Marque));
+    EXPECT_EQ(lit("\\Identite\\CourIdentites.fic"), QByteArray("0\r\n"));
+    EXPECT_TRUE(Initialisation::reinitialisationInterrompue().isEmpty());
 }
 
 TEST_F(Reinitialisation, LesDeuxReinitialisationsRendentLArbreDuPremierDemarrage) {

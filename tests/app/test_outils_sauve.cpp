@@ -10,6 +10,7 @@
 
 #include "app/Sauve.h"
 #include "platform/Lecteurs.h"
+#include "store/Journal.h"
 #include "support/Banc.h"
 #include "support/LimiteTaille.h"
 
@@ -165,6 +166,37 @@ TEST_F(Sauvegarde, EchecsSignales) {
     ASSERT_EQ(repondeur.boites.size(), 3);
     EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Aucun support de sauvegarde disponible"));
     EXPECT_EQ(repondeur.boites[2].style, Messages::BoutonOK | Messages::IconeCritique);
+}
+
+// A save committed but not yet complete in the files (its journal waiting) is completed before the
+// copy, which then holds it whole; when it cannot be, the backup is refused and names the file.
+TEST_F(Sauvegarde, EnregistrementEnAttenteTermineAvantLaCopie) {
+    premierDemarrage();
+    ecrit("\\Agendas\\CourAgenda.fic", "0\r\n");
+    const std::vector<Journal::Ecriture> ecritures = {{u"\\Agendas\\Agenda.fic"_qs, 0, QByteArray(274, 'r')},
+                                                      {u"\\Agendas\\CourAgenda.fic"_qs, -1, "1\r\n"}};
+    // The file it names cannot be written yet (a folder in its place): refused, nothing copied.
+    QDir().mkpath(dossier() + "/Agendas/Agenda.fic");
+    ecrit(Journal::Fichier, Journal::encode(ecritures));
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Sauvegarde impossible : enregistrement en attente impossible à terminer : ") +
+                                             QDir::toNativeSeparators(dossier() + "/Agendas/Agenda.fic"));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_TRUE(arbre(cle_).isEmpty());
+    EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("0\r\n"));
+
+    // Once it can be: completed, then copied whole.
+    ASSERT_TRUE(QDir().rmdir(dossier() + "/Agendas/Agenda.fic"));
+    repondOK();
+    lance(ouvre());
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
+    EXPECT_FALSE(existe(Journal::Fichier));
+    const auto copie = arbre(cle_ + "/KESTRANESAV/Agendas");
+    EXPECT_EQ(copie.value("Agenda.fic"), QByteArray(274, 'r'));
+    EXPECT_EQ(copie.value("CourAgenda.fic"), QByteArray("1\r\n"));
 }
 
 TEST_F(Sauvegarde, DisquePleinGardeLaSauvegardePrecedente) {

@@ -359,20 +359,23 @@ TEST_F(Intervention, RefusEtSaisieFermeeSansEnregistrer) {
 }
 
 // The pending-line counters that closing the entry sets back to 0 cannot be written (folders in
-// their place): each failure is said.
+// their place, as a full disk would refuse them) once the act is saved: each failure is said for
+// what it is, never as a failed save.
 TEST_F(Intervention, RemiseAZeroDesLignesEnAttenteImpossible) {
     Sanitaire_Interventions& s = ouvreSaisie();
+    ASSERT_TRUE(choisit(s.Combo1(1), u"Blessure"_qs));
     const QString compteurs[] = {u"\\Sanitaire\\CourProvMedic.fic"_qs, u"\\Sanitaire\\CourProvOrdo.fic"_qs};
     for (const QString& compteur : compteurs) {
         Fichiers::supprime(compteur);
         ASSERT_TRUE(Fichiers::creeDossier(compteur));
         repondOK();
     }
-    s.close();
-    EXPECT_FALSE(s.estChargee());
+    clique(s.Command1());
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    EXPECT_EQ(lit(Actes).size(), 2 * 788);
     ASSERT_EQ(repondeur.boites.size(), 2);
     for (int i : {0, 1}) {
-        EXPECT_EQ(repondeur.boites[i].texte, u"Erreur d'enregistrement : "_qs + compteurs[i]);
+        EXPECT_EQ(repondeur.boites[i].texte, u"Lignes en attente non effacées : "_qs + compteurs[i]);
         EXPECT_EQ(repondeur.boites[i].style, Messages::BoutonOK | Messages::IconeCritique);
         EXPECT_EQ(repondeur.boites[i].titre, u"Enregistrement"_qs);
     }

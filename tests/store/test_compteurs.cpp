@@ -4,6 +4,7 @@
 #include "store/FichierCompte.h"
 #include "store/FichierLigne.h"
 #include "support/Banc.h"
+#include "support/Coupures.h"
 
 namespace {
 
@@ -222,6 +223,36 @@ TEST_F(Compteurs, CompteurTropGrand) {
     // The counter of 4 took the new record at 5.
     EXPECT_EQ(lit(f.compteur), "5\r\n");
     EXPECT_EQ(lit(f.fichier).mid(4 * 8), b("\x05\x00neuf  ", 8));
+}
+
+// An append outside the journal (a reminder, an address, a medicine): its records are synced, and
+// the folder too when the file was created, before the counter is replaced, so that a power cut
+// never leaves the counter above the records; the counter's rename is synced in its folder.
+TEST_F(Compteurs, EnregistrementDurableAvantLeCompteur) {
+    using Fichiers::Operation;
+    for (const bool existant : {false, true}) {
+        SCOPED_TRACE(existant ? "file there" : "file created");
+        if (existant) {
+            ecrit(f.fichier, b("\x01\x00" "aa    ", 8));
+            ecrit(f.compteur, "1\r\n");
+        }
+        std::vector<Fichiers::Trace> trace;
+        Fichiers::essai.trace = &trace;
+        std::vector<FicheEssai> lot{essai(u"un"_qs), essai(u"deux"_qs)};
+        const ResultatAjout r = FichierCompteOps::ajoute(f, lot);
+        Fichiers::essai = {};
+        ASSERT_TRUE(r.ok());
+        const size_t renommage = Coupures::position(trace, Operation::Renommage, f.compteur);
+        ASSERT_LT(renommage, trace.size());
+        EXPECT_EQ(Coupures::nonDurables(trace, renommage).join(u", "_qs).toStdString(), "");
+        EXPECT_EQ(Coupures::nonDurables(trace, trace.size()).join(u", "_qs).toStdString(), "");
+        EXPECT_LT(Coupures::position(trace, Operation::Synchronisation, f.fichier), renommage);
+        EXPECT_EQ(Coupures::position(trace, Operation::Creation, f.fichier) < trace.size(), !existant);
+        EXPECT_EQ(lit(f.compteur), existant ? "3\r\n" : "2\r\n");
+        EXPECT_EQ(numerosVivants(), existant ? std::vector<int>({1, 2, 3}) : std::vector<int>({1, 2}));
+        Fichiers::supprime(f.fichier);
+        Fichiers::supprime(f.compteur);
+    }
 }
 
 }  // namespace

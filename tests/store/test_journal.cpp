@@ -130,13 +130,28 @@ TEST_F(JournalDesSaves, DemarrageCompleteOuRetire) {
     EXPECT_EQ(lit(A), "0123456789");
     EXPECT_FALSE(existe(Journal::Fichier));
 
-    // The temporary files a kill left beside the data go; the data stay.
-    const QString restes[] = {u"\\Identite\\Lots.fic.Xy12Ab"_qs, u"\\Tramivo.journal.part"_qs, u"\\Propos\\Liste.fic.000000"_qs};
-    for (const QString& f : restes) ecrit(f, "reste");
-    ecrit(u"\\Essai\\A.fic.bak"_qs, "garde");
+    // The program's own temporary files that a kill left beside the data go; every other file stays,
+    // whatever its name, and so does a file in a folder where the program does not write.
+    const struct {
+        QString fichier;
+        bool retire;
+    } noms[] = {
+        {u"\\Identite\\Lots.fic.tramivo~"_qs, true},
+        {u"\\Tramivo.journal.part"_qs, true},
+        {u"\\ExplAdmin.fic.tramivo~"_qs, true},
+        {u"\\Propos\\Paramètres\\Affichages.fic.tramivo~"_qs, true},
+        {u"\\Agendas\\20260314.rtf.tramivo~"_qs, true},
+        {u"\\Identite\\Repro.fic.ancien"_qs, false},
+        {u"\\Identite\\Lots.fic.Xy12Ab"_qs, false},
+        {u"\\Propos\\Liste.fic.000000"_qs, false},
+        {u"\\Identite\\Archives\\Lots.fic.tramivo~"_qs, false},
+        {u"\\Essai\\A.fic.tramivo~"_qs, false},
+        {u"\\Identite\\.tramivo~"_qs, false},
+        {u"\\Tramivo.verrou"_qs, false},
+    };
+    for (const auto& n : noms) ecrit(n.fichier, "reste");
     EXPECT_TRUE(Journal::reprend().isEmpty());
-    for (const QString& f : restes) EXPECT_FALSE(existe(f)) << f.toStdString();
-    EXPECT_TRUE(existe(u"\\Essai\\A.fic.bak"_qs));
+    for (const auto& n : noms) EXPECT_EQ(existe(n.fichier), !n.retire) << n.fichier.toStdString();
     EXPECT_TRUE(existe(A));
 }
 
@@ -147,6 +162,8 @@ TEST_F(JournalDesSaves, JournalEnAttente) {
     ecrit(Journal::Fichier, Journal::encode(ecritures()));
     EXPECT_EQ(Journal::reprend(), B);
     EXPECT_TRUE(existe(Journal::Fichier));
+    // Nothing of it was written: the file before the one that cannot be written is as it was.
+    EXPECT_EQ(lit(A), "0123456789");
 
     // While it cannot be completed, a new save is refused and writes nothing, not even a journal.
     const QByteArray journal = lit(Journal::Fichier);
@@ -166,6 +183,76 @@ TEST_F(JournalDesSaves, JournalEnAttente) {
     EXPECT_EQ(lit(A), QByteArray("\x01\x00" "23abcdZZ", 10));
     EXPECT_EQ(lit(B), "tout\r\n");
     EXPECT_FALSE(existe(Journal::Fichier));
+}
+
+// A save appending to two counted files, one of them not there yet: before the journal goes, every
+// file written is synced and every folder in which a file was created or renamed into place is
+// synced, at the save and at the replay of its journal at the next start; the removal is synced too.
+TEST_F(JournalDesSaves, ToutEstDurableAvantQueLeJournalParte) {
+    ASSERT_TRUE(QDir().mkpath(dossier() + u"/Autre"_qs));
+    const FichierCompte a{A, u"\\Essai\\CourA.fic"_qs}, b{u"\\Autre\\B.fic"_qs, u"\\Autre\\CourB.fic"_qs};
+    ecrit(a.fichier, "abcdefgh");
+    ecrit(a.compteur, "2\r\n");
+    auto enregistre = [&] {
+        Ecritures e;
+        Quatre q{{'w', 'x', 'y', 'z'}};
+        e.ajoute(a, q);
+        e.ajoute(b, q);
+        return e.execute();
+    };
+    using Fichiers::Operation;
+    auto verifie = [&](const std::vector<Fichiers::Trace>& trace) {
+        const size_t retrait = Coupures::position(trace, Operation::Suppression, Journal::Fichier);
+        ASSERT_LT(retrait, trace.size());
+        EXPECT_EQ(Coupures::nonDurables(trace, retrait).join(u", "_qs).toStdString(), "");
+        EXPECT_EQ(Coupures::nonDurables(trace, trace.size()).join(u", "_qs).toStdString(), "");
+        // What made it necessary: the new file, and both counters renamed into place.
+        EXPECT_LT(Coupures::position(trace, Operation::Creation, b.fichier), retrait);
+        EXPECT_LT(Coupures::position(trace, Operation::Renommage, a.compteur), retrait);
+        EXPECT_LT(Coupures::position(trace, Operation::Renommage, b.compteur), retrait);
+        EXPECT_LT(Coupures::position(trace, Operation::SynchronisationDossier, u"\\Autre"_qs), retrait);
+        EXPECT_LT(Coupures::position(trace, Operation::SynchronisationDossier, u"\\Essai"_qs), retrait);
+    };
+
+    const auto avant = Coupures::etat();
+    std::vector<Fichiers::Trace> trace;
+    Journal::essai.trace = &trace;
+    ASSERT_TRUE(enregistre().ok());
+    Journal::essai = {};
+    verifie(trace);
+    EXPECT_EQ(lit(a.fichier), "abcdefghwxyz");
+    EXPECT_EQ(lit(b.fichier), "wxyz");
+    EXPECT_EQ(lit(a.compteur), "3\r\n");
+    EXPECT_EQ(lit(b.compteur), "1\r\n");
+    const auto apres = Coupures::etat();
+
+    // Killed right after the commit, then started again: the replay makes the same writes.
+    const size_t commit = Coupures::position(trace, Operation::SynchronisationDossier, QString());
+    ASSERT_LT(commit, trace.size());
+    Coupures::remet(avant);
+    Journal::essai = {int(commit) + 1, -1, 0};
+    enregistre();
+    Journal::essai = {};
+    ASSERT_TRUE(existe(Journal::Fichier));
+    std::vector<Fichiers::Trace> reprise;
+    Journal::essai.trace = &reprise;
+    EXPECT_TRUE(Journal::reprend().isEmpty());
+    Journal::essai = {};
+    verifie(reprise);
+    EXPECT_TRUE(Coupures::etat() == apres);
+}
+
+// A folder named like the journal, or a journal that cannot be removed, is told at the start with
+// the path of the journal; every save is refused while it stands.
+TEST_F(JournalDesSaves, JournalQuiNePeutPartir) {
+    ASSERT_TRUE(QDir().mkpath(dossier() + u"/Tramivo.journal/x"_qs));
+    EXPECT_EQ(Journal::reprend(), Journal::Fichier);
+    Ecritures e;
+    e.octets(A, 0, "x");
+    const ResultatAjout r = e.execute();
+    EXPECT_EQ(r.etat, ResultatAjout::Erreur);
+    EXPECT_EQ(r.fichier, Journal::Fichier);
+    EXPECT_FALSE(existe(A));
 }
 
 TEST_F(JournalDesSaves, CompteurAuDelaDesEnregistrements) {

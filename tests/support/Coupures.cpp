@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "store/Chemins.h"
@@ -119,4 +120,39 @@ int Coupures::verifie(const std::function<bool()>& enregistre) {
     }
     remet(apres);
     return operations;
+}
+
+QStringList Coupures::nonDurables(const std::vector<Fichiers::Trace>& trace, size_t avant) {
+    using Fichiers::Operation;
+    std::vector<QString> ecrits, entrees;
+    auto retire = [](std::vector<QString>& v, auto&& condition) { std::erase_if(v, condition); };
+    for (size_t i = 0; i < std::min(avant, trace.size()); ++i) {
+        const Fichiers::Trace& t = trace[i];
+        switch (t.operation) {
+            case Operation::Ecriture:
+                if (std::find(ecrits.begin(), ecrits.end(), t.fichier) == ecrits.end()) ecrits.push_back(t.fichier);
+                break;
+            case Operation::Synchronisation:
+                retire(ecrits, [&](const QString& f) { return f == t.fichier; });
+                break;
+            case Operation::Creation:
+            case Operation::Renommage:
+            case Operation::Suppression:
+                entrees.push_back(t.fichier);
+                break;
+            case Operation::SynchronisationDossier:
+                retire(entrees, [&](const QString& f) { return Fichiers::dossierDe(f) == t.fichier; });
+                break;
+        }
+    }
+    QStringList r;
+    for (const QString& f : ecrits) r << u"écrit "_qs + f;
+    for (const QString& f : entrees) r << u"entrée "_qs + f;
+    return r;
+}
+
+size_t Coupures::position(const std::vector<Fichiers::Trace>& trace, Fichiers::Operation operation, const QString& fichier) {
+    for (size_t i = 0; i < trace.size(); ++i)
+        if (trace[i].operation == operation && trace[i].fichier == fichier) return i;
+    return trace.size();
 }
