@@ -10,6 +10,7 @@
 #include "store/FicheProposition.h"
 #include "store/FichierLigne.h"
 #include "store/Fichiers.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
 
 namespace {
@@ -383,6 +384,9 @@ QString Initialisation::PremierDemarrage() {
 // Every step runs whatever the earlier ones gave: a step that fails is skipped and the next one
 // runs; the first failure is returned.
 QString Initialisation::InitialiseEnregistrements() {
+    // A save committed but still waiting is completed first: made after the reset, at the next
+    // start, it would write old records and counters over the emptied files.
+    if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
     PremierEchec echec;
     poseMarque(echec, QStringLiteral("Initialisation des Fichiers d'enregistrements"));
     // The farm sheet: 19 empty values.
@@ -394,6 +398,7 @@ QString Initialisation::InitialiseEnregistrements() {
 }
 
 QString Initialisation::InitialisePropositions() {
+    if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
     PremierEchec echec;
     poseMarque(echec, QStringLiteral("Initialisation des Propositions"));
     // The herd filter: the whole herd, the animals that have left hidden.

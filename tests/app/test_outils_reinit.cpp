@@ -12,6 +12,7 @@
 #include "app/Initialisation.h"
 #include "store/FicheAgenda.h"
 #include "store/FichierCompte.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
 #include "support/Banc.h"
 #include "support/Coupures.h"
@@ -174,6 +175,24 @@ TEST_F(Reinitialisation, EnregistrementsEffacesListesGardees) {
     EXPECT_EQ(Module1.SuffixeTitre, suffixe);
     // The planner no longer shows the reminder.
     EXPECT_EQ(caseDivers(a), QColor(255, 255, 255));
+}
+
+// A save committed but still waiting when the records are reset is completed before the files are
+// emptied: the next start has nothing left to write over them.
+TEST_F(Reinitialisation, EnregistrementEnAttenteTermineAvant) {
+    exploitation();
+    Agenda& a = demarre();
+    ecrit("\\Tramivo.journal", Journal::encode({{QStringLiteral("\\Agendas\\CourAgenda.fic"), -1, "7\r\n"}}));
+    repondOui();
+    repondOui();
+    repondOK();
+    menu(a, "MenuInitFic");
+    ASSERT_EQ(repondeur.boites.size(), 3);
+    verifieBoite(2, QStringLiteral("Réinitialisation des Fichiers d'Enregistrements effectuée"), Messages::BoutonOK, QString());
+    EXPECT_FALSE(existe("\\Tramivo.journal"));
+    EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("0\r\n"));
+    EXPECT_TRUE(Journal::reprend().isEmpty());
+    EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("0\r\n"));
 }
 
 TEST_F(Reinitialisation, FenetreQuiRefuseDeFermerArreteLaReinitialisation) {
