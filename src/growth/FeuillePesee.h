@@ -7,7 +7,8 @@
 // curve and two estimates; "Enregistrer" appends the weighing and a key in the history deletes one.
 //
 // The sheet keeps the identity it loaded: its save and its deletions always concern that animal,
-// whatever its source shows meanwhile. A deletion is made from the weighing as the history loaded
+// whatever its source shows meanwhile. The litter record showing the sheet for another litter makes
+// it load afresh, so that no weighing mixes two litters. A deletion is made from the weighing as the history loaded
 // it: when another window deleted it since, nothing is written and the history is shown again.
 //
 // Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
@@ -79,6 +80,10 @@ public:
     void ChargePesee();
     // "Enregistrer".
     void Enregistre();
+    // Loaded by the litter record for the litter it shows: a sheet loaded for another litter loads
+    // afresh, one loaded for this litter keeps what was typed. False when the sheet could not be
+    // unloaded. Invokable by name from the litter record.
+    Q_INVOKABLE bool chargePourPortee();
     // The history's deletion: confirmation, then the weighing of the selected row marked deleted.
     void SupprimePesee();
 
@@ -144,6 +149,7 @@ private:
 
     // What the sheet loaded: the animals its save writes, the key of its history.
     std::vector<Identite> identites_;
+    int porteeLue_ = 0;  // the litter record's litter when the sheet read it (0: none)
     QString identHistorique_;
     int bandeHistorique_ = 0;
     std::vector<Ligne> historique_;

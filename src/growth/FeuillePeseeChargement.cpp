@@ -72,6 +72,12 @@ void remplitTriee(QComboBox* c, std::vector<std::pair<QString, int>> elements) {
     for (const auto& [libelle, numero] : elements) c->addItem(libelle, numero);
     c->setCurrentIndex(-1);
 }
+
+// The litter the litter record window shows; 0 when it is not loaded.
+int porteeAffichee() {
+    Fenetre* portee = Fenetres::trouve(Portee);
+    return portee && portee->estChargee() ? portee->property("numeroFiche").toInt() : 0;
+}
 }  // namespace
 
 void FeuillePesee::Form_Load() {
@@ -116,6 +122,7 @@ void FeuillePesee::ChargePesee() {
     for (int i = 0; i < 4; ++i) LabelTitre(i)->clear();
 
     identites_.clear();
+    porteeLue_ = 0;
     identHistorique_.clear();
     bandeHistorique_ = 0;
     if (source_ == Source::Bande) lisBande();
@@ -204,9 +211,16 @@ int FeuillePesee::ageLigneBande(const Grille& bande, int ligne, int origineLigne
     return int(Val(age));
 }
 
+bool FeuillePesee::chargePourPortee() {
+    if (estChargee() && porteeAffichee() != porteeLue_ && !decharger()) return false;
+    charger();
+    return true;
+}
+
 void FeuillePesee::lisPortee() {
     Fenetre* portee = Fenetres::trouve(Portee);
     const bool ouverte = portee && portee->estChargee();
+    porteeLue_ = porteeAffichee();
     auto texte = [&](const QString& nom) { return ouverte ? texteControle(portee, nom) : QString(); };
 
     nombreAnimaux_ = auMoinsUn(texte(QStringLiteral("TextNbGr(0)")), TextGris0(1));

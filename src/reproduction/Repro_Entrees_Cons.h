@@ -94,6 +94,10 @@ private:
     // date. False then.
     bool datesRenseignees();
     void posteFiche(FicheIdentite& id);
+    // The litter weighing window loaded for this litter: loaded afresh when it was loaded for
+    // another one, kept with what was typed for this one. nullptr when it cannot be.
+    Fenetre* peseePortee();
+    void ouvrePesee();
 
     int numFiche_ = 0;           // the litter it loaded
     int aRecharger_ = 0;         // the litter `recharge` loads again (0: the current animal)

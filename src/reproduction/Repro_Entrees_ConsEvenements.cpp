@@ -183,7 +183,7 @@ void Repro_Entrees_Cons::Option1_Click(int i) {
             MaskEdBoxDate(4)->fixeTexte(Module1.DateJour.texte());
             Frame(6)->show();
             break;
-        case 5: OuvreFenetre(QStringLiteral("Ident_Pesée")); break;
+        case 5: ouvrePesee(); break;
         case 6:
             afficheGenealogie();
             controle<QGroupBox>(QStringLiteral("GénéalogieFrame1"))->show();

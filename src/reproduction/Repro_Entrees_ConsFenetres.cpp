@@ -9,19 +9,30 @@
 #include "ui/ImpressionRegistre.h"
 #include "ui/Navigation.h"
 
-// The windows the litter record leads to: the weighing at weaning and the print of the plan of
-// interventions.
+// The windows the litter record leads to: the litter weighing, also at weaning, and the print of
+// the plan of interventions.
 
 namespace {
 using Controles::indexe;
 using Repro_Entrees_ConsInterne::entier;
 }  // namespace
 
-// The weighing at weaning: the litter weighing window with the weaned piglets.
-void Repro_Entrees_Cons::Command4_Click() {
+Fenetre* Repro_Entrees_Cons::peseePortee() {
     Fenetre* pesee = Fenetres::parNom(QStringLiteral("Ident_Pesée"));
+    bool chargee = false;
+    if (pesee) QMetaObject::invokeMethod(pesee, "chargePourPortee", Qt::DirectConnection, Q_RETURN_ARG(bool, chargee));
+    return chargee ? pesee : nullptr;
+}
+
+// "Pesée": the litter weighing window of this litter.
+void Repro_Entrees_Cons::ouvrePesee() {
+    if (Fenetre* pesee = peseePortee()) pesee->afficher();
+}
+
+// The weighing at weaning: the litter weighing window of this litter with the weaned piglets.
+void Repro_Entrees_Cons::Command4_Click() {
+    Fenetre* pesee = peseePortee();
     if (!pesee) return;
-    pesee->charger();
     for (int k = 0; k < 4; ++k)
         if (auto* l = pesee->findChild<QLabel*>(indexe(QStringLiteral("LabelTitre"), k))) l->clear();
     auto ecrit = [pesee](int k, const QString& t) {

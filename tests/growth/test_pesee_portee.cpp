@@ -64,6 +64,34 @@ protected:
         EXPECT_TRUE(f.isVisible());
         return f;
     }
+    // A second litter, record 2: born 14 days ago, 10 born alive (5 males, 5 females), 1 stillborn,
+    // 12 kg at birth; 8 alive now. No weighing yet.
+    void secondePortee() {
+        Octets litiere(1288);
+        for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) litiere.entier(position, 0);
+        ecrit(u"\\Identite\\Identites.fic"_qs, lit(u"\\Identite\\Identites.fic"_qs) +
+                                                 litiere.entier(0, 2)
+                                                     .texte(4, u"FR12345_0043"_qs, 20)
+                                                     .entier(24, 7)
+                                                     .texte(26, u"010 005 005 000 001 12.0"_qs, 40)
+                                                     .entier(106, 1)
+                                                     .texte(150, u" "_qs, 1)
+                                                     .texte(200, u"28/02/2026"_qs, 10)
+                                                     .texte(872, u"Porcelets <8 kg"_qs, 40)
+                                                     .texte(914, u"0001 Maternité"_qs, 40)
+                                                     .texte(1198, u"008"_qs + QString(33, u'0'), 40)
+                                                     .b);
+        ecrit(u"\\Identite\\CourIdentites.fic"_qs, "2\r\n");
+    }
+    // "Fiche" of the identification register on a litter: the litter record shows it.
+    Repro_Entrees_Cons& porteeFiche(int numero) {
+        Module1.NumFicheAnimal = int16_t(numero);
+        Repro_Entrees_Cons& p = portee();
+        p.ouvre();
+        EXPECT_EQ(p.numeroFiche(), numero);
+        return p;
+    }
+
     // A number box typed into and left.
     static void saisit(QLineEdit* t, const QString& texte) {
         t->clear();
@@ -192,4 +220,83 @@ TEST_F(PeseePortee, SansComptesAgeNiPoidsUnitaireLaFeuilleCompteUn) {
     ASSERT_EQ(repondeur.boites.size(), 1);
     EXPECT_EQ(repondeur.boites[0].texte, u"Veuillez choisir l'animal à peser"_qs);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "11\r\n");
+}
+
+// The sheet weighs the litter that the litter record opened it for: shown for another litter it
+// loads afresh, shown again for its own it keeps what was typed.
+TEST_F(PeseePortee, LaFeuilleMontreeParLaFicheDUneAutrePorteeSeRecharge) {
+    secondePortee();
+    const struct {
+        int litiere;
+        const char16_t *ident, *poids, *vivants;
+        QStringList historique;
+    } cas[] = {
+        {1, u"FR12345_0042", u"66", u"009", {u"11"_qs, u"9"_qs}},
+        {2, u"FR12345_0043", u"", u"008", {u""_qs}},
+    };
+    for (const auto& c : cas) {
+        porteeFiche(1);
+        Ident_Pesee& f = pesee();
+        ASSERT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0042"_qs);
+        saisit(f.TextNb(0), u"66"_qs);
+        porteeFiche(c.litiere);
+        pesee();
+        EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), QString::fromUtf16(c.ident));
+        EXPECT_EQ(f.TextGris0(1)->text(), QString::fromUtf16(c.vivants));
+        EXPECT_EQ(f.TextNb(0)->text(), QString::fromUtf16(c.poids));
+        EXPECT_EQ(colonne(f.Grid1(), 0), c.historique);
+    }
+}
+
+// "Pesée/Sevrage" of another litter while the sheet is open for the first, a weight typed there:
+// the sheet saves the second litter's weighing whole, with its weaned count, and nothing of the
+// first.
+TEST_F(PeseePortee, PeseeSevrageDUneAutrePorteeNEnregistreQueCellesCi) {
+    secondePortee();
+    porteeFiche(1);
+    Ident_Pesee& f = pesee();
+    saisit(f.TextNb(0), u"66"_qs);
+    const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs);
+    ASSERT_EQ(avant.size(), 11 * 824);
+
+    Repro_Entrees_Cons& p = porteeFiche(2);
+    clique(p.Option1(4));
+    p.TextNb(12)->setText(u"3"_qs);
+    p.TextNb(13)->setText(u"4"_qs);
+    clique(p.controle<QPushButton>(u"Command4"_qs));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.TextNb(0)->text().isEmpty());
+    EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0043"_qs);
+    EXPECT_EQ(f.LabelTitre(2)->text(), u"007"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"7"_qs);
+    EXPECT_EQ(f.TextGris0(0)->text(), u"14"_qs);
+    EXPECT_EQ(f.TextGris0(7)->text(), u"1.2"_qs);
+    EXPECT_EQ(colonne(f.Grid1(), 0), QStringList({u""_qs}));
+
+    // 35 kg for the 7 weaned: one record, the second litter's identity and count.
+    saisit(f.TextNb(0), u"35"_qs);
+    EXPECT_EQ(f.TextGris0(2)->text(), u"5"_qs);
+    clique(f.Command1(0));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    const QByteArray apres = lit(u"\\Production\\Viande.fic"_qs);
+    ASSERT_EQ(apres.size(), 12 * 824);
+    EXPECT_EQ(apres.left(11 * 824), avant);
+    const QByteArray fiche = apres.mid(11 * 824);
+    EXPECT_EQ(fiche.left(124), Octets(124)
+                                   .entier(0, 12)
+                                   .texte(2, u"FR12345_0043"_qs, 20)
+                                   .entier(22, 7)
+                                   .texte(24, u"010/005/005/000/001/"_qs, 20)
+                                   .texte(44, u"Porcelets <8 kg"_qs, 40)
+                                   .texte(84, u"0001 Maternité"_qs, 40)
+                                   .b);
+    EXPECT_EQ(fiche.mid(386, 34), Octets(34)
+                                      .texte(0, u"14/03/2026"_qs, 10)
+                                      .entier(10, 14)
+                                      .texte(12, u"1.2"_qs, 10)
+                                      .texte(22, u"35"_qs, 10)
+                                      .entier(32, 7)
+                                      .b);
+    EXPECT_EQ(fiche.mid(420, 10), Octets(10).texte(0, u"5"_qs, 10).b);
+    EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "12\r\n");
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "support/Banc.h"
@@ -71,3 +72,6 @@ inline const QString MessageModifie = QStringLiteral(
 inline std::string nomDuCas(const ::testing::TestParamInfo<CasConcurrent>& info) {
     return info.param.nom;
 }
+
+// A failing row printed by its name rather than as a dump of its bytes.
+inline void PrintTo(const CasConcurrent& cas, std::ostream* os) { *os << cas.nom; }
