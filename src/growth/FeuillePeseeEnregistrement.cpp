@@ -82,7 +82,7 @@ void FeuillePesee::Enregistre() {
         fiches.push_back(f);
     }
     // A refused or failed write keeps what was typed.
-    if (!SignaleErreurAjout(Viandes::ajoute(fiches), QString())) return;
+    if (!SignaleErreurAjout(Viandes::ajoute(fiches))) return;
     ChargePesee();
 }
 
@@ -100,7 +100,7 @@ void FeuillePesee::SupprimePesee() {
     if (Enregistrements::lit(Viandes::Pesees.fichier, n, f) && !f.NumIdentification.supprime() &&
         f.NumIdentification.trimmed() == identHistorique_ && f.Bande == bandeHistorique_) {
         if (!Viandes::ecritSupprime(n)) {
-            SignaleErreurEcriture(Viandes::Pesees.fichier, QString());
+            SignaleErreurEcriture(Viandes::Pesees.fichier);
             return;
         }
     }
