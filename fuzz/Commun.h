@@ -16,6 +16,7 @@
 #include "store/Chemins.h"
 #include "store/FichierCompte.h"
 #include "store/Fichiers.h"
+#include "store/Texte.h"
 
 namespace Fuzz {
 // The working folder of the run, with the data folders the targets write into.
@@ -75,11 +76,9 @@ inline void ecrit(const FichierCompte& f, const Entree& e) {
     ecrit(f.fichier, e.fichier);
 }
 
-// Whether a key reads the same under both trims the readers use: the stored member's (blanks, tabs,
-// line ends, zero bytes) and QString::trimmed, which they apply to the key they are given and which
-// also takes other white space (a non-breaking space, a form feed) off its ends. Keys that differ are
-// left out of the comparisons with the record-by-record rule.
-inline bool cleStable(const QString& cle) { return cle.trimmed() == cle; }
+// Whether a key reads the same under the key trim (`RogneCle`) that the readers apply to the key they
+// are given and to the stored member: every trimmed member is such a key.
+inline bool cleStable(const QString& cle) { return RogneCle(cle) == cle; }
 
 // A property that must hold: a failure aborts, so that libFuzzer keeps the input.
 inline void verifie(bool condition, const char* quoi) {

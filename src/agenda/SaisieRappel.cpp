@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
@@ -23,23 +22,10 @@
 #include "ui/Controles.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
+#include "ui/Pictogrammes.h"
 #include "ui/Twips.h"
 
 namespace {
-// The picture of the calendar buttons: a small sheet of days under a red band.
-QIcon iconeCalendrier() {
-    QPixmap p(20, 18);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setPen(QColor(64, 64, 64));
-    g.setBrush(Qt::white);
-    g.drawRect(1, 2, 17, 14);
-    g.fillRect(2, 3, 16, 4, QColor(200, 0, 0));
-    for (int l = 0; l < 2; ++l)
-        for (int c = 0; c < 4; ++c) g.fillRect(3 + 4 * c, 9 + 3 * l, 2, 2, QColor(64, 64, 64));
-    return QIcon(p);
-}
-
 // Texts compared as a sorted list box orders them: letters regardless of case.
 bool avant(const QString& a, const QString& b) {
     const int c = QString::compare(a, b, Qt::CaseInsensitive);
@@ -89,7 +75,7 @@ void SaisieRappel::construire() {
 
     // Created in the tab order.
     const Controles::ChampDate date = Controles::champDate(cadre, 0, {1080, 360, 1095, 285}, {2160, 360, 495, 375}, nullptr,
-                                                            iconeCalendrier());
+                                                            ImageCalendrier());
     date_ = date.champ;
 
     for (int i = 0; i < 3; ++i) {

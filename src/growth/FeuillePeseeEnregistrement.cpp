@@ -83,7 +83,7 @@ void FeuillePesee::Enregistre() {
         fiches.push_back(f);
     }
     // A refused or failed write keeps what was typed.
-    if (!SignaleErreurAjout(Viandes::ajoute(fiches), QString())) return;
+    if (!SignaleErreurAjout(Viandes::ajoute(fiches))) return;
     ChargePesee();
 }
 
@@ -101,7 +101,7 @@ void FeuillePesee::SupprimePesee() {
     const auto lue = std::find_if(pesees_.begin(), pesees_.end(), [n](const auto& p) { return p.numero == n; });
     if (lue != pesees_.end()) {
         const ResultatAjout r = Viandes::supprime(n, lue->fiche);
-        if (!SignaleErreurAjout(r, QString()) && r.etat != ResultatAjout::Modifie) return;
+        if (!SignaleErreurAjout(r) && r.etat != ResultatAjout::Modifie) return;
     }
     ChargePesee();
 }

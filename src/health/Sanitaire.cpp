@@ -164,6 +164,7 @@ ConfigRegistre construitConfig() {
     c.largeurClient = 15405;
     c.hauteurClient = 10860;
     c.gaucheFiltre = 8400;
+    c.fondFiltre = QColor(5, 40, 80);
     c.filtre = FiltreRegistre::Etat;
     c.periode.presente = true;
     c.periode.gauche = 0;
@@ -279,7 +280,6 @@ void Sanitaire::construire() {
         }
     ConfigBandeElevage bande;
     bande.titre = QStringLiteral("Nouvelle intervention - Animaux concernés :");
-    bande.fondTitre = QColor(5, 40, 80);  // the register's dark strip: white on the tan ground is unreadable
     auto* elevage = ConstruitBandeElevage(s, bande);
     connect(elevage, &QPushButton::clicked, this, &Sanitaire::PrepareListeAnimaux);
 

@@ -127,7 +127,7 @@ QByteArrayView net(const Texte<N>& t) {
 template <int N>
 std::optional<QByteArrayView> membrePosologie(const Texte<N>& t) {
     int debut = 0, fin = N;
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
     while (debut < fin && vide(t.octets[debut])) ++debut;
     while (fin > debut && vide(t.octets[fin - 1])) --fin;
     if (debut < fin && (t.octets[debut] == '\v' || t.octets[debut] == '\f' || t.octets[fin - 1] == '\v' || t.octets[fin - 1] == '\f'))

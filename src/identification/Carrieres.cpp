@@ -44,7 +44,7 @@ QString stocke(const Texte<N>& t) {
 template <int N>
 QByteArray cle(const Texte<N>& ident, int16_t bande) {
     int debut = 0, fin = N;
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
     while (debut < fin && vide(ident.octets[debut])) ++debut;
     while (fin > debut && vide(ident.octets[fin - 1])) --fin;
     QByteArray k(ident.octets + debut, fin - debut);

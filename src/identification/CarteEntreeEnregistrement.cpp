@@ -154,7 +154,7 @@ void CarteEntree::posteLot(FicheIdentite& id) {
 void CarteEntree::posteCarte(FicheIdentite& id) {
     auto entier = [](const QString& t) { return Conversions::Sature<int16_t>(Conversions::Arrondi(Conversions::Val(t))); };
     id.CodePays = Text(0)->text();
-    id.NumIdentification = MaskEdBoxIdent()->text();
+    id.NumIdentification = SansInsecablesAuxBords(MaskEdBoxIdent()->text());
     id.Bande = entier(TextNb(1)->text());
     id.Nom = TextNb(2)->text();
     id.Race = Combo1(1)->currentText();
@@ -271,7 +271,7 @@ void CarteEntree::enregistreNouveau() {
         v.PoidsTotal = TextNb(3)->text();
         v.Poids = TextNb(3)->text();
         v.NbAnimaux = 1;
-        a.animalAgenda = MaskEdBoxIdent()->text();
+        a.animalAgenda = SansInsecablesAuxBords(MaskEdBoxIdent()->text());
         a.noteAgenda = texteEnregistre(RichTextBox(0));
     }
     v.NumIdentification = id.NumIdentification.texte();

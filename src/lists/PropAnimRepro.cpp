@@ -310,7 +310,7 @@ void FenetreReproducteurs::Command1_Click() {
         return;
     }
     FicheReproducteur f{};
-    f.NumIdentification = identificationGardee ? identificationStockee_ : ident->text();
+    f.NumIdentification = identificationGardee ? identificationStockee_ : SansInsecablesAuxBords(ident->text());
     f.CodePays = Text1(1)->text();
     f.NumeroNational = Text1(2)->text();
     f.Race = Combo1()->currentText();

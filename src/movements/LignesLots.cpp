@@ -41,7 +41,7 @@ namespace {
 // cells keep bytes, so the rows of a long register are written without a text object per cell.
 template <int N>
 QByteArrayView rogne(const Texte<N>& t) {
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
     int debut = 0, fin = N;
     while (debut < fin && vide(t.octets[debut])) ++debut;
     while (fin > debut && vide(t.octets[fin - 1])) --fin;

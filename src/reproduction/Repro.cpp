@@ -107,6 +107,8 @@ ConfigRegistre construitConfig() {
     c.largeurFiltre = 5295;
     c.optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Laitier"), QStringLiteral("Allaitant")};
     c.filtre = FiltreRegistre::SortisSeul;
+    // The strip has no colours of its own: the window's ground, dark text on it.
+    c.texteFiltre = QColor(Qt::black);
     c.periode.presente = true;
     c.periode.fondLegende = QColor(128, 0, 0);
     c.periode.nomConsulter = QStringLiteral("Command1");

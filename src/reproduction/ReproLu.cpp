@@ -29,7 +29,7 @@ bool entre(int type, int de, int a) { return type >= de && type <= a; }
 
 // Without the blanks and zero bytes at either end, as the records' texts are trimmed.
 QByteArrayView rogne(const char* p, int n) {
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
     // Long members are mostly padding: their tail is passed over eight bytes at a time.
     static const char blancs[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, zeros[8] = {};
     int debut = 0, fin = n;

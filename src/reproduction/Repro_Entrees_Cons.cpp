@@ -15,6 +15,7 @@
 #include "ui/Grille.h"
 #include "ui/Image.h"
 #include "ui/Navigation.h"
+#include "ui/Pictogrammes.h"
 
 // The litter record's controls and design. Its load is in Repro_Entrees_ConsChargement.cpp, its
 // event frames in Repro_Entrees_ConsEvenements.cpp, their saves in
@@ -146,9 +147,10 @@ void Repro_Entrees_Cons::construire() {
     connect(g1, &Grille::DblClick, this, &Repro_Entrees_Cons::Grid1_DblClick);
     etiquette(s, QStringLiteral("Label2"), QStringLiteral("Plan d'interventions"), {120, 8040, 3000, 255});
     auto* image = Controles::place(new Image(s), QStringLiteral("Image1"), {13680, 7980, 1200, 315});
-    image->setText(QStringLiteral("Imprimer"));
+    image->setPixmap(ImageImprimante());
+    image->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    image->setToolTip(QStringLiteral("Imprimer"));
     image->setCursor(Qt::PointingHandCursor);
-    Controles::applique(image, {Controles::police(8.25, true), QColor(), Qt::white});
     connect(image, &Image::Click, this, &Repro_Entrees_Cons::Image1_Click);
     Controles::place(new Grille(s), QStringLiteral("Grid2"), {120, 8340, 14760, 1500});
     Controles::place(new Grille(s), QStringLiteral("Grid2bis"), {120, 8340, 14475, 1500})->hide();

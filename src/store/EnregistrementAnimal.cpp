@@ -196,7 +196,7 @@ std::vector<int> entreesLotAnimal(int n, const QString& cle) {
 }
 
 int viandeNaissance(int n, const QString& numIdentification, int bande) {
-    const QString cle = numIdentification.trimmed();
+    const QString cle = RogneCle(numIdentification);
     for (const auto& [numero, v] : FichierCompteOps::litVivants(Viandes::Pesees, &FicheViande::NumIdentification))
         if (numero >= n && v.Bande == bande && v.NumIdentification.trimmed() == cle) return numero;
     return 0;
@@ -337,7 +337,7 @@ ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& m
 }
 
 bool identificationPresente(const QString& numIdentification, int bande, int sauf) {
-    const QString cle = numIdentification.trimmed();
+    const QString cle = RogneCle(numIdentification);
     const AnimauxLus lus = AnimauxLus::lit(false, false);
     for (int n = 1; n <= lus.nombre(); ++n) {
         if (n == sauf || !lus.existe(n)) continue;
@@ -348,7 +348,7 @@ bool identificationPresente(const QString& numIdentification, int bande, int sau
 }
 
 int prochainRang(const QString& identifiantGroupe) {
-    const QString cle = identifiantGroupe.trimmed();
+    const QString cle = RogneCle(identifiantGroupe);
     const AnimauxLus lus = AnimauxLus::lit(false, false);
     int plusGrand = 0;
     for (int n = lus.nombre(); n >= 1; --n) {

@@ -38,7 +38,7 @@ void annule(Ecritures& e, int k) {
 // The female's reminders that an event makes obsolete: her "Repro" reminders but the weaning ones
 // and her "PSG" reminders of a gestation-plan item; or, `sevrages`, her weaning reminders only.
 void annuleObsoletes(Ecritures& e, const Agenda& a, const QString& identification, bool sevrages) {
-    const QString cle = identification.trimmed();
+    const QString cle = RogneCle(identification);
     QSet<QString> plan;
     if (!sevrages)
         for (const ElementListe& item : Listes::lit(FichiersListes::PlanGestation)) plan.insert(item.libelle.trimmed());

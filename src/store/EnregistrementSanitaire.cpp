@@ -206,7 +206,7 @@ std::vector<FicheOrdonnance> EnregistrementSanitaire::lignesProvisoires(const st
 
 std::vector<EnregistrementSanitaire::LigneStockee> EnregistrementSanitaire::lignesActe(const QString& numOrdonnance) {
     std::vector<LigneStockee> r;
-    const QByteArray cle = CodePage::encode(numOrdonnance.trimmed());
+    const QByteArray cle = CodePage::encode(RogneCle(numOrdonnance));
     if (cle.isEmpty()) return r;
     const int total = FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees);
     FluxEnregistrements flux(Ordonnances::Stockees.fichier, FicheOrdonnance::Longueur);
@@ -345,7 +345,7 @@ EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte
 
 std::vector<FichierCompteOps::Numerote<FicheOrdonnance>> EnregistrementSanitaire::lignesStockees(const QString& numOrdonnance) {
     std::vector<FichierCompteOps::Numerote<FicheOrdonnance>> r;
-    const QString cle = numOrdonnance.trimmed();
+    const QString cle = RogneCle(numOrdonnance);
     if (cle.isEmpty()) return r;
     for (auto& l : FichierCompteOps::litVivants(Ordonnances::Stockees, &FicheOrdonnance::NumOrdonnance))
         if (l.fiche.NumOrdonnance.trimmed() == cle) r.push_back(l);

@@ -3,7 +3,7 @@
 #include "store/FicheIdentite.h"
 
 int Etats::trouveParIdentification(const QString& numIdentification) {
-    const QString cle = numIdentification.trimmed();
+    const QString cle = RogneCle(numIdentification);
     const AnimauxLus animaux = AnimauxLus::lit(false, false);
     const QByteArray etats = Fichiers::litTout(Fichier);
     for (int n = 1; n <= animaux.nombre(); ++n) {

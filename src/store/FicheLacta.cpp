@@ -20,7 +20,7 @@ FicheLacta Lactations::ouverte(const QString& numIdentification, int rang, const
 }
 
 int Lactations::courante(const QByteArray& contenu, const QString& numIdentification) {
-    const QString cle = numIdentification.trimmed();
+    const QString cle = RogneCle(numIdentification);
     if (cle.isEmpty()) return 0;
     const int n = FichierCompteOps::lisibles(Fichier, contenu.size(), FicheLacta::Longueur);
     for (int k = n; k >= 1; --k) {

@@ -35,7 +35,7 @@ QString Lots::LibelleLot(int numLot, const QString& nom) {
 }
 
 QString Lots::CleAnimal(const QString& numIdentification, int bande) {
-    QString cle = numIdentification.trimmed();
+    QString cle = RogneCle(numIdentification);
     if (bande > 0) cle += Conversions::Format(bande, QStringLiteral("000"));
     return cle;
 }

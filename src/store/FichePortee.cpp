@@ -12,7 +12,7 @@ struct Cle {
     QByteArray identification;
     int16_t bande;
     Cle(const QString& numIdentification, int b)
-        : identification(CodePage::encode(numIdentification.trimmed())), bande(static_cast<int16_t>(b)) {}
+        : identification(CodePage::encode(RogneCle(numIdentification))), bande(static_cast<int16_t>(b)) {}
     // Compares the stored members in place, copying nothing.
     bool correspond(const char* p) const {
         int16_t b;

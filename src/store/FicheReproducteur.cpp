@@ -81,7 +81,7 @@ void Reproducteurs::parcours(const FichierCompte& f, const std::function<void(in
 }
 
 bool Reproducteurs::aFiche(const FichierCompte& liste, const QString& numIdentification) {
-    const QString cle = numIdentification.trimmed();
+    const QString cle = RogneCle(numIdentification);
     for (const auto& v : FichierCompteOps::litVivants(liste, &FicheReproducteur::NumIdentification))
         if (v.fiche.NumIdentification.trimmed() == cle) return true;
     return false;

@@ -36,7 +36,7 @@ QString Tiers::membre(const FicheTiers& fiche, int index) {
 
 QByteArray Tiers::octets(const FicheTiers& fiche, int index) {
     return avecMembre(fiche, index, [](const auto& m) {
-        auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
         int debut = 0, fin = int(sizeof m.octets);
         while (debut < fin && vide(m.octets[debut])) ++debut;
         while (fin > debut && vide(m.octets[fin - 1])) --fin;

@@ -8,10 +8,10 @@
 #include "store/Flux.h"
 
 std::vector<FichierCompteOps::Numerote<FicheViande>> Viandes::historique(const QString& numIdentification, int bande) {
-    const QByteArray cle = CodePage::encode(numIdentification.trimmed());
+    const QByteArray cle = CodePage::encode(RogneCle(numIdentification));
     std::vector<FichierCompteOps::Numerote<FicheViande>> r;
     // Streamed once; only the animal's records are kept. Its key compared as Texte::trimmed reads it.
-    auto vide = [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
     const int n = FichierCompteOps::lisibles<FicheViande>(Pesees);
     FluxEnregistrements flux(Pesees.fichier, FicheViande::Longueur);
     for (int k = 1; k <= n; ++k) {

@@ -26,12 +26,40 @@ void RogneOctets(const char* t, int& d, int& f, Vide vide) {
     while (f > d && vide(t[f - 1])) --f;
 }
 
-// The bytes of a text of `largeur` bytes without the blanks, tabs, line ends and zero bytes at
-// either end.
+// The characters that the key trim takes off both ends of a key, stored or typed: blank,
+// non-breaking space (byte 0xA0 of the code page), tab, line feed, vertical tab, form feed,
+// carriage return and the zero byte. Every key comparison trims both of its sides with it.
+constexpr bool BlancDeCle(char16_t c) {
+    return c == 0 || c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0xA0;
+}
+
+// The bytes of a text of `largeur` bytes without the key trim's characters at either end.
 inline QByteArrayView OctetsRognes(const char* debut, int largeur) {
     int d = 0, f = largeur;
-    RogneOctets(debut, d, f, [](char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    RogneOctets(debut, d, f, [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); });
     return QByteArrayView(debut + d, f - d);
+}
+
+// A text without the key trim's characters at either end: the trim of a typed or given key, the
+// same as a stored member's (`Texte::trimmed`).
+inline QString RogneCle(const QString& texte) {
+    qsizetype d = 0, f = texte.size();
+    while (d < f && BlancDeCle(texte[d].unicode())) ++d;
+    while (f > d && BlancDeCle(texte[f - 1].unicode())) --f;
+    return d == 0 && f == texte.size() ? texte : texte.mid(d, f - d);
+}
+
+// A typed identification without the non-breaking spaces among the blanks at its start and end
+// (AltGr+Space, or pasted): they would stand in the stored key where the farmer reads a blank.
+inline QString SansInsecablesAuxBords(const QString& texte) {
+    auto blanc = [](QChar c) { return c == u' ' || c.unicode() == 0xA0; };
+    qsizetype d = 0, f = texte.size();
+    while (d < f && blanc(texte[d])) ++d;
+    while (f > d && blanc(texte[f - 1])) --f;
+    QString debut = texte.left(d), fin = texte.mid(f);
+    debut.remove(QChar(0xA0));
+    fin.remove(QChar(0xA0));
+    return debut + texte.mid(d, f - d) + fin;
 }
 
 template <int N>
@@ -47,7 +75,8 @@ struct Texte {
     }
     // The whole width, trailing blanks included.
     QString texte() const { return CodePage::decode(octets, N); }
-    // Without the blanks and the zero bytes (a member never written) at either end.
+    // Without the key trim's characters at either end (blanks, non-breaking spaces, tabs, line ends,
+    // and the zero bytes of a member never written).
     QString trimmed() const {
         const QByteArrayView v = OctetsRognes(octets, N);
         return CodePage::decode(v.data(), v.size());

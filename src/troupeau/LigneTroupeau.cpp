@@ -9,7 +9,7 @@
 #include "ui/ModeleGrille.h"
 
 namespace {
-bool vide(char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool vide(char c) { return BlancDeCle(static_cast<unsigned char>(c)); }
 
 // The bytes without the blanks and zero bytes at either end. Long runs of blanks (the wide
 // observation members) are passed over eight bytes at a time.

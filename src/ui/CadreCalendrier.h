@@ -2,14 +2,15 @@
 // The pop-up calendar frame "FrameCalendrier" of a window that takes dates: the month calendar
 // "MonthView", the button "Date du Jour" ("MonthViewCommand") and the button "X" ("CommandCalend").
 // Hidden at rest; a calendar button shows it for the date box of its index (`IndexDateCalendrier`,
-// one value for the whole program); a day clicked, "Date du Jour" or "X" hides it again.
+// one value for the whole program); a day clicked, "Date du Jour" or "X" hides it again. The month
+// calendar is built when the frame is first shown (or first asked for): most windows never open it.
+#include <QDate>
 #include <QGroupBox>
 #include <QHash>
 #include <QPointer>
 
 class QAbstractButton;
 class QCalendarWidget;
-class QDate;
 class QPushButton;
 class ChampDateMasque;
 
@@ -31,11 +32,15 @@ public:
     void place(double gauche, double haut);
 
     // The date box the frame fills for that index, and the calendar button beside it, whose click
-    // opens the frame for it.
+    // opens the frame for it; the button shows the calendar picture.
     void associe(int index, ChampDateMasque* champ, QAbstractButton* bouton = nullptr);
     ChampDateMasque* champ(int index) const;
 
-    QCalendarWidget* MonthView() const { return calendrier_; }
+    // The month calendar, built on the first call if the frame has not been shown yet.
+    QCalendarWidget* MonthView();
+
+    // Showing the frame builds its calendar first.
+    void setVisible(bool visible) override;
 
     // The frame keeps its target in `IndexCadre`, its window's own, instead of the program's
     // `IndexDateCalendrier`: its calendar buttons open it by `OuvreCadreChoix`, a day and "Date du
@@ -57,7 +62,9 @@ public:
     void MasqueCadre();
 
 private:
-    QCalendarWidget* calendrier_;
+    QCalendarWidget* calendrier_ = nullptr;
+    // The day the calendar shows when it is built.
+    QDate jour_;
     QPushButton* dateDuJour_;
     QPushButton* fermer_;
     // Boxes by index (windows discard their controls when they unload).

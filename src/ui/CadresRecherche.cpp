@@ -31,6 +31,7 @@
 #include "ui/Grille.h"
 #include "ui/GrilleTroupeau.h"
 #include "ui/ListesChoix.h"
+#include "ui/Pictogrammes.h"
 
 namespace {
 const QColor FondCadre(213, 180, 159);
@@ -291,10 +292,9 @@ void CadresRecherche::construitDate(QGroupBox* f) {
         calendrier_ = new CadreCalendrier(surface_);
         calendrier_->place(variante_.gaucheCalendrier, variante_.hautCalendrier);
     }
-    const QIcon image = f->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     for (int i = 0; i < 2; ++i) {
         const Controles::ChampDate d = Controles::champDate(f, i, {i == 0 ? 480 : 2880, 360, 1095, 285}, {i == 0 ? 1560 : 3960, 360, 495, 375},
-                                                            variante_.calendrierDates ? calendrier_ : nullptr, image,
+                                                            variante_.calendrierDates ? calendrier_ : nullptr, ImageCalendrier(),
                                                             QStringLiteral("CommandDate8"));
         // These boxes keep their rest colours while focused.
         d.champ->setCouleursFocus(false);

@@ -137,14 +137,14 @@ void FenetreRegistre::construitFiltre(QWidget* s) {
     frame1->setObjectName(QStringLiteral("Frame1"));
     Twips::place(frame1, config_.gaucheFiltre, config_.hautFiltre, config_.largeurFiltre, 375);
     const QColor fondFiltre = config_.fondFiltre.isValid() ? config_.fondFiltre : config_.fond;
-    Colore(frame1, fondFiltre, Qt::white);
+    Colore(frame1, fondFiltre, config_.texteFiltre);
     const int gauches[3] = {0, 1320, 3120}, largeurs[3] = {1215, 1455, 1455};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(config_.optionsFiltre.value(i), frame1);
         o->setVisible(config_.filtre != FiltreRegistre::SortisSeul);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Twips::place(o, gauches[i], 0, largeurs[i], 375);
-        Colore(o, fondFiltre, Qt::white);
+        Colore(o, fondFiltre, config_.texteFiltre);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         options_[i] = o;
     }
@@ -152,7 +152,7 @@ void FenetreRegistre::construitFiltre(QWidget* s) {
     sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
     sortis_->setObjectName(QStringLiteral("Check1"));
     Twips::place(sortis_, config_.largeurFiltre - 855, 0, 855, 375);
-    Colore(sortis_, fondFiltre, Qt::white);
+    Colore(sortis_, fondFiltre, config_.texteFiltre);
     connect(sortis_, &QCheckBox::clicked, this, &FenetreRegistre::Check1_Click);
 }
 
@@ -178,7 +178,6 @@ void FenetreRegistre::construitPeriode(QWidget* s) {
         Twips::place(d, x + 360, 45, 1095, 285);
         auto* b = new QPushButton(bande);
         b->setObjectName(QStringLiteral("CommandDate(%1)").arg(index));
-        b->setIcon(b->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         Twips::place(b, x + 1455, 0, 495, 375);
         calendrier_->associe(index, d, b);
         (i == 0 ? debut_ : fin_) = d;

@@ -141,8 +141,9 @@ struct ConfigRegistre {
     FiltreRegistre filtre = FiltreRegistre::Recharge;
     int gaucheFiltre = 8280, hautFiltre = 0, largeurFiltre = 5775;  // "Sortis" at its right end
     QStringList optionsFiltre = {QStringLiteral("Ensemble"), QStringLiteral("Reproducteurs"), QStringLiteral("Engraissement")};
-    // The strip's ground under its white option texts (none: the window's colour).
-    QColor fondFiltre = QColor(5, 40, 80);
+    // The strip's ground (none: the window's colour) and the colour of its texts.
+    QColor fondFiltre;
+    QColor texteFiltre = QColor(Qt::white);
     // The indicator `Label0` and "Détails" of the first grid's column settings.
     bool details = true;
     int gaucheDetails = 14160, hautDetails = 0;

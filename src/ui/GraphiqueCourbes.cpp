@@ -6,6 +6,24 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// A value axis from 0 to at least `haut`, its ticks at a round step (1, 2 or 5 times a power of ten)
+// that gives at most ten intervals, its labels with the decimals the step needs.
+void echelleRonde(QValueAxis& axe, double haut) {
+    const double brut = haut / 10;
+    const double puissance = std::pow(10.0, std::floor(std::log10(brut)));
+    const double m = brut / puissance;
+    const double pas = (m <= 1 ? 1 : m <= 2 ? 2 : m <= 5 ? 5 : 10) * puissance;
+    const int intervalles = std::max(1, int(std::ceil(haut / pas - 1e-9)));
+    axe.setRange(0, intervalles * pas);
+    axe.setTickType(QValueAxis::TicksFixed);
+    axe.setTickCount(intervalles + 1);
+    const int decimales = std::max(0, -int(std::floor(std::log10(pas))));
+    axe.setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
+}
+}  // namespace
 
 GraphiqueCourbes::GraphiqueCourbes(QWidget* parent) : QWidget(parent) {
     vue_ = new QChartView(new QChart, this);
@@ -63,7 +81,7 @@ void GraphiqueCourbes::donne(const QStringList& etiquettes, const std::vector<Se
         l->attachAxis(x);
         l->attachAxis(y);
     }
-    y->setRange(0, haut > 0 ? haut * 1.1 : 1);
+    echelleRonde(*y, haut > 0 ? haut * 1.1 : 1);
     setUpdatesEnabled(true);
     update();
 }

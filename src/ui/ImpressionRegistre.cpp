@@ -19,7 +19,8 @@ QString surUneLigne(QString t) {
 struct Page {
     const Grille& table;
     const ConfigImpression& config;
-    std::vector<double> x;  // the column boundaries, then the right edge
+    std::vector<double> x;        // the boundaries of the printed columns, then the right edge
+    std::vector<int> imprimees;   // the table columns printed: those of a width above 0
     QString ligneExploitation, ligneTitre;
     int numero = 1;
 
@@ -40,14 +41,13 @@ struct Page {
     double ligne(int r, double haut, double y, bool gras) {
         Imprimante& p = Printer();
         p.FontBold(gras);
-        const int colonnes = int(config.colonnes.size());
         double bas = haut;
-        for (int j = 0; j < colonnes; ++j) {
-            p.CurrentX(x[size_t(j)]);
+        for (size_t k = 0; k < imprimees.size(); ++k) {
+            p.CurrentX(x[k]);
             p.CurrentY(y);
-            const QString texte = table.TextMatrix(r, j);
+            const QString texte = table.TextMatrix(r, imprimees[k]);
             // Where asked, a text wider than its column runs from the boundary itself.
-            const bool large = config.blancSiTient && p.TextWidth(texte) > x[size_t(j) + 1] - x[size_t(j)];
+            const bool large = config.blancSiTient && p.TextWidth(texte) > x[k + 1] - x[k];
             p.Print({large ? texte : QStringLiteral(" ") + texte});
             bas = p.CurrentY();
         }
@@ -95,7 +95,7 @@ bool ImpressionRegistre(const Grille& registre, Grille& table, const ConfigImpre
 }
 
 bool ImprimeTable(const Grille& table, const ConfigImpression& config) {
-    Page page{table, config, {}, LigneExploitation(),
+    Page page{table, config, {}, {}, LigneExploitation(),
               (config.dateAuTitre ? config.titre + Module1.DateJour.texte() : config.titre) + config.suiteTitre};
 
     Imprimante& p = Printer();
@@ -110,11 +110,16 @@ bool ImprimeTable(const Grille& table, const ConfigImpression& config) {
     p.Orientation(Imprimante::Paysage);
     p.DrawWidth(2);
 
-    // Each column takes its share of the page width less the margins, less 100 twips.
+    // Each column takes its share of the page width less the margins, less 100 twips. A column of
+    // width 0 or less is a hidden one: it is not printed and takes no boundary, so no rule crosses
+    // the column after it.
     const double largeur = (config.largeurEchelle ? p.ScaleWidth() : p.Width()) - 400;
     double x = 200;
     page.x.push_back(x);
-    for (const ColonneImpression& c : config.colonnes) {
+    for (size_t j = 0; j < config.colonnes.size(); ++j) {
+        const ColonneImpression& c = config.colonnes[j];
+        if (c.largeur <= 0) continue;
+        page.imprimees.push_back(int(j));
         const double part = double(Conversions::Arrondi(c.largeur * 100.0 / config.largeurReference));
         x = double(Conversions::Arrondi(x + largeur * part / 100 - 100));
         page.x.push_back(x);

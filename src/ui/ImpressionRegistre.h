@@ -13,7 +13,8 @@ class Grille;
 
 struct ColonneImpression {
     QString titre;
-    int largeur = 0;            // nominal width, twips: its share of the page is taken from it
+    int largeur = 0;            // nominal width, twips: its share of the page is taken from it;
+                                // a column of 0 or less is not printed
     std::vector<int> sources;   // grid columns whose texts, joined, fill the cell
     int coupe = 0;              // characters kept; 0 keeps all
 };

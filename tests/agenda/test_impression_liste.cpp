@@ -10,7 +10,7 @@
 
 namespace {
 const QString Titre = QStringLiteral("Agenda - Liste des rendez-vous     - 14/03/2026");
-const QStringList Entetes = {" ", " Date", " Acte", " Objet", " Animal", " Lot", " Observation"};
+const QStringList Entetes = {" Date", " Acte", " Objet", " Animal", " Lot", " Observation"};
 
 class ImpressionListe : public BancAgenda {
 protected:
@@ -52,29 +52,30 @@ TEST_F(ImpressionListe, PageDeLaListe) {
     QStringList attendu = {QStringLiteral("EARL du Bois - N° exploitation : 59123  3 rue Haute 59000 Lille"), Titre,
                            QStringLiteral("Page  1")};
     attendu << Entetes;
-    attendu << ligne({"", "16/03/2026", "Divers", "Objet de plus de vingt-q", "A" + QString(23, u'n'), "L" + QString(23, u'o'),
+    attendu << ligne({"16/03/2026", "Divers", "Objet de plus de vingt-q", "A" + QString(23, u'n'), "L" + QString(23, u'o'),
                       "Premiere ligne seconde ligne d'une note bien trop longue pour"});
-    attendu << ligne({"", "17/03/2026", "Identification", "Entrée", "", "", ""});
+    attendu << ligne({"17/03/2026", "Identification", "Entrée", "", "", ""});
     EXPECT_EQ(p.contenu(), attendu);
     // Header and heading row bold, reminders not; 8 points.
     EXPECT_TRUE(p.textes[0].gras);
-    EXPECT_TRUE(p.textes[9].gras);
-    EXPECT_FALSE(p.textes[10].gras);
-    EXPECT_EQ(p.textes[10].taille, 8);
+    EXPECT_TRUE(p.textes[8].gras);
+    EXPECT_FALSE(p.textes[9].gras);
+    EXPECT_EQ(p.textes[9].taille, 8);
 
-    // Columns: the page is 16838 twips wide, so L = 16438 and the boundaries are these.
-    const double x[9] = {200, 100, 1808, 3845, 5882, 7919, 9956, 15445, 16638};
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(p.textes[3 + c].x, x[c]) << c;
-    // The header rule, then per row a rule under it and nine borders from its top down.
+    // Columns: the page is 16838 twips wide, so L = 16438 and the boundaries are these; the record
+    // number's column, of width 0, takes none, so the date starts on the first rule.
+    const double x[8] = {200, 1908, 3945, 5982, 8019, 10056, 15545, 16638};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(p.textes[3 + c].x, x[c]) << c;
+    // The header rule, then per row a rule under it and eight borders from its top down.
     const double y0 = p.textes[3].y - 10;
-    ASSERT_EQ(p.traits.size(), 1 + 3 * 10);
+    ASSERT_EQ(p.traits.size(), 1 + 3 * 9);
     EXPECT_EQ(p.traits[0].y1, y0);
     EXPECT_EQ(p.traits[0].x1, 200);
     EXPECT_EQ(p.traits[0].x2, 15400);
     EXPECT_EQ(p.traits[0].largeur, 2);
     const double basEntetes = p.traits[1].y1;
-    EXPECT_EQ(p.textes[10].y, basEntetes);  // the first reminder stands on the heading row's bottom
-    for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(p.textes[9].y, basEntetes);  // the first reminder stands on the heading row's bottom
+    for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(p.traits[2 + k].x1, x[k]) << k;
         EXPECT_EQ(p.traits[2 + k].y1, y0) << k;
         EXPECT_EQ(p.traits[2 + k].y2, basEntetes) << k;
@@ -92,15 +93,15 @@ TEST_F(ImpressionListe, CinquanteLignesParPage) {
     const DocumentImprime& d = imprimante.document();
     // Grid rows 1 to 49 on the first page, 50 to 99 on the second, the 100th alone on the third.
     ASSERT_EQ(d.pages.size(), 3);
-    const int parLigne = 7;
+    const int parLigne = 6;
     EXPECT_EQ(d.pages[0].textes.size(), 3 + parLigne * 50);
     EXPECT_EQ(d.pages[1].textes.size(), 3 + parLigne * 51);
     EXPECT_EQ(d.pages[2].textes.size(), 3 + parLigne * 2);
     EXPECT_EQ(d.pages[1].contenu()[2], QStringLiteral("Page  2"));
     EXPECT_EQ(d.pages[2].contenu()[2], QStringLiteral("Page  3"));
-    EXPECT_EQ(d.pages[2].contenu().mid(3, 7), Entetes);
-    EXPECT_EQ(d.pages[2].contenu()[13], QStringLiteral(" 100"));
-    EXPECT_EQ(d.pages[1].contenu()[13], QStringLiteral(" 50"));
+    EXPECT_EQ(d.pages[2].contenu().mid(3, 6), Entetes);
+    EXPECT_EQ(d.pages[2].contenu()[11], QStringLiteral(" 100"));
+    EXPECT_EQ(d.pages[1].contenu()[11], QStringLiteral(" 50"));
     EXPECT_EQ(d.pages[0].contenu().last(), QStringLiteral(" "));
     EXPECT_EQ(d.pages[0].contenu()[d.pages[0].contenu().size() - 4], QStringLiteral(" 49"));
     for (const PageImprimee& p : d.pages) EXPECT_EQ(p.orientation, Imprimante::Paysage);

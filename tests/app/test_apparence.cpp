@@ -55,15 +55,15 @@ struct Fond {
 };
 }  // namespace
 
-// White texts of the registers' top strips stand on the dark ground designed under them.
+// The registers' strips stand on the grounds designed under them, else on their window's colour.
 TEST_F(Apparence, BandeauxDesRegistres) {
     premierDemarrage();
     const Fond cas[] = {
         {u"Repro", u"LabelPériode(0)", QColor(128, 0, 0)},  {u"Repro", u"LabelPériode(1)", QColor(128, 0, 0)},
-        {u"Repro", u"Frame1", QColor(5, 40, 80)},            {u"Sanitaire", u"Frame1", QColor(5, 40, 80)},
+        {u"Repro", u"Frame1", QColor(255, 224, 192)},        {u"Sanitaire", u"Frame1", QColor(5, 40, 80)},
         {u"Identification", u"Frame1", QColor(5, 40, 80)},   {u"Viande", u"Frame1", QColor(128, 0, 0)},
         {u"Viande", u"Label1", QColor(192, 0, 0)},          {u"Viande", u"Label2", QColor(192, 0, 0)},
-        {u"Sanitaire", u"Label3", QColor(5, 40, 80)},
+        {u"Sanitaire", u"Label3", QColor(213, 180, 159)},
         {u"Mouvements", u"LabelPériode(0)", QColor(0, 213, 0)}, {u"Mouvements", u"LabelPériode(1)", QColor(0, 213, 0)},
     };
     for (const Fond& f : cas) {
@@ -74,6 +74,20 @@ TEST_F(Apparence, BandeauxDesRegistres) {
         QWidget* c = w->findChild<QWidget*>(QString::fromUtf16(f.controle));
         ASSERT_NE(c, nullptr) << QString::fromUtf16(f.controle).toStdString();
         EXPECT_GT(part(c, f.couleur), 0.5) << QString::fromUtf16(f.fenetre).toStdString() << " " << QString::fromUtf16(f.controle).toStdString();
+    }
+    // "Sortis" reads in dark on the reproduction register's light strip, in white on the others'.
+    const struct {
+        const char16_t* fenetre;
+        bool sombre;
+    } textes[] = {{u"Repro", true}, {u"Sanitaire", false}, {u"Identification", false}, {u"Viande", false}};
+    for (const auto& t : textes) {
+        Fenetre* w = Fenetres::trouve(QString::fromUtf16(t.fenetre));
+        ASSERT_NE(w, nullptr);
+        auto* sortis = w->findChild<QCheckBox*>(QStringLiteral("Check1"));
+        ASSERT_NE(sortis, nullptr);
+        const int clarte = sortis->palette().color(sortis->foregroundRole()).lightness();
+        if (t.sombre) EXPECT_LT(clarte, 100) << QString::fromUtf16(t.fenetre).toStdString();
+        else EXPECT_EQ(clarte, 255) << QString::fromUtf16(t.fenetre).toStdString();
     }
 }
 
@@ -110,6 +124,8 @@ TEST_F(Apparence, NomsDesJoursDuCalendrier) {
         Fenetre* w = ouvre(QString::fromUtf16(c.fenetre));
         repondeur.reponses.clear();
         ASSERT_NE(w, nullptr);
+        // A calendar frame builds its calendar when first shown.
+        if (auto* cadre = w->findChild<QWidget*>(QStringLiteral("FrameCalendrier"))) cadre->show();
         auto* calendrier = w->findChild<QCalendarWidget*>(QString::fromUtf16(c.calendrier));
         ASSERT_NE(calendrier, nullptr);
         calendrier->parentWidget()->show();

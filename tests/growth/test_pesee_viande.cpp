@@ -1,11 +1,13 @@
 // The weighing sheet of the growth register's strip: its loading from the strip and the records,
 // the growth figures and estimates, the save, the deletion from its history and the chart.
+#include <QChart>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QValueAxis>
 
 #include "BancViande.h"
 #include "growth/Viande_Pesee.h"
@@ -325,6 +327,7 @@ TEST_F(PeseeViande, EnregistrementRefuseSansAnimalDatePoidsOuValeurQuiTient) {
     }
     ASSERT_EQ(repondeur.boites.size(), 1);
     EXPECT_EQ(repondeur.boites[0].texte, u"Erreur d'enregistrement : \\Tramivo.journal"_qs);
+    EXPECT_EQ(repondeur.boites[0].titre, u"Enregistrement"_qs);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "9\r\n");
     EXPECT_EQ(texte(f.TextNb(0)), u"340"_qs);
     EXPECT_EQ(texte(f.TextGris0(2)), u"85"_qs);
@@ -413,7 +416,7 @@ TEST_F(PeseeViande, DeuxLignesDansLaBandeDeuxEnregistrements) {
         ecrit(u"\\Production\\CourViande.fic"_qs, compteur);
         repondOK();
         clique(f.Command1(0));
-        derniereBoite(message, Messages::BoutonOK | Messages::IconeCritique, QString());
+        derniereBoite(message, Messages::BoutonOK | Messages::IconeCritique, u"Enregistrement"_qs);
         EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), avant);
         EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), compteur);
     }
@@ -437,4 +440,19 @@ TEST_F(PeseeViande, DeuxLignesDansLaBandeDeuxEnregistrements) {
     EXPECT_EQ(groupe.mid(124), rosette.mid(124));
     EXPECT_EQ(groupe.mid(396, 2), entier16(164));
     EXPECT_EQ(groupe.mid(420, 10), membre("85", 10));
+}
+
+// The weight axis of the chart ticks at round steps: the reference curve rises to 124 kg, so the
+// axis runs from 0 to 140 by 20, its labels without decimals.
+TEST_F(PeseeViande, LesPoidsDuGraphiqueVontParPasRonds) {
+    Viande& v = ouvreViande();
+    Viande_Pesee& f = ouvreFeuille(v, u"LOT2026007"_qs);
+    const QList<QAbstractAxis*> axes = f.Graph1()->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    auto* poids = qobject_cast<QValueAxis*>(axes.first());
+    ASSERT_NE(poids, nullptr);
+    EXPECT_EQ(poids->min(), 0);
+    EXPECT_EQ(poids->max(), 140);
+    EXPECT_EQ(poids->tickCount(), 8);
+    EXPECT_EQ(poids->labelFormat(), u"%.0f"_qs);
 }

@@ -3,6 +3,7 @@
 #include "test_portee_banc.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QFile>
 #include <QPrinter>
@@ -275,6 +276,11 @@ TEST_F(FichePortee_, PlanImprimeSurDeuxPages) {
     for (int k = 0; k < 42; ++k) rappel(QStringLiteral("01/10/2026"), QStringLiteral("Divers"), QStringLiteral("Rappel %1").arg(k), Cle);
     Repro_Entrees_Cons& f = fiche();
     ASSERT_EQ(f.Grid2()->Rows(), 51);
+    // The print control is a printer picture; the record's calendar is not built until shown.
+    auto* image = f.controle<Image>(QStringLiteral("Image1"));
+    EXPECT_TRUE(image->text().isEmpty());
+    EXPECT_FALSE(image->pixmap().isNull());
+    EXPECT_EQ(f.findChild<QCalendarWidget*>(), nullptr);
     imprimante.choisit();
     emit f.controle<Image>(QStringLiteral("Image1"))->Click();
     const DocumentImprime& d = imprimante.document();
@@ -284,13 +290,22 @@ TEST_F(FichePortee_, PlanImprimeSurDeuxPages) {
     EXPECT_EQ(p1[0], QStringLiteral("Ferme du Val - N° exploitation : FR123  1 rue Haute 35000 Rennes"));
     EXPECT_EQ(p1[1], QStringLiteral("Plan d'interventions     - 14/03/2026       FR12345_2009_00012  003"));
     EXPECT_EQ(p1[2], QStringLiteral("Page  1"));
-    EXPECT_EQ(p1.mid(3, 6), QStringList({" ", " Date", " Acte", " Objet", " Lot", " Observation"}));
-    EXPECT_EQ(p1.mid(9, 6), QStringList({" ", " 11/03/2026", " PSP", " 01 Cordon ombilical", " 0001 Maternité", " "}));
+    EXPECT_EQ(p1.mid(3, 5), QStringList({" Date", " Acte", " Objet", " Lot", " Observation"}));
+    EXPECT_EQ(p1.mid(8, 5), QStringList({" 11/03/2026", " PSP", " 01 Cordon ombilical", " 0001 Maternité", " "}));
+    // The empty column 0 of width 0 takes no boundary: the dates start on the first rule, and the
+    // rules of the heading row stand at the printed columns' boundaries (a page 16838 wide).
+    const PageImprimee& page1 = d.pages[0];
+    const double x[7] = {200, 1251, 3452, 5653, 8347, 15480, 16638};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(page1.textes[3 + c].x, x[c]) << c;
+    EXPECT_EQ(page1.textes[8].x, 200);
+    ASSERT_GE(page1.traits.size(), 9);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(page1.traits[2 + k].x1, x[k]) << k;
+    EXPECT_EQ(page1.traits[9].y1, page1.traits[9].y2);  // then the next row's bottom rule
     const QStringList p2 = d.pages[1].contenu();
     EXPECT_EQ(p2[2], QStringLiteral("Page  2"));
-    EXPECT_EQ(p2.mid(3, 6), QStringList({" ", " Date", " Acte", " Objet", " Lot", " Observation"}));
-    EXPECT_EQ(p2.size(), 3 + 6 * 2);
-    EXPECT_EQ(p2[10], QStringLiteral(" 01/10/2026"));
+    EXPECT_EQ(p2.mid(3, 5), QStringList({" Date", " Acte", " Objet", " Lot", " Observation"}));
+    EXPECT_EQ(p2.size(), 3 + 5 * 2);
+    EXPECT_EQ(p2[8], QStringLiteral(" 01/10/2026"));
 
     // The same plan on the system's printer, its dialog choosing a PDF file: two pages.
     QTemporaryDir dossierPdf;

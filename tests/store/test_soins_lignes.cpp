@@ -75,16 +75,17 @@ TEST_F(LignesActe, CopiesRepliees) {
     EXPECT_EQ(lit(Lignes), apres);
 }
 
-// A number that ends in a vertical tab or a form feed is another number: the act's lines and its
-// stored lines agree on which lines are its own.
+// A number that ends in a vertical tab, a form feed or a non-breaking space is the same number: the
+// key trim takes them off both sides. The act's lines (its copies folded) and its stored lines agree.
 TEST_F(LignesActe, NumeroAuxBlancsInhabituels) {
     const QString fin = QStringLiteral("10/03/2026");
     stocke({ligne(QStringLiteral("A1\v"), QStringLiteral("Amox"), fin), ligne(QStringLiteral("A1"), QStringLiteral("Vermi"), fin),
-            ligne(QStringLiteral("A1\f"), QStringLiteral("Amox"), fin)});
-    EXPECT_EQ(numeros(QStringLiteral("A1")), (std::vector<int>{2}));
+            ligne(QStringLiteral("A1\f"), QStringLiteral("Amox"), fin), ligne(QStringLiteral("A1\u00A0"), QStringLiteral("Fer"), fin)});
+    EXPECT_EQ(numeros(QStringLiteral("A1")), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(numeros(QStringLiteral("A1\u00A0")), (std::vector<int>{1, 2, 4}));
     std::vector<int> stockees;
     for (const auto& l : EnregistrementSanitaire::lignesStockees(QStringLiteral("A1"))) stockees.push_back(l.numero);
-    EXPECT_EQ(stockees, (std::vector<int>{2}));
+    EXPECT_EQ(stockees, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(LignesActe, EvenementSupprimeNonLie) {

@@ -407,6 +407,22 @@ TEST_F(CadreCalendrierAffiche, LeCadreRemplitLaCaseDeSonIndex) {
     EXPECT_EQ(repondeur.bips, 0);
 }
 
+// The month calendar is built when the frame is first shown, on the working date of that moment.
+TEST_F(CadreCalendrierAffiche, LeCalendrierNaitALaPremiereOuverture) {
+    EXPECT_EQ(cadre->findChild<QCalendarWidget*>(), nullptr);
+    Module1.DateJour = u"01/05/2026"_qs;
+    cadre->afficheDateDuJour();
+    EXPECT_EQ(cadre->findChild<QCalendarWidget*>(), nullptr);
+    clique(bouton0);
+    auto* calendrier = cadre->findChild<QCalendarWidget*>(u"MonthView"_qs);
+    ASSERT_NE(calendrier, nullptr);
+    EXPECT_TRUE(calendrier->isVisible());
+    EXPECT_EQ(calendrier->selectedDate(), QDate(2026, 5, 1));
+    cliqueJour(7);
+    EXPECT_EQ(date0->text(), u"07/05/2026"_qs);
+    EXPECT_TRUE(cadre->isHidden());
+}
+
 TEST_F(CadreCalendrierAffiche, UnIndexSansCaseEstIgnore) {
     clique(bouton0);
     // Another window's calendar button set an index this window has no box for.

@@ -149,7 +149,10 @@ TEST_F(Kit, ChampDateEtSonBoutonOuvrentLeCalendrier) {
     const Controles::ChampDate d = Controles::champDate(&w, 3, {1320, 840, 1095, 285}, {2400, 840, 495, 375}, calendrier);
     EXPECT_EQ(d.champ->objectName(), QStringLiteral("MaskEdBoxDate(3)"));
     EXPECT_EQ(d.bouton->objectName(), QStringLiteral("CommandDate(3)"));
-    EXPECT_EQ(d.bouton->text(), QStringLiteral("..."));
+    // The calendar picture, no caption.
+    EXPECT_TRUE(d.bouton->text().isEmpty());
+    EXPECT_FALSE(d.bouton->icon().isNull());
+    EXPECT_EQ(d.bouton->toolTip(), QStringLiteral("Calendrier"));
     EXPECT_EQ(d.champ->geometry(), QRect(88, 56, 73, 19));  // twips / 15
     EXPECT_EQ(calendrier->champ(3), d.champ);
     w.show();
