@@ -29,7 +29,7 @@ struct Rect {
     int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
 
-// The forms' font: "MS Sans Serif" (Liberation Sans on Debian) unless another family is named.
+// The forms' font: "MS Sans Serif" (Liberation Sans Narrow on Debian) unless another family is named.
 QFont police(double taille, bool gras = false, bool italique = false, const QString& famille = QStringLiteral("MS Sans Serif"),
              bool souligne = false);
 
