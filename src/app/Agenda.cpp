@@ -56,7 +56,7 @@ const QString FichierInit = QStringLiteral("\\Init.fic");
 const QString FichierExploitation = QStringLiteral("\\ExplAdmin.fic");
 
 const char16_t* const NomsMois[12] = {u"Janvier", u"Février", u"Mars", u"Avril", u"Mai", u"Juin",
-                                      u"Juillet", u"Aôut", u"Septembre", u"Octobre", u"Novembre", u"Décembre"};
+                                      u"Juillet", u"Août", u"Septembre", u"Octobre", u"Novembre", u"Décembre"};
 
 // The agenda windows that a module item closes first, in this order.
 const QStringList FenetresAgenda = {

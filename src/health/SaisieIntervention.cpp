@@ -132,7 +132,7 @@ void SaisieIntervention::construire() {
     QPushButton* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {14040, 1200, 1095, 615});
     connect(enregistrer, &QPushButton::clicked, this, &SaisieIntervention::Command1_Click);
 
-    auto* grille = Controles::place(new Grille(s), QStringLiteral("Grid1"), {0, 1920, 15255, 1935});
+    auto* grille = Controles::place(new Grille(s), QStringLiteral("Grid1"), {0, config_.hautGrille, 15255, 1935});
     grille->setCols(ColonnesLignes);
     grille->setFixedRows(1);
     grille->setFixedCols(0);
@@ -159,8 +159,9 @@ void SaisieIntervention::construire() {
     // pass on), then the buttons and the grid.
     Controles::ordreTab({date.champ, intervenant, objet, ordonnance, cout, analyses, observation, date.bouton, options[0], options[1],
                          options[2], grille, plus0, plus1, enregistrer, prescriptions});
-    tailleClient(15240, 3855);
+    tailleClient(15240, config_.hauteurClient);
     setFixedSize(size());
+    if (config_.gauche >= 0) move(Twips::px(config_.gauche), Twips::px(config_.haut));
 }
 
 void SaisieIntervention::Form_Load() {

@@ -44,6 +44,10 @@ struct ConfigSaisieIntervention {
     bool horloge = false;          // its timer writes the health register's caption clock
     bool legendesSansBlanc = false;  // the kinds' captions of the object's label without their leading blank
     bool identiteAvantActe = false;  // a consultation's caption keeps the farm identity before the act's animal
+    // Its place on the screen (twips; negative: the system's), client height and grid top.
+    int gauche = -1, haut = -1;
+    int hauteurClient = 3855;
+    int hautGrille = 1920;
 
     // The settings of the acts recorded with a reproduction event: no kinds to choose (kind 2), the
     // milk columns shown, no quick adds, a line opened by a double-click, no health reminders.

@@ -172,6 +172,12 @@ ConfigRegistre construitConfig() {
     c.periode.consulter = false;
     c.gaucheCalendrier = 480;
     c.hautCalendrier = 360;
+    // The search frames at their own places over the grid, their "Chercher" where the registers'
+    // stand; the lots' site column as wide as their name.
+    c.cadres.places = {{1, 2520, 600, 3855, 975, 2520, 360},   {2, 1320, 2520, 3855, 975, 2280, 360},
+                       {3, 1560, 3360, 4815, 975, 3360, 360},  {5, 5880, 1080, 2895, 4215, 840, 3720},
+                       {8, 7080, 1560, 4575, 1455, 1680, 960}, {10, 1800, 2160, 11295, 3975, 5040, 3360}};
+    c.cadres.largeursLots = {0, 500, 2000, 0, 2000, 1000, 1000, 2000};
 
     ConfigGrille actes;
     actes.nom = QStringLiteral("Grid1");
@@ -400,6 +406,14 @@ void Sanitaire_Parametres::construire() {
     // withdrawal and the milkings are not offered. Their values pass from the file back to it.
     for (int valeur : {1, 5, 6}) Check(valeur + 1)->setEnabled(false);
     for (int valeur : {2, 3, 13, 14}) Check(valeur + 1)->hide();
+    // Two columns of rows 480 twips apart in a frame that fills the window, "OK" under the right one.
+    tailleClient(3720, 3600);
+    setFixedSize(size());
+    Twips::place(controle<QWidget>(QStringLiteral("FrameIdent")), 0, 0, 3720, 3600);
+    const int gauche[] = {1, 4, 5, 6, 7, 8, 9}, droite[] = {10, 11, 12, 15, 16};
+    for (int r = 0; r < 7; ++r) Twips::place(Check(gauche[r] + 1), 120, 240 + 480 * r, 2040, 375);
+    for (int r = 0; r < 5; ++r) Twips::place(Check(droite[r] + 1), 2280, 240 + 480 * r, 1380, 375);
+    controle<QWidget>(QStringLiteral("Command1"))->move(Twips::px(2280), Twips::px(2880));
 }
 
 DECLARE_FENETRE(Sanitaire_Parametres)

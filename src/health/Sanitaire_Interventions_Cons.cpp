@@ -11,6 +11,10 @@ const ConfigSaisieIntervention& config() {
         .boutonLignes = false,
         .horloge = true,
         .legendesSansBlanc = true,
+        .gauche = 45,
+        .haut = 3930,
+        .hauteurClient = 3720,
+        .hautGrille = 1800,
     };
     return c;
 }

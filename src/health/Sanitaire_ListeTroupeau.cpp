@@ -194,6 +194,8 @@ ConfigFenetreTroupeau construitConfig() {
     t.rechercheVaine = RechercheVaine::Recharge;
     t.rienEnFichier = QStringLiteral(" Rien en fichier pour cette période");
     t.cadres = CadresTroupeau::LotsRecentsEnHaut;
+    // The lots' first location shown beside their site.
+    c.cadres.largeursLots = {0, 500, 2000, 2000, 2000, 1000, 1000, 2000};
     return c;
 }
 }  // namespace

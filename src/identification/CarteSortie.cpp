@@ -93,6 +93,7 @@ void CarteSortie::construire() {
 
     auto* calendrier = new CadreCalendrier(s);
     calendrier->place(m_.calendrierGauche, m_.calendrierHaut);
+    Controles::applique(calendrier, {Controles::police(8.25, false, true), QColor(179, 200, 227), Qt::white});
     for (int i = 0; i < 3; ++i)
         calendrier->associe(i, MaskEdBoxDate(i), controle<QPushButton>(indexe(QStringLiteral("CommandDate"), i)));
     calendrier->raise();
@@ -108,6 +109,9 @@ void CarteSortie::construire() {
 void CarteSortie::construitIdentite(QWidget* s) {
     const bool portee = dePortee();
     QGroupBox* f = cadreCarte(s, QStringLiteral("IdentFrame1"), QStringLiteral("Identité"), {120, 120, 11775, 1335});
+    // The first row of labels and boxes runs along the frame's top edge from its left: the caption
+    // stands at the right end of that edge, which the row leaves free.
+    f->setAlignment(Qt::AlignRight);
     auto etiquette = [&](const QString& nom, int i, const QString& texte, const Rect& r) {
         return etiquetteCarte(f, indexe(nom, i), texte, r);
     };

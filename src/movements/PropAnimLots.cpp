@@ -62,7 +62,6 @@ void PropAnimLots::construire() {
     text1->setMaxLength(30);
     Controles::etiquette(s, QString(), QStringLiteral(" Numéro"), {7560, 120, 855, 255}, legende);
     auto* text2 = Controles::grise(Controles::place(new QLineEdit(s), QStringLiteral("Text2"), {7560, 360, 855, 285}));
-    text2->setMaxLength(4);
     text2->setEnabled(false);
 
     Controles::etiquette(s, indexe(QStringLiteral("LabelLieu"), 0), QStringLiteral(" Localisation   1"), {3840, 720, 1935, 255}, legende)->hide();

@@ -4,8 +4,8 @@
 #include <thread>
 
 namespace Polices {
-// Arial and MS Sans Serif → Liberation Sans, Times New Roman → Liberation Serif,
-// Courier New → Liberation Mono. Called once, before any window is built.
+// Arial → Liberation Sans, MS Sans Serif → Liberation Sans Narrow, Times New Roman → Liberation
+// Serif, Courier New → Liberation Mono. Called once, before any window is built.
 void installeSubstitutions();
 
 // Loads the system's font configuration on another thread from its construction to `attends`

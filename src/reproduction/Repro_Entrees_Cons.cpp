@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "reproduction/Repro_Entrees_ConsInterne.h"
@@ -213,8 +214,10 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
     etiquette(adoption, QStringLiteral("MvtLabel1(5)"), QStringLiteral(" Destination"), {120, 1020, 1095, 255});
     liste(adoption, 6, {1200, 1020, 2175, 315}, {3420, 1020, 255, 285});
     texte(adoption, 3, {1200, 1380, 2475, 285});
-    etiquette(adoption, QStringLiteral("MvtLabel1(3)"), QStringLiteral(" Obs"), {120, 1740, 615, 255});
-    remarques(adoption, 3, {720, 1680, 2955, 255});
+    // One line of remark fits below the site, within the frame: the label on the box's row, the
+    // box's text close to its edges.
+    etiquette(adoption, QStringLiteral("MvtLabel1(3)"), QStringLiteral(" Obs"), {120, 1680, 615, 255});
+    remarques(adoption, 3, {720, 1650, 2955, 315})->document()->setDocumentMargin(1);
 
     QGroupBox* sevrage = cadre(s, QStringLiteral("Frame(5)"), QStringLiteral("Sevrage"), {8040, 3180, 3240, 1980});
     etiquette(sevrage, QStringLiteral("SevLabel(0)"), QStringLiteral(" Date"), {120, 300, 615, 255});

@@ -134,6 +134,43 @@ ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouto
     return d;
 }
 
+namespace {
+// The fonts below `w`, whose surroundings hand down `autour`: the children of a frame with a font
+// of its own take `autour` unless they have theirs.
+void policesCadres(QWidget* w, const QFont& autour) {
+    const bool cadre = qobject_cast<QGroupBox*>(w) && w->testAttribute(Qt::WA_SetFont);
+    QFont transmise = cadre ? autour : w->font();
+    transmise.setResolveMask(QFont::AllPropertiesResolved);
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c->isWindow()) continue;
+        if (cadre && !c->testAttribute(Qt::WA_SetFont)) c->setFont(transmise);
+        policesCadres(c, transmise);
+    }
+}
+
+// A text set by program (which clears the box's modified flag) while the user is not in the box,
+// and longer than the box: the caret goes back to the start, so that the box shows the text's
+// start and not its end. What the user types is left alone, and so is a text that fits.
+void debutApresProgramme(QLineEdit* t) {
+    if (t->property("tramivoDebut").toBool()) return;
+    t->setProperty("tramivoDebut", true);
+    QObject::connect(t, &QLineEdit::textChanged, t, [t](const QString& texte) {
+        if (!t->isModified() && !t->hasFocus() && t->fontMetrics().horizontalAdvance(texte) > t->contentsRect().width() - 8)
+            montreDebut(t);
+    });
+}
+}  // namespace
+
+void montreDebut(QLineEdit* t) {
+    t->setCursorPosition(0);
+}
+
+void acheve(QWidget* surface) {
+    policesCadres(surface, surface->font());
+    for (QLineEdit* t : surface->findChildren<QLineEdit*>()) debutApresProgramme(t);
+}
+
 void ordreTab(const std::vector<QWidget*>& ordre) {
     QWidget* precedent = nullptr;
     for (QWidget* w : ordre) {

@@ -29,7 +29,7 @@ struct Rect {
     int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
 
-// The forms' font: "MS Sans Serif" (Liberation Sans on Debian) unless another family is named.
+// The forms' font: "MS Sans Serif" (Liberation Sans Narrow on Debian) unless another family is named.
 QFont police(double taille, bool gras = false, bool italique = false, const QString& famille = QStringLiteral("MS Sans Serif"),
              bool souligne = false);
 
@@ -91,6 +91,15 @@ struct ChampDate {
 };
 ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouton, CadreCalendrier* calendrier = nullptr,
                     const QIcon& image = {}, const QString& nomBouton = QStringLiteral("CommandDate"));
+
+// Finishes the controls a window has built (its surface and everything on it):
+// - a frame's font is its caption's alone: a control inside it that sets no font of its own takes
+//   the font around the frame, not the caption's;
+// - a text box (and the edit line of a combo) shows a value set by program from its first
+//   character, trailing blanks of the stored value out of sight, instead of scrolled to its end.
+void acheve(QWidget* surface);
+// Shows a text in a box from its first character (the caret at the start).
+void montreDebut(QLineEdit* t);
 
 // Chains Tab (and Enter where a field passes on) through the controls in this order; a missing
 // control (null, or a design name not found below `surface`) is passed over.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
     // A button's own caption; a frame or a window keeps the buttons and lists it holds readable
     // in their own colours, as its children inherit its palette.
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) p.setColor(QPalette::ButtonText, texte);
+    // A disabled frame writes its caption in the desktop's grey text, which reads on a grey ground.
+    if (qobject_cast<QGroupBox*>(w)) p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(109, 109, 109));
     w->setPalette(p);
 }
 

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/Controles.h"
+
 namespace {
 struct Registre {
     QHash<QString, Fenetre*> parNom;
@@ -44,6 +46,7 @@ void Fenetre::charger() {
     surface_->setFont(police);
     setCentralWidget(surface_);
     construire();
+    Controles::acheve(surface_);
     Form_Load();
 }
 

@@ -121,7 +121,7 @@ void FenetreRegistre::construire() {
         calendrier_->place(config_.gaucheCalendrier, config_.hautCalendrier);
     }
     if (config_.periode.presente) construitPeriode(s);
-    cadres_ = new CadresRecherche(s, grilles, calendrier_);
+    cadres_ = new CadresRecherche(s, grilles, calendrier_, config_.cadres);
 
     timer1_ = new QTimer(s);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -19,6 +19,7 @@
 
 #include "store/FichierCompte.h"
 #include "store/Module1.h"
+#include "ui/CadresRecherche.h"
 #include "ui/Fenetre.h"
 #include "ui/GrilleTroupeau.h"
 #include "ui/ImpressionRegistre.h"
@@ -151,6 +152,8 @@ struct ConfigRegistre {
     ConfigPeriode periode;
     // Where the calendar frame of the date boxes opens.
     int gaucheCalendrier = 5760, hautCalendrier = 5520;
+    // Where its search frames differ from the registers'.
+    VarianteCadres cadres;
     ConfigImpression impression;  // the print of the first grid
     std::vector<ElementMenuRegistre> menus;  // the menu bar after "MENU GENERAL"
     QStringList fermeture;  // windows unloaded, in order, when the register closes

@@ -51,6 +51,16 @@ TEST_F(Planning, PremierDemarrageEtTitre) {
     EXPECT_EQ(a.controle<QLabel>(QStringLiteral("Label2"))->text().left(24), QStringLiteral("Samedi  14/03/2026    10"));
 }
 
+TEST_F(Planning, NomsDesMois) {
+    installation();
+    Agenda& a = demarre();
+    const QStringList mois = {QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
+                              QStringLiteral("Avril"),   QStringLiteral("Mai"),     QStringLiteral("Juin"),
+                              QStringLiteral("Juillet"), QStringLiteral("Août"),    QStringLiteral("Septembre"),
+                              QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(a.controle<QLabel>(QStringLiteral("Label1(%1)").arg(i))->text(), mois[i]);
+}
+
 TEST_F(Planning, JoursRappelsEtNotes) {
     premierDemarrage();
     rappel(QStringLiteral("16/03/2026"), QStringLiteral("Identification"), QStringLiteral("Entrée"));

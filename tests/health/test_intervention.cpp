@@ -3,6 +3,7 @@
 // counters), the register's rows and the planner; the refusals, a line taken out of the grid, an
 // entry closed unsaved.
 #include <QAction>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -499,3 +500,42 @@ TEST_F(Intervention, ConsultationCorrectionEtSuppressionDeLignes) {
     EXPECT_EQ(lit(Etats).mid(132, 10), "02/04/2024");
     EXPECT_EQ(lit(u"\\Sanitaire\\CourMedic.fic"_qs).trimmed(), "2");
 }
+
+namespace {
+// The columns where a row of pixels of a picture holds dark ink, between two heights.
+std::pair<int, int> encre(const QImage& image, int haut, int bas, int marge) {
+    int gauche = image.width(), droite = -1;
+    for (int y = haut; y < bas; ++y)
+        for (int x = marge; x < image.width() - marge; ++x)
+            if (qGray(image.pixel(x, y)) < 110) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    return {gauche, droite};
+}
+
+TEST_F(Intervention, LegendeDesPrescriptionsCentree) {
+    Sanitaire_Interventions& s = ouvreSaisie();
+    QPushButton* b = s.Command0();
+    const QImage image = b->grab().toImage();
+    // "Prescriptions" over "Médicaments", each line centred on the button without its blanks.
+    const int milieu = b->height() / 2;
+    for (const auto& [haut, bas] : {std::pair{4, milieu}, std::pair{milieu, b->height() - 4}}) {
+        const auto [gauche, droite] = encre(image, haut, bas, 4);
+        ASSERT_LT(gauche, droite);
+        EXPECT_LE(std::abs((gauche + droite + 1) - b->width()), 4) << gauche << ".." << droite << " in " << b->width();
+    }
+}
+
+TEST_F(Intervention, ConsultationASaPlace) {
+    ecrit(Actes, ficheActe(1, {.animal = 1, .ident = u"FR12345"_qs, .nom = u"Rosette"_qs, .date = u"05/03/2026"_qs, .objet = u"Grippe"_qs}));
+    ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "1\r\n");
+    Module1.NumFicheMedic = 1;
+    auto& c = ouvre<Sanitaire_Interventions_Cons>();
+    ASSERT_TRUE(c.isVisible());
+    // Left 45, top 3930; a client area 3720 twips high; the grid at top 1800.
+    EXPECT_EQ(c.geometry().topLeft(), QPoint(3, 262));
+    EXPECT_EQ(c.centralWidget()->height(), 248);
+    EXPECT_EQ(c.Grid1()->y(), 120);
+}
+}  // namespace

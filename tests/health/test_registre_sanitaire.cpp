@@ -316,3 +316,47 @@ TEST_F(RegistreSanitaire, RecherchesEtTrisDuTroupeau) {
     menu(1, 2, u"MenuFlotTriMoins2"_qs);
     EXPECT_EQ(colonne(g, 2), QStringList({u"LOT2026"_qs, u"FR99999"_qs, u"FR12345"_qs}));
 }
+
+namespace {
+// The widths of the lot grid of a window's lot search, opened on its "Lot" column.
+QList<int> largeursLots(CadresRecherche* cadres) {
+    cadres->OuvreRecherche(5);
+    QList<int> l;
+    if (QGroupBox* f = cadres->FrameRecherche(10))
+        if (auto* g = f->findChild<Grille*>(u"Grid10"_qs))
+            for (int c = 0; c < g->Cols(); ++c) l << g->ColWidth(c);
+    return l;
+}
+
+TEST_F(RegistreSanitaire, CadresDeRechercheASesPlaces) {
+    Sanitaire& r = ouvreRegistre();
+    const struct {
+        int k;
+        QRect place;  // twips
+    } cadres[] = {{1, {2520, 600, 3855, 975}}, {2, {1320, 2520, 3855, 975}}, {3, {1560, 3360, 4815, 975}},
+                  {5, {5880, 1080, 2895, 4215}}, {8, {7080, 1560, 4575, 1455}}, {10, {1800, 2160, 11295, 3975}}};
+    for (const auto& c : cadres) {
+        QGroupBox* f = r.cadres()->FrameRecherche(c.k);
+        ASSERT_NE(f, nullptr) << c.k;
+        EXPECT_EQ(f->geometry(), QRect(c.place.x() / 15, c.place.y() / 15, c.place.width() / 15, c.place.height() / 15)) << c.k;
+    }
+    EXPECT_EQ(largeursLots(r.cadres()), QList<int>({0, 500, 2000, 0, 2000, 1000, 1000, 2000}));
+
+    // The herd picker's lots show their first location too.
+    auto& t = ouvre<Sanitaire_ListeTroupeau>();
+    EXPECT_EQ(largeursLots(t.cadres()), QList<int>({0, 500, 2000, 2000, 2000, 1000, 1000, 2000}));
+}
+
+TEST_F(RegistreSanitaire, ReglagesEnDeuxColonnes) {
+    Sanitaire& r = ouvreRegistre();
+    ASSERT_TRUE(declenche(&r, u"MenuAffichage"_qs));
+    auto& p = Fenetres::get<Sanitaire_Parametres>();
+    EXPECT_EQ(p.centralWidget()->size(), QSize(3720 / 15, 3600 / 15));
+    // Values 1, 4 to 9 down the left column, 10, 11, 12, 15, 16 down the right one, 480 twips apart.
+    const int gauche[] = {1, 4, 5, 6, 7, 8, 9}, droite[] = {10, 11, 12, 15, 16};
+    for (int rang = 0; rang < 7; ++rang) EXPECT_EQ(p.Check(gauche[rang] + 1)->pos(), QPoint(120 / 15, (240 + 480 * rang) / 15));
+    for (int rang = 0; rang < 5; ++rang) EXPECT_EQ(p.Check(droite[rang] + 1)->pos(), QPoint(2280 / 15, (240 + 480 * rang) / 15));
+    EXPECT_EQ(p.controle<QPushButton>(u"Command1"_qs)->pos(), QPoint(2280 / 15, 2880 / 15));
+    for (int valeur : {2, 3, 13, 14}) EXPECT_TRUE(p.Check(valeur + 1)->isHidden());
+}
+}  // namespace

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include "app/Agenda.h"
 #include "identification/Ident_Parametres.h"
 #include "store/Chemins.h"
+#include "support/Lisibilite.h"
 #include "test_registre_troupeau.h"
 #include "ui/GrilleTroupeau.h"
 #include "ui/ModeleGrille.h"
@@ -358,4 +360,14 @@ TEST_F(Registre, OuvertDepuisLaFenetrePrincipale) {
     f->findChild<QAction*>(u"MenuFermer"_qs)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f->estChargee(); }));
     EXPECT_EQ(Fenetres::active(), &a);
+}
+
+TEST_F(Registre, EntetesEtAgesTiennentDansLeursColonnes) {
+    Identification& f = ouvre();
+    Grille* g = f.Grid1();
+    EXPECT_TRUE(Lisibilite::entetesEntieres(g));
+    const QFontMetrics m(g->font());
+    // The longest ages of a herd: three-digit months, and days up to 179.
+    for (const QString& age : {u"129 mois"_qs, u"116 jours"_qs, u"179 jours"_qs})
+        EXPECT_LE(m.horizontalAdvance(age), Lisibilite::placeTexte(g, 27)) << age.toStdString();
 }

@@ -3,9 +3,13 @@
 // leaving, a litter without earlier events, the correction of a litter's exit and the edit card of a
 // breeding animal's exit; records checked byte for byte.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QCalendarWidget>
 
 #include "identification/Ident_Sorties.h"
 #include "identification/Ident_Sorties_Cons.h"
@@ -14,6 +18,7 @@
 #include "identification/Identification.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/FichePortee.h"
+#include "support/Lisibilite.h"
 #include "test_entrees_banc.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/Grille.h"
@@ -155,6 +160,77 @@ TEST_F(SortiesAnimaux, TruieSortieDepuisSaFiche) {
 
     EXPECT_EQ(registre(false), QStringList());
     EXPECT_EQ(registre(true), QStringList({QStringLiteral("1")}));
+}
+
+TEST_F(SortiesAnimaux, ValeursEntieresDansLaPoliceDeLaCarte) {
+    using namespace Lisibilite;
+    const int n = animal(QStringLiteral("FR12345_2020_00011"), 0, QString());
+    Module1.NumFicheAnimal = int16_t(n);
+    auto& carte = ouvre<Ident_Sorties>();
+    QGroupBox* identite = carte.controle<QGroupBox>(QStringLiteral("IdentFrame1"));
+    // The frame's caption alone is 9.75 bold italic; the controls inside keep the card's font.
+    EXPECT_EQ(identite->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(identite->font().bold() && identite->font().italic());
+    for (const char* nom : {"TextGris(0)", "TextGris(4)", "TextGris(6)", "Combo1(0)", "Combo1(3)", "MaskEdBoxDate(0)", "CommandDate(0)",
+                            "MaskEdBoxHeure(0)", "Combo1(1)", "Combo1(2)", "TextNb(9)", "Text(0)", "Text(1)", "TextNb(1)", "Command1",
+                            "RichTextBox", "MonthView"})
+        EXPECT_TRUE(policeParDefaut(carte.controle<QWidget>(QString::fromLatin1(nom))));
+    EXPECT_EQ(carte.controle<QLabel>(QStringLiteral("IdentLabel1(0)"))->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(carte.controle<QLabel>(QStringLiteral("IdentLabel1(0)"))->font().bold());
+
+    // The stored values, blanks and all, shown from their first character.
+    EXPECT_EQ(carte.TextGris(0)->text().trimmed(), QStringLiteral("FR12345_2020_00011"));
+    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("4 Reproducteurs").leftJustified(40));
+    for (QLineEdit* t : {carte.TextGris(0), carte.TextGris(4), carte.TextGris(6)}) EXPECT_TRUE(montreEnEntier(t));
+    for (int i : {0, 3}) EXPECT_TRUE(montreEnEntier(carte.Combo1(i)));
+    tape(carte.Text(1), QStringLiteral("F2021-003"));
+    quitteChamp(carte.Text(1));
+    EXPECT_TRUE(montreEnEntier(carte.Text(1)));
+
+    // The caption "Identité" is not covered by the frame's controls.
+    QStyleOptionGroupBox o;
+    o.initFrom(identite);
+    o.text = identite->title();
+    o.textAlignment = identite->alignment();
+    o.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect legende = identite->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, identite);
+    EXPECT_GE(legende.width(), identite->fontMetrics().horizontalAdvance(identite->title()));
+    for (QWidget* w : identite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) {
+            EXPECT_FALSE(w->geometry().intersects(legende)) << w->objectName().toStdString();
+        }
+
+    // The calendar frame's caption: white italic 8.25.
+    CadreCalendrier* calendrier = carte.FrameCalendrier();
+    EXPECT_EQ(calendrier->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(calendrier->font().italic());
+    EXPECT_FALSE(calendrier->font().bold());
+    EXPECT_EQ(calendrier->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+TEST_F(SortiesAnimaux, FicheDEntreeDansSaPoliceEtSesBoutonsALeurTaille) {
+    using namespace Lisibilite;
+    Module1.NumFicheAnimal = int16_t(animal(Truie, 0, QString()));
+    auto& fiche = ouvre<Ident_Entrees_Cons>();
+    // Every control inside the card's frames, the calendar's too, in the card's font unless it has
+    // one of its own (labels, option buttons, "+").
+    int vus = 0;
+    for (QGroupBox* cadre : fiche.findChildren<QGroupBox*>())
+        for (QWidget* w : cadre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+                 (qobject_cast<QPushButton*>(w) && static_cast<QPushButton*>(w)->text() != QStringLiteral("+"))) &&
+                w->objectName() != QStringLiteral("CommandCalend") && w->objectName() != QStringLiteral("MaskEdBoxIdent")) {
+                EXPECT_TRUE(policeParDefaut(w));
+                ++vus;
+            }
+    EXPECT_GT(vus, 10);
+    EXPECT_TRUE(policeParDefaut(fiche.FrameCalendrier()->MonthView()));
+    for (const char* nom : {"Command1(0)", "Command1(1)", "Command2"}) {
+        auto* b = fiche.controle<QPushButton>(QString::fromLatin1(nom));
+        const int marges = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + marges, b->width()) << nom;
+    }
+    EXPECT_EQ(fiche.controle<QPushButton>(QStringLiteral("Command1(0)"))->text(), QStringLiteral("Suite (Généalogie)"));
 }
 
 TEST_F(SortiesAnimaux, RefusDeLEnregistrement) {

@@ -210,6 +210,18 @@ TEST_F(FenetresLots, RegistrePeriodeEtLignes) {
     EXPECT_EQ(repondeur.boites[2].texte, u"Veuillez fermer une des listes avant d'appeler une nouvelle recherche"_qs);
 }
 
+TEST_F(FenetresLots, GrandsNumerosEntiers) {
+    // 9,999 lots: the next one is lot 10000, shown whole.
+    QList<Lot> l;
+    for (int i = 1; i <= 9999; ++i) l << Lot{i, i, i, u"L%1"_qs.arg(i)};
+    lots(l);
+    auto& c = ouvre<PropAnimLots>();
+    EXPECT_EQ(c.Text2()->text(), u"10000"_qs);
+    EXPECT_LE(c.Text2()->fontMetrics().horizontalAdvance(u"10000"_qs), c.Text2()->width());
+    presseElement(c.List0(), 9998);
+    EXPECT_EQ(c.Text2()->text(), u"9999"_qs);
+}
+
 TEST_F(FenetresLots, NeufEtDix) {
     QList<Lot> l;
     for (int i = 1; i <= 10; ++i) l << Lot{i, i, i, u"L%1"_qs.arg(i)};

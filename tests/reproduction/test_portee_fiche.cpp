@@ -19,6 +19,11 @@
 #include "ui/Navigation.h"
 #include "ui/Grille.h"
 #include "ui/Image.h"
+#include "support/Lisibilite.h"
+
+#include <QImage>
+#include <QStyleOptionGroupBox>
+#include <QTextEdit>
 
 class FichePortee_ : public PorteeBanc {
 protected:
@@ -125,6 +130,39 @@ TEST_F(FichePortee_, ChargementDUnePorteeNeeALElevage) {
     clique(f.controle<QPushButton>(QStringLiteral("CommandGénéa")));
     EXPECT_FALSE(genealogie->isVisible());
     EXPECT_FALSE(f.Option1(6)->isChecked());
+}
+
+TEST_F(FichePortee_, CadresGrisEtValeursLisibles) {
+    auto& f = fiche();
+    // The disabled frames' captions read on their grey ground: the darkest pixel of each caption
+    // is well darker than the ground.
+    for (int i : {1, 3, 4, 5}) {
+        QGroupBox* c = f.Frame(i);
+        ASSERT_FALSE(c->isEnabled());
+        QStyleOptionGroupBox o;
+        o.initFrom(c);
+        o.text = c->title();
+        o.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect legende = c->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, c);
+        const QImage image = c->grab().toImage();
+        int sombre = 255;
+        for (int y = legende.top(); y <= legende.bottom(); ++y)
+            for (int x = legende.left(); x <= legende.right(); ++x) sombre = std::min(sombre, qGray(image.pixel(x, y)));
+        EXPECT_LT(sombre, 150) << c->title().toStdString();
+    }
+
+    // " Obs" of "Adoption - Retrait" and its box inside the frame, the box a line high.
+    QGroupBox* adoption = f.Frame(4);
+    QLabel* obs = f.controle<QLabel>(QStringLiteral("MvtLabel1(3)"));
+    QTextEdit* remarque = f.RichTextBox(3);
+    EXPECT_TRUE(adoption->rect().contains(obs->geometry())) << obs->geometry().bottom() << " " << adoption->height();
+    EXPECT_TRUE(adoption->rect().contains(remarque->geometry()));
+    EXPECT_GE(remarque->viewport()->height() - 2 * remarque->document()->documentMargin(), remarque->fontMetrics().height());
+
+    // The total weight whole.
+    EXPECT_EQ(f.TextNb(6)->text(), QStringLiteral("000016.50"));
+    EXPECT_TRUE(Lisibilite::montreEnEntier(f.TextNb(6)));
+    EXPECT_TRUE(Lisibilite::policeParDefaut(f.TextNb(6)));
 }
 
 TEST_F(FichePortee_, GenealogieAChaqueAffichageEtChaqueChargement) {
