@@ -38,6 +38,7 @@ QCalendarWidget* CadreCalendrier::MonthView() {
     calendrier_->setFirstDayOfWeek(Qt::Monday);
     calendrier_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendrier_->setSelectedDate(jour_);
+    Controles::acheveAjout(calendrier_);
     // Under the buttons, as if built before them; shown whenever the frame is.
     calendrier_->lower();
     calendrier_->show();

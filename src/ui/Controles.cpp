@@ -166,6 +166,17 @@ void montreDebut(QLineEdit* t) {
     t->setCursorPosition(0);
 }
 
+void acheveAjout(QWidget* c) {
+    QWidget* cadre = c->parentWidget();
+    if (!cadre || !qobject_cast<QGroupBox*>(cadre) || !cadre->testAttribute(Qt::WA_SetFont)) return;
+    QWidget* autour = cadre->parentWidget();
+    if (!autour || c->testAttribute(Qt::WA_SetFont)) return;
+    QFont f = autour->font();
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    c->setFont(f);
+    policesCadres(c, f);
+}
+
 void acheve(QWidget* surface) {
     policesCadres(surface, surface->font());
     for (QLineEdit* t : surface->findChildren<QLineEdit*>()) debutApresProgramme(t);

@@ -98,6 +98,8 @@ ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouto
 // - a text box (and the edit line of a combo) shows a value set by program from its first
 //   character, trailing blanks of the stored value out of sight, instead of scrolled to its end.
 void acheve(QWidget* surface);
+// The same for a control built after its window was finished (a control made when first shown).
+void acheveAjout(QWidget* controle);
 // Shows a text in a box from its first character (the caret at the start).
 void montreDebut(QLineEdit* t);
 

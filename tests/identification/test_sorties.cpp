@@ -173,8 +173,10 @@ TEST_F(SortiesAnimaux, ValeursEntieresDansLaPoliceDeLaCarte) {
     EXPECT_TRUE(identite->font().bold() && identite->font().italic());
     for (const char* nom : {"TextGris(0)", "TextGris(4)", "TextGris(6)", "Combo1(0)", "Combo1(3)", "MaskEdBoxDate(0)", "CommandDate(0)",
                             "MaskEdBoxHeure(0)", "Combo1(1)", "Combo1(2)", "TextNb(9)", "Text(0)", "Text(1)", "TextNb(1)", "Command1",
-                            "RichTextBox", "MonthView"})
+                            "RichTextBox"})
         EXPECT_TRUE(policeParDefaut(carte.controle<QWidget>(QString::fromLatin1(nom))));
+    // The month calendar, built when first asked for, too.
+    EXPECT_TRUE(policeParDefaut(carte.FrameCalendrier()->MonthView()));
     EXPECT_EQ(carte.controle<QLabel>(QStringLiteral("IdentLabel1(0)"))->font().pointSizeF(), 8.25);
     EXPECT_TRUE(carte.controle<QLabel>(QStringLiteral("IdentLabel1(0)"))->font().bold());
 
