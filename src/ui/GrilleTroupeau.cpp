@@ -15,8 +15,10 @@ using Remplissage = Grille::Remplissage;
 using Sablier = Grille::Sablier;
 
 // The record number a row holds in column 0: its digits read straight from the cell, any other
-// text through the number rule.
+// text through the number rule. A row still to write is the record it will be written from, and
+// stays unwritten.
 int numeroLigne(const Grille& grille, int ligne) {
+    if (int n = 0; grille.modele()->cleDifferee(ligne, n)) return n;
     const QByteArrayView v = grille.modele()->vue(ligne, 0);
     if (v.isEmpty() || v.size() > 9) return Conversions::Sature<int>(Conversions::Val(grille.TextMatrix(ligne, 0)));
     int n = 0;
