@@ -47,15 +47,23 @@ void reproducteurs(const FichierCompte& liste, int n, const QString& tete);
 void medicaments(int n);
 // Writes n addresses into an address list, one in ten deleted.
 void adresses(const FichierCompte& liste, int n);
-// Writes a record file whole, records 1 to n as `fiche(i)` makes them, then its counter.
+// Writes a record file whole, records 1 to n as `fiche(i)` makes them (each in its slot), then its
+// counter.
 template <class F>
 void ecritFiches(const FichierCompte& f, int n, F fiche) {
     using T = std::decay_t<std::invoke_result_t<F&, int>>;
+    // A record whose slot is longer than its members is padded with zeros to its slot.
+    constexpr qsizetype longueur = [] {
+        if constexpr (requires { T::Longueur; }) return qsizetype(T::Longueur);
+        else return qsizetype(sizeof(T));
+    }();
+    static_assert(longueur >= qsizetype(sizeof(T)));
     QByteArray contenu;
-    contenu.reserve(qsizetype(n) * qsizetype(sizeof(T)));
+    contenu.reserve(qsizetype(n) * longueur);
     for (int i = 1; i <= n; ++i) {
         const T t = fiche(i);
         contenu.append(reinterpret_cast<const char*>(&t), sizeof t);
+        contenu.append(longueur - qsizetype(sizeof t), '\0');
     }
     Fichiers::remplace(f.fichier, contenu);
     Compteur::ecrit(f.compteur, n);

@@ -1,7 +1,12 @@
 #include "Mesure.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <utility>
@@ -58,5 +63,53 @@ int recherche(benchmark::State& etat, const std::function<GrilleTroupeau*()>& re
         trouves = grille->cherche(colonne, critere);
     }
     return trouves;
+}
+
+Processus lance(const char* programme, const char* mode, const QString& scenario, const QString& argument) {
+    Processus r;
+    int tube[2];
+    if (pipe(tube) != 0) return r;
+    const QByteArray dossier = Chemins::dossierTravail().toLocal8Bit();
+    const QByteArray nom = scenario.toLocal8Bit(), arg = argument.toLocal8Bit();
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(tube[1], STDOUT_FILENO);
+        close(tube[0]);
+        close(tube[1]);
+        if (chdir(dossier.constData()) != 0) _exit(127);
+        setenv("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen", 1);
+        if (arg.isEmpty()) execl(programme, programme, mode, nom.constData(), static_cast<char*>(nullptr));
+        else execl(programme, programme, mode, nom.constData(), arg.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(tube[1]);
+    std::string sortie;
+    char morceau[256];
+    for (ssize_t n; (n = read(tube[0], morceau, sizeof morceau)) > 0;) sortie.append(morceau, size_t(n));
+    close(tube[0]);
+    if (pid < 0) return r;
+    int statut = 0;
+    rusage usage{};
+    if (wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) {
+        std::fprintf(stderr, "%s %s: %s %d\n", mode, nom.constData(), WIFEXITED(statut) ? "code" : "signal",
+                     WIFEXITED(statut) ? WEXITSTATUS(statut) : WTERMSIG(statut));
+        return r;
+    }
+    r.picMo = usage.ru_maxrss / 1024.0;
+    r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    r.defauts = double(usage.ru_minflt);
+    long picKo = 0;
+    if (std::sscanf(sortie.c_str(), "ms=%lf lignes=%d action=%lf pic_ko=%ld", &r.ms, &r.lignes, &r.action, &picKo) < 1) return r;
+    // The kernel's peak of a child counts the memory of the process it was forked from: the
+    // program's own figure stands when it gives one.
+    if (picKo > 0) r.picMo = picKo / 1024.0;
+    r.ok = true;
+    return r;
+}
+
+double mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 }  // namespace Mesure

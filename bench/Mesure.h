@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class GrilleTroupeau;
 struct CritereRecherche;
@@ -22,4 +23,16 @@ void lectureBrute(benchmark::State& etat, std::initializer_list<QString> fichier
 // before each run and returns; the rows found by the last run.
 int recherche(benchmark::State& etat, const std::function<GrilleTroupeau*()>& recharge, int colonne,
               const CritereRecherche& critere);
+
+// What a run of the measuring program printed ("ms=… lignes=… action=… pic_ko=…", the last three
+// optional) and what the kernel counted of it.
+struct Processus {
+    bool ok = false;
+    double ms = 0, picMo = 0, action = 0, cpuMs = 0, defauts = 0;
+    int lignes = -1;
+};
+// Runs `programme MODE SCENARIO [ARGUMENT]` in the working folder, on X11 where a display is set
+// (else off screen), and waits for its end; not `ok` when it failed or printed no time.
+Processus lance(const char* programme, const char* mode, const QString& scenario, const QString& argument = {});
+double mediane(std::vector<double> v);
 }  // namespace Mesure

@@ -4,13 +4,22 @@
 // is shown, active, with its grid or list filled and painted. Or, in the same conditions, the bare
 // read of the files that window reads, each once through one reused buffer of a megabyte.
 //
-//   ouverture_fenetre OUVERTURE|LECTURE SCENARIO   (in the working folder)
+// A save (ENREGISTREMENT) is measured the same way: its register and card opened and filled
+// untimed, then the click on the card's save button, until the card is closed and the register
+// active again and painted; a message box ends the run (code 5, its text on the error stream), as
+// does a save that has not ended after two minutes (code 6). ECRITURES makes writes listed in a file
+// (a QDataStream of file, position and bytes, as the benchmark found the save made them) straight
+// into the data files, each file synced once its writes are made.
+//
+//   ouverture_fenetre OUVERTURE|LECTURE|ENREGISTREMENT SCENARIO   (in the working folder)
+//   ouverture_fenetre ECRITURES SCENARIO LISTE
 //
 // Prints "ms=<milliseconds> lignes=<rows of the grid or list, heading aside; -1 for a card>
 // action=<milliseconds until the action returned, the window loaded, filled and shown but not yet
 // painted> pic_ko=<peak resident memory>" and ends (code 0); code 2 for an unknown scenario, 3
 // when the window, its action or what prepares it could not be found.
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,12 +27,15 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 #include "Ouvertures.h"
 #include "app/Agenda.h"
 #include "platform/Horloge.h"
+#include "platform/Messages.h"
 #include "platform/Polices.h"
 #include "platform/Programme.h"
 #include "store/Chemins.h"
@@ -40,6 +52,52 @@ int lecture(const Ouvertures::Scenario& s) {
     std::printf("ms=%.3f octets=%lld\n", chrono.nsecsElapsed() / 1e6, static_cast<long long>(total));
     return 0;
 }
+
+// The writes listed in `liste`, made and synced; their time, as the read's.
+int ecritures(const QString& liste) {
+    struct Ecriture {
+        QString fichier;
+        qint64 position = 0;
+        QByteArray contenu;
+    };
+    std::vector<Ecriture> ecritures;
+    QFile f(liste);
+    if (!f.open(QIODevice::ReadOnly)) return 3;
+    QDataStream d(&f);
+    while (!d.atEnd()) {
+        Ecriture e;
+        d >> e.fichier >> e.position >> e.contenu;
+        if (d.status() != QDataStream::Ok) return 3;
+        ecritures.push_back(std::move(e));
+    }
+    chrono.start();
+    qint64 total = 0;
+    for (size_t k = 0; k < ecritures.size();) {
+        const QByteArray chemin = QFile::encodeName(Chemins::chemin(ecritures[k].fichier));
+        const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return 3;
+        // The writes of one file follow one another in the list.
+        for (; k < ecritures.size() && QFile::encodeName(Chemins::chemin(ecritures[k].fichier)) == chemin; ++k) {
+            const Ecriture& e = ecritures[k];
+            if (::pwrite(fd, e.contenu.constData(), size_t(e.contenu.size()), e.position) != e.contenu.size()) return 3;
+            total += e.contenu.size();
+        }
+        if (::fsync(fd) != 0) return 3;
+        ::close(fd);
+    }
+    std::printf("ms=%.3f octets=%lld\n", chrono.nsecsElapsed() / 1e6, static_cast<long long>(total));
+    return 0;
+}
+
+// A save measured: a message box is a failure of the scenario.
+class RepondeurArret : public Messages::Repondeur {
+public:
+    int repond(const Messages::Boite& boite) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(boite.texte));
+        std::_Exit(5);
+    }
+    void bip() override {}
+};
 
 // The peak resident memory of this process since its program started (not the memory of the
 // process it was started from, which the kernel's own count would take), in kilobytes.
@@ -59,7 +117,7 @@ int lignes(Fenetre* f, const Ouvertures::Scenario& s) {
     return -1;
 }
 
-int ouverture(const Ouvertures::Scenario& s) {
+int ouverture(const Ouvertures::Scenario& s, bool enregistrement) {
     Agenda& agenda = Fenetres::get<Agenda>();
     agenda.charger();
     if (agenda.demarrageEchoue()) return 1;
@@ -67,7 +125,7 @@ int ouverture(const Ouvertures::Scenario& s) {
     // Once the start-up is over (the main window's work after its first paint included), the
     // windows before the measured one open untimed; once they are active, what prepares the
     // action; then the action runs.
-    const auto mesure = [&s] {
+    const auto mesure = [&s, enregistrement] {
         chrono.start();
         if (!Ouvertures::declenche(s)) std::_Exit(3);
         // The action has loaded, filled and shown the window; what follows is its first paint.
@@ -75,7 +133,9 @@ int ouverture(const Ouvertures::Scenario& s) {
         Fenetre* f = Fenetres::parNom(s.fenetre);
         if (!f || !f->isVisible()) std::_Exit(3);
         qputenv("TRAMIVO_MESURE_DEMARRAGE", "1");
-        Programme::mesureDemarrage(f, [f, &s, action] {
+        Programme::mesureDemarrage(f, [f, &s, action, enregistrement] {
+            // A save ends with its card closed.
+            if (Fenetre* carte = Fenetres::trouve(s.porteur); enregistrement && carte && carte->isVisible()) std::_Exit(4);
             const double ms = chrono.nsecsElapsed() / 1e6;
             std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
         });
@@ -107,6 +167,10 @@ int main(int argc, char** argv) {
         Chemins::fixeDossierTravail(QDir::currentPath());
         return lecture(*s);
     }
+    if (std::strcmp(argv[1], "ECRITURES") == 0) {
+        Chemins::fixeDossierTravail(QDir::currentPath());
+        return argc < 4 ? 2 : ecritures(QString::fromLocal8Bit(argv[3]));
+    }
     // As the program starts.
     Polices::Prechargement polices;
     QApplication app(argc, argv);
@@ -115,5 +179,11 @@ int main(int argc, char** argv) {
     Chemins::fixeDossierTravail(QDir::currentPath());
     // The day the benchmark folders are dated from.
     Horloge::fixe(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
-    return ouverture(*s);
+    const bool enregistrement = std::strcmp(argv[1], "ENREGISTREMENT") == 0;
+    static RepondeurArret repondeur;
+    if (enregistrement) {
+        Messages::installeRepondeur(&repondeur);
+        QTimer::singleShot(120000, [] { std::_Exit(6); });
+    }
+    return ouverture(*s, enregistrement);
 }

@@ -227,8 +227,9 @@ qint64 litBrut(const QStringList& fichiers, std::vector<char>& tampon) {
 }
 
 const Scenario* scenario(const QString& nom) {
-    for (const Scenario& s : scenarios())
-        if (s.nom == nom) return &s;
+    for (const auto* table : {&scenarios(), &enregistrements()})
+        for (const Scenario& s : *table)
+            if (s.nom == nom) return &s;
     return nullptr;
 }
 

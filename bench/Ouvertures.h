@@ -36,8 +36,12 @@ struct Scenario {
 };
 
 const std::vector<Scenario>& scenarios();
+// The saves: the register (`avant` and `fenetre`), the card opened from it and filled
+// (`preparation`), its save button (`porteur`, `action`); `fichiers` are those the save reads.
+const std::vector<Scenario>& enregistrements();
 // The bare read: each file (relative to the working folder) read once through `tampon`; the bytes read.
 qint64 litBrut(const QStringList& fichiers, std::vector<char>& tampon);
+// An opening or a save by its name.
 const Scenario* scenario(const QString& nom);
 
 // Performs the scenario's action, as the user would; false when its window or control is missing.

@@ -1,7 +1,8 @@
 // What the journal costs the saves that write several files: a farrowing, a health act and the move
 // of a lot of 10,000 animals, in folders of 32,767 records, each made through the journal (argument
 // 1) and with the same writes made straight into the files (argument 0). The counters are put back
-// after each save, untimed, so that every save appends at the same place.
+// after each save, untimed, so that every save appends at the same place. The animal a save is
+// about is read alone, as its window holds it, rather than with the whole herd.
 #include <QDir>
 #include <QDirIterator>
 #include <benchmark/benchmark.h>
@@ -52,6 +53,13 @@ void remet(const std::map<QString, QByteArray>& avant) {
     }
 }
 
+// The animal the saves are about, as its window holds it: its identity record alone.
+FicheIdentite animal1() {
+    FicheIdentite id{};
+    Enregistrements::lit(Animaux::Identites.fichier, 1, id);
+    return id;
+}
+
 // Times `enregistre`, with the journal or without it as the argument says.
 void mesure(benchmark::State& etat, const std::function<bool()>& enregistre) {
     dossier();
@@ -73,7 +81,7 @@ void mesure(benchmark::State& etat, const std::function<bool()>& enregistre) {
 
 void Journal_MiseBas(benchmark::State& etat) {
     mesure(etat, [] {
-        const FicheIdentite truie = AnimauxLus::lit().identite(1);
+        const FicheIdentite truie = animal1();
         const EnregistrementRepro::Femelle f{1, truie.NumIdentification.trimmed(), truie.Bande, truie.Nom.trimmed(),
                                              truie.Lot.trimmed(), QStringLiteral("Truies")};
         EnregistrementRepro::Evenement ev;
@@ -97,7 +105,7 @@ BENCHMARK(Journal_MiseBas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Journal_ActeSanitaire(benchmark::State& etat) {
     mesure(etat, [] {
-        const FicheIdentite id = AnimauxLus::lit().identite(1);
+        const FicheIdentite id = animal1();
         const EnregistrementSanitaire::Animal animal{1, id.NumIdentification.trimmed(), id.Bande, id.Nom.trimmed(), id.Lot.trimmed()};
         EnregistrementSanitaire::Acte acte;
         acte.date = QStringLiteral("14/03/2026");

@@ -11,15 +11,8 @@
 // The whole process's processor time and page faults ("processus_cpu_ms",
 // "processus_defauts_pages", start-up included) tell two builds apart on a busy machine, where the
 // times wander; TRAMIVO_OUVERTURE names another build to compare.
-#include <QByteArray>
 #include <QString>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "Mesure.h"
@@ -27,57 +20,12 @@
 #include "store/Chemins.h"
 
 namespace {
-struct Resultat {
-    bool ok = false;
-    double ms = 0, picMo = 0, action = 0, cpuMs = 0, defauts = 0;
-    int lignes = -1;
-};
+using Mesure::mediane;
 
-// Runs the measuring program in the working folder and reads what it printed and its peak memory.
-Resultat lance(const char* mode, const QString& scenario) {
-    Resultat r;
-    int tube[2];
-    if (pipe(tube) != 0) return r;
-    const QByteArray dossier = Chemins::dossierTravail().toLocal8Bit();
-    const QByteArray nom = scenario.toLocal8Bit();
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    // Another build of the measuring program may stand in, to compare two versions.
+// The measuring program, or another build of it named to compare two versions.
+Mesure::Processus lance(const char* mode, const QString& scenario) {
     const QByteArray autre = qgetenv("TRAMIVO_OUVERTURE");
-    const char* programme = autre.isEmpty() ? TRAMIVO_OUVERTURE : autre.constData();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(tube[1], STDOUT_FILENO);
-        close(tube[0]);
-        close(tube[1]);
-        if (chdir(dossier.constData()) != 0) _exit(127);
-        setenv("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen", 1);
-        execl(programme, programme, mode, nom.constData(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(tube[1]);
-    std::string sortie;
-    char morceau[256];
-    for (ssize_t n; (n = read(tube[0], morceau, sizeof morceau)) > 0;) sortie.append(morceau, size_t(n));
-    close(tube[0]);
-    if (pid < 0) return r;
-    int statut = 0;
-    rusage usage{};
-    if (wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return r;
-    r.picMo = usage.ru_maxrss / 1024.0;
-    r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    r.defauts = double(usage.ru_minflt);
-    long picKo = 0;
-    if (std::sscanf(sortie.c_str(), "ms=%lf lignes=%d action=%lf pic_ko=%ld", &r.ms, &r.lignes, &r.action, &picKo) < 1) return r;
-    // The kernel's peak of a child counts the memory of the process it was forked from: the
-    // program's own figure stands when it gives one.
-    if (picKo > 0) r.picMo = picKo / 1024.0;
-    r.ok = true;
-    return r;
-}
-
-double mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return Mesure::lance(autre.isEmpty() ? TRAMIVO_OUVERTURE : autre.constData(), mode, scenario);
 }
 
 void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
@@ -87,7 +35,7 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
     std::vector<double> lectures, ouvertures, actions, pics, cpus, defauts;
     int lignes = -1;
     for (auto _ : etat) {
-        const Resultat l = lance("LECTURE", s->nom), o = lance("OUVERTURE", s->nom);
+        const Mesure::Processus l = lance("LECTURE", s->nom), o = lance("OUVERTURE", s->nom);
         if (!l.ok || !o.ok) {
             etat.SkipWithError("the measuring program failed or did not end by itself");
             return;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "store/CodePage.h"
 #include "store/Conversions.h"
@@ -302,7 +303,7 @@ public:
         const size_t evenements = genre == Genre::Evenements ? size_t(compte) : std::min(size_t(compte), animaux);
         t_.octets.reserve(animaux * OctetsFemelle + evenements * OctetsEvenement);
         t_.evenements.reserve(evenements);
-        litFemelles(animaux);
+        femellesPartagees(lecture.partage, animaux);
         if (grille_ == Genre::Femelles) litDerniers(compte);
         else litEvenements(lecture, compte);
     }
@@ -444,6 +445,35 @@ private:
         if (a.dernier < 0) return nullptr;
         d = vue<VueEvenement>(t_.evenements[size_t(a.dernier)]);
         return &d;
+    }
+
+    // The females as the other grid of the same reload read them, or read now and left for it: the
+    // identity file is read once for both grids. Their members come first in the buffer either way.
+    struct FemellesLues {
+        std::vector<char> octets;
+        std::vector<quint16> places;
+        std::vector<Femelle> femelles;
+    };
+    static const void* genrePartage() {
+        static const char genre = 0;
+        return &genre;
+    }
+    void femellesPartagees(PartageLectures* partage, size_t animaux) {
+        if (partage && partage->genre == genrePartage() && partage->donnees) {
+            const auto& lues = *static_cast<const FemellesLues*>(partage->donnees.get());
+            t_.octets.insert(t_.octets.end(), lues.octets.begin(), lues.octets.end());
+            t_.places.assign(lues.places.begin(), lues.places.end());
+            t_.femelles.assign(lues.femelles.begin(), lues.femelles.end());
+            return;
+        }
+        litFemelles(animaux);
+        if (!partage) return;
+        auto lues = std::make_shared<FemellesLues>();
+        lues->octets.assign(t_.octets.begin(), t_.octets.end());
+        lues->places.assign(t_.places.begin(), t_.places.end());
+        lues->femelles.assign(t_.femelles.begin(), t_.femelles.end());
+        partage->genre = genrePartage();
+        partage->donnees = std::move(lues);
     }
 
     void litFemelles(size_t animaux) {

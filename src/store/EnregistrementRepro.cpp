@@ -12,6 +12,7 @@
 #include "store/FicheLacta.h"
 #include "store/FicheProposition.h"
 #include "store/FicheReproducteur.h"
+#include "store/Flux.h"
 #include "store/FichiersListes.h"
 #include "store/ParametresLogiciel.h"
 
@@ -22,12 +23,20 @@ const QString Repro = QStringLiteral("Repro");
 const QString PSG = QStringLiteral("PSG");
 const QString Sevrage = QStringLiteral("Sevrage");
 
-// The reminders read whole, once per save, with the count the readers take.
-struct Agenda {
-    QByteArray contenu = Fichiers::litTout(Agendas::Rappels.fichier);
-    int nombre = FichierCompteOps::lisibles(Agendas::Rappels, contenu.size(), FicheAgenda::Longueur);
-    FicheAgenda rappel(int k) const { return Enregistrements::depuis<FicheAgenda>(contenu, k); }
-};
+// The reminders 1 to the count the readers take, streamed through one reused buffer: `chaque(k,
+// rappel)`, the record valid during the call.
+template <class F>
+void parcourtRappels(F chaque) {
+    const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
+    FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
+    for (int k = 1; k <= nombre; ++k) {
+        const char* p = flux.suivant();
+        if (!p) break;
+        FicheAgenda r;
+        std::memcpy(static_cast<void*>(&r), p, sizeof r);
+        chaque(k, r);
+    }
+}
 
 // Cancelling a reminder: "@@@" in its Domaine, every other member kept.
 void annule(Ecritures& e, int k) {
@@ -37,29 +46,33 @@ void annule(Ecritures& e, int k) {
 
 // The female's reminders that an event makes obsolete: her "Repro" reminders but the weaning ones
 // and her "PSG" reminders of a gestation-plan item; or, `sevrages`, her weaning reminders only.
-void annuleObsoletes(Ecritures& e, const Agenda& a, const QString& identification, bool sevrages) {
+void annuleObsoletes(Ecritures& e, const QString& identification, bool sevrages) {
     const QString cle = RogneCle(identification);
     QSet<QString> plan;
     if (!sevrages)
         for (const ElementListe& item : Listes::lit(FichiersListes::PlanGestation)) plan.insert(item.libelle.trimmed());
-    for (int k = a.nombre; k >= 1; --k) {
-        const FicheAgenda r = a.rappel(k);
-        if (r.Domaine.supprime() || r.Animal.trimmed() != cle) continue;
+    std::vector<int> obsoletes;
+    parcourtRappels([&](int k, const FicheAgenda& r) {
+        // One byte a character: a member of another length is another animal's, left undecoded.
+        if (r.Domaine.supprime() || OctetsRognes(r.Animal.octets, sizeof r.Animal.octets).size() != cle.size() ||
+            r.Animal.trimmed() != cle)
+            return;
         const QString domaine = r.Domaine.trimmed(), objet = r.Objet.trimmed();
         const bool obsolete = sevrages ? domaine == Repro && objet == Sevrage
                                        : (domaine == Repro && objet != Sevrage) || (domaine == PSG && plan.contains(objet));
-        if (obsolete) annule(e, k);
-    }
+        if (obsolete) obsoletes.push_back(k);
+    });
+    // Cancelled from the last one up.
+    for (auto k = obsoletes.rbegin(); k != obsoletes.rend(); ++k) annule(e, *k);
 }
 
 // The reminders an event created: those of its domains carrying its number.
-void annuleDeLEvenement(Ecritures& e, const Agenda& a, int n, bool avecPSG) {
-    for (int k = 1; k <= a.nombre; ++k) {
-        const FicheAgenda r = a.rappel(k);
-        if (r.NumFicheSource != n || r.Domaine.supprime()) continue;
+void annuleDeLEvenement(Ecritures& e, int n, bool avecPSG) {
+    parcourtRappels([&](int k, const FicheAgenda& r) {
+        if (r.NumFicheSource != n || r.Domaine.supprime()) return;
         const QString domaine = r.Domaine.trimmed();
         if (domaine == Repro || (avecPSG && domaine == PSG)) annule(e, k);
-    }
+    });
 }
 
 struct Planification {
@@ -128,8 +141,7 @@ T blanc() {
 // identification).
 void carteTruie(Ecritures& e, const Femelle& f, int rang) {
     const QString ident = f.identification.trimmed(), national = f.identification.left(15).trimmed();
-    for (const Reproducteurs::Element& c : Reproducteurs::liste(Reproducteurs::Femelles))
-        if (c.identification == ident || c.numeroNational == national) return;
+    if (Reproducteurs::aCarte(Reproducteurs::Femelles, ident, national)) return;
     FicheIdentite id{};
     if (!Enregistrements::lit(Animaux::Identites.fichier, f.numero, id)) return;
     FicheGenea g{};
@@ -219,11 +231,10 @@ Resultat enregistre(const Femelle& femelle, const Evenement& ev) {
     if (type == Repros::Sevrage && aEtat && etat.Lactation < 1) return refus(Resultat::SansLactation);
 
     Ecritures e;
-    const Agenda agenda;
     if (type == Repros::Chaleurs || type == Repros::Insemination || type == Repros::Saillie || type == Repros::Retour ||
         type == Repros::Avortement)
-        annuleObsoletes(e, agenda, femelle.identification, false);
-    if (type == Repros::Sevrage) annuleObsoletes(e, agenda, femelle.identification, true);
+        annuleObsoletes(e, femelle.identification, false);
+    if (type == Repros::Sevrage) annuleObsoletes(e, femelle.identification, true);
 
     if (aEtat && type == Repros::Avortement) ouvreLactation(e, femelle.numero, etat, ev);
     if (aEtat && type == Repros::Sevrage) {
@@ -238,15 +249,10 @@ Resultat enregistre(const Femelle& femelle, const Evenement& ev) {
         }
     }
 
-    if (Repros::FermeUnTerme(type)) {
-        const EvenementsLus lus = EvenementsLus::lit();
-        for (int n = lus.nombre(); n >= 1; --n) {
-            if (!lus.vivant(n) || lus.animal(n) != femelle.numero) continue;
-            FicheRepro f = lus.fiche(n);
-            if (!Repros::DateRemplie(f.DateTerme.texte())) continue;
+    if (FicheRepro f; Repros::FermeUnTerme(type)) {
+        if (const int n = Repros::termeOuvert(femelle.numero, f)) {
             f.DateTerme = Repros::SansDate;
             e.enregistrement(Repros::Fichier.fichier, n, f);
-            break;
         }
     }
 
@@ -265,7 +271,7 @@ Resultat enregistre(const Femelle& femelle, const Evenement& ev) {
 Resultat::Etat controleMiseBas(const Evenement& ev) { return dateReelle(ev.date) ? Resultat::Ok : Resultat::DateAbsente; }
 
 void miseBas(Ecritures& e, const Femelle& femelle, const Evenement& ev, int numeroMiseBas) {
-    annuleObsoletes(e, Agenda(), femelle.identification, false);
+    annuleObsoletes(e, femelle.identification, false);
     FicheEtat etat{};
     if (litEtat(femelle.numero, etat)) ouvreLactation(e, femelle.numero, etat, ev);
     Planification p{femelle.identification, femelle.lot, ev.observation.left(120), numeroMiseBas, {}};
@@ -286,10 +292,9 @@ Resultat corrige(int n, const FicheRepro& charge, const FicheRepro& fiche) {
     FicheRepro f = fiche;
     f.NumFiche = static_cast<int16_t>(n);
     e.enregistrement(Repros::Fichier.fichier, n, f);
-    const Agenda agenda;
     const int type = f.TypeEvenement;
-    if (type == Repros::MiseBas) annuleObsoletes(e, agenda, f.NumIdentification.texte(), true);
-    else annuleDeLEvenement(e, agenda, n, false);
+    if (type == Repros::MiseBas) annuleObsoletes(e, f.NumIdentification.texte(), true);
+    else annuleDeLEvenement(e, n, false);
     Planification p{f.NumIdentification.texte(), f.Lot.texte(), f.Observation.texte().left(120).trimmed(), n, {}};
     p.suivi(type, f.DateVoir.trimmed(), f.DateTerme.trimmed());
     if (type == Repros::MiseBas) p.ajoute(datePlusJours(date, retourChaleurs() - 2), Repro, Sevrage);
@@ -306,7 +311,7 @@ ResultatAjout supprime(int n, int animal) {
     FicheRepro efface{};
     efface.NumIdentification.marqueSupprime();
     e.enregistrement(Repros::Fichier.fichier, n, efface);
-    annuleDeLEvenement(e, Agenda(), n, true);
+    annuleDeLEvenement(e, n, true);
 
     const int type = ev.TypeEvenement;
     const QString date = ev.DateEvenement.trimmed();

@@ -1,8 +1,11 @@
 #include "store/FicheRepro.h"
 
+#include <QFileInfo>
 #include <cstring>
 
+#include "store/Chemins.h"
 #include "store/Conversions.h"
+#include "store/Flux.h"
 
 namespace {
 int16_t entierA(const char* p) {
@@ -51,17 +54,34 @@ FicheRepro Repros::vierge() {
 
 ResultatAjout Repros::ajoute(FicheRepro& fiche) { return FichierCompteOps::ajoute(Fichier, fiche); }
 
-int Repros::fermeTerme(int numFicheAnimal) {
+int Repros::termeOuvert(int numFicheAnimal, FicheRepro& fiche) {
     if (numFicheAnimal <= 0) return 0;
-    const EvenementsLus lus = EvenementsLus::lit();
-    for (int n = lus.nombre(); n >= 1; --n) {
-        if (!lus.vivant(n) || lus.animal(n) != numFicheAnimal) continue;
-        FicheRepro f = lus.fiche(n);
+    const int nombre = FichierCompteOps::lisibles<FicheRepro>(Fichier);
+    // Only records wholly in the file are events.
+    const qint64 taille = QFileInfo(Chemins::chemin(Fichier.fichier)).size();
+    int trouve = 0;
+    FluxEnregistrements flux(Fichier.fichier, FicheRepro::Longueur);
+    for (int n = 1; n <= nombre; ++n) {
+        const char* p = flux.suivant();
+        if (!p || qint64(n - 1) * FicheRepro::Longueur + qint64(sizeof(FicheRepro)) > taille) break;
+        if (entierA(p + offsetof(FicheRepro, NumFicheAnimal)) != numFicheAnimal ||
+            std::memcmp(p + offsetof(FicheRepro, NumIdentification), "@@@", 3) == 0)
+            continue;
+        FicheRepro f;
+        std::memcpy(static_cast<void*>(&f), p, sizeof f);
         if (!DateRemplie(f.DateTerme.texte())) continue;
-        f.DateTerme = SansDate;
-        return Enregistrements::ecrit(Fichier.fichier, n, f) ? n : -1;
+        trouve = n;
+        fiche = f;
     }
-    return 0;
+    return trouve;
+}
+
+int Repros::fermeTerme(int numFicheAnimal) {
+    FicheRepro f;
+    const int n = termeOuvert(numFicheAnimal, f);
+    if (n == 0) return 0;
+    f.DateTerme = SansDate;
+    return Enregistrements::ecrit(Fichier.fichier, n, f) ? n : -1;
 }
 
 bool Repros::lieActe(int n, int numFicheMedic, int numFicheOrdo) {

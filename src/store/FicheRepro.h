@@ -113,6 +113,9 @@ ResultatAjout ajoute(FicheRepro& fiche);
 // whose term holds a date gets "__/__/____" there, every other member kept. The number of the
 // record closed, 0 when none was open, -1 when it could not be written.
 int fermeTerme(int numFicheAnimal);
+// The event that closes: the last live event of that animal whose term holds a date, its record
+// in `fiche`; 0 when none. The file is streamed once, only that animal's events decoded.
+int termeOuvert(int numFicheAnimal, FicheRepro& fiche);
 
 // Links the health act of event n (the one its save appended): its act and last prescription line,
 // every other member kept. False when n holds no live event or the write failed.

@@ -60,6 +60,33 @@ std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f)
     return r;
 }
 
+bool Reproducteurs::aCarte(const FichierCompte& f, const QString& identification, const QString& numeroNational) {
+    const int n = Compteur::litOuZero(f.compteur);
+    if (n <= 0) return false;
+    QFile fichier(Chemins::chemin(f.fichier));
+    if (!fichier.open(QIODevice::ReadOnly)) return false;
+    constexpr int ParBloc = 512;
+    QByteArray bloc(qsizetype(ParBloc) * TeteReproducteur::Longueur, '\0');
+    // One byte a character: a member of another length holds another text, left undecoded.
+    const auto egal = [](const auto& membre, const QString& texte) {
+        return OctetsRognes(membre.octets, int(sizeof membre.octets)).size() == texte.size() && membre.trimmed() == texte;
+    };
+    for (int premier = 1; premier <= n; premier += ParBloc) {
+        const qint64 lus = fichier.read(bloc.data(), bloc.size());
+        if (lus <= 0) break;
+        for (int k = 0; k < ParBloc && premier + k <= n; ++k) {
+            if (qint64(k) * TeteReproducteur::Longueur >= lus) break;
+            TeteReproducteur t{};
+            std::memcpy(&t, bloc.constData() + qsizetype(k) * TeteReproducteur::Longueur,
+                        std::min<qint64>(sizeof t, lus - qint64(k) * TeteReproducteur::Longueur));
+            if (t.NumIdentification.supprime()) continue;
+            if (egal(t.NumIdentification, identification) || egal(t.NumeroNational, numeroNational)) return true;
+        }
+        if (lus < bloc.size()) break;
+    }
+    return false;
+}
+
 void Reproducteurs::parcours(const FichierCompte& f, const std::function<void(int, const FicheReproducteur&)>& chaque) {
     QFile fichier(Chemins::chemin(f.fichier));
     if (!fichier.open(QIODevice::ReadOnly)) return;

@@ -82,6 +82,10 @@ std::vector<Element> liste(const FichierCompte& f);
 // streamed in blocks through one buffer.
 void parcours(const FichierCompte& f, const std::function<void(int numero, const FicheReproducteur& carte)>& chaque);
 
+// Whether a live card 1 to the counter carries that identification or that national number (each
+// trimmed, as `liste` gives them); the file is streamed, only the cards that may match decoded.
+bool aCarte(const FichierCompte& f, const QString& identification, const QString& numeroNational);
+
 // Whether a live card of the list carries that identification number (both trimmed).
 bool aFiche(const FichierCompte& liste, const QString& numIdentification);
 }  // namespace Reproducteurs

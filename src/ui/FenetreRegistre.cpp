@@ -257,7 +257,11 @@ void FenetreRegistre::Recharge(bool signaleVide) {
     charger();
     if (config_.recharge == RechargeRegistre::ActivationRecherches) cadres_->FermeRecherches();
     appliquePeriode();
-    for (const auto& t : troupeaux_) t->Recharge();
+    {
+        // The grids' reads may share what they both read.
+        PartageLectures partage;
+        for (const auto& t : troupeaux_) t->Recharge(&partage);
+    }
     // A file that cannot be read is said once, in place of the message of an empty period.
     bool illisible = false;
     if (signaleVide)

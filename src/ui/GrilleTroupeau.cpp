@@ -15,8 +15,10 @@ using Remplissage = Grille::Remplissage;
 using Sablier = Grille::Sablier;
 
 // The record number a row holds in column 0: its digits read straight from the cell, any other
-// text through the number rule.
+// text through the number rule. A row still to write is the record it will be written from, and
+// stays unwritten.
 int numeroLigne(const Grille& grille, int ligne) {
+    if (int n = 0; grille.modele()->cleDifferee(ligne, n)) return n;
     const QByteArrayView v = grille.modele()->vue(ligne, 0);
     if (v.isEmpty() || v.size() > 9) return Conversions::Sature<int>(Conversions::Val(grille.TextMatrix(ligne, 0)));
     int n = 0;
@@ -124,8 +126,8 @@ void GrilleTroupeau::teinte(int premiere, int pas) {
     for (int l = premiere; l < grille_->Rows(); l += pas) grille_->setRowBackColor(l, Teinte());
 }
 
-std::shared_ptr<const FichesLues> GrilleTroupeau::lit(int seule) const {
-    return config_.lit(Lecture{debut_, fin_, seule});
+std::shared_ptr<const FichesLues> GrilleTroupeau::lit(int seule, PartageLectures* partage) const {
+    return config_.lit(Lecture{debut_, fin_, seule, partage});
 }
 
 void GrilleTroupeau::periode(const QString& debut, const QString& fin) {
@@ -158,7 +160,7 @@ bool GrilleTroupeau::ecritLigne(int n, bool nouvelle) {
     return true;
 }
 
-void GrilleTroupeau::Recharge() {
+void GrilleTroupeau::Recharge(PartageLectures* partage) {
     Sablier sablier;
     const int ordre = config_.colonneOrdre;
     const bool parCle = ordre >= 0 && ordre < int(config_.colonnes.size());
@@ -167,7 +169,7 @@ void GrilleTroupeau::Recharge() {
         Remplissage r(grille_);
         // The rows of the last read go before this read, and the memory they held with them.
         vide();
-        const std::shared_ptr<const FichesLues> lu = lit();
+        const std::shared_ptr<const FichesLues> lu = lit(0, partage);
         const int optionTroupeau = Module1.OptionTroupeau, optionSortis = Module1.OptionSortis;
         animaux.reserve(size_t(std::max(0, lu->nombre())));
         for (int n = 1; n <= lu->nombre(); ++n)

@@ -64,11 +64,21 @@ struct ColonneTroupeau {
 };
 
 // What a reader reads for one operation.
+// What the reads of one operation share (the grids of a register reloaded together): a reader may
+// leave there what the next one reuses, such as the members of a file they both read, so that the
+// file is read once. `genre` tells whose it is.
+struct PartageLectures {
+    const void* genre = nullptr;
+    std::shared_ptr<const void> donnees;
+};
+
 struct Lecture {
     // The register's date range ("dd/mm/yyyy" texts), empty when it has none.
     QString debut, fin;
     // Above 0: only that record is wanted (an entry card writing its row).
     int seule = 0;
+    // Shared with the other reads of the same operation; null when the read is alone.
+    PartageLectures* partage = nullptr;
 };
 
 // A register's numbered records (numbered 1 to `nombre`), read once for one operation. Column 0 of
@@ -224,7 +234,8 @@ public:
     // The filtered reload: the herd filter `OptionTroupeau` and the presence rule with
     // `OptionSortis`, newest animal first, even rows tinted; the column settings applied. The
     // animals listed become the current list of the searches.
-    void Recharge();
+    // `partage`: what the reloads of a register's grids share.
+    void Recharge(PartageLectures* partage = nullptr);
     // "Ensemble du Troupeau": every animal that is not deleted, newest first, odd rows tinted; it
     // also becomes the current list of the searches.
     void Ensemble();
@@ -266,7 +277,7 @@ private:
     void dispositionRecherche();
     void masqueColonnes(const std::vector<int>& reglages, int premiere, bool colore = true);
     void vide();
-    std::shared_ptr<const FichesLues> lit(int seule = 0) const;
+    std::shared_ptr<const FichesLues> lit(int seule = 0, PartageLectures* partage = nullptr) const;
     // Rows 1 to the animals' count for these animals; each row is written when first needed (painted,
     // sorted, read), the read kept with the grid till then.
     void remplit(const std::shared_ptr<const FichesLues>& lu, const std::vector<int>& animaux, bool dernierEnHaut, ModeLigne mode);

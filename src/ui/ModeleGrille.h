@@ -108,6 +108,12 @@ public:
     void differe(int premiere, const std::vector<int>& cles, EcritureDifferee ecrit);
     // Writes every row still to write.
     void ecritDifferees();
+    // The key of a row still to write, without writing it; false when the row is written.
+    bool cleDifferee(int ligne, int& cle) const {
+        if (restantes_ <= 0 || ligne < 0 || size_t(ligne) >= differees_.size() || differees_[size_t(ligne)] == Ecrite) return false;
+        cle = differees_[size_t(ligne)];
+        return true;
+    }
 
 private:
     struct Cellule {

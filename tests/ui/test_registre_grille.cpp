@@ -22,6 +22,9 @@ struct Bete {
     QString nom, date, nombre;
 };
 
+// Rows written by the reader since the count was last set to 0.
+int lignesEcrites = 0;
+
 // Animals 1 to n; column 0 the number, 1 the name, 2 the date, 3 the number of animals.
 class TroupeauEssai : public FichesLues {
 public:
@@ -32,6 +35,7 @@ public:
     int destination(int n) const override { return betes_[size_t(n - 1)].destination; }
     void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override {
         const Bete& b = betes_[size_t(n - 1)];
+        ++lignesEcrites;
         g.setTextMatrix(ligne, 0, QString::number(n));
         g.setTextMatrix(ligne, 1, mode == ModeLigne::Filtre ? b.nom : b.nom.toUpper());
         g.setTextMatrix(ligne, 2, b.date);
@@ -169,6 +173,22 @@ TEST_F(GrilleRegistre, ListagesRecherchesEtTrisSousLeTesteurDeModele) {
     troupeau->trie(1, true);
     EXPECT_EQ(grille.Rows(), 2);
     EXPECT_TRUE(teintees().isEmpty());
+}
+
+// A sort orders the rows by their keys without writing the rows not yet shown; those already
+// written (here row 1, read) are sorted with the others.
+TEST_F(GrilleRegistre, TriSansEcrireLesLignesEnAttente) {
+    troupeau->Ensemble();
+    EXPECT_EQ(grille.TextMatrix(1, 0), u"5"_qs);
+    lignesEcrites = 0;
+    troupeau->trie(1, true);
+    EXPECT_EQ(lignesEcrites, 0);
+    troupeau->trie(2, true);
+    EXPECT_EQ(lignesEcrites, 0);
+    EXPECT_EQ(colonne(0), nums({2, 4, 1, 5}));
+    EXPECT_EQ(lignesEcrites, 4);
+    troupeau->trie(1, false);
+    EXPECT_EQ(colonne(0), nums({5, 1, 4, 2}));
 }
 
 TEST_F(GrilleRegistre, ReglagesEtDetails) {
