@@ -93,7 +93,9 @@ bool lit(const QString& relatif, int n, T& fiche) {
 template <class T>
 bool ecrit(const QString& relatif, int n, const T& fiche) {
     if (n < 1) return false;
-    return Fichiers::ecritOctets(relatif, qint64(n - 1) * T::Longueur, reinterpret_cast<const char*>(&fiche), sizeof(T));
+    // Synced before it returns: a record said written survives a power cut.
+    return Fichiers::ecritSynchronise(
+        relatif, {{qint64(n - 1) * T::Longueur, QByteArray(reinterpret_cast<const char*>(&fiche), qsizetype(sizeof(T)))}});
 }
 
 // Record n of a file already read whole; records past the end read as zeros.

@@ -255,4 +255,18 @@ TEST_F(Compteurs, EnregistrementDurableAvantLeCompteur) {
     }
 }
 
+// A record rewritten in place outside the journal (a reminder moved, a card changed) is synced
+// before the rewrite says it is done: nothing a power cut could undo is left behind.
+TEST_F(Compteurs, ReecritureDurable) {
+    ecrit(f.fichier, b("\x01\x00" "aa    " "\x02\x00" "bb    ", 16));
+    std::vector<Fichiers::Trace> trace;
+    Fichiers::essai.trace = &trace;
+    const bool ok = Enregistrements::ecrit(f.fichier, 2, essai(u"cc"_qs));
+    Fichiers::essai = {};
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Coupures::nonDurables(trace, trace.size()).join(u", "_qs).toStdString(), "");
+    EXPECT_LT(Coupures::position(trace, Fichiers::Operation::Synchronisation, f.fichier), trace.size());
+    EXPECT_EQ(lit(f.fichier).mid(8, 4), b("\x00\x00" "cc", 4));
+}
+
 }  // namespace
