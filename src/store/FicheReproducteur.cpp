@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/Chemins.h"
+#include "store/Flux.h"
 
 namespace {
 // The head of a card: all that its lists need.
@@ -20,71 +21,61 @@ struct TeteReproducteur {
 static_assert(offsetof(TeteReproducteur, Race) == offsetof(FicheReproducteur, Race));
 }  // namespace
 
+namespace {
+// The heads of the live cards 1 to the counter, in order, through one reused buffer (the file can
+// reach 67 MB); `chaque(numero, tete)` returns false to stop.
+template <class F>
+void parcourtTetes(const FichierCompte& f, F chaque) {
+    const int n = Compteur::litOuZero(f.compteur);
+    if (n <= 0) return;
+    FluxEnregistrements flux(f.fichier, TeteReproducteur::Longueur);
+    for (int k = 1; k <= n; ++k) {
+        const char* octets = flux.suivant();
+        if (!octets) return;
+        TeteReproducteur t{};
+        std::memcpy(&t, octets, sizeof t);
+        if (t.NumIdentification.supprime()) continue;
+        if (!chaque(k, t)) return;
+    }
+}
+}  // namespace
+
 std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f) {
     std::vector<Element> r;
-    const int n = Compteur::litOuZero(f.compteur);
-    if (n <= 0) return r;
-    QFile fichier(Chemins::chemin(f.fichier));
-    if (!fichier.open(QIODevice::ReadOnly)) return r;
-    // Read in blocks of whole records through one buffer: the file can reach 67 MB.
-    constexpr int ParBloc = 512;
-    QByteArray bloc(qsizetype(ParBloc) * TeteReproducteur::Longueur, '\0');
-    r.reserve(std::min<qint64>(n, fichier.size() / TeteReproducteur::Longueur + 1));
+    r.reserve(size_t(std::min<qint64>(Compteur::litOuZero(f.compteur),
+                                      Fichiers::taille(f.fichier) / TeteReproducteur::Longueur + 1)));
     // Cards of one breed and one country follow one another: each is decoded only when it changes.
     TeteReproducteur precedente{};
     QString race, pays;
     bool premiere = true;
-    for (int premier = 1; premier <= n; premier += ParBloc) {
-        const qint64 lus = fichier.read(bloc.data(), bloc.size());
-        if (lus <= 0) break;
-        for (int k = 0; k < ParBloc && premier + k <= n; ++k) {
-            if (qint64(k) * TeteReproducteur::Longueur >= lus) break;
-            TeteReproducteur t{};
-            std::memcpy(&t, bloc.constData() + qsizetype(k) * TeteReproducteur::Longueur,
-                        std::min<qint64>(sizeof t, lus - qint64(k) * TeteReproducteur::Longueur));
-            if (t.NumIdentification.supprime()) continue;
-            if (premiere || std::memcmp(t.Race.octets, precedente.Race.octets, sizeof t.Race.octets) != 0) {
-                precedente.Race = t.Race;
-                race = t.Race.trimmed();
-            }
-            if (premiere || std::memcmp(t.CodePays.octets, precedente.CodePays.octets, sizeof t.CodePays.octets) != 0) {
-                precedente.CodePays = t.CodePays;
-                pays = t.CodePays.texte();
-                pays.replace(QChar(0), u' ');
-            }
-            premiere = false;
-            r.push_back({premier + k, t.NumIdentification.trimmed(), race, t.NumeroNational.trimmed(), pays});
+    parcourtTetes(f, [&](int k, const TeteReproducteur& t) {
+        if (premiere || std::memcmp(t.Race.octets, precedente.Race.octets, sizeof t.Race.octets) != 0) {
+            precedente.Race = t.Race;
+            race = t.Race.trimmed();
         }
-        if (lus < bloc.size()) break;
-    }
+        if (premiere || std::memcmp(t.CodePays.octets, precedente.CodePays.octets, sizeof t.CodePays.octets) != 0) {
+            precedente.CodePays = t.CodePays;
+            pays = t.CodePays.texte();
+            pays.replace(QChar(0), u' ');
+        }
+        premiere = false;
+        r.push_back({k, t.NumIdentification.trimmed(), race, t.NumeroNational.trimmed(), pays});
+        return true;
+    });
     return r;
 }
 
 bool Reproducteurs::aCarte(const FichierCompte& f, const QString& identification, const QString& numeroNational) {
-    const int n = Compteur::litOuZero(f.compteur);
-    if (n <= 0) return false;
-    QFile fichier(Chemins::chemin(f.fichier));
-    if (!fichier.open(QIODevice::ReadOnly)) return false;
-    constexpr int ParBloc = 512;
-    QByteArray bloc(qsizetype(ParBloc) * TeteReproducteur::Longueur, '\0');
     // One byte a character: a member of another length holds another text, left undecoded.
     const auto egal = [](const auto& membre, const QString& texte) {
         return OctetsRognes(membre.octets, int(sizeof membre.octets)).size() == texte.size() && membre.trimmed() == texte;
     };
-    for (int premier = 1; premier <= n; premier += ParBloc) {
-        const qint64 lus = fichier.read(bloc.data(), bloc.size());
-        if (lus <= 0) break;
-        for (int k = 0; k < ParBloc && premier + k <= n; ++k) {
-            if (qint64(k) * TeteReproducteur::Longueur >= lus) break;
-            TeteReproducteur t{};
-            std::memcpy(&t, bloc.constData() + qsizetype(k) * TeteReproducteur::Longueur,
-                        std::min<qint64>(sizeof t, lus - qint64(k) * TeteReproducteur::Longueur));
-            if (t.NumIdentification.supprime()) continue;
-            if (egal(t.NumIdentification, identification) || egal(t.NumeroNational, numeroNational)) return true;
-        }
-        if (lus < bloc.size()) break;
-    }
-    return false;
+    bool trouvee = false;
+    parcourtTetes(f, [&](int, const TeteReproducteur& t) {
+        trouvee = egal(t.NumIdentification, identification) || egal(t.NumeroNational, numeroNational);
+        return !trouvee;
+    });
+    return trouvee;
 }
 
 void Reproducteurs::parcours(const FichierCompte& f, const std::function<void(int, const FicheReproducteur&)>& chaque) {

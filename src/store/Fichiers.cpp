@@ -9,12 +9,11 @@
 
 #include "store/Chemins.h"
 
-namespace {
-QByteArray nomHote(const QString& relatif) {
+QByteArray Fichiers::nomHote(const QString& relatif) {
     return QFile::encodeName(Chemins::chemin(relatif));
 }
 
-bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position) {
+bool Fichiers::ecritTout(int fd, const char* octets, qsizetype n, qint64 position) {
     while (n > 0) {
         const ssize_t fait = ::pwrite(fd, octets, size_t(n), off_t(position));
         if (fait < 0 && errno == EINTR) continue;
@@ -25,6 +24,10 @@ bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position) {
     }
     return true;
 }
+
+namespace {
+using Fichiers::ecritTout;
+using Fichiers::nomHote;
 
 // Writes the content to the file's temporary file, syncs it and renames it over the file. The
 // temporary file is removed when any of it failed.

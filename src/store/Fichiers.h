@@ -7,6 +7,10 @@
 #include <vector>
 
 namespace Fichiers {
+// The file's name on the host, for the system calls.
+QByteArray nomHote(const QString& relatif);
+// Writes all `n` bytes at `position` of an open file, going on after short writes; false on failure.
+bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position);
 // The whole content of a data file; empty when it is missing or unreadable.
 QByteArray litTout(const QString& relatif);
 bool existe(const QString& relatif);

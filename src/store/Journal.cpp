@@ -89,21 +89,8 @@ bool fait(bool reussi) {
     return reussi;
 }
 
-QByteArray nomHote(const QString& relatif) {
-    return QFile::encodeName(Chemins::chemin(relatif));
-}
-
-bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position) {
-    while (n > 0) {
-        const ssize_t fait = ::pwrite(fd, octets, size_t(n), off_t(position));
-        if (fait < 0 && errno == EINTR) continue;
-        if (fait <= 0) return false;
-        octets += fait;
-        n -= fait;
-        position += fait;
-    }
-    return true;
-}
+using Fichiers::ecritTout;
+using Fichiers::nomHote;
 
 // The writes at positions of one file, joined where they touch or overlap into runs written once;
 // where two overlap, the later one's bytes are kept.
