@@ -6,9 +6,11 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "Generateur.h"
@@ -18,6 +20,7 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLacta.h"
+#include "store/FicheLot.h"
 #include "store/FicheMedic.h"
 #include "store/FicheMedicament.h"
 #include "store/FicheRepro.h"
@@ -165,6 +168,31 @@ bool interventionDeuxAnimaux() {
     return fenetre(QStringLiteral("Sanitaire_Interventions")) != nullptr;
 }
 
+// The lot register's row of lot 1 (the 10,000 animals' lot) double-clicked, "Déplacement du Lot"
+// chosen, a remark typed for the new stay.
+bool deplacementLot1() {
+    Fenetre* r = fenetre(QStringLiteral("Mouvements"));
+    auto* g = r ? r->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
+    if (!g) return false;
+    int ligne = -1;
+    for (int l = g->FixedRows(); l < g->Rows() && ligne < 0; ++l)
+        if (g->TextMatrix(l, 1).trimmed() == QStringLiteral("0001")) ligne = l;
+    if (ligne < 0) return false;
+    g->setRow(ligne);
+    g->setCol(1);
+    emit g->DblClick();
+    auto* menu = r->findChild<QAction*>(QStringLiteral("MenuFlotDeplacer"));
+    if (!menu) return false;
+    menu->trigger();
+    for (QMenu* m : r->findChildren<QMenu*>())
+        if (m->isVisible()) m->hide();
+    Fenetre* d = fenetre(QStringLiteral("Mouvements_Lots"));
+    auto* remarque = d ? d->findChild<QTextEdit*>(QStringLiteral("RichTextBox(1)")) : nullptr;
+    if (!remarque) return false;
+    remarque->setPlainText(QStringLiteral("Engraissement"));
+    return true;
+}
+
 std::vector<Scenario> table() {
     const QStringList animaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
     return {
@@ -178,6 +206,9 @@ std::vector<Scenario> table() {
         enregistrement(QStringLiteral("ActeSanitaire"), QStringLiteral("Sanitaire"), QStringLiteral("Sanitaire_Interventions"),
                        QStringLiteral("Command1"), interventionDeuxAnimaux,
                        {Medic::Actes.fichier, Etats::Fichier, Agendas::Rappels.fichier}),
+        enregistrement(QStringLiteral("DeplacementLot"), QStringLiteral("Mouvements"), QStringLiteral("Mouvements_Lots"),
+                       QStringLiteral("Command1"), deplacementLot1,
+                       {Lots::Fichier.fichier, Lots::Mouvements.fichier, Animaux::Identites.fichier}),
     };
 }
 }  // namespace
