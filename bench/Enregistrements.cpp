@@ -21,6 +21,7 @@
 #include "store/FicheIdentite.h"
 #include "store/FicheLacta.h"
 #include "store/FicheLot.h"
+#include "store/FichePortee.h"
 #include "store/FicheMedic.h"
 #include "store/FicheMedicament.h"
 #include "store/FicheRepro.h"
@@ -33,10 +34,15 @@
 
 namespace Ouvertures {
 namespace {
+// The breeding female the saves are about: the folder's first animal; the litter: its first litter.
+constexpr int LaTruie = 1;
+constexpr int LaPortee = 3;
+
 // The folder of the saves: `taille` less ten animals (room for what the saves append), as many
 // reproduction events, reminders, health acts, weighings, lactations and breeding-female cards (at
 // most 32,000 of each), 300 lots and their movements, the first animals (at most 10,000) in lot 1,
-// a small medicine catalogue.
+// a small medicine catalogue; the litter that leaves (its counts: 4 males and 3 females left) and as
+// many litter events, one in a hundred its own.
 void enregistrements(int taille) {
     const int n = taille - 10, volume = std::min(n, 32000);
     Generateur::animaux(n);
@@ -55,10 +61,23 @@ void enregistrements(int taille) {
         l.NumFiche = int16_t(i);
         return l;
     });
+    FicheIdentite portee{};
+    Enregistrements::lit(Animaux::Identites.fichier, LaPortee, portee);
+    portee.Effectifs = QStringLiteral("010005005000000000000010000000004003");
+    Enregistrements::ecrit(Animaux::Identites.fichier, LaPortee, portee);
+    Generateur::ecritFiches(Portees::Fichier, volume, [&](int k) {
+        FichePortee e = Portees::vierge();
+        e.NumFiche = int16_t(k);
+        const bool sienne = k % 100 == 0;
+        e.NumIdentification = sienne ? portee.NumIdentification.texte() : QStringLiteral("AUTRE%1").arg(k);
+        e.Bande = sienne ? portee.Bande : int16_t(1 + k % 9);
+        e.Evenement = k % 2 ? QStringLiteral("Mort") : QStringLiteral("Sevrage");
+        e.DateEvenement = QStringLiteral("01/03/2026");
+        e.NbMales = 1;
+        return e;
+    });
 }
 
-// The breeding female the saves are about: the folder's first animal.
-constexpr int LaTruie = 1;
 
 Fenetre* fenetre(const QString& nom) {
     Fenetre* f = Fenetres::trouve(nom);
@@ -193,8 +212,102 @@ bool deplacementLot1() {
     return true;
 }
 
+// A double-click on the identification register's row of animal `numero`, then an item of its
+// pop-up menu.
+bool menuAnimal(int numero, const QString& element) {
+    Fenetre* r = fenetre(QStringLiteral("Identification"));
+    auto* g = r ? r->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
+    if (!g) return false;
+    for (int l = g->FixedRows(); l < g->Rows(); ++l) {
+        if (g->TextMatrix(l, 0).trimmed() != QString::number(numero)) continue;
+        g->setRow(l);
+        g->setCol(1);
+        emit g->DblClick();
+        for (QMenu* m : r->findChildren<QMenu*>())
+            if (m->isVisible()) m->hide();
+        auto* a = r->findChild<QAction*>(element);
+        if (!a) return false;
+        a->trigger();
+        return true;
+    }
+    return false;
+}
+
+// The litter's record opened from the register, its "Sortie" chosen, the exit card filled: 2 males
+// sold as "1 Porcelets 8 kg".
+bool sortiePortee() {
+    if (!menuAnimal(LaPortee, QStringLiteral("MenuFlotConsEntrée"))) return false;
+    if (!clique(fenetre(QStringLiteral("Repro_Entrées_Cons")), QStringLiteral("Option1(7)"))) return false;
+    Fenetre* c = fenetre(QStringLiteral("Ident_Sorties_Engr"));
+    auto* males = c ? c->findChild<QLineEdit*>(QStringLiteral("TextNb(10)")) : nullptr;
+    auto* type = c ? c->findChild<QComboBox*>(QStringLiteral("Combo1(0)")) : nullptr;
+    if (!males || !type) return false;
+    males->clear();
+    tape(males, QStringLiteral("2"));
+    const int i = type->findText(QStringLiteral("1 Porcelets 8 kg"), Qt::MatchStartsWith);
+    if (i < 0) return false;
+    type->setCurrentIndex(i);
+    emit type->activated(i);
+    return true;
+}
+
+// The growth register's first row, "Voir la Fiche complète", a weight of 340 kg typed.
+bool feuillePesee() {
+    Fenetre* r = fenetre(QStringLiteral("Viande"));
+    auto* g = r ? r->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
+    if (!g || g->Rows() <= g->FixedRows()) return false;
+    g->setRow(g->FixedRows());
+    g->setCol(1);
+    emit g->DblClick();
+    for (QMenu* m : r->findChildren<QMenu*>())
+        if (m->isVisible()) m->hide();
+    auto* a = r->findChild<QAction*>(QStringLiteral("MenuFlotFiche"));
+    if (!a) return false;
+    a->trigger();
+    Fenetre* f = fenetre(QStringLiteral("Viande_Pesee"));
+    auto* poids = f ? f->findChild<QLineEdit*>(QStringLiteral("TextNb(0)")) : nullptr;
+    if (!poids) return false;
+    poids->clear();
+    tape(poids, QStringLiteral("340"));
+    return true;
+}
+
+// The register's "Entrée Reproducteur", the card filled: a gilt bought.
+bool entreeReproducteur() {
+    Fenetre* r = fenetre(QStringLiteral("Identification"));
+    auto* a = r ? r->findChild<QAction*>(QStringLiteral("MenuEntrée")) : nullptr;
+    if (!a) return false;
+    a->trigger();
+    Fenetre* c = fenetre(QStringLiteral("Ident_Entrées"));
+    auto* ident = c ? c->findChild<QLineEdit*>(QStringLiteral("MaskEdBoxIdent")) : nullptr;
+    if (!ident) return false;
+    tape(ident, QStringLiteral("fr99zzz987654321"));
+    auto* naissance = c->findChild<QLineEdit*>(QStringLiteral("MaskEdBoxDate(3)"));
+    if (!naissance) return false;
+    tape(naissance, QStringLiteral("01012026"));
+    for (const auto& [liste, texte] : {std::pair{QStringLiteral("Combo1(2)"), QStringLiteral("4 Reproducteurs")},
+                                       std::pair{QStringLiteral("Combo1(6)"), QStringLiteral("Truies")}}) {
+        auto* b = c->findChild<QComboBox*>(liste);
+        const int i = b ? b->findText(texte, Qt::MatchStartsWith) : -1;
+        if (i < 0) return false;
+        b->setCurrentIndex(i);
+        emit b->activated(i);
+    }
+    return true;
+}
+
 std::vector<Scenario> table() {
     const QStringList animaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
+    // The litter's exit ends back on its record, opened from the identification register.
+    Scenario sortie = enregistrement(QStringLiteral("SortiePortee"), QStringLiteral("Identification"), QStringLiteral("Ident_Sorties_Engr"),
+                                     QStringLiteral("Command1"), sortiePortee,
+                                     {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier});
+    sortie.fenetre = QStringLiteral("Repro_Entrées_Cons");
+    sortie.grille.clear();
+    // The weighing sheet stays open after its save, reloaded with the new weighing in its history.
+    Scenario pesee = enregistrement(QStringLiteral("Pesee"), QStringLiteral("Viande"), QStringLiteral("Viande_Pesee"),
+                                    QStringLiteral("Command1(0)"), feuillePesee, {Viandes::Pesees.fichier, Animaux::Identites.fichier});
+    pesee.fenetre = pesee.porteur;
     return {
         enregistrement(QStringLiteral("MiseBas"), QStringLiteral("Repro"), QStringLiteral("Repro_Entrées"), QStringLiteral("Command1"),
                        feuilleNaissance,
@@ -209,6 +322,10 @@ std::vector<Scenario> table() {
         enregistrement(QStringLiteral("DeplacementLot"), QStringLiteral("Mouvements"), QStringLiteral("Mouvements_Lots"),
                        QStringLiteral("Command1"), deplacementLot1,
                        {Lots::Fichier.fichier, Lots::Mouvements.fichier, Animaux::Identites.fichier}),
+        sortie,
+        pesee,
+        enregistrement(QStringLiteral("EntreeReproducteur"), QStringLiteral("Identification"), QStringLiteral("Ident_Entrées"),
+                       QStringLiteral("Command1(1)"), entreeReproducteur, animaux + QStringList{Etats::Fichier}),
     };
 }
 }  // namespace
