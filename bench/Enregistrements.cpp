@@ -264,7 +264,7 @@ bool feuillePesee() {
     auto* a = r->findChild<QAction*>(QStringLiteral("MenuFlotFiche"));
     if (!a) return false;
     a->trigger();
-    Fenetre* f = fenetre(QStringLiteral("Viande_Pesee"));
+    Fenetre* f = fenetre(QStringLiteral("Viande_Pesée"));
     auto* poids = f ? f->findChild<QLineEdit*>(QStringLiteral("TextNb(0)")) : nullptr;
     if (!poids) return false;
     poids->clear();
@@ -298,14 +298,8 @@ bool entreeReproducteur() {
 
 std::vector<Scenario> table() {
     const QStringList animaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
-    // The litter's exit ends back on its record, opened from the identification register.
-    Scenario sortie = enregistrement(QStringLiteral("SortiePortee"), QStringLiteral("Identification"), QStringLiteral("Ident_Sorties_Engr"),
-                                     QStringLiteral("Command1"), sortiePortee,
-                                     {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier});
-    sortie.fenetre = QStringLiteral("Repro_Entrées_Cons");
-    sortie.grille.clear();
     // The weighing sheet stays open after its save, reloaded with the new weighing in its history.
-    Scenario pesee = enregistrement(QStringLiteral("Pesee"), QStringLiteral("Viande"), QStringLiteral("Viande_Pesee"),
+    Scenario pesee = enregistrement(QStringLiteral("Pesee"), QStringLiteral("Viande"), QStringLiteral("Viande_Pesée"),
                                     QStringLiteral("Command1(0)"), feuillePesee, {Viandes::Pesees.fichier, Animaux::Identites.fichier});
     pesee.fenetre = pesee.porteur;
     return {
@@ -322,7 +316,10 @@ std::vector<Scenario> table() {
         enregistrement(QStringLiteral("DeplacementLot"), QStringLiteral("Mouvements"), QStringLiteral("Mouvements_Lots"),
                        QStringLiteral("Command1"), deplacementLot1,
                        {Lots::Fichier.fichier, Lots::Mouvements.fichier, Animaux::Identites.fichier}),
-        sortie,
+        // The litter's record, which the exit changes, closes with the card.
+        enregistrement(QStringLiteral("SortiePortee"), QStringLiteral("Identification"), QStringLiteral("Ident_Sorties_Engr"),
+                       QStringLiteral("Command1"), sortiePortee,
+                       {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier}),
         pesee,
         enregistrement(QStringLiteral("EntreeReproducteur"), QStringLiteral("Identification"), QStringLiteral("Ident_Entrées"),
                        QStringLiteral("Command1(1)"), entreeReproducteur, animaux + QStringList{Etats::Fichier}),
