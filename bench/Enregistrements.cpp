@@ -187,39 +187,14 @@ bool interventionDeuxAnimaux() {
     return fenetre(QStringLiteral("Sanitaire_Interventions")) != nullptr;
 }
 
-// The lot register's row of lot 1 (the 10,000 animals' lot) double-clicked, "Déplacement du Lot"
-// chosen, a remark typed for the new stay.
-bool deplacementLot1() {
-    Fenetre* r = fenetre(QStringLiteral("Mouvements"));
-    auto* g = r ? r->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
-    if (!g) return false;
-    int ligne = -1;
-    for (int l = g->FixedRows(); l < g->Rows() && ligne < 0; ++l)
-        if (g->TextMatrix(l, 1).trimmed() == QStringLiteral("0001")) ligne = l;
-    if (ligne < 0) return false;
-    g->setRow(ligne);
-    g->setCol(1);
-    emit g->DblClick();
-    auto* menu = r->findChild<QAction*>(QStringLiteral("MenuFlotDeplacer"));
-    if (!menu) return false;
-    menu->trigger();
-    for (QMenu* m : r->findChildren<QMenu*>())
-        if (m->isVisible()) m->hide();
-    Fenetre* d = fenetre(QStringLiteral("Mouvements_Lots"));
-    auto* remarque = d ? d->findChild<QTextEdit*>(QStringLiteral("RichTextBox(1)")) : nullptr;
-    if (!remarque) return false;
-    remarque->setPlainText(QStringLiteral("Engraissement"));
-    return true;
-}
-
-// A double-click on the identification register's row of animal `numero`, then an item of its
-// pop-up menu.
-bool menuAnimal(int numero, const QString& element) {
-    Fenetre* r = fenetre(QStringLiteral("Identification"));
+// A double-click on the register's row whose column `colonne` reads `cle` (its first row when `cle`
+// is empty), then an item of the pop-up menu that opens.
+bool menuLigne(const QString& registre, int colonne, const QString& cle, const QString& element) {
+    Fenetre* r = fenetre(registre);
     auto* g = r ? r->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
     if (!g) return false;
     for (int l = g->FixedRows(); l < g->Rows(); ++l) {
-        if (g->TextMatrix(l, 0).trimmed() != QString::number(numero)) continue;
+        if (!cle.isEmpty() && g->TextMatrix(l, colonne).trimmed() != cle) continue;
         g->setRow(l);
         g->setCol(1);
         emit g->DblClick();
@@ -233,67 +208,66 @@ bool menuAnimal(int numero, const QString& element) {
     return false;
 }
 
-// The litter's record opened from the register, its "Sortie" chosen, the exit card filled: 2 males
-// sold as "1 Porcelets 8 kg".
-bool sortiePortee() {
-    if (!menuAnimal(LaPortee, QStringLiteral("MenuFlotConsEntrée"))) return false;
-    if (!clique(fenetre(QStringLiteral("Repro_Entrées_Cons")), QStringLiteral("Option1(7)"))) return false;
-    Fenetre* c = fenetre(QStringLiteral("Ident_Sorties_Engr"));
-    auto* males = c ? c->findChild<QLineEdit*>(QStringLiteral("TextNb(10)")) : nullptr;
-    auto* type = c ? c->findChild<QComboBox*>(QStringLiteral("Combo1(0)")) : nullptr;
-    if (!males || !type) return false;
-    males->clear();
-    tape(males, QStringLiteral("2"));
-    const int i = type->findText(QStringLiteral("1 Porcelets 8 kg"), Qt::MatchStartsWith);
-    if (i < 0) return false;
-    type->setCurrentIndex(i);
-    emit type->activated(i);
+// A box of a card typed into; a number box shown filled is emptied first (a mask box keeps its mask).
+enum Boite { Masque, Nombre };
+bool saisit(const QString& carte, const QString& boite, const QString& texte, Boite genre = Nombre) {
+    Fenetre* c = fenetre(carte);
+    auto* b = c ? c->findChild<QLineEdit*>(boite) : nullptr;
+    if (!b) return false;
+    if (genre == Nombre) b->clear();
+    tape(b, texte);
     return true;
+}
+
+// The item of a card's list that begins with `texte`, chosen.
+bool choisit(const QString& carte, const QString& liste, const QString& texte) {
+    Fenetre* c = fenetre(carte);
+    auto* b = c ? c->findChild<QComboBox*>(liste) : nullptr;
+    const int i = b ? b->findText(texte, Qt::MatchStartsWith) : -1;
+    if (i < 0) return false;
+    b->setCurrentIndex(i);
+    emit b->activated(i);
+    return true;
+}
+
+// The lot register's row of lot 1 (the 10,000 animals' lot), "Déplacement du Lot", a remark typed
+// for the new stay.
+bool deplacementLot1() {
+    if (!menuLigne(QStringLiteral("Mouvements"), 1, QStringLiteral("0001"), QStringLiteral("MenuFlotDeplacer"))) return false;
+    Fenetre* d = fenetre(QStringLiteral("Mouvements_Lots"));
+    auto* remarque = d ? d->findChild<QTextEdit*>(QStringLiteral("RichTextBox(1)")) : nullptr;
+    if (!remarque) return false;
+    remarque->setPlainText(QStringLiteral("Engraissement"));
+    return true;
+}
+
+// The litter's record opened from the identification register, its "Sortie" chosen, the exit card
+// filled: 2 males leaving as "1 Porcelets 8 kg".
+bool sortiePortee() {
+    const QString carte = QStringLiteral("Ident_Sorties_Engr");
+    return menuLigne(QStringLiteral("Identification"), 0, QString::number(LaPortee), QStringLiteral("MenuFlotConsEntrée")) &&
+           clique(fenetre(QStringLiteral("Repro_Entrées_Cons")), QStringLiteral("Option1(7)")) &&
+           saisit(carte, QStringLiteral("TextNb(10)"), QStringLiteral("2")) &&
+           choisit(carte, QStringLiteral("Combo1(0)"), QStringLiteral("1 Porcelets 8 kg"));
 }
 
 // The growth register's first row, "Voir la Fiche complète", a weight of 340 kg typed.
 bool feuillePesee() {
-    Fenetre* r = fenetre(QStringLiteral("Viande"));
-    auto* g = r ? r->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
-    if (!g || g->Rows() <= g->FixedRows()) return false;
-    g->setRow(g->FixedRows());
-    g->setCol(1);
-    emit g->DblClick();
-    for (QMenu* m : r->findChildren<QMenu*>())
-        if (m->isVisible()) m->hide();
-    auto* a = r->findChild<QAction*>(QStringLiteral("MenuFlotFiche"));
-    if (!a) return false;
-    a->trigger();
-    Fenetre* f = fenetre(QStringLiteral("Viande_Pesée"));
-    auto* poids = f ? f->findChild<QLineEdit*>(QStringLiteral("TextNb(0)")) : nullptr;
-    if (!poids) return false;
-    poids->clear();
-    tape(poids, QStringLiteral("340"));
-    return true;
+    return menuLigne(QStringLiteral("Viande"), 1, QString(), QStringLiteral("MenuFlotFiche")) &&
+           saisit(QStringLiteral("Viande_Pesée"), QStringLiteral("TextNb(0)"), QStringLiteral("340"));
 }
 
-// The register's "Entrée Reproducteur", the card filled: a gilt bought.
+// The identification register's "Entrée Reproducteur", the card filled: a gilt bought.
 bool entreeReproducteur() {
     Fenetre* r = fenetre(QStringLiteral("Identification"));
     auto* a = r ? r->findChild<QAction*>(QStringLiteral("MenuEntrée")) : nullptr;
     if (!a) return false;
     a->trigger();
-    Fenetre* c = fenetre(QStringLiteral("Ident_Entrées"));
-    auto* ident = c ? c->findChild<QLineEdit*>(QStringLiteral("MaskEdBoxIdent")) : nullptr;
-    if (!ident) return false;
-    tape(ident, QStringLiteral("fr99zzz987654321"));
-    auto* naissance = c->findChild<QLineEdit*>(QStringLiteral("MaskEdBoxDate(3)"));
-    if (!naissance) return false;
-    tape(naissance, QStringLiteral("01012026"));
-    for (const auto& [liste, texte] : {std::pair{QStringLiteral("Combo1(2)"), QStringLiteral("4 Reproducteurs")},
-                                       std::pair{QStringLiteral("Combo1(6)"), QStringLiteral("Truies")}}) {
-        auto* b = c->findChild<QComboBox*>(liste);
-        const int i = b ? b->findText(texte, Qt::MatchStartsWith) : -1;
-        if (i < 0) return false;
-        b->setCurrentIndex(i);
-        emit b->activated(i);
-    }
-    return true;
+    const QString carte = QStringLiteral("Ident_Entrées");
+    return saisit(carte, QStringLiteral("MaskEdBoxIdent"), QStringLiteral("fr99zzz987654321"), Masque) &&
+           saisit(carte, QStringLiteral("MaskEdBoxDate(3)"), QStringLiteral("01012026"), Masque) &&
+           choisit(carte, QStringLiteral("Combo1(2)"), QStringLiteral("4 Reproducteurs")) &&
+           choisit(carte, QStringLiteral("Combo1(6)"), QStringLiteral("Truies"));
 }
 
 std::vector<Scenario> table() {
