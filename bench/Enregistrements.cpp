@@ -1,6 +1,7 @@
 // The saves that the fresh-process benchmark times, as the farmer meets them: the register shown,
 // the card opened from it and filled (untimed), then the click on its save button; the time runs
-// until the card is closed and the register it came from is active again, reloaded and painted.
+// until the card is closed and the register it came from is active again, reloaded and painted (the
+// weighing sheet, which stays open, until it is reloaded and painted).
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
