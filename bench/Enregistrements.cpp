@@ -1,14 +1,17 @@
 // The saves that the fresh-process benchmark times, as the farmer meets them: the register shown,
 // the card opened from it and filled (untimed), then the click on its save button; the time runs
-// until the card is closed and the register it came from is active again, reloaded and painted.
+// until the card is closed and the register it came from is active again, reloaded and painted (the
+// weighing sheet, which stays open, until it is reloaded and painted).
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "Generateur.h"
@@ -18,6 +21,8 @@
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLacta.h"
+#include "store/FicheLot.h"
+#include "store/FichePortee.h"
 #include "store/FicheMedic.h"
 #include "store/FicheMedicament.h"
 #include "store/FicheRepro.h"
@@ -30,10 +35,15 @@
 
 namespace Ouvertures {
 namespace {
+// The breeding female the saves are about: the folder's first animal; the litter: its first litter.
+constexpr int LaTruie = 1;
+constexpr int LaPortee = 3;
+
 // The folder of the saves: `taille` less ten animals (room for what the saves append), as many
 // reproduction events, reminders, health acts, weighings, lactations and breeding-female cards (at
 // most 32,000 of each), 300 lots and their movements, the first animals (at most 10,000) in lot 1,
-// a small medicine catalogue.
+// a small medicine catalogue; the litter that leaves (its counts: 4 males and 3 females left) and as
+// many litter events, one in a hundred its own.
 void enregistrements(int taille) {
     const int n = taille - 10, volume = std::min(n, 32000);
     Generateur::animaux(n);
@@ -52,10 +62,23 @@ void enregistrements(int taille) {
         l.NumFiche = int16_t(i);
         return l;
     });
+    FicheIdentite portee{};
+    Enregistrements::lit(Animaux::Identites.fichier, LaPortee, portee);
+    portee.Effectifs = QStringLiteral("010005005000000000000010000000004003");
+    Enregistrements::ecrit(Animaux::Identites.fichier, LaPortee, portee);
+    Generateur::ecritFiches(Portees::Fichier, volume, [&](int k) {
+        FichePortee e = Portees::vierge();
+        e.NumFiche = int16_t(k);
+        const bool sienne = k % 100 == 0;
+        e.NumIdentification = sienne ? portee.NumIdentification.texte() : QStringLiteral("AUTRE%1").arg(k);
+        e.Bande = sienne ? portee.Bande : int16_t(1 + k % 9);
+        e.Evenement = k % 2 ? QStringLiteral("Mort") : QStringLiteral("Sevrage");
+        e.DateEvenement = QStringLiteral("01/03/2026");
+        e.NbMales = 1;
+        return e;
+    });
 }
 
-// The breeding female the saves are about: the folder's first animal.
-constexpr int LaTruie = 1;
 
 Fenetre* fenetre(const QString& nom) {
     Fenetre* f = Fenetres::trouve(nom);
@@ -165,8 +188,95 @@ bool interventionDeuxAnimaux() {
     return fenetre(QStringLiteral("Sanitaire_Interventions")) != nullptr;
 }
 
+// A double-click on the register's row whose column `colonne` reads `cle` (its first row when `cle`
+// is empty), then an item of the pop-up menu that opens.
+bool menuLigne(const QString& registre, int colonne, const QString& cle, const QString& element) {
+    Fenetre* r = fenetre(registre);
+    auto* g = r ? r->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
+    if (!g) return false;
+    for (int l = g->FixedRows(); l < g->Rows(); ++l) {
+        if (!cle.isEmpty() && g->TextMatrix(l, colonne).trimmed() != cle) continue;
+        g->setRow(l);
+        g->setCol(1);
+        emit g->DblClick();
+        for (QMenu* m : r->findChildren<QMenu*>())
+            if (m->isVisible()) m->hide();
+        auto* a = r->findChild<QAction*>(element);
+        if (!a) return false;
+        a->trigger();
+        return true;
+    }
+    return false;
+}
+
+// A box of a card typed into; a number box shown filled is emptied first (a mask box keeps its mask).
+enum Boite { Masque, Nombre };
+bool saisit(const QString& carte, const QString& boite, const QString& texte, Boite genre = Nombre) {
+    Fenetre* c = fenetre(carte);
+    auto* b = c ? c->findChild<QLineEdit*>(boite) : nullptr;
+    if (!b) return false;
+    if (genre == Nombre) b->clear();
+    tape(b, texte);
+    return true;
+}
+
+// The item of a card's list that begins with `texte`, chosen.
+bool choisit(const QString& carte, const QString& liste, const QString& texte) {
+    Fenetre* c = fenetre(carte);
+    auto* b = c ? c->findChild<QComboBox*>(liste) : nullptr;
+    const int i = b ? b->findText(texte, Qt::MatchStartsWith) : -1;
+    if (i < 0) return false;
+    b->setCurrentIndex(i);
+    emit b->activated(i);
+    return true;
+}
+
+// The lot register's row of lot 1 (the 10,000 animals' lot), "Déplacement du Lot", a remark typed
+// for the new stay.
+bool deplacementLot1() {
+    if (!menuLigne(QStringLiteral("Mouvements"), 1, QStringLiteral("0001"), QStringLiteral("MenuFlotDeplacer"))) return false;
+    Fenetre* d = fenetre(QStringLiteral("Mouvements_Lots"));
+    auto* remarque = d ? d->findChild<QTextEdit*>(QStringLiteral("RichTextBox(1)")) : nullptr;
+    if (!remarque) return false;
+    remarque->setPlainText(QStringLiteral("Engraissement"));
+    return true;
+}
+
+// The litter's record opened from the identification register, its "Sortie" chosen, the exit card
+// filled: 2 males leaving as "1 Porcelets 8 kg".
+bool sortiePortee() {
+    const QString carte = QStringLiteral("Ident_Sorties_Engr");
+    return menuLigne(QStringLiteral("Identification"), 0, QString::number(LaPortee), QStringLiteral("MenuFlotConsEntrée")) &&
+           clique(fenetre(QStringLiteral("Repro_Entrées_Cons")), QStringLiteral("Option1(7)")) &&
+           saisit(carte, QStringLiteral("TextNb(10)"), QStringLiteral("2")) &&
+           choisit(carte, QStringLiteral("Combo1(0)"), QStringLiteral("1 Porcelets 8 kg"));
+}
+
+// The growth register's first row, "Voir la Fiche complète", a weight of 340 kg typed.
+bool feuillePesee() {
+    return menuLigne(QStringLiteral("Viande"), 1, QString(), QStringLiteral("MenuFlotFiche")) &&
+           saisit(QStringLiteral("Viande_Pesée"), QStringLiteral("TextNb(0)"), QStringLiteral("340"));
+}
+
+// The identification register's "Entrée Reproducteur", the card filled: a gilt bought.
+bool entreeReproducteur() {
+    Fenetre* r = fenetre(QStringLiteral("Identification"));
+    auto* a = r ? r->findChild<QAction*>(QStringLiteral("MenuEntrée")) : nullptr;
+    if (!a) return false;
+    a->trigger();
+    const QString carte = QStringLiteral("Ident_Entrées");
+    return saisit(carte, QStringLiteral("MaskEdBoxIdent"), QStringLiteral("fr99zzz987654321"), Masque) &&
+           saisit(carte, QStringLiteral("MaskEdBoxDate(3)"), QStringLiteral("01012026"), Masque) &&
+           choisit(carte, QStringLiteral("Combo1(2)"), QStringLiteral("4 Reproducteurs")) &&
+           choisit(carte, QStringLiteral("Combo1(6)"), QStringLiteral("Truies"));
+}
+
 std::vector<Scenario> table() {
     const QStringList animaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
+    // The weighing sheet stays open after its save, reloaded with the new weighing in its history.
+    Scenario pesee = enregistrement(QStringLiteral("Pesee"), QStringLiteral("Viande"), QStringLiteral("Viande_Pesée"),
+                                    QStringLiteral("Command1(0)"), feuillePesee, {Viandes::Pesees.fichier, Animaux::Identites.fichier});
+    pesee.fenetre = pesee.porteur;
     return {
         enregistrement(QStringLiteral("MiseBas"), QStringLiteral("Repro"), QStringLiteral("Repro_Entrées"), QStringLiteral("Command1"),
                        feuilleNaissance,
@@ -178,6 +288,16 @@ std::vector<Scenario> table() {
         enregistrement(QStringLiteral("ActeSanitaire"), QStringLiteral("Sanitaire"), QStringLiteral("Sanitaire_Interventions"),
                        QStringLiteral("Command1"), interventionDeuxAnimaux,
                        {Medic::Actes.fichier, Etats::Fichier, Agendas::Rappels.fichier}),
+        enregistrement(QStringLiteral("DeplacementLot"), QStringLiteral("Mouvements"), QStringLiteral("Mouvements_Lots"),
+                       QStringLiteral("Command1"), deplacementLot1,
+                       {Lots::Fichier.fichier, Lots::Mouvements.fichier, Animaux::Identites.fichier}),
+        // The litter's record, which the exit changes, closes with the card.
+        enregistrement(QStringLiteral("SortiePortee"), QStringLiteral("Identification"), QStringLiteral("Ident_Sorties_Engr"),
+                       QStringLiteral("Command1"), sortiePortee,
+                       {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier}),
+        pesee,
+        enregistrement(QStringLiteral("EntreeReproducteur"), QStringLiteral("Identification"), QStringLiteral("Ident_Entrées"),
+                       QStringLiteral("Command1(1)"), entreeReproducteur, animaux + QStringList{Etats::Fichier}),
     };
 }
 }  // namespace

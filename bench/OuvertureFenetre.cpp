@@ -134,8 +134,10 @@ int ouverture(const Ouvertures::Scenario& s, bool enregistrement) {
         if (!f || !f->isVisible()) std::_Exit(3);
         qputenv("TRAMIVO_MESURE_DEMARRAGE", "1");
         Programme::mesureDemarrage(f, [f, &s, action, enregistrement] {
-            // A save ends with its card closed.
-            if (Fenetre* carte = Fenetres::trouve(s.porteur); enregistrement && carte && carte->isVisible()) std::_Exit(4);
+            // A save ends with its card closed, unless the card is the window that shows the save
+            // (a sheet reloaded after it).
+            if (Fenetre* carte = Fenetres::trouve(s.porteur); enregistrement && s.porteur != s.fenetre && carte && carte->isVisible())
+                std::_Exit(4);
             const double ms = chrono.nsecsElapsed() / 1e6;
             std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
         });
