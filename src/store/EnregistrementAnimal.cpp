@@ -336,27 +336,33 @@ ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& m
     });
 }
 
+namespace {
+// Animals 1 to the count whose identification, trimmed, is `cle`, as `f(n, identite)`: the identity
+// file is streamed and, one byte a character, a member of another length is left undecoded.
+template <class F>
+void parcourtIdentification(const QString& cle, F f) {
+    AnimauxLus::parcourt(false, false, [&](int n, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
+        if (!id || OctetsRognes(id->NumIdentification.octets, int(sizeof id->NumIdentification.octets)).size() != cle.size() ||
+            id->NumIdentification.trimmed() != cle)
+            return;
+        f(n, *id);
+    });
+}
+}  // namespace
+
 bool identificationPresente(const QString& numIdentification, int bande, int sauf) {
-    const QString cle = RogneCle(numIdentification);
-    const AnimauxLus lus = AnimauxLus::lit(false, false);
-    for (int n = 1; n <= lus.nombre(); ++n) {
-        if (n == sauf || !lus.existe(n)) continue;
-        const FicheIdentite id = lus.identite(n);
-        if (id.Bande == bande && id.NumIdentification.trimmed() == cle && TestPresence(id, 0)) return true;
-    }
-    return false;
+    bool presente = false;
+    parcourtIdentification(RogneCle(numIdentification), [&](int n, const FicheIdentite& id) {
+        presente = presente || (n != sauf && id.Bande == bande && TestPresence(id, 0));
+    });
+    return presente;
 }
 
 int prochainRang(const QString& identifiantGroupe) {
-    const QString cle = RogneCle(identifiantGroupe);
-    const AnimauxLus lus = AnimauxLus::lit(false, false);
     int plusGrand = 0;
-    for (int n = lus.nombre(); n >= 1; --n) {
-        if (!lus.existe(n)) continue;
-        const FicheIdentite id = lus.identite(n);
-        if (id.NumIdentification.supprime() || id.NumIdentification.trimmed() != cle) continue;
-        plusGrand = std::max<int>(plusGrand, id.Bande);
-    }
+    parcourtIdentification(RogneCle(identifiantGroupe), [&](int, const FicheIdentite& id) {
+        if (!id.NumIdentification.supprime()) plusGrand = std::max<int>(plusGrand, id.Bande);
+    });
     return plusGrand + 1;
 }
 
