@@ -14,10 +14,6 @@ void Charges::retientOctets(const QString& fichier, qint64 position, const QByte
     lus_.push_back({fichier, position, octets});
 }
 
-void Charges::retientFichier(const QString& fichier) {
-    retientOctets(fichier, -1, Fichiers::litTout(fichier));
-}
-
 bool Charges::intacts() const {
     return std::all_of(lus_.begin(), lus_.end(), [](const Journal::Ecriture& e) { return Journal::tient(e); });
 }

@@ -28,8 +28,6 @@ public:
     }
     // Bytes at a position of a file, or a whole file (`position` -1).
     void retientOctets(const QString& fichier, qint64 position, const QByteArray& octets);
-    // A file as it stands now, whole (a file the save replaces whole).
-    void retientFichier(const QString& fichier);
 
     // Forgets what was loaded (the window loads another subject, or has saved).
     void oublie() { lus_.clear(); }

@@ -42,10 +42,15 @@ std::optional<FicheLot> lotVivant(int numLot) {
 
 // A save that cannot be made on the records as they stand: `Modifie` when what the window loaded
 // was changed since (the lot or movement deleted or moved away), else an error on that file.
+ResultatAjout refusAjout(const QString& fichier, const Charges& charges = Charges()) {
+    ResultatAjout r;
+    r.etat = charges.intacts() ? ResultatAjout::Erreur : ResultatAjout::Modifie;
+    r.fichier = fichier;
+    return r;
+}
 Lots::ResultatLot refus(const QString& fichier, const Charges& charges = Charges()) {
     Lots::ResultatLot r;
-    r.ecriture.etat = charges.intacts() ? ResultatAjout::Erreur : ResultatAjout::Modifie;
-    r.ecriture.fichier = fichier;
+    r.ecriture = refusAjout(fichier, charges);
     return r;
 }
 
@@ -230,12 +235,7 @@ Lots::ResultatLot Lots::corrigeMouvement(int numMvt, const Sejour& sejour, const
 ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment,
                               const QString& date, const Charges& charges) {
     FicheIdentite id{};
-    if (!Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) {
-        ResultatAjout r;
-        r.etat = charges.intacts() ? ResultatAjout::Erreur : ResultatAjout::Modifie;
-        r.fichier = Animaux::Identites.fichier;
-        return r;
-    }
+    if (!Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) return refusAjout(Animaux::Identites.fichier, charges);
     id.Lot = lot;
     id.Localisation = localisation;
     id.SiteBatiment = siteBatiment;
