@@ -6,7 +6,32 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
+#include <QProxyStyle>
 #include <memory>
+
+namespace {
+// The application's style with the narrow cell margins of a records grid: two pixels each side
+// of a cell's text, where item views leave three, so that the headings and values the columns are
+// sized for fit them.
+class StyleGrille : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        return m == PM_FocusFrameHMargin ? 1 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+// One style for every grid, made on the application's and let go with the application.
+QStyle* styleGrille() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new StyleGrille(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+}  // namespace
 
 Grille::Grille(QWidget* parent) : QTableView(parent), d(std::make_unique<Etat>()) {
     // A new grid: 2 × 2 with one fixed row and one fixed column.
@@ -19,6 +44,7 @@ Grille::Grille(QWidget* parent) : QTableView(parent), d(std::make_unique<Etat>()
     d->delegue = new GrilleInterne::Delegue(this);
     setItemDelegate(d->delegue);
     setShowGrid(false);
+    setStyle(styleGrille());
 
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->hide();

@@ -13,6 +13,7 @@
 #include "ui/Controles.h"
 #include "ui/Grille.h"
 #include "ui/Twips.h"
+#include "support/Lisibilite.h"
 
 namespace {
 class PeseePortee : public BancViande {
@@ -120,6 +121,7 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
     // The litter's own weighings, newest first, ages in months from 180 days; the working state
     // left alone.
     Grille* h = f.Grid1();
+    EXPECT_TRUE(Lisibilite::entetesEntieres(h));
     EXPECT_EQ(colonne(h, 0), QStringList({u"11"_qs, u"9"_qs}));
     EXPECT_EQ(colonne(h, 5), QStringList({u"6 mois"_qs, u"150 jours"_qs}));
     EXPECT_TRUE(Module1.NumIdentCourant.isEmpty());

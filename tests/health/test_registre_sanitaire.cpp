@@ -19,6 +19,7 @@
 #include "store/Fichiers.h"
 #include "ui/CadresRecherche.h"
 #include "ui/ChampDateMasque.h"
+#include "support/Lisibilite.h"
 
 namespace {
 const QString Actes = QStringLiteral("\\Sanitaire\\Medic.fic");
@@ -89,6 +90,7 @@ TEST_F(RegistreSanitaire, ListeLesActesDeLaPeriodeLePlusRecentEnTete) {
     EXPECT_EQ(ligne(g, 0), titres);
     const int largeurs[18] = {0, 0, 2000, 600, 0, 2000, 1000, 2000, 400, 400, 2000, 1000, 1000, 500, 0, 0, 500, 1900};
     for (int c = 0; c < 18; ++c) EXPECT_EQ(g->ColWidth(c), largeurs[c]) << c;
+    EXPECT_TRUE(Lisibilite::entetesEntieres(g));
     EXPECT_EQ(g->CellBackColor(1, 5), QColor(255, 255, 225));
     EXPECT_NE(g->CellBackColor(2, 5), QColor(255, 255, 225));
     EXPECT_EQ(indicateur(r), QColor(0, 255, 0));

@@ -16,6 +16,7 @@
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/ModeleGrille.h"
+#include "support/Lisibilite.h"
 
 namespace {
 class ListesLots : public BancLots {
@@ -82,6 +83,8 @@ TEST_F(ListesLots, OuvertureDesDeuxListes) {
         if (g->ColWidth(c) > 0) visibles << g->TextMatrix(0, c);
     EXPECT_EQ(visibles, QStringList({u"N° Identification"_qs, u"Bande"_qs, u"Sexe"_qs, u"Race"_qs, u"Catégorie"_qs, u"Destination"_qs,
                                      u"Repro/Engr"_qs, u"Nb"_qs, u"Lot"_qs, u"Site - Bâtiment"_qs, u"Age"_qs, u"*"_qs}));
+    EXPECT_TRUE(Lisibilite::entetesEntieres(g));
+    EXPECT_TRUE(Lisibilite::entetesEntieres(m.Grid1()));
 
     // The second request opens the first list, which writes "Bande" as plain digits.
     menuLot(m, 1, u"MenuFlotAnimLot"_qs);

@@ -5,6 +5,7 @@
 
 #include "test_registre_banc.h"
 #include "ui/ChampDateMasque.h"
+#include "support/Lisibilite.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(RegistreReproduction, OuvertureGrillesEtCouleurs) {
                                             QStringLiteral("11 Large White")}));
     EXPECT_EQ(g2->TextMatrix(0, 8), QStringLiteral("Bande"));
     EXPECT_EQ(g2->TextMatrix(0, 9), QStringLiteral("Dern. Even."));
+    EXPECT_TRUE(Lisibilite::entetesEntieres(g1));
+    EXPECT_TRUE(Lisibilite::entetesEntieres(g2));
     EXPECT_EQ(g2->CellBackColor(2, 2), teinte);
     EXPECT_EQ(f.Label0()->palette().color(QPalette::Window), QColor(0, 255, 0));
     // The herd options are hidden, "Sortis" shows.

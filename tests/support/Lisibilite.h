@@ -51,10 +51,8 @@ inline ::testing::AssertionResult montreEnEntier(const QComboBox* c) {
     return ::testing::AssertionSuccess();
 }
 
-// The width a grid cell leaves its text: the column less the cell's two margins.
-inline int placeTexte(const Grille* g, int c) {
-    return g->columnWidth(c) - 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
-}
+// The width a grid cell leaves its text: the column less two pixels each side.
+inline int placeTexte(const Grille* g, int c) { return g->columnWidth(c) - 2 * 2; }
 // Every heading of a shown column fits its column.
 inline ::testing::AssertionResult entetesEntieres(const Grille* g, int ligne = 0) {
     const QFontMetrics m(g->font());

@@ -615,6 +615,41 @@ TEST(Grille, TextesEcritsCommeParLeStyle) {
     }
 }
 
+// A heading sized for its column is drawn whole: the grid leaves two pixels each side of a text, so
+// "Rappel" (29 px in the window's font) shows in a column of 500 twips (33 px) as in a wide one.
+TEST(Grille, UnTexteALaTailleDeSaColonneSEcritEnEntier) {
+    GrilleAffichee a(3, 4);
+    Grille& g = a.g;
+    g.clearFocus();
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(8.25);
+    g.setFont(police);
+    ASSERT_EQ(QFontMetrics(police).horizontalAdvance(QStringLiteral("Rappel")), 29);
+    g.setColWidth(1, 3000);
+    g.setColWidth(2, 500);
+    for (int c : {1, 2}) {
+        g.setTextMatrix(0, c, QStringLiteral("Rappel"));
+        g.setCellAlignment(0, c, 1);
+    }
+    QApplication::processEvents();
+    const QImage image = g.viewport()->grab().toImage();
+    const QRect large = g.visualRect(g.modele()->index(0, 1)), etroite = g.visualRect(g.modele()->index(0, 2));
+    ASSERT_EQ(etroite.width(), 33);
+    int encre = 0, differents = 0;
+    for (int y = etroite.top(); y < etroite.bottom(); ++y)
+        for (int x = 0; x < etroite.width() - 1; ++x) {
+            const QRgb p = image.pixel(large.left() + x, y);
+            encre += p != image.pixel(large.left() + 1, etroite.top() + 1);
+            differents += p != image.pixel(etroite.left() + x, y);
+        }
+    EXPECT_GT(encre, 0);
+    EXPECT_EQ(differents, 0);
+    // Nothing of the text in the two pixels beside either line.
+    for (int y = etroite.top(); y < etroite.bottom(); ++y)
+        for (int x : {0, 1, etroite.width() - 3, etroite.width() - 2})
+            EXPECT_EQ(image.pixel(etroite.left() + x, y), image.pixel(etroite.left() + 1, etroite.top() + 1)) << x << "," << y;
+}
+
 // A grid that wraps its texts writes them on as many lines as the style does.
 TEST(Grille, TextesALaLigneCommeParLeStyle) {
     GrilleAffichee a(4, 3);
