@@ -36,6 +36,7 @@ TEST_F(RegistreViande, ListeLesPeseesDeLaPeriodeLaPlusRecenteEnHaut) {
                                         u"Ecart"_qs, u"Aptitude"_qs, u"Niv."_qs, u"Observation"_qs, u"Date Prév"_qs, u"Pds Prév"_qs,
                                         QString()}));
     EXPECT_TRUE(Lisibilite::entetesEntieres(g));
+    EXPECT_TRUE(Lisibilite::agesEntiers(g, 9));
     EXPECT_EQ(ligne(g, 3), QStringList({u"2"_qs, u"FR12345_2025_00001"_qs, u"0"_qs, u"Rosette"_qs, u"Porcs à l'engrais"_qs,
                                         u"14/03/2026"_qs, u"1"_qs, u"0003 Engrais A"_qs, u"1.5"_qs, u"179 jours"_qs, u"95.2"_qs,
                                         u"-3.4"_qs, u"520"_qs, u"+12"_qs, u"Bonne"_qs, u"2"_qs, u"Boite un peu"_qs, u"20/05/2026"_qs,

@@ -366,8 +366,5 @@ TEST_F(Registre, EntetesEtAgesTiennentDansLeursColonnes) {
     Identification& f = ouvre();
     Grille* g = f.Grid1();
     EXPECT_TRUE(Lisibilite::entetesEntieres(g));
-    const QFontMetrics m(g->font());
-    // The longest ages of a herd: three-digit months, and days up to 179.
-    for (const QString& age : {u"129 mois"_qs, u"116 jours"_qs, u"179 jours"_qs})
-        EXPECT_LE(m.horizontalAdvance(age), Lisibilite::placeTexte(g, 27)) << age.toStdString();
+    EXPECT_TRUE(Lisibilite::agesEntiers(g, 27));
 }

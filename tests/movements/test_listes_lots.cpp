@@ -84,6 +84,10 @@ TEST_F(ListesLots, OuvertureDesDeuxListes) {
     EXPECT_EQ(visibles, QStringList({u"N° Identification"_qs, u"Bande"_qs, u"Sexe"_qs, u"Race"_qs, u"Catégorie"_qs, u"Destination"_qs,
                                      u"Repro/Engr"_qs, u"Nb"_qs, u"Lot"_qs, u"Site - Bâtiment"_qs, u"Age"_qs, u"*"_qs}));
     EXPECT_TRUE(Lisibilite::entetesEntieres(g));
+    for (int c = 0; c < g->Cols(); ++c)
+        if (g->TextMatrix(0, c) == u"Age"_qs) {
+            EXPECT_TRUE(Lisibilite::agesEntiers(g, c));
+        }
     EXPECT_TRUE(Lisibilite::entetesEntieres(m.Grid1()));
 
     // The second request opens the first list, which writes "Bande" as plain digits.

@@ -70,6 +70,7 @@ TEST_F(RegistreReproduction, OuvertureGrillesEtCouleurs) {
     EXPECT_EQ(g2->TextMatrix(0, 9), QStringLiteral("Dern. Even."));
     EXPECT_TRUE(Lisibilite::entetesEntieres(g1));
     EXPECT_TRUE(Lisibilite::entetesEntieres(g2));
+    EXPECT_TRUE(Lisibilite::agesEntiers(g2, 7));
     EXPECT_EQ(g2->CellBackColor(2, 2), teinte);
     EXPECT_EQ(f.Label0()->palette().color(QPalette::Window), QColor(0, 255, 0));
     // The herd options are hidden, "Sortis" shows.

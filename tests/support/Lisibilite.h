@@ -65,6 +65,16 @@ inline ::testing::AssertionResult entetesEntieres(const Grille* g, int ligne = 0
     return ::testing::AssertionSuccess();
 }
 
+// The longest ages a register writes fit its age column: three-digit months, and days up to 179.
+inline ::testing::AssertionResult agesEntiers(const Grille* g, int c) {
+    const QFontMetrics m(g->font());
+    for (const QString& age : {QStringLiteral("129 mois"), QStringLiteral("116 jours"), QStringLiteral("179 jours")})
+        if (m.horizontalAdvance(age) > placeTexte(g, c))
+            return ::testing::AssertionFailure() << "\"" << age.toStdString() << "\" is " << m.horizontalAdvance(age) << " px in "
+                                                 << placeTexte(g, c);
+    return ::testing::AssertionSuccess();
+}
+
 // The font of a control the design gives no font of its own: the window's, 8.25 points, upright
 // and of normal weight.
 inline ::testing::AssertionResult policeParDefaut(const QWidget* w) {
