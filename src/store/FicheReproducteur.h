@@ -84,7 +84,7 @@ public:
     const QString& race(int i) const { return races_.textes[cartes_[size_t(i)].race]; }
     const QString& codePays(int i) const { return pays_.textes[cartes_[size_t(i)].pays]; }
 
-    // Card `numero`, from its members' stored bytes, whole.
+    // Card `numero`, from its members' stored bytes, whole (up to 255 bytes each).
     void ajoute(int numero, QByteArrayView identification, QByteArrayView numeroNational, QByteArrayView race,
                 QByteArrayView codePays);
     void reserve(qsizetype n) { cartes_.reserve(size_t(n)); }
