@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextEdit>
 #include <algorithm>
+#include <numeric>
 
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -210,45 +210,52 @@ void FenetreReproducteurs::RemplitListesReproducteurs(bool vider) {
 
     ListesChoix::remplitTiers(Combo2(), Tiers::FournisseursAnimaux);
 
-    const std::vector<Reproducteurs::Element> femelles = Reproducteurs::liste(Reproducteurs::Femelles);
-    const std::vector<Reproducteurs::Element> verrats = Reproducteurs::liste(Reproducteurs::Verrats);
-    const std::vector<Reproducteurs::Element>& propres =
-        modele_.fichier.fichier == Reproducteurs::Femelles.fichier ? femelles : verrats;
+    Reproducteurs::Cartes femelles = Reproducteurs::liste(Reproducteurs::Femelles);
+    Reproducteurs::Cartes verrats = Reproducteurs::liste(Reproducteurs::Verrats);
+    const Reproducteurs::Cartes& propres = modele_.fichier.fichier == Reproducteurs::Femelles.fichier ? femelles : verrats;
 
-    // The list box in ascending text order: sorted here, then inserted in one pass.
-    std::vector<const Reproducteurs::Element*> tries;
-    tries.reserve(propres.size());
-    for (const auto& e : propres) tries.push_back(&e);
-    std::stable_sort(tries.begin(), tries.end(), [](auto* a, auto* b) { return a->identification < b->identification; });
+    // The list box in ascending text order: sorted here, then inserted in one pass (up to 32,767
+    // cards). Its items hold their text alone; the card of each row is kept beside them.
+    QStringList textes;
+    textes.reserve(propres.taille());
+    for (int i = 0; i < propres.taille(); ++i) textes << propres.identification(i);
+    std::vector<int> ordre(size_t(propres.taille()));
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(), [&textes](int a, int b) { return textes[a] < textes[b]; });
+    QStringList tries;
+    tries.reserve(textes.size());
+    numerosListe_.clear();
+    numerosListe_.reserve(ordre.size());
+    for (int i : ordre) {
+        tries << textes[i];
+        numerosListe_.push_back(propres.numero(i));
+    }
+    textes.clear();
     QListWidget* l0 = List0();
     l0->clear();
-    // One insertion for the whole list (up to 32,767 cards), then each item's number. The view
-    // shows no number: it is not told of each one.
-    QStringList textes;
-    textes.reserve(qsizetype(tries.size()));
-    for (const auto* e : tries) textes << e->identification;
-    l0->addItems(textes);
-    {
-        const QSignalBlocker silence(l0->model());
-        for (int i = 0; i < int(tries.size()); ++i) l0->item(i)->setData(ListesChoix::RoleNumero, tries[size_t(i)]->numero);
-    }
+    l0->addItems(tries);
+    tries.clear();
 
     if (vider) {
-        arbre_->remplitListes(femelles, verrats);
+        arbre_->remplitListes(std::move(femelles), std::move(verrats));
         videCarte();
         Combo1()->setCurrentIndex(choisie);
         Combo2()->setCurrentIndex(Combo2()->count() > 0 ? 0 : -1);
     } else {
-        arbre_->rechargeListes(femelles, verrats);
+        arbre_->rechargeListes(std::move(femelles), std::move(verrats));
         choisitDernierEgal(Combo1(), race);
         choisitDernierEgal(Combo2(), origine);
     }
 }
 
+int FenetreReproducteurs::numeroLigne(int ligne) const {
+    return ligne >= 0 && size_t(ligne) < numerosListe_.size() ? numerosListe_[size_t(ligne)] : 0;
+}
+
 void FenetreReproducteurs::List0_Click() {
     QListWidgetItem* it = List0()->currentItem();
     if (!it) return;
-    afficheFiche(it->data(ListesChoix::RoleNumero).toInt());
+    afficheFiche(numeroLigne(List0()->row(it)));
 }
 
 void FenetreReproducteurs::afficheFiche(int n) {
@@ -280,8 +287,9 @@ void FenetreReproducteurs::List0_KeyDown(int code) {
     QListWidget* l0 = List0();
     QListWidgetItem* it = l0->currentItem();
     if (!it || !it->isSelected()) return;
+    const int n = numeroLigne(l0->row(it));
+    if (n <= 0) return;
     if (!Liste::ConfirmationSuppression()) return;
-    const int n = it->data(ListesChoix::RoleNumero).toInt();
     FicheReproducteur f{};
     f.NumFiche = static_cast<int16_t>(n);
     f.NumIdentification.marqueSupprime();

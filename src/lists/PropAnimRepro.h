@@ -5,6 +5,7 @@
 // registration; below, the pedigree tree and the observation. A card picked in the list is shown
 // and saved back at its own number; a new card is appended under the counter.
 #include <QString>
+#include <vector>
 
 #include "store/Charges.h"
 #include "store/FichierCompte.h"
@@ -68,9 +69,12 @@ private:
     void fixeIdentification(const QString& texte);
     // Card n shown as it stands, and kept as loaded.
     void afficheFiche(int n);
+    // The number of the card on row `ligne` of the list; 0 for none.
+    int numeroLigne(int ligne) const;
 
     Modele modele_;
     ArbreGenealogique* arbre_ = nullptr;
+    std::vector<int> numerosListe_;  // the card of each row of the list
     int ficheAffichee_ = 0;  // the number of the card shown; 0 for a new card
     Charges charges_;        // that card as loaded, which its save must find unchanged
     // The card shown: its identification as the box showed it, and as stored.

@@ -40,28 +40,61 @@ void parcourtTetes(const FichierCompte& f, F chaque) {
 }
 }  // namespace
 
-std::vector<Reproducteurs::Element> Reproducteurs::liste(const FichierCompte& f) {
-    std::vector<Element> r;
-    r.reserve(size_t(std::min<qint64>(Compteur::litOuZero(f.compteur),
-                                      Fichiers::taille(f.fichier) / TeteReproducteur::Longueur + 1)));
-    // Cards of one breed and one country follow one another: each is decoded only when it changes.
-    TeteReproducteur precedente{};
-    QString race, pays;
-    bool premiere = true;
+int32_t Reproducteurs::Cartes::Dictionnaire::indexDe(QByteArrayView octets, QString (*decode)(QByteArrayView)) {
+    if (indexDerniere >= 0 && octets == derniere) return indexDerniere;
+    derniere = octets.toByteArray();
+    auto it = index.constFind(derniere);
+    if (it == index.constEnd()) {
+        it = index.insert(derniere, int32_t(textes.size()));
+        textes << decode(octets);
+    }
+    indexDerniere = *it;
+    return indexDerniere;
+}
+
+void Reproducteurs::Cartes::ajoute(int numero, QByteArrayView identification, QByteArrayView numeroNational,
+                                   QByteArrayView race, QByteArrayView codePays) {
+    const QByteArrayView id = OctetsRognes(identification.data(), int(identification.size()));
+    const QByteArrayView national = OctetsRognes(numeroNational.data(), int(numeroNational.size()));
+    Carte c{};
+    c.numero = numero;
+    c.debut = uint32_t(octets_.size());
+    c.longueurIdentification = uint8_t(id.size());
+    c.longueurNational = uint8_t(national.size());
+    octets_.append(id);
+    octets_.append(national);
+    c.race = races_.indexDe(OctetsRognes(race.data(), int(race.size())),
+                            [](QByteArrayView o) { return CodePage::decode(o.data(), o.size()); });
+    // The country code whole, a zero byte shown as a blank.
+    c.pays = pays_.indexDe(codePays, [](QByteArrayView o) { return CodePage::decode(o.data(), o.size()).replace(QChar(0), u' '); });
+    cartes_.push_back(c);
+}
+
+void Reproducteurs::Cartes::ajuste() {
+    cartes_.shrink_to_fit();
+    octets_.squeeze();
+}
+
+QString Reproducteurs::Cartes::identification(int i) const {
+    const Carte& c = cartes_[size_t(i)];
+    return CodePage::decode(octets_.constData() + c.debut, c.longueurIdentification);
+}
+
+QString Reproducteurs::Cartes::numeroNational(int i) const {
+    const Carte& c = cartes_[size_t(i)];
+    return CodePage::decode(octets_.constData() + c.debut + c.longueurIdentification, c.longueurNational);
+}
+
+Reproducteurs::Cartes Reproducteurs::liste(const FichierCompte& f) {
+    Cartes r;
+    const qint64 n = std::min<qint64>(Compteur::litOuZero(f.compteur), Fichiers::taille(f.fichier) / TeteReproducteur::Longueur + 1);
+    r.reserve(std::max<qint64>(n, 0));
+    const auto vue = [](const auto& membre) { return QByteArrayView(membre.octets, sizeof membre.octets); };
     parcourtTetes(f, [&](int k, const TeteReproducteur& t) {
-        if (premiere || std::memcmp(t.Race.octets, precedente.Race.octets, sizeof t.Race.octets) != 0) {
-            precedente.Race = t.Race;
-            race = t.Race.trimmed();
-        }
-        if (premiere || std::memcmp(t.CodePays.octets, precedente.CodePays.octets, sizeof t.CodePays.octets) != 0) {
-            precedente.CodePays = t.CodePays;
-            pays = t.CodePays.texte();
-            pays.replace(QChar(0), u' ');
-        }
-        premiere = false;
-        r.push_back({k, t.NumIdentification.trimmed(), race, t.NumeroNational.trimmed(), pays});
+        r.ajoute(k, vue(t.NumIdentification), vue(t.NumeroNational), vue(t.Race), vue(t.CodePays));
         return true;
     });
+    r.ajuste();
     return r;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The card of a breeding animal in the breeding-female and boar lists.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -66,17 +70,52 @@ inline const FichierCompte Femelles{QStringLiteral("\\Propos\\Animaux\\PropRepro
 inline const FichierCompte Verrats{QStringLiteral("\\Propos\\Animaux\\PropReproMâles.fic"),
                                    QStringLiteral("\\Propos\\Animaux\\PropAnimReproMâles.fic")};
 
-// A live card as the lists show it: its number, its identification and its breed, trimmed; and its
-// national number, trimmed, and its country code as stored.
-struct Element {
-    int numero;
-    QString identification;
-    QString race;
-    QString numeroNational = {};
-    QString codePays = {};
+// The live cards of a list as its lists show them, in record order: each card's number, its
+// identification, national number and breed, trimmed, and its country code as stored. Kept as the
+// stored bytes, each text decoded when asked for (a list can hold 32,767 cards); breeds and
+// country codes repeat, each distinct one kept once.
+class Cartes {
+public:
+    int taille() const { return int(cartes_.size()); }
+    bool vide() const { return cartes_.empty(); }
+    int numero(int i) const { return cartes_[size_t(i)].numero; }
+    QString identification(int i) const;
+    QString numeroNational(int i) const;
+    const QString& race(int i) const { return races_.textes[cartes_[size_t(i)].race]; }
+    const QString& codePays(int i) const { return pays_.textes[cartes_[size_t(i)].pays]; }
+
+    // Card `numero`, from its members' stored bytes, whole (up to 255 bytes each).
+    void ajoute(int numero, QByteArrayView identification, QByteArrayView numeroNational, QByteArrayView race,
+                QByteArrayView codePays);
+    void reserve(qsizetype n) { cartes_.reserve(size_t(n)); }
+    // The room reserved and not used given back.
+    void ajuste();
+
+private:
+    struct Carte {
+        int32_t numero;
+        uint32_t debut;  // the identification's bytes in `octets_`, the national number's after them
+        uint8_t longueurIdentification, longueurNational;
+        int32_t race, pays;  // indexes in `races_` and `pays_`
+    };
+    // The distinct texts of a member, found by their bytes; the card before usually carries the
+    // same.
+    struct Dictionnaire {
+        QHash<QByteArray, int32_t> index;
+        QStringList textes;
+        QByteArray derniere;
+        int32_t indexDerniere = -1;
+        // The index of a text given by its bytes, added when new.
+        int32_t indexDe(QByteArrayView octets, QString (*decode)(QByteArrayView));
+    };
+
+    std::vector<Carte> cartes_;
+    QByteArray octets_;
+    Dictionnaire races_, pays_;
 };
-// The live cards 1 to the counter, in record order; the file is read once, whole.
-std::vector<Element> liste(const FichierCompte& f);
+
+// The live cards 1 to the counter, in record order; the file is streamed once.
+Cartes liste(const FichierCompte& f);
 
 // The live cards 1 to the counter, in record order, each handed over with its number; the file is
 // streamed in blocks through one buffer.

@@ -26,32 +26,32 @@ class ModeleCartes : public QAbstractTableModel {
 public:
     ModeleCartes(QObject* parent, bool nomsListes) : QAbstractTableModel(parent), nomsListes_(nomsListes) {}
 
-    void remplit(std::vector<Reproducteurs::Element> cartes) {
+    void remplit(Reproducteurs::Cartes cartes) {
         beginResetModel();
         cartes_ = std::move(cartes);
         endResetModel();
     }
-    const std::vector<Reproducteurs::Element>& cartes() const { return cartes_; }
+    const Reproducteurs::Cartes& cartes() const { return cartes_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(cartes_.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cartes_.taille(); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : (nomsListes_ ? 2 : 1); }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= int(cartes_.size())) return {};
-        const Reproducteurs::Element& e = cartes_[size_t(index.row())];
+        if (!index.isValid() || index.row() >= cartes_.taille()) return {};
+        const int r = index.row();
         switch (role) {
             case Qt::DisplayRole:
             case Qt::EditRole:
-                if (index.column() == 1 || !nomsListes_) return e.identification;
-                return e.codePays + u' ' + e.numeroNational;
-            case Qt::UserRole: return e.numero;
-            case ArbreGenealogique::RoleRace: return e.race;
+                if (index.column() == 1 || !nomsListes_) return cartes_.identification(r);
+                return cartes_.codePays(r) + u' ' + cartes_.numeroNational(r);
+            case Qt::UserRole: return cartes_.numero(r);
+            case ArbreGenealogique::RoleRace: return cartes_.race(r);
             default: return {};
         }
     }
 
 private:
     bool nomsListes_;
-    std::vector<Reproducteurs::Element> cartes_;
+    Reproducteurs::Cartes cartes_;
 };
 
 namespace {
@@ -252,19 +252,16 @@ void ArbreGenealogique::vide() {
     }
 }
 
-void ArbreGenealogique::remplitModele(ModeleCartes* m, std::vector<Reproducteurs::Element> elements) {
-    m->remplit(std::move(elements));
-}
+void ArbreGenealogique::remplitModele(ModeleCartes* m, Reproducteurs::Cartes cartes) { m->remplit(std::move(cartes)); }
 
-void ArbreGenealogique::remplitModeles(const std::vector<Reproducteurs::Element>& femelles,
-                                       const std::vector<Reproducteurs::Element>& verrats) {
+void ArbreGenealogique::remplitModeles(Reproducteurs::Cartes femelles, Reproducteurs::Cartes verrats) {
     QStringList numeros, noms;
     for (int j = 0; j < NbCases; ++j) {
         numeros << numero(j)->currentText();
         noms << nom(j)->currentText();
     }
-    remplitModele(meres_, femelles);
-    remplitModele(peres_, verrats);
+    remplitModele(meres_, std::move(femelles));
+    remplitModele(peres_, std::move(verrats));
     for (int j = 0; j < NbCases; ++j) {
         numero(j)->setCurrentIndex(-1);
         numero(j)->setEditText(numeros[j]);
@@ -273,34 +270,32 @@ void ArbreGenealogique::remplitModeles(const std::vector<Reproducteurs::Element>
     }
 }
 
-void ArbreGenealogique::remplitListes(const std::vector<Reproducteurs::Element>& femelles,
-                                      const std::vector<Reproducteurs::Element>& verrats) {
-    remplitModele(meres_, femelles);
-    remplitModele(peres_, verrats);
+void ArbreGenealogique::remplitListes(Reproducteurs::Cartes femelles, Reproducteurs::Cartes verrats) {
+    remplitModele(meres_, std::move(femelles));
+    remplitModele(peres_, std::move(verrats));
     vide();
 }
 
-void ArbreGenealogique::rechargeListes(const std::vector<Reproducteurs::Element>& femelles,
-                                       const std::vector<Reproducteurs::Element>& verrats) {
-    remplitModeles(femelles, verrats);
+void ArbreGenealogique::rechargeListes(Reproducteurs::Cartes femelles, Reproducteurs::Cartes verrats) {
+    remplitModeles(std::move(femelles), std::move(verrats));
 }
 
-void ArbreGenealogique::rechargeApresAjout(int i, const std::vector<Reproducteurs::Element>& elements) {
+void ArbreGenealogique::rechargeApresAjout(int i, Reproducteurs::Cartes cartes) {
     const int j = i / 2;
     ModeleCartes* m = estMere(2 * j) ? meres_ : peres_;
     QSet<int> avant;
-    for (const Reproducteurs::Element& e : m->cartes()) avant.insert(e.numero);
+    for (int r = 0; r < m->cartes().taille(); ++r) avant.insert(m->cartes().numero(r));
     const int choisie = numero(j)->currentIndex();
-    const int carteChoisie = choisie >= 0 && choisie < m->rowCount() ? m->cartes()[size_t(choisie)].numero : 0;
+    const int carteChoisie = choisie >= 0 && choisie < m->rowCount() ? m->cartes().numero(choisie) : 0;
     QStringList numeros, noms;
     for (int k = 0; k < NbCases; ++k) {
         numeros << numero(k)->currentText();
         noms << nom(k)->currentText();
     }
-    remplitModele(m, elements);
+    remplitModele(m, std::move(cartes));
     int nouvelle = -1, encore = -1;
     for (int r = 0; r < m->rowCount(); ++r) {
-        const int carte = m->cartes()[size_t(r)].numero;
+        const int carte = m->cartes().numero(r);
         if (!avant.contains(carte)) nouvelle = r;
         if (carteChoisie && carte == carteChoisie) encore = r;
     }

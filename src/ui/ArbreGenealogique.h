@@ -94,14 +94,14 @@ public:
     void vide();
     // The dam lists filled with the females and the sire lists with the boars, in record order;
     // the slots keep what they show.
-    void remplitModeles(const std::vector<Reproducteurs::Element>& femelles, const std::vector<Reproducteurs::Element>& verrats);
+    void remplitModeles(Reproducteurs::Cartes femelles, Reproducteurs::Cartes verrats);
     // `RemplitListesArbre`: the tree emptied, then the lists filled.
-    void remplitListes(const std::vector<Reproducteurs::Element>& femelles, const std::vector<Reproducteurs::Element>& verrats);
+    void remplitListes(Reproducteurs::Cartes femelles, Reproducteurs::Cartes verrats);
     // The lists refilled, every slot keeping what it shows.
-    void rechargeListes(const std::vector<Reproducteurs::Element>& femelles, const std::vector<Reproducteurs::Element>& verrats);
+    void rechargeListes(Reproducteurs::Cartes femelles, Reproducteurs::Cartes verrats);
     // After a quick add from slot control i: the lists of its line filled again from these cards;
     // every slot keeps what it shows, and a card the lists did not hold is chosen in slot i.
-    void rechargeApresAjout(int i, const std::vector<Reproducteurs::Element>& elements);
+    void rechargeApresAjout(int i, Reproducteurs::Cartes cartes);
     // The breed chooser's labels, as stored.
     void remplitRaces(const QStringList& libelles);
 
@@ -124,7 +124,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    void remplitModele(ModeleCartes* m, std::vector<Reproducteurs::Element> elements);
+    void remplitModele(ModeleCartes* m, Reproducteurs::Cartes cartes);
     bool nomsListes() const { return plan_.nom != nullptr; }
 
     Plan plan_;

@@ -313,6 +313,32 @@ TEST_F(Repro, IdentificationHorsMasqueMontreeEtRendueTelleQuelle) {
     EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("__________________"));
 }
 
+// The list in text order, its rows apart from the records' order and from a deleted card: a row
+// shows and deletes its own card.
+TEST_F(Repro, LigneDeLaListeSurSaPropreCarte) {
+    const auto enregistrement = [](const Octets& o) { return QByteArray(o).leftJustified(2067, '\0'); };
+    ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + enregistrement(carte(2, QStringLiteral("@@@"), QString(), 0, QString())) +
+                      enregistrement(carte(3, QStringLiteral("ZOE"), QStringLiteral("Large White"), 0, QString())) +
+                      enregistrement(carte(4, QStringLiteral("ALICE"), QStringLiteral("Inconnue"), 0, QString())));
+    ecrit(FemCour, "4\r\n");
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    ASSERT_EQ(libelles(f.List0()),
+              QStringList({QStringLiteral("ALICE"), QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("ZOE")}));
+    presseElement(f.List0(), 0);
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("ALICE"));
+    EXPECT_EQ(f.Combo1()->currentText(), QStringLiteral("Inconnue"));
+    presseElement(f.List0(), 2);
+    EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("ZOE"));
+    repondOui();
+    touche(f.List0(), Qt::Key_Delete);
+    EXPECT_EQ(lit(FemFic).mid(2 * 2067 + 2, 40), membre("@@@", 40));
+    EXPECT_EQ(lit(FemFic).mid(3 * 2067 + 2, 40), membre("ALICE", 40));
+    EXPECT_EQ(libelles(f.List0()), QStringList({QStringLiteral("ALICE"), QStringLiteral("MERE001_0000_AAAAA")}));
+    // The dam lists in record order.
+    ASSERT_EQ(f.arbre()->numero(0)->count(), 2);
+    EXPECT_EQ(f.arbre()->numero(0)->itemText(1), QStringLiteral("ALICE"));
+}
+
 // A card that a farrowing added: her name (4 characters) as its identification and her whole
 // identification as its national number (15). Shown, changed and saved back, it keeps both; typed,
 // a national number takes 10 characters.
