@@ -32,8 +32,8 @@ constexpr GrilleRegistre Pesees{u"Viande", u"Grid1", u"MenuFlotTriPlus", u"MenuF
 constexpr GrilleRegistre AnimauxPesees{u"Viande_ListeTroupeau", u"Grid1", u"MenuFlotTriPlus", u"MenuFlotRecherche"};
 
 // One sort (`cadre` 0) or one search: the column double-clicked on the first row, and for a search
-// the frame whose "Chercher" is clicked and what is entered in it first (a text box's text, or the
-// item of a choice list selected).
+// the frame whose "Chercher" is clicked and what is entered in it first (a text box's text, an
+// option clicked, or the item of a choice list selected).
 struct Cas {
     const char16_t* nom;
     GrilleRegistre grille;
