@@ -117,7 +117,7 @@ Scenario enregistrement(const QString& nom, const QString& registre, const QStri
     s.dossier = QStringLiteral("enregistrements");
     s.remplit = enregistrements;
     s.avant = {registre};
-    s.preparation = std::move(preparation);
+    s.preparation = {std::move(preparation)};
     s.porteur = carte;
     s.genre = Genre::Bouton;
     s.action = bouton;

@@ -4,6 +4,11 @@
 // is shown, active, with its grid or list filled and painted. Or, in the same conditions, the bare
 // read of the files that window reads, each once through one reused buffer of a megabyte.
 //
+// A sort or a search (TRI) is measured the same way: its register opened as its opening does and
+// filled, a cell of its grid double-clicked (and the search frame opened and filled), untimed; then
+// the pop-up item or "Chercher" clicked, until the register is active and painted again; a message
+// box ends the run (code 5), as does a sort that has not ended after two minutes (code 6).
+//
 // A save (ENREGISTREMENT) is measured the same way: its register and card opened and filled
 // untimed, then the click on the card's save button, until the card is closed and the register
 // active again and painted; a message box ends the run (code 5, its text on the error stream), as
@@ -11,7 +16,7 @@
 // (a QDataStream of file, position and bytes, as the benchmark found the save made them) straight
 // into the data files, each file synced once its writes are made.
 //
-//   ouverture_fenetre OUVERTURE|LECTURE|ENREGISTREMENT SCENARIO   (in the working folder)
+//   ouverture_fenetre OUVERTURE|LECTURE|ENREGISTREMENT|TRI SCENARIO   (in the working folder)
 //   ouverture_fenetre ECRITURES SCENARIO LISTE
 //
 // Prints "ms=<milliseconds> lignes=<rows of the grid or list, heading aside; -1 for a card>
@@ -142,20 +147,24 @@ int ouverture(const Ouvertures::Scenario& s, bool enregistrement) {
             std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
         });
     };
-    QTimer::singleShot(400, [&s, mesure] {
+    // The steps of the preparation in turn, each 200 ms after the one before, then the measure.
+    std::function<void(size_t)> etape = [&s, mesure, &etape](size_t k) {
+        if (k == s.preparation.size()) {
+            QTimer::singleShot(200, mesure);
+            return;
+        }
+        QTimer::singleShot(200, [&s, &etape, k] {
+            if (!s.preparation[k]()) std::_Exit(3);
+            etape(k + 1);
+        });
+    };
+    QTimer::singleShot(400, [&s, &etape] {
         for (const QString& avant : s.avant) {
             Fenetre* f = Fenetres::parNom(avant);
             if (!f) std::_Exit(3);
             f->afficher();
         }
-        if (!s.preparation) {
-            QTimer::singleShot(200, mesure);
-            return;
-        }
-        QTimer::singleShot(200, [&s, mesure] {
-            if (!s.preparation()) std::_Exit(3);
-            QTimer::singleShot(200, mesure);
-        });
+        etape(0);
     });
     return QApplication::exec();
 }
@@ -181,9 +190,9 @@ int main(int argc, char** argv) {
     Chemins::fixeDossierTravail(QDir::currentPath());
     // The day the benchmark folders are dated from.
     Horloge::fixe(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
-    const bool enregistrement = std::strcmp(argv[1], "ENREGISTREMENT") == 0;
+    const bool enregistrement = std::strcmp(argv[1], "ENREGISTREMENT") == 0, tri = std::strcmp(argv[1], "TRI") == 0;
     static RepondeurArret repondeur;
-    if (enregistrement) {
+    if (enregistrement || tri) {
         Messages::installeRepondeur(&repondeur);
         QTimer::singleShot(120000, [] { std::_Exit(6); });
     }

@@ -71,16 +71,8 @@ Scenario parMenu(const QString& nom, const QStringList& avant, const QString& po
 bool declencheAction(Fenetre* porteur, const QString& nom) {
     auto* a = porteur->findChild<QAction*>(nom);
     if (!a) return false;
+    fermeMenus(porteur);
     a->trigger();
-    return true;
-}
-
-// A double-click on row `ligne` of the grid, counted from the first row below the headings.
-bool doubleClic(Fenetre* porteur, const QString& grille, int ligne) {
-    auto* g = porteur->findChild<Grille*>(grille);
-    if (!g || ligne < 0 || g->FixedRows() + ligne >= g->Rows()) return false;
-    g->setRow(g->FixedRows() + ligne);
-    emit g->DblClick();
     return true;
 }
 
@@ -94,8 +86,7 @@ bool choisitFiche(const QString& fenetre, const QString& grille, int numero) {
     for (int l = g->FixedRows(); l < g->Rows(); ++l) {
         if (g->TextMatrix(l, 0).trimmed() != texte) continue;
         if (!doubleClic(f, grille, l - g->FixedRows())) return false;
-        for (QMenu* m : f->findChildren<QMenu*>())
-            if (m->isVisible()) m->hide();
+        fermeMenus(f);
         return true;
     }
     return false;
@@ -105,10 +96,10 @@ bool choisitFiche(const QString& fenetre, const QString& grille, int numero) {
 // closed it (the shell shows all its lists as it opens: the item only shows a list it holds).
 Scenario parCoquille(Scenario s, const QString& coquille, const QString& item) {
     s.avant = {coquille};
-    s.preparation = [fenetre = s.fenetre] {
+    s.preparation = {[fenetre = s.fenetre] {
         Fenetre* f = Fenetres::parNom(fenetre);
         return f && f->decharger();
-    };
+    }};
     s.porteur = coquille;
     s.action = item;
     return s;
@@ -144,7 +135,7 @@ std::vector<Scenario> table() {
     Scenario lot = surDossier(QStringLiteral("Mouvements_Lot0"), lots, Generateur::animauxEnLot, QStringLiteral("Mouvements_Lot0"),
                               animaux);
     lot.avant = {QStringLiteral("Mouvements")};
-    lot.preparation = [] { return choisitFiche(QStringLiteral("Mouvements"), Grid1, 1); };
+    lot.preparation = {[] { return choisitFiche(QStringLiteral("Mouvements"), Grid1, 1); }};
     lot.porteur = QStringLiteral("Mouvements");
     lot.action = QStringLiteral("MenuFlotAnimLot");
     t.push_back(lot);
@@ -176,7 +167,7 @@ std::vector<Scenario> table() {
                                 QStringLiteral("Repro_Entrées_Cons"),
                                 {Portees::Fichier.fichier, Agendas::Rappels.fichier, Lots::Fichier.fichier});
     fiche.avant = {Identification};
-    fiche.preparation = [] { return choisitFiche(Identification, Grid1, LaPortee); };
+    fiche.preparation = {[] { return choisitFiche(Identification, Grid1, LaPortee); }};
     fiche.porteur = Identification;
     fiche.action = QStringLiteral("MenuFlotConsEntrée");
     t.push_back(fiche);
@@ -186,10 +177,10 @@ std::vector<Scenario> table() {
     Scenario sortie = surDossier(QStringLiteral("Ident_Sorties"), QStringLiteral("portee"), portee, QStringLiteral("Ident_Sorties"),
                                  {Lots::Fichier.fichier, Portees::Fichier.fichier});
     sortie.avant = {Identification};
-    sortie.preparation = [] {
+    sortie.preparation = {[] {
         Fenetre* registre = Fenetres::parNom(Identification);
         return choisitFiche(Identification, Grid1, UneTruie) && declencheAction(registre, QStringLiteral("MenuFlotConsEntrée"));
-    };
+    }};
     sortie.porteur = QStringLiteral("Ident_Entrées_Cons");
     sortie.genre = Genre::Bouton;
     sortie.action = QStringLiteral("Command2");
@@ -226,8 +217,22 @@ qint64 litBrut(const QStringList& fichiers, std::vector<char>& tampon) {
     return total;
 }
 
+bool doubleClic(Fenetre* f, const QString& grille, int ligne, int colonne) {
+    auto* g = f ? f->findChild<Grille*>(grille) : nullptr;
+    if (!g || ligne < 0 || g->FixedRows() + ligne >= g->Rows()) return false;
+    g->setRow(g->FixedRows() + ligne);
+    if (colonne >= 0) g->setCol(colonne);
+    emit g->DblClick();
+    return true;
+}
+
+void fermeMenus(Fenetre* f) {
+    for (QMenu* m : f->findChildren<QMenu*>())
+        if (m->isVisible()) m->hide();
+}
+
 const Scenario* scenario(const QString& nom) {
-    for (const auto* table : {&scenarios(), &enregistrements()})
+    for (const auto* table : {&scenarios(), &enregistrements(), &tris()})
         for (const Scenario& s : *table)
             if (s.nom == nom) return &s;
     return nullptr;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class Fenetre;
+
 namespace Ouvertures {
 enum class Genre {
     Action,      // a QAction of the carrying window: a menu or pop-up item
@@ -22,10 +24,11 @@ struct Scenario {
     // (current) with `taille` records.
     QString dossier;
     std::function<void(int taille)> remplit;
-    // Windows shown before the measure, in order; then `preparation`, untimed too (false when it
-    // could not be done).
+    // Windows shown before the measure, in order; then the steps of `preparation`, untimed too,
+    // each once the window's events of the one before have been handled (false when it could not
+    // be done).
     QStringList avant;
-    std::function<bool()> preparation;
+    std::vector<std::function<bool()>> preparation;
     QString porteur;  // the window that carries the action
     Genre genre = Genre::Action;
     QString action;   // the QAction's name, the grid's for a double-click, or the button's
@@ -39,11 +42,22 @@ const std::vector<Scenario>& scenarios();
 // The saves: the register (`avant` and `fenetre`), the card opened from it and filled
 // (`preparation`), its save button (`porteur`, `action`); `fichiers` are those the save reads.
 const std::vector<Scenario>& enregistrements();
+// The first sort or search of a register after its opening: the register opened as its opening
+// does and filled, a cell of its grid double-clicked (`preparation`, with the search frame opened
+// and filled), then the pop-up item "Tri croissant" or the frame's "Chercher" (`porteur`, `action`);
+// `fenetre` and `grille` are the register and the grid sorted, `fichiers` those its opening reads.
+const std::vector<Scenario>& tris();
 // The bare read: each file (relative to the working folder) read once through `tampon`; the bytes read.
 qint64 litBrut(const QStringList& fichiers, std::vector<char>& tampon);
-// An opening or a save by its name.
+// An opening, a save, a sort or a search by its name.
 const Scenario* scenario(const QString& nom);
 
 // Performs the scenario's action, as the user would; false when its window or control is missing.
+// A pop-up item closes the menus open on its window first, as choosing it does.
 bool declenche(const Scenario& s);
+// The user double-clicks row `ligne` of a window's grid (counted from the first below the
+// headings), in column `colonne` (-1: the current one); false when the grid or the row is missing.
+bool doubleClic(Fenetre* f, const QString& grille, int ligne, int colonne = -1);
+// The user closes the pop-up menus open on a window.
+void fermeMenus(Fenetre* f);
 }  // namespace Ouvertures

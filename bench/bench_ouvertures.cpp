@@ -11,8 +11,15 @@
 // The whole process's processor time and page faults ("processus_cpu_ms",
 // "processus_defauts_pages", start-up included) tell two builds apart on a busy machine, where the
 // times wander; TRAMIVO_OUVERTURE names another build to compare.
+//
+// "Tri/…": the first sort or search of a register in such a process, from the pop-up item or the
+// search frame's "Chercher" to the register painted again (the register opened and filled, its
+// cell double-clicked and the frame filled before, untimed), beside the bare read of the files its
+// opening reads; the same counters, its time as "tri_ms" and "lignes" the rows of the grid sorted
+// or found.
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <tuple>
 #include <vector>
 
 #include "Mesure.h"
@@ -28,14 +35,21 @@ Mesure::Processus lance(const char* mode, const QString& scenario) {
     return Mesure::lance(autre.isEmpty() ? TRAMIVO_OUVERTURE : autre.constData(), mode, scenario);
 }
 
-void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
+// What is measured: the program's mode and the counter of its time.
+struct Genre {
+    const char* mode;
+    const char* compteur;
+};
+constexpr Genre Ouvre{"OUVERTURE", "ouverture_ms"}, Trie{"TRI", "tri_ms"};
+
+void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s, Genre genre) {
     const int taille = int(etat.range(0));
     const QByteArray banc = ("ouverture " + s->dossier).toUtf8();
     Mesure::dossier(banc.constData(), taille, [&] { s->remplit(taille); });
     std::vector<double> lectures, ouvertures, actions, pics, cpus, defauts;
     int lignes = -1;
     for (auto _ : etat) {
-        const Mesure::Processus l = lance("LECTURE", s->nom), o = lance("OUVERTURE", s->nom);
+        const Mesure::Processus l = lance("LECTURE", s->nom), o = lance(genre.mode, s->nom);
         if (!l.ok || !o.ok) {
             etat.SkipWithError("the measuring program failed or did not end by itself");
             return;
@@ -51,7 +65,7 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
     }
     const double lecture = mediane(lectures), ouverture = mediane(ouvertures);
     etat.counters["lecture_ms"] = lecture;
-    etat.counters["ouverture_ms"] = ouverture;
+    etat.counters[genre.compteur] = ouverture;
     etat.counters["dont_action_ms"] = mediane(actions);
     etat.counters["rapport"] = lecture > 0 ? ouverture / lecture : 0;
     etat.counters["part_limite"] = ouverture / (3 * lecture + 50);
@@ -62,13 +76,15 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s) {
 }
 
 const bool enregistres = [] {
-    for (const Ouvertures::Scenario& s : Ouvertures::scenarios())
-        benchmark::RegisterBenchmark(("Ouverture/" + s.nom).toStdString().c_str(), Ouverture, &s)
-            ->Arg(1000)
-            ->Arg(32767)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(7);
+    for (const auto& [prefixe, table, genre] : {std::tuple{"Ouverture/", &Ouvertures::scenarios(), Ouvre},
+                                                  std::tuple{"Tri/", &Ouvertures::tris(), Trie}})
+        for (const Ouvertures::Scenario& s : *table)
+            benchmark::RegisterBenchmark((prefixe + s.nom).toStdString().c_str(), Ouverture, &s, genre)
+                ->Arg(1000)
+                ->Arg(32767)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(7);
     return true;
 }();
 }  // namespace

@@ -261,22 +261,22 @@ int GrilleTroupeau::cherche(int colonne, const CritereRecherche& critere) {
 
 void GrilleTroupeau::trie(int colonne, bool croissant) {
     if (colonne < 0 || colonne >= int(config_.colonnes.size())) return;
-    const std::shared_ptr<const FichesLues> lu = lit();
-    std::vector<int> animaux;
-    animaux.reserve(size_t(std::max(0, grille_->Rows() - 1)));
-    for (int l = 1; l < grille_->Rows(); ++l) {
-        const int n = numeroLigne(*grille_, l);
-        // A row without an animal, or an animal deleted since the listing, is passed over.
-        if (n > 0 && n <= lu->nombre() && !lu->supprime(n)) animaux.push_back(n);
-    }
-    const GenreCle genre = config_.colonnes[size_t(colonne)].cle;
-    if (config_.ordre == OrdreTroupeau::Fiches || (config_.ordre == OrdreTroupeau::RecentsEnHautTriFiches && genre != GenreCle::Aucune))
-        std::sort(animaux.begin(), animaux.end());
-    const std::vector<int> ordre = Tris::ordonne(animaux, genre,
-                                                 [&](int n) { return lu->cle(n, colonne); }, croissant);
     {
         Remplissage r(grille_);
+        std::vector<int> animaux;
+        animaux.reserve(size_t(std::max(0, grille_->Rows() - 1)));
+        for (int l = 1; l < grille_->Rows(); ++l)
+            if (const int n = numeroLigne(*grille_, l); n > 0) animaux.push_back(n);
+        // The rows of the listing go before the files are read again, and the memory their
+        // unwritten rows held with them.
         vide();
+        const std::shared_ptr<const FichesLues> lu = lit();
+        // An animal deleted since the listing is passed over.
+        std::erase_if(animaux, [&lu](int n) { return n > lu->nombre() || lu->supprime(n); });
+        const GenreCle genre = config_.colonnes[size_t(colonne)].cle;
+        if (config_.ordre == OrdreTroupeau::Fiches || (config_.ordre == OrdreTroupeau::RecentsEnHautTriFiches && genre != GenreCle::Aucune))
+            std::sort(animaux.begin(), animaux.end());
+        const std::vector<int> ordre = Tris::ordonne(animaux, genre, [&](int n) { return lu->cle(n, colonne); }, croissant);
         if (config_.dispositionTri != DispositionTri::Garde) disposition(Largeurs::Registre, true);
         if (config_.dispositionTri == DispositionTri::RegistreEtReglages) masqueColonnes(litReglages(), config_.premiereReglee);
         enTetes(&ColonneTroupeau::titreTri);
