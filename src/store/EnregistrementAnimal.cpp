@@ -15,6 +15,7 @@
 #include "store/FicheCourAnimal.h"
 #include "store/FicheProposition.h"
 #include "store/FichiersListes.h"
+#include "store/Flux.h"
 #include "store/ParametresLogiciel.h"
 #include "store/ReglesAnimaux.h"
 
@@ -182,13 +183,19 @@ std::vector<int> entreesLotAnimal(int n, const QString& cle) {
     const std::vector<int> entrees = Lots::entrees(cle);
     const auto debut = std::lower_bound(entrees.begin(), entrees.end(), n);
     if (debut == entrees.end()) return {};
-    // The next live animal of the same key, whose own entry ends this animal's entries.
+    // The next live animal of the same key, whose own entry ends this animal's entries: the
+    // identity file streamed from animal n + 1 up to it. Its key begins with its identification.
     auto fin = entrees.end();
-    const AnimauxLus lus = AnimauxLus::lit(false, false);
-    for (int m = n + 1; m <= lus.nombre(); ++m) {
-        if (!lus.existe(m)) continue;
-        const FicheIdentite id = lus.identite(m);
-        if (id.NumIdentification.supprime() || Lots::CleAnimal(id) != cle) continue;
+    const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
+    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur, n + 1);
+    for (int m = n + 1; m <= nombre; ++m) {
+        const char* octets = identites.suivant();
+        if (!octets) break;
+        const auto& id = *reinterpret_cast<const FicheIdentite*>(octets);
+        if (id.NumIdentification.supprime() ||
+            !DebutDuTexte(OctetsRognes(id.NumIdentification.octets, sizeof id.NumIdentification.octets), cle) ||
+            Lots::CleAnimal(id) != cle)
+            continue;
         fin = std::lower_bound(debut + 1, entrees.end(), m);
         break;
     }
@@ -196,9 +203,18 @@ std::vector<int> entreesLotAnimal(int n, const QString& cle) {
 }
 
 int viandeNaissance(int n, const QString& numIdentification, int bande) {
+    // The growth file streamed from record n up to the first that fits.
     const QString cle = RogneCle(numIdentification);
-    for (const auto& [numero, v] : FichierCompteOps::litVivants(Viandes::Pesees, &FicheViande::NumIdentification))
-        if (numero >= n && v.Bande == bande && v.NumIdentification.trimmed() == cle) return numero;
+    const int nombre = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
+    FluxEnregistrements pesees(Viandes::Pesees.fichier, FicheViande::Longueur, std::max(1, n));
+    for (int numero = std::max(1, n); numero <= nombre; ++numero) {
+        const char* octets = pesees.suivant();
+        if (!octets) break;
+        const auto& v = *reinterpret_cast<const FicheViande*>(octets);
+        if (!v.NumIdentification.supprime() && v.Bande == bande &&
+            MemeTexte(OctetsRognes(v.NumIdentification.octets, sizeof v.NumIdentification.octets), cle))
+            return numero;
+    }
     return 0;
 }
 

@@ -99,9 +99,17 @@ QString Lots::LibellesLots::libelle(int i) const {
 }
 
 std::vector<int> Lots::entrees(const QString& cle) {
+    // Streamed, each key compared in place.
     std::vector<int> r;
-    for (const auto& [numero, entree] : FichierCompteOps::litVivants(AnimLots, &FicheAnimLot::CleAnimal))
-        if (entree.CleAnimal.trimmed() == cle) r.push_back(numero);
+    const int n = FichierCompteOps::lisibles<FicheAnimLot>(AnimLots);
+    FluxEnregistrements flux(AnimLots.fichier, FicheAnimLot::Longueur);
+    for (int numero = 1; numero <= n; ++numero) {
+        const char* octets = flux.suivant();
+        if (!octets) break;
+        const auto& entree = *reinterpret_cast<const FicheAnimLot*>(octets);
+        if (!entree.CleAnimal.supprime() && MemeTexte(OctetsRognes(entree.CleAnimal.octets, sizeof entree.CleAnimal.octets), cle))
+            r.push_back(numero);
+    }
     return r;
 }
 

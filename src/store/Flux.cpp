@@ -10,11 +10,14 @@ namespace {
 constexpr qsizetype TailleBloc = 1 << 18;
 }
 
-FluxEnregistrements::FluxEnregistrements(const QString& relatif, int longueur)
+FluxEnregistrements::FluxEnregistrements(const QString& relatif, int longueur, int premier)
     : fichier_(Chemins::chemin(relatif)), longueur_(std::max(1, longueur)) {
     fin_ = !fichier_.open(QIODevice::ReadOnly);
-    // Whole records: those of the file (one at least, for a record cut short), at most a block's.
-    const qsizetype enregistrements = fin_ ? 1 : (fichier_.size() + longueur_ - 1) / longueur_;
+    const qint64 debut = qint64(std::max(1, premier) - 1) * longueur_;
+    if (!fin_ && debut > 0) fin_ = debut >= fichier_.size() || !fichier_.seek(debut);
+    // Whole records: those of the file from the first one read (one at least, for a record cut
+    // short), at most a block's.
+    const qsizetype enregistrements = fin_ ? 1 : (fichier_.size() - debut + longueur_ - 1) / longueur_;
     taille_ = std::clamp<qsizetype>(enregistrements, 1, std::max<qsizetype>(1, TailleBloc / longueur_)) * longueur_;
     tampon_.reset(new char[size_t(taille_)]);
 }

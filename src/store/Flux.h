@@ -9,8 +9,8 @@
 
 class FluxEnregistrements {
 public:
-    // Records of `longueur` bytes from record 1. A missing file gives no record.
-    FluxEnregistrements(const QString& relatif, int longueur);
+    // Records of `longueur` bytes from record `premier` (1 and up). A missing file gives no record.
+    FluxEnregistrements(const QString& relatif, int longueur, int premier = 1);
 
     // The next record's bytes (its whole slot), valid until the next call; a record cut short by
     // the end of the file is completed with zero bytes. Null past the end of the file.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -28,6 +29,21 @@ void* Memoire::prend(size_t octets, Pages pages) {
     void* p = std::calloc(1, octets);
     if (!p) throw std::bad_alloc();
     return p;
+}
+
+void* Memoire::agrandit(void* p, size_t octets, size_t voulus, Pages pages) {
+    if (!p) return prend(voulus, pages);
+    if (octets >= Seuil) {
+        // Mapped whole: the mapping grows, its pages moved by the system without being copied.
+        if (projetes(voulus) == projetes(octets)) return p;
+        void* q = mremap(p, projetes(octets), projetes(voulus), MREMAP_MAYMOVE);
+        if (q == MAP_FAILED) throw std::bad_alloc();
+        return q;
+    }
+    void* q = prend(voulus, pages);
+    std::memcpy(q, p, octets);
+    rend(p, octets);
+    return q;
 }
 
 void Memoire::rendFin(void* p, size_t gardes, size_t octets) {

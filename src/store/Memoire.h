@@ -13,6 +13,10 @@ namespace Memoire {
 enum class Pages { Grandes, Petites };
 void* prend(size_t octets, Pages pages = Pages::Grandes);
 void rend(void* p, size_t octets);
+// A block from prend() of `octets` bytes made `voulus` bytes long (voulus >= octets), perhaps moved:
+// its first `octets` bytes kept, the rest zeroed. A large block keeps its pages where they lie,
+// untouched pages untouched, so that growing a buffer written sparsely never copies it.
+void* agrandit(void* p, size_t octets, size_t voulus, Pages pages = Pages::Grandes);
 // The pages of a block of `octets` bytes from prend() that lie wholly past its first `gardes`
 // bytes, given back to the system: a buffer reserved at its largest, once filled, keeps only
 // what it holds (a large page partly used included). They read as zeros when touched again.

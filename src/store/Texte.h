@@ -40,6 +40,19 @@ inline QByteArrayView OctetsRognes(const char* debut, int largeur) {
     return QByteArrayView(debut + d, f - d);
 }
 
+// Whether bytes of the code page read as the start of `texte` (as decoding them would give it),
+// nothing decoded: a stored member compared with a key, record after record.
+inline bool DebutDuTexte(QByteArrayView octets, QStringView texte) {
+    if (octets.size() > texte.size()) return false;
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        if (CodePage::versUnicode(static_cast<unsigned char>(octets[i])) != texte[i].unicode()) return false;
+    return true;
+}
+// The same for the whole text.
+inline bool MemeTexte(QByteArrayView octets, QStringView texte) {
+    return octets.size() == texte.size() && DebutDuTexte(octets, texte);
+}
+
 // A text without the key trim's characters at either end: the trim of a typed or given key, the
 // same as a stored member's (`Texte::trimmed`).
 inline QString RogneCle(const QString& texte) {

@@ -36,10 +36,17 @@ bool estNombre(QByteArrayView t) {
 ModeleGrille::Cellules::~Cellules() { Memoire::rend(p_, capacite_ * sizeof(Cellule)); }
 
 void ModeleGrille::Cellules::alloue(size_t capacite) {
-    // Rows are written as they are painted: the block is touched here and there.
-    auto* p = static_cast<Cellule*>(Memoire::prend(capacite * sizeof(Cellule), Memoire::Pages::Petites));
-    if (n_) std::memcpy(static_cast<void*>(p), p_, n_ * sizeof(Cellule));
-    Memoire::rend(p_, capacite_ * sizeof(Cellule));
+    // Rows are written as they are painted: the block is touched here and there. A block that
+    // grows keeps its pages (a row appended to a filled register copies nothing); cells past the
+    // size are zero, so that the cells it gains are empty.
+    Cellule* p = nullptr;
+    if (capacite > capacite_) {
+        p = static_cast<Cellule*>(Memoire::agrandit(p_, capacite_ * sizeof(Cellule), capacite * sizeof(Cellule), Memoire::Pages::Petites));
+    } else {
+        p = static_cast<Cellule*>(Memoire::prend(capacite * sizeof(Cellule), Memoire::Pages::Petites));
+        if (n_) std::memcpy(static_cast<void*>(p), p_, n_ * sizeof(Cellule));
+        Memoire::rend(p_, capacite_ * sizeof(Cellule));
+    }
     p_ = p;
     capacite_ = capacite;
 }

@@ -1,6 +1,8 @@
-// The streamed record reader: every record of a file in order, whatever its size against the
-// reader's buffer, and a last record cut short completed with zero bytes.
+// The streamed record reader: every record of a file in order from the first or a later one,
+// whatever its size against the reader's buffer, and a last record cut short completed with zero
+// bytes.
 #include <QByteArray>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "store/Flux.h"
@@ -29,17 +31,21 @@ TEST_F(Flux, ChaqueEnregistrementDansLOrdre) {
         SCOPED_TRACE(testing::Message() << c.enregistrements << " x " << c.longueur << " + " << c.reste);
         const QByteArray contenu = fichier(c.enregistrements, c.longueur, c.reste);
         ecrit(QStringLiteral("\\Essai.fic"), contenu);
-        FluxEnregistrements flux(QStringLiteral("\\Essai.fic"), c.longueur);
         const int attendus = c.enregistrements + (c.reste > 0 ? 1 : 0);
-        for (int i = 1; i <= attendus; ++i) {
-            const char* o = flux.suivant();
-            ASSERT_NE(o, nullptr) << "record " << i;
-            QByteArray attendu = contenu.mid(qsizetype(i - 1) * c.longueur, c.longueur);
-            attendu += QByteArray(c.longueur - attendu.size(), '\0');
-            ASSERT_EQ(QByteArray(o, c.longueur), attendu) << "record " << i;
+        // From the first record, and from a later one: the second, the last, past the end.
+        for (const int premier : {1, 2, attendus, attendus + 1, attendus + 3}) {
+            SCOPED_TRACE(testing::Message() << "from " << premier);
+            FluxEnregistrements flux(QStringLiteral("\\Essai.fic"), c.longueur, premier);
+            for (int i = std::max(1, premier); i <= attendus; ++i) {
+                const char* o = flux.suivant();
+                ASSERT_NE(o, nullptr) << "record " << i;
+                QByteArray attendu = contenu.mid(qsizetype(i - 1) * c.longueur, c.longueur);
+                attendu += QByteArray(c.longueur - attendu.size(), '\0');
+                ASSERT_EQ(QByteArray(o, c.longueur), attendu) << "record " << i;
+            }
+            EXPECT_EQ(flux.suivant(), nullptr);
+            EXPECT_EQ(flux.suivant(), nullptr);
         }
-        EXPECT_EQ(flux.suivant(), nullptr);
-        EXPECT_EQ(flux.suivant(), nullptr);
     }
 }
 

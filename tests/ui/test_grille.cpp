@@ -464,6 +464,27 @@ TEST(Grille, GrandeGrilleEnAttente) {
     EXPECT_EQ(g.TextMatrix(20000, 34), "20000");
 }
 
+// Rows appended one by one to a grid whose cells outgrow their block, small then large (a
+// register's): every cell written stays, every cell gained is empty, cells dropped by a shrink do
+// not come back.
+TEST(Grille, LignesAjouteesUneAUneAuDelaDuBloc) {
+    Grille g;
+    g.setCols(35);
+    g.setRows(20);
+    for (int l = 0; l < 20; ++l) g.setTextMatrix(l, l % 35, QString::number(l));
+    g.setTextMatrix(19, 34, QStringLiteral("coupée"));
+    g.setRows(19);
+    for (int l = 19; l < 9000; ++l) {
+        g.setRows(l + 1);
+        ASSERT_EQ(g.TextMatrix(l, 34), QString()) << l;
+        ASSERT_EQ(g.TextMatrix(l, l % 35), QString()) << l;
+        g.setTextMatrix(l, l % 35, QString::number(l));
+    }
+    for (int l = 0; l < 9000; l += 7) ASSERT_EQ(ligne(g, l).remove(u'|'), QString::number(l)) << l;
+    EXPECT_EQ(ligne(g, 8999).remove(u'|'), QStringLiteral("8999"));
+    EXPECT_EQ(g.modele()->rowCount(), 9000);
+}
+
 TEST(Grille, LesLignesFixesRestentEnPlaceAuDefilement) {
     GrilleAffichee a(200, 4);
     Grille& g = a.g;
