@@ -65,7 +65,9 @@ int recherche(benchmark::State& etat, const std::function<GrilleTroupeau*()>& re
     return trouves;
 }
 
-Processus lance(const char* programme, const char* mode, const QString& scenario, const QString& argument) {
+Processus lance(const char* mode, const QString& scenario, const QString& argument) {
+    const QByteArray autre = qgetenv("TRAMIVO_OUVERTURE");
+    const char* programme = autre.isEmpty() ? TRAMIVO_OUVERTURE : autre.constData();
     Processus r;
     int tube[2];
     if (pipe(tube) != 0) return r;

@@ -31,8 +31,29 @@ struct Processus {
     double ms = 0, picMo = 0, action = 0, cpuMs = 0, defauts = 0;
     int lignes = -1;
 };
-// Runs `programme MODE SCENARIO [ARGUMENT]` in the working folder, on X11 where a display is set
-// (else off screen), and waits for its end; not `ok` when it failed or printed no time.
-Processus lance(const char* programme, const char* mode, const QString& scenario, const QString& argument = {});
+// Runs the measuring program `ouverture_fenetre MODE SCENARIO [ARGUMENT]` (or the other build of it
+// that TRAMIVO_OUVERTURE names in the environment, to compare two versions) in the working folder,
+// on X11 where a display is set (else off screen), and waits for its end; not `ok` when it failed or
+// printed no time.
+Processus lance(const char* mode, const QString& scenario, const QString& argument = {});
 double mediane(std::vector<double> v);
+
+// The runs of one measure: each one's time and what the kernel counted of it, as medians.
+struct Releves {
+    std::vector<double> ms, action, picMo, cpuMs, defauts;
+    void ajoute(const Processus& p) {
+        ms.push_back(p.ms);
+        action.push_back(p.action);
+        picMo.push_back(p.picMo);
+        cpuMs.push_back(p.cpuMs);
+        defauts.push_back(p.defauts);
+    }
+    // The median time; "pic_Mo", "processus_cpu_ms" and "processus_defauts_pages" set.
+    double compte(benchmark::State& etat) const {
+        etat.counters["pic_Mo"] = mediane(picMo);
+        etat.counters["processus_cpu_ms"] = mediane(cpuMs);
+        etat.counters["processus_defauts_pages"] = mediane(defauts);
+        return mediane(ms);
+    }
+};
 }  // namespace Mesure

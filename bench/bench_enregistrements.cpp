@@ -38,6 +38,7 @@
 #include "store/Chemins.h"
 
 namespace {
+using Mesure::lance;
 using Mesure::mediane;
 
 struct Ecriture {
@@ -157,15 +158,12 @@ Dossier& dossier(const Ouvertures::Scenario& s, int taille) {
     return *d;
 }
 
-Mesure::Processus lance(const char* mode, const QString& scenario, const QString& argument = {}) {
-    return Mesure::lance(TRAMIVO_OUVERTURE, mode, scenario, argument);
-}
-
 void Enregistrement(benchmark::State& etat, const Ouvertures::Scenario* s) {
     const int taille = int(etat.range(0));
     Dossier& d = dossier(*s, taille);
     d.remet();
-    std::vector<double> lectures, enregistrements, ecritures, cpus, pics;
+    std::vector<double> lectures, ecritures;
+    Mesure::Releves enregistrements;
     qint64 octets = 0;
     size_t fichiers = 0;
     bool nommes = false;
@@ -206,22 +204,18 @@ void Enregistrement(benchmark::State& etat, const Ouvertures::Scenario* s) {
             etat.SkipWithError("the measuring program failed");
             return;
         }
-        enregistrements.push_back(e.ms);
+        enregistrements.ajoute(e);
         ecritures.push_back(w.ms);
         lectures.push_back(l.ms);
-        cpus.push_back(e.cpuMs);
-        pics.push_back(e.picMo);
         etat.SetIterationTime(e.ms / 1000);
     }
-    const double enregistrement = mediane(enregistrements), lecture = mediane(lectures), ecrit = mediane(ecritures);
+    const double enregistrement = enregistrements.compte(etat), lecture = mediane(lectures), ecrit = mediane(ecritures);
     etat.counters["enregistrement_ms"] = enregistrement;
     etat.counters["lecture_ms"] = lecture;
     etat.counters["ecritures_ms"] = ecrit;
     etat.counters["ecritures_Ko"] = double(octets) / 1024;
     etat.counters["fichiers"] = double(fichiers);
     etat.counters["part_limite"] = enregistrement / (3 * lecture + ecrit + 50);
-    etat.counters["processus_cpu_ms"] = mediane(cpus);
-    etat.counters["pic_Mo"] = mediane(pics);
 }
 
 const bool enregistres = [] {

@@ -27,13 +27,8 @@
 #include "store/Chemins.h"
 
 namespace {
+using Mesure::lance;
 using Mesure::mediane;
-
-// The measuring program, or another build of it named to compare two versions.
-Mesure::Processus lance(const char* mode, const QString& scenario) {
-    const QByteArray autre = qgetenv("TRAMIVO_OUVERTURE");
-    return Mesure::lance(autre.isEmpty() ? TRAMIVO_OUVERTURE : autre.constData(), mode, scenario);
-}
 
 // What is measured: the program's mode and the counter of its time.
 struct Genre {
@@ -46,7 +41,8 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s, Genre genr
     const int taille = int(etat.range(0));
     const QByteArray banc = ("ouverture " + s->dossier).toUtf8();
     Mesure::dossier(banc.constData(), taille, [&] { s->remplit(taille); });
-    std::vector<double> lectures, ouvertures, actions, pics, cpus, defauts;
+    std::vector<double> lectures;
+    Mesure::Releves ouvertures;
     int lignes = -1;
     for (auto _ : etat) {
         const Mesure::Processus l = lance("LECTURE", s->nom), o = lance(genre.mode, s->nom);
@@ -55,23 +51,16 @@ void Ouverture(benchmark::State& etat, const Ouvertures::Scenario* s, Genre genr
             return;
         }
         lectures.push_back(l.ms);
-        ouvertures.push_back(o.ms);
-        actions.push_back(o.action);
-        pics.push_back(o.picMo);
-        cpus.push_back(o.cpuMs);
-        defauts.push_back(o.defauts);
+        ouvertures.ajoute(o);
         lignes = o.lignes;
         etat.SetIterationTime(o.ms / 1000);
     }
-    const double lecture = mediane(lectures), ouverture = mediane(ouvertures);
+    const double lecture = mediane(lectures), ouverture = ouvertures.compte(etat);
     etat.counters["lecture_ms"] = lecture;
     etat.counters[genre.compteur] = ouverture;
-    etat.counters["dont_action_ms"] = mediane(actions);
+    etat.counters["dont_action_ms"] = mediane(ouvertures.action);
     etat.counters["rapport"] = lecture > 0 ? ouverture / lecture : 0;
     etat.counters["part_limite"] = ouverture / (3 * lecture + 50);
-    etat.counters["pic_Mo"] = mediane(pics);
-    etat.counters["processus_cpu_ms"] = mediane(cpus);
-    etat.counters["processus_defauts_pages"] = mediane(defauts);
     etat.counters["lignes"] = lignes;
 }
 
