@@ -62,21 +62,7 @@ void enregistrements(int taille) {
         l.NumFiche = int16_t(i);
         return l;
     });
-    FicheIdentite portee{};
-    Enregistrements::lit(Animaux::Identites.fichier, LaPortee, portee);
-    portee.Effectifs = QStringLiteral("010005005000000000000010000000004003");
-    Enregistrements::ecrit(Animaux::Identites.fichier, LaPortee, portee);
-    Generateur::ecritFiches(Portees::Fichier, volume, [&](int k) {
-        FichePortee e = Portees::vierge();
-        e.NumFiche = int16_t(k);
-        const bool sienne = k % 100 == 0;
-        e.NumIdentification = sienne ? portee.NumIdentification.texte() : QStringLiteral("AUTRE%1").arg(k);
-        e.Bande = sienne ? portee.Bande : int16_t(1 + k % 9);
-        e.Evenement = k % 2 ? QStringLiteral("Mort") : QStringLiteral("Sevrage");
-        e.DateEvenement = QStringLiteral("01/03/2026");
-        e.NbMales = 1;
-        return e;
-    });
+    Generateur::evenementsPortee(volume, LaPortee, QStringLiteral("010005005000000000000010000000004003"));
 }
 
 

@@ -322,14 +322,11 @@ void Generateur::animauxEnLot(int n) {
     lotAnimaux(n, 1);
 }
 
-void Generateur::portee(int n, int portee) {
-    animaux(n);
+FicheIdentite Generateur::evenementsPortee(int n, int portee, const QString& effectifs) {
     FicheIdentite id{};
     Enregistrements::lit(Animaux::Identites.fichier, portee, id);
-    id.Effectifs = QStringLiteral("500250250000000000000500000000250250");
+    id.Effectifs = effectifs;
     Enregistrements::ecrit(Animaux::Identites.fichier, portee, id);
-    const QString cle = id.NumIdentification.trimmed() + QStringLiteral(" ") + QStringLiteral("%1").arg(id.Bande, 3, 10, QLatin1Char('0'));
-
     ecritFiches(Portees::Fichier, n, [&](int k) {
         FichePortee e = Portees::vierge();
         e.NumFiche = int16_t(k);
@@ -342,6 +339,13 @@ void Generateur::portee(int n, int portee) {
         e.Observation = QStringLiteral("Evénement %1").arg(k);
         return e;
     });
+    return id;
+}
+
+void Generateur::portee(int n, int portee) {
+    animaux(n);
+    const FicheIdentite id = evenementsPortee(n, portee, QStringLiteral("500250250000000000000500000000250250"));
+    const QString cle = id.NumIdentification.trimmed() + QStringLiteral(" ") + QStringLiteral("%1").arg(id.Bande, 3, 10, QLatin1Char('0'));
 
     ecritFiches(Agendas::Rappels, n, [&](int k) {
         FicheAgenda a{};

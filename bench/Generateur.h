@@ -5,6 +5,7 @@
 #include <QString>
 #include <type_traits>
 
+#include "store/FicheIdentite.h"
 #include "store/FichierCompte.h"
 
 namespace Generateur {
@@ -40,6 +41,9 @@ void animauxEnLot(int n);
 // counts; n litter events and n reminders, one in a hundred the litter's, spread over the files;
 // n lots.
 void portee(int n, int portee);
+// The head counts of litter `portee` (an animal already written) set to `effectifs`, and n events in
+// the litters' log, one in a hundred its own; the litter's identity record.
+FicheIdentite evenementsPortee(int n, int portee, const QString& effectifs);
 // Writes n cards of a breeding-animal list, one in ten deleted, identifications beginning with
 // `tete` in scattered order.
 void reproducteurs(const FichierCompte& liste, int n, const QString& tete);
