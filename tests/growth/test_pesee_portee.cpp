@@ -18,6 +18,24 @@
 namespace {
 class PeseePortee : public BancViande {
 protected:
+    // The identity record `numero` of a litter in lot "0001 Maternité": its identification and
+    // rank, its birth counts and weight (member 26), its entry date and its head count alive.
+    static QByteArray litiere(int numero, const QString& ident, int bande, const QString& naissance, const QString& date,
+                              const QString& vivants) {
+        Octets o(1288);
+        for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) o.entier(position, 0);
+        return o.entier(0, numero)
+            .texte(4, ident, 20)
+            .entier(24, bande)
+            .texte(26, naissance, 40)
+            .entier(106, 1)
+            .texte(150, u" "_qs, 1)
+            .texte(200, date, 10)
+            .texte(872, u"Porcelets <8 kg"_qs, 40)
+            .texte(914, u"0001 Maternité"_qs, 40)
+            .texte(1198, vivants + QString(33, u'0'), 40)
+            .b;
+    }
     void SetUp() override {
         BancViande::SetUp();
         // Two weighings of the litter, one of another litter of the same number.
@@ -26,19 +44,7 @@ protected:
         ajoute({.ident = u"FR12345_0042"_qs, .bande = 6, .date = u"10/03/2026"_qs, .poids = u"60"_qs, .pn = u"1.4"_qs, .age = 200, .nb = 10});
         // The litter: born 21 days ago, 12 born alive (6 males, 6 females), 1 mummified, 16.8 kg at
         // birth; 9 alive now.
-        Octets litiere(1288);
-        for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) litiere.entier(position, 0);
-        ecrit(u"\\Identite\\Identites.fic"_qs, litiere.entier(0, 1)
-                                                 .texte(4, u"FR12345_0042"_qs, 20)
-                                                 .entier(24, 6)
-                                                 .texte(26, u"012 006 006 001 000 16.8"_qs, 40)
-                                                 .entier(106, 1)
-                                                 .texte(150, u" "_qs, 1)
-                                                 .texte(200, u"21/02/2026"_qs, 10)
-                                                 .texte(872, u"Porcelets <8 kg"_qs, 40)
-                                                 .texte(914, u"0001 Maternité"_qs, 40)
-                                                 .texte(1198, u"009"_qs + QString(33, u'0'), 40)
-                                                 .b);
+        ecrit(u"\\Identite\\Identites.fic"_qs, litiere(1, u"FR12345_0042"_qs, 6, u"012 006 006 001 000 16.8"_qs, u"21/02/2026"_qs, u"009"_qs));
         ecrit(u"\\Identite\\CourIdentites.fic"_qs, "1\r\n");
         ecrit(u"\\Identite\\Lots.fic"_qs, Octets(398)
                                             .entier(0, 1)
@@ -68,20 +74,8 @@ protected:
     // A second litter, record 2: born 14 days ago, 10 born alive (5 males, 5 females), 1 stillborn,
     // 12 kg at birth; 8 alive now. No weighing yet.
     void secondePortee() {
-        Octets litiere(1288);
-        for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) litiere.entier(position, 0);
         ecrit(u"\\Identite\\Identites.fic"_qs, lit(u"\\Identite\\Identites.fic"_qs) +
-                                                 litiere.entier(0, 2)
-                                                     .texte(4, u"FR12345_0043"_qs, 20)
-                                                     .entier(24, 7)
-                                                     .texte(26, u"010 005 005 000 001 12.0"_qs, 40)
-                                                     .entier(106, 1)
-                                                     .texte(150, u" "_qs, 1)
-                                                     .texte(200, u"28/02/2026"_qs, 10)
-                                                     .texte(872, u"Porcelets <8 kg"_qs, 40)
-                                                     .texte(914, u"0001 Maternité"_qs, 40)
-                                                     .texte(1198, u"008"_qs + QString(33, u'0'), 40)
-                                                     .b);
+                                                 litiere(2, u"FR12345_0043"_qs, 7, u"010 005 005 000 001 12.0"_qs, u"28/02/2026"_qs, u"008"_qs));
         ecrit(u"\\Identite\\CourIdentites.fic"_qs, "2\r\n");
     }
     // "Fiche" of the identification register on a litter: the litter record shows it.
