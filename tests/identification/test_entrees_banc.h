@@ -7,11 +7,13 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <functional>
 
 #include "app/Agenda.h"
 #include "identification/Ident_Entrees.h"
 #include "identification/Ident_Entrees_Cons.h"
 #include "identification/Ident_Entrees_Engr.h"
+#include "store/EnregistrementAnimal.h"
 #include "store/Module1.h"
 #include "support/Banc.h"
 #include "ui/ChampDateMasque.h"
@@ -43,6 +45,35 @@ protected:
               lot(1, QStringLiteral("Verraterie"), QStringLiteral("Site A"), QStringLiteral("Bât. 2 - Case 4"),
                   QStringLiteral("01/02/2026"), QStringLiteral("Quarantaine")));
         ecrit(QStringLiteral("\\Identite\\CourLots.fic"), "1\r\n");
+    }
+
+    // An animal of lot "0001 Verraterie" (Site A, "Bât. 2 - Case 4") created as its entry card
+    // would, entered on 10/01/2026: its identification, rank and head counts (when given), a
+    // breeding sow or, from rank 1, a group of ten piglets; `change` sets what else it holds before
+    // the save. Its number.
+    int animalEntre(const QString& ident, int bande, const QString& effectifs,
+                    const std::function<void(EnregistrementAnimal::NouvelAnimal&)>& change = {}) {
+        EnregistrementAnimal::NouvelAnimal a;
+        FicheIdentite& id = a.identite;
+        id.CodePays = QStringLiteral("FR");
+        id.NumIdentification = ident;
+        id.Bande = int16_t(bande);
+        id.Race = QStringLiteral("14 Large White/Piétrain");
+        id.Destination = int16_t(bande > 0 ? 1 : 0);
+        id.TypeEntree = bande > 0 ? QStringLiteral("1 Porcelets 8 kg") : QStringLiteral("4 Reproducteurs");
+        id.CodeSortie = QStringLiteral(" ");
+        id.DateEntree = QStringLiteral("10/01/2026");
+        id.DateNaissance = QStringLiteral("__/__/____");
+        id.NbAnimaux = bande > 0 ? QStringLiteral("010") : QStringLiteral("01");
+        id.Categorie = bande > 0 ? QStringLiteral("Porcelets") : QStringLiteral("Truies");
+        id.Lot = QStringLiteral("0001 Verraterie");
+        id.Localisation = QStringLiteral("Site A");
+        id.SiteBatiment = QStringLiteral("Bât. 2 - Case 4");
+        if (!effectifs.isEmpty()) id.Effectifs = effectifs;
+        if (change) change(a);
+        const ResultatAjout r = EnregistrementAnimal::cree(a);
+        EXPECT_TRUE(r.ok());
+        return r.premier;
     }
 
     // An address record (568 bytes): number, name, reference, the rest zero.

@@ -27,33 +27,21 @@ protected:
 
     // An animal as its entry card creates it, in lot 1, born on 01/01/2026.
     int animal(const QString& ident, int bande = 0, const QString& effectifs = QString()) {
-        EnregistrementAnimal::NouvelAnimal a;
-        FicheIdentite& id = a.identite;
-        id.CodePays = QStringLiteral("FR");
-        id.NumIdentification = ident;
-        id.Bande = int16_t(bande);
-        id.Race = QStringLiteral("14 Large White/Piétrain");
-        id.Destination = int16_t(bande > 0 ? 1 : 0);
-        id.TypeEntree = QStringLiteral("4 Reproducteurs");
-        id.CodeSortie = QStringLiteral(" ");
-        id.DateEntree = QStringLiteral("10/01/2026");
-        id.DateNaissance = QStringLiteral("01/01/2026");
-        id.NbAnimaux = QStringLiteral("01");
-        id.Categorie = QStringLiteral("Truies");
-        id.Lot = Lot;
-        id.Localisation = QStringLiteral("Site A");
-        id.SiteBatiment = Batiment;
-        id.DateDebutLot = QStringLiteral("01/02/2026");
-        if (!effectifs.isEmpty()) id.Effectifs = effectifs;
-        a.entreeLot.CleAnimal = Lots::CleAnimal(id);
-        a.entreeLot.Lot = Lot;
-        a.entreeLot.Mouvement = QStringLiteral("E");
-        a.entreeLot.DateMouvement = QStringLiteral("01/02/2026");
-        a.entreeLot.Localisation = QStringLiteral("Site A");
-        a.entreeLot.SiteBatiment = Batiment;
-        const ResultatAjout r = EnregistrementAnimal::cree(a);
-        EXPECT_TRUE(r.ok());
-        return r.premier;
+        return animalEntre(ident, bande, effectifs, [&](EnregistrementAnimal::NouvelAnimal& a) {
+            FicheIdentite& id = a.identite;
+            // A sow's entry, a litter's too.
+            id.TypeEntree = QStringLiteral("4 Reproducteurs");
+            id.NbAnimaux = QStringLiteral("01");
+            id.Categorie = QStringLiteral("Truies");
+            id.DateNaissance = QStringLiteral("01/01/2026");
+            id.DateDebutLot = QStringLiteral("01/02/2026");
+            a.entreeLot.CleAnimal = Lots::CleAnimal(id);
+            a.entreeLot.Lot = Lot;
+            a.entreeLot.Mouvement = QStringLiteral("E");
+            a.entreeLot.DateMouvement = QStringLiteral("01/02/2026");
+            a.entreeLot.Localisation = QStringLiteral("Site A");
+            a.entreeLot.SiteBatiment = Batiment;
+        });
     }
     QByteArray identite(int n) const { return fiche(Identites, n, 1288, 1278); }
 };

@@ -42,26 +42,7 @@ protected:
 
     // An animal created as its entry card would: identification, rank, type, dates, lot, counts.
     int animal(const QString& ident, int bande, const QString& effectifs, const QString& naissance = QStringLiteral("__/__/____")) {
-        EnregistrementAnimal::NouvelAnimal a;
-        FicheIdentite& id = a.identite;
-        id.CodePays = QStringLiteral("FR");
-        id.NumIdentification = ident;
-        id.Bande = int16_t(bande);
-        id.Race = QStringLiteral("14 Large White/Piétrain");
-        id.Destination = int16_t(bande > 0 ? 1 : 0);
-        id.TypeEntree = bande > 0 ? QStringLiteral("1 Porcelets 8 kg") : QStringLiteral("4 Reproducteurs");
-        id.CodeSortie = QStringLiteral(" ");
-        id.DateEntree = QStringLiteral("10/01/2026");
-        id.DateNaissance = naissance;
-        id.NbAnimaux = bande > 0 ? QStringLiteral("010") : QStringLiteral("01");
-        id.Categorie = bande > 0 ? QStringLiteral("Porcelets") : QStringLiteral("Truies");
-        id.Lot = Lot;
-        id.Localisation = QStringLiteral("Site A");
-        id.SiteBatiment = Batiment;
-        if (!effectifs.isEmpty()) id.Effectifs = effectifs;
-        const ResultatAjout r = EnregistrementAnimal::cree(a);
-        EXPECT_TRUE(r.ok());
-        return r.premier;
+        return animalEntre(ident, bande, effectifs, [&](EnregistrementAnimal::NouvelAnimal& a) { a.identite.DateNaissance = naissance; });
     }
     // An event of the litter's log.
     void evenement(const QString& genre, const QString& type, const QString& categorie, int age) {
