@@ -10,6 +10,8 @@
 #include "store/Fichiers.h"
 #include "store/Journal.h"
 
+struct FicheIdentite;
+
 class Charges {
 public:
     // Record n of a record file as the window read it.
@@ -29,14 +31,27 @@ public:
     // Bytes at a position of a file, or a whole file (`position` -1).
     void retientOctets(const QString& fichier, qint64 position, const QByteArray& octets);
 
-    // Forgets what was loaded (the window loads another subject, or has saved).
-    void oublie() { lus_.clear(); }
-    bool vide() const { return lus_.empty(); }
-    const std::vector<Journal::Ecriture>& lus() const { return lus_; }
+    // The animal (individual, group or litter) the window was opened for, as its identity record n
+    // named it: the save writes nothing when the record no longer names it (the animal deleted
+    // since, or another in its place) and reports `ResultatAjout::Supprime`.
+    void animal(int n, const FicheIdentite& identite);
+    // What names animal n in its identity record: its number, country code, identification and
+    // rank, as the bytes the commit compares.
+    static Journal::Ecriture cleAnimal(int n, const FicheIdentite& identite);
 
-    // Whether every record kept still holds what was loaded.
+    // Forgets what was loaded (the window loads another subject, or has saved).
+    void oublie() {
+        lus_.clear();
+        animaux_.clear();
+    }
+    bool vide() const { return lus_.empty() && animaux_.empty(); }
+    const std::vector<Journal::Ecriture>& lus() const { return lus_; }
+    const std::vector<Journal::Ecriture>& animaux() const { return animaux_; }
+
+    // Whether every record kept still holds what was loaded, and every animal is still there.
     bool intacts() const;
 
 private:
     std::vector<Journal::Ecriture> lus_;
+    std::vector<Journal::Ecriture> animaux_;
 };

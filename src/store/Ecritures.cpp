@@ -2,8 +2,13 @@
 
 #include <QSet>
 
+#include "store/FicheIdentite.h"
 #include "store/Fichiers.h"
 #include "store/Journal.h"
+
+Ecritures::Ecritures() {
+    if (const QString attente = Journal::termine(); !attente.isEmpty()) refuse(ResultatAjout::Erreur, attente);
+}
 
 void Ecritures::ajouteEcriture(const QString& fichier, int n, const QByteArray& octets,
                                int longueur) {
@@ -28,6 +33,15 @@ void Ecritures::remplace(const QString& fichier, const QByteArray& contenu) {
 
 void Ecritures::verifie(const Charges& charges) {
     attendus_.insert(attendus_.end(), charges.lus().begin(), charges.lus().end());
+    animaux_.insert(animaux_.end(), charges.animaux().begin(), charges.animaux().end());
+}
+
+void Ecritures::verifieAnimal(int n, const FicheIdentite& identite) {
+    if (n < 1) {
+        refuse(ResultatAjout::Supprime, Animaux::Identites.fichier);
+        return;
+    }
+    animaux_.push_back(Charges::cleAnimal(n, identite));
 }
 
 void Ecritures::refuse(ResultatAjout::Etat etat, const QString& fichier) {
@@ -76,7 +90,7 @@ ResultatAjout Ecritures::execute() {
             return r;
         }
     }
-    const Journal::Resultat j = Journal::valide(ecritures, attendus_);
+    const Journal::Resultat j = Journal::valide(ecritures, attendus_, animaux_);
     switch (j.etat) {
         case Journal::Resultat::Fait: break;
         case Journal::Resultat::Refuse:
@@ -86,6 +100,11 @@ ResultatAjout Ecritures::execute() {
         case Journal::Resultat::Modifie:
             r.etat = ResultatAjout::Modifie;
             r.fichier = j.fichier;
+            break;
+        case Journal::Resultat::Supprime:
+            r.etat = ResultatAjout::Supprime;
+            r.fichier = j.fichier;
+            r.premier = r.dernier = int(j.position / FicheIdentite::Longueur) + 1;
             break;
         case Journal::Resultat::Differe:
             r.differe = true;

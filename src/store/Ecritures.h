@@ -16,6 +16,11 @@
 
 class Ecritures {
 public:
+    // A save begins: a save left waiting in the journal is completed first, before this one reads a
+    // counter or a record; when it cannot be, this save is refused and writes nothing (`execute`
+    // reports the file).
+    Ecritures();
+
     // Record n of a record file.
     template <class T>
     void enregistrement(const QString& fichier, int n, const T& fiche) {
@@ -55,6 +60,10 @@ public:
     // when the save commits. When another save changed one since, nothing is written and `execute`
     // reports `Modifie` with its file.
     void verifie(const Charges& charges);
+    // The animal the save is made for, as the window loaded its identity record n: when the record no
+    // longer names it (deleted since, or another animal in its place) nothing is written and
+    // `execute` reports `Supprime`.
+    void verifieAnimal(int n, const FicheIdentite& identite);
     template <class T>
     void verifie(const QString& fichier, int n, const T& fiche) {
         Charges c;
@@ -82,6 +91,7 @@ private:
 
     std::vector<Journal::Ecriture> ecritures_;
     std::vector<Journal::Ecriture> attendus_;
+    std::vector<Journal::Ecriture> animaux_;
     std::vector<Compte> compteurs_;
     ResultatAjout refus_;
 };

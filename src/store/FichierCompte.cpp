@@ -1,5 +1,7 @@
 #include "store/FichierCompte.h"
 
+#include "store/Journal.h"
+
 namespace {
 // The counter's value, or nothing when it is damaged: missing, empty, negative or not a number
 // while the record file holds records. A missing or unreadable counter beside an empty file is 0.
@@ -24,6 +26,13 @@ int FichierCompteOps::lisibles(const FichierCompte& f, int longueur) {
 
 ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int longueur, int nombre) {
     ResultatAjout r;
+    // A save left waiting is completed before the counter is read: its records would otherwise take
+    // the same numbers.
+    if (QString attente = Journal::termine(); !attente.isEmpty()) {
+        r.etat = ResultatAjout::Erreur;
+        r.fichier = attente;
+        return r;
+    }
     const qint64 taille = Fichiers::taille(f.fichier);
     const std::optional<int> n = compteur(f, taille);
     if (!n) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "store/Chemins.h"
+#include "store/Journal.h"
 
 QByteArray Fichiers::nomHote(const QString& relatif) {
     return QFile::encodeName(Chemins::chemin(relatif));
@@ -61,6 +62,13 @@ QString Fichiers::dossierDe(const QString& relatif) {
 }
 
 namespace {
+// Every write outside the journal first completes a save left waiting in it, so that completing it
+// later never writes over this write; while it cannot be completed, nothing is written, nor when the
+// waiting save wrote the same file (this write was made from what the file held before it).
+bool rienEnAttente(const QString& relatif) {
+    return Journal::termineAvantEcriture(relatif).isEmpty();
+}
+
 bool synchroniseLeDossier(const QString& dossier) {
     using Fichiers::Operation;
     if (!Fichiers::operation(Operation::SynchronisationDossier, dossier)) return false;
@@ -77,14 +85,15 @@ bool Fichiers::synchroniseDossier(const QString& relatifFichier) {
 }
 
 bool Fichiers::remplaceSansDossier(const QString& relatif, const QByteArray& contenu) {
-    return ecritEtRenomme(relatif, contenu);
+    return rienEnAttente(relatif) && ecritEtRenomme(relatif, contenu);
 }
 
 bool Fichiers::remplace(const QString& relatif, const QByteArray& contenu) {
-    return ecritEtRenomme(relatif, contenu) && synchroniseDossier(relatif);
+    return rienEnAttente(relatif) && ecritEtRenomme(relatif, contenu) && synchroniseDossier(relatif);
 }
 
 bool Fichiers::ecritSynchronise(const QString& relatif, const std::vector<Bloc>& blocs) {
+    if (!rienEnAttente(relatif)) return false;
     const QByteArray nom = nomHote(relatif);
     bool cree = false;
     int fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
@@ -126,6 +135,7 @@ bool Fichiers::litOctets(const QString& relatif, qint64 position, char* dest, qs
 }
 
 bool Fichiers::ecritOctets(const QString& relatif, qint64 position, const char* src, qsizetype longueur) {
+    if (!rienEnAttente(relatif)) return false;
     // Unbuffered: a write that fails leaves nothing in a buffer for the close to write later, so the
     // file holds what the result says.
     QFile f(Chemins::chemin(relatif));
@@ -147,7 +157,7 @@ bool Fichiers::inscriptible(const QString& relatif) {
 }
 
 bool Fichiers::supprime(const QString& relatif) {
-    return operation(Operation::Suppression, relatif) && ::unlink(nomHote(relatif).constData()) == 0;
+    return rienEnAttente(relatif) && operation(Operation::Suppression, relatif) && ::unlink(nomHote(relatif).constData()) == 0;
 }
 
 bool Fichiers::creeDossier(const QString& relatif) {
@@ -155,6 +165,7 @@ bool Fichiers::creeDossier(const QString& relatif) {
 }
 
 bool Fichiers::videDossier(const QString& relatif) {
+    if (!rienEnAttente(relatif)) return false;
     QDir d(Chemins::chemin(relatif));
     if (!d.exists()) return false;
     bool tout = true;

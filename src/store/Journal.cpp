@@ -236,17 +236,26 @@ QString applique(const std::vector<Journal::Ecriture>& ecritures) {
     return {};
 }
 
+// Empties the journal durably (its content cut to nothing and synced): a journal whose removal a
+// power cut undoes then holds no save, and the next start removes it unread. False when it could not be.
+bool videDurablement(int fd) {
+    return fd >= 0 && etape(Operation::Ecriture, Journal::Fichier) && ::ftruncate(fd, 0) == 0 &&
+           etape(Operation::Synchronisation, Journal::Fichier) && ::fsync(fd) == 0;
+}
+
 // Removes the journal once its writes are made, and syncs the working folder: a removal undone by a
-// power cut would make the writes again over later ones. When it cannot be removed it is emptied,
-// so that a later start never makes its writes again. False when it could not be removed.
-bool retire() {
-    if (fait(Fichiers::supprime(Journal::Fichier))) {
-        fait(Fichiers::synchroniseDossier(Journal::Fichier));
-        return true;
-    }
-    QFile f(Chemins::chemin(Journal::Fichier));
-    if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
-    return false;
+// power cut would make the writes again over later ones. When the removal is not made or not synced,
+// the journal is emptied durably instead (through a descriptor opened before the removal), so that no
+// later start makes its writes again. False when neither could be made: the journal may still make its
+// writes again, and stays waiting. `retireVide` tells whether an empty journal was left behind.
+bool retire(bool* resteVide = nullptr) {
+    const int fd = ::open(nomHote(Journal::Fichier).constData(), O_RDWR | O_CLOEXEC);
+    const bool supprime = fait(Fichiers::supprime(Journal::Fichier));
+    bool ok = supprime && fait(Fichiers::synchroniseDossier(Journal::Fichier));
+    if (!ok) ok = videDurablement(fd);
+    if (fd >= 0) ::close(fd);
+    if (resteVide) *resteVide = !supprime;
+    return ok;
 }
 
 // The folders in which the program replaces files, and so leaves its temporary files.
@@ -282,14 +291,36 @@ QString nonInscriptible(const std::vector<Journal::Ecriture>& ecritures) {
 // Completes the journal waiting in the working folder, or removes it when it is not whole. Nothing is
 // written while a file it names cannot be. The file that could not be written, `Fichier` when the
 // journal could not be removed; empty when there was nothing left to do.
-QString complete() {
+QString complete(const QString& fichier = QString(), bool* touche = nullptr) {
     if (!Fichiers::existe(Journal::Fichier)) return {};
     const auto ecritures = Journal::decode(Fichiers::litTout(Journal::Fichier));
+    if (ecritures && touche)
+        *touche = std::any_of(ecritures->begin(), ecritures->end(), [&](const Journal::Ecriture& e) { return e.fichier == fichier; });
     if (ecritures) {
         if (QString echec = nonInscriptible(*ecritures); !echec.isEmpty()) return echec;
         if (QString echec = applique(*ecritures); !echec.isEmpty()) return echec;
     }
-    return retire() ? QString() : Journal::Fichier;
+    bool resteVide = false;
+    return retire(&resteVide) && !resteVide ? QString() : Journal::Fichier;
+}
+
+// The journal's own file operations (a commit, a completion) go through the writes of Fichiers,
+// which complete a waiting journal first: within them, nothing is waiting but the journal at work.
+bool occupe = false;
+
+// Runs `f` as the journal's work: a kill in it (tests) counts as `siArret`.
+template <class F, class R>
+R auTravail(F f, R siArret) {
+    if (occupe) return f();
+    occupe = true;
+    try {
+        R r = f();
+        occupe = false;
+        return r;
+    } catch (const Arret&) {
+        occupe = false;
+        return siArret;
+    }
 }
 }  // namespace
 
@@ -399,16 +430,18 @@ bool Journal::tient(const Ecriture& attendu) {
     return n == lu.size() && lu == attendu.contenu;
 }
 
-Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const std::vector<Ecriture>& attendus) {
-    Resultat r;
-    try {
+Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const std::vector<Ecriture>& attendus,
+                                  const std::vector<Ecriture>& animaux) {
+    return auTravail([&]() -> Resultat {
         // A save that could not be completed earlier comes first: the files it names must be whole
         // before this save reads or writes them.
         if (QString echec = complete(); !echec.isEmpty()) return {Resultat::Refuse, echec};
-        // Then what this save was made from must still stand: a save of another window since would
-        // otherwise be written over.
+        // Then what this save was made from must still stand: the animal it is made for first, then
+        // the records it rewrites, which a save of another window since would otherwise lose.
+        for (const Ecriture& a : animaux)
+            if (!tient(a)) return {Resultat::Supprime, a.fichier, a.position};
         for (const Ecriture& a : attendus)
-            if (!tient(a)) return {Resultat::Modifie, a.fichier};
+            if (!tient(a)) return {Resultat::Modifie, a.fichier, a.position};
         if (essai.sansJournal) {
             const QString echec = applique(ecritures);
             return {echec.isEmpty() ? Resultat::Fait : Resultat::Refuse, echec};
@@ -429,35 +462,47 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
         if (!ok || !etape(Operation::Renommage, Fichier) || ::rename(partiel.constData(), nomHote(Fichier).constData()) != 0)
             return refuse();
         if (!fait(Fichiers::synchroniseDossier(Fichier))) {
-            ::unlink(nomHote(Fichier).constData());
-            return {Resultat::Refuse, Fichier};
+            // The rename may or may not survive a power cut: the journal is emptied durably before it
+            // goes, so that a refused save is never made at the next start. When it cannot be, the
+            // save may come back: it is made now, as committed.
+            const int jfd = ::open(nomHote(Fichier).constData(), O_RDWR | O_CLOEXEC);
+            const bool vide = videDurablement(jfd);
+            if (jfd >= 0) ::close(jfd);
+            if (vide) {
+                ::unlink(nomHote(Fichier).constData());
+                return {Resultat::Refuse, Fichier};
+            }
         }
-        // Committed: from here the save is made, now or at the next start.
+        // Committed: from here the save is made, now or before the next write.
         if (QString echec = applique(ecritures); !echec.isEmpty()) {
-            r = {Resultat::Differe, echec};
             if (surDiffere) surDiffere(echec);
-            return r;
+            return {Resultat::Differe, echec};
         }
-        retire();
-    } catch (const Arret&) {
-        return {Resultat::Refuse, QString()};
-    }
-    return r;
+        // Made in the files; a journal that could be neither removed nor emptied is made again (the
+        // same bytes) before any other write.
+        if (!retire()) {
+            if (surDiffere) surDiffere(Fichier);
+            return {Resultat::Differe, Fichier};
+        }
+        return {};
+    }, Resultat{Resultat::Refuse, QString()});
 }
 
 QString Journal::reprend() {
-    try {
+    return auTravail([] {
         retireTemporaires();
         return complete();
-    } catch (const Arret&) {
-        return Fichier;
-    }
+    }, Fichier);
 }
 
 QString Journal::termine() {
-    try {
-        return complete();
-    } catch (const Arret&) {
-        return Fichier;
-    }
+    if (occupe) return {};
+    return auTravail([] { return complete(); }, Fichier);
+}
+
+QString Journal::termineAvantEcriture(const QString& fichier) {
+    if (occupe) return {};
+    bool touche = false;
+    const QString echec = auTravail([&] { return complete(fichier, &touche); }, Fichier);
+    return echec.isEmpty() && touche ? fichier : echec;
 }

@@ -38,17 +38,24 @@ struct Resultat {
                    // the next start completes the save
         Modifie,   // a record the save expected as it was loaded was changed since (`fichier`): nothing
                    // written
+        Supprime,  // the animal the save was made for was deleted since, or another took its place
+                   // (`fichier` is its identity file): nothing written
     };
     Etat etat = Fait;
     QString fichier;
+    qint64 position = -1;  // with `Supprime` and `Modifie`, the position of what no longer holds
 };
 
 // Commits the writes: the journal, then the data files, then the journal removed. A journal still
 // waiting from an earlier save is completed first; when it cannot be, nothing is written and the
 // save is refused with the file that failed. `attendus` are bytes the files must still hold (what a
 // window loaded of the records it rewrites): they are compared once the waiting journal is complete
-// and before this one is written, and when one differs nothing is written (`Modifie`).
-Resultat valide(const std::vector<Ecriture>& ecritures, const std::vector<Ecriture>& attendus = {});
+// and before this one is written, and when one differs nothing is written (`Modifie`). `animaux` are
+// the bytes that name the animal the save is made for in its identity record, compared first: when
+// one differs nothing is written (`Supprime`). Made but not removed, a journal that could not be
+// emptied either stays waiting (`Differe` with `Fichier`), to be made again before any other write.
+Resultat valide(const std::vector<Ecriture>& ecritures, const std::vector<Ecriture>& attendus = {},
+                const std::vector<Ecriture>& animaux = {});
 
 // Whether the file holds exactly these bytes at this position (a file too short to hold them all
 // does not).
@@ -62,10 +69,16 @@ bool tient(const Ecriture& attendu);
 // (a read-only working folder, a folder of that name); empty when all went well.
 QString reprend();
 
-// Completes a journal still waiting, as every save does first (the backup before it copies the
-// files): the file that could not be written, `Fichier` when the journal could not be removed;
-// empty when none is left waiting.
+// Completes a journal still waiting. Every save does it before it reads anything (`Ecritures`), every
+// counted append before it reads its counter, every write outside the journal before it writes
+// (`Fichiers`), the backup before it copies the files: a save left waiting is never written over. The
+// file that could not be written, `Fichier` when the journal could not be removed; empty when none is
+// left waiting (and within the journal's own work).
 QString termine();
+// The same before a write outside the journal to `fichier`, whose bytes were made from what the file
+// held before: when the waiting save wrote that file, the write is refused too (`fichier`), so that
+// the waiting save is not written over; the farmer makes it again from the files as they now stand.
+QString termineAvantEcriture(const QString& fichier);
 
 // Whether a file of the data folders is a temporary file of the program (a file being replaced
 // whole, a journal being written): never data. Any other name is not, whatever it looks like.

@@ -23,11 +23,18 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
         Messages::boite(QStringLiteral("Fichier complet : enregistrement impossible"), Messages::BoutonOK | Messages::IconeCritique, titre);
     else if (resultat.etat == ResultatAjout::Modifie)
         Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
+    else if (resultat.etat == ResultatAjout::Supprime)
+        SignaleAnimalSupprime(QString(), titre);
     else if (resultat.etat == ResultatAjout::Illisible)
         SignaleEchec(resultat.fichier, QStringLiteral("Compteur illisible : "), titre);
     else
         SignaleEchec(resultat.fichier, debut, titre);
     return false;
+}
+
+void SignaleAnimalSupprime(const QString& animal, const QString& titre) {
+    Messages::boite(animal.isEmpty() ? Echecs::Supprime : Echecs::Supprime + u'\r' + animal,
+                    Messages::BoutonOK | Messages::IconeExclamation, titre);
 }
 
 void SignaleIllisible(const QString& fichier) {

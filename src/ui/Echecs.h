@@ -14,6 +14,8 @@ inline const QString Titre = QStringLiteral("Enregistrement");
 // A save refused because a record it was made from was changed by another window's save.
 inline const QString Modifie = QStringLiteral("Cette fiche a été modifiée dans une autre fenêtre depuis son affichage : rien n'a été enregistré.") +
                                u'\r' + QStringLiteral("Elle est affichée telle qu'elle est maintenant.");
+// A save refused because the animal it was made for was deleted since the window showed it.
+inline const QString Supprime = QStringLiteral("Cet animal a été supprimé depuis l'affichage de la fiche : rien n'a été enregistré.");
 // The words of the saves that report an error of recording.
 inline const QString Erreur = QStringLiteral("Erreur d'enregistrement : ");
 }  // namespace Echecs
@@ -27,8 +29,13 @@ void SignaleDiffere(const QString& fichier);
 
 // Reports an append or a creation that did not go through (a full file, a damaged counter
 // "Compteur illisible : " and the counter file, a record changed by another window's save
-// (Echecs::Modifie, exclamation icon), or a failed write as above). Nothing when it went well. Returns whether it went well.
+// (Echecs::Modifie, exclamation icon), an animal deleted since the window showed it (Echecs::Supprime,
+// exclamation icon), or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
+
+// An animal deleted since the window showed it: Echecs::Supprime, followed on the next line by the
+// animal's identification when the save was made for several animals.
+void SignaleAnimalSupprime(const QString& animal = QString(), const QString& titre = Echecs::Titre);
 
 // The same reports with "Erreur d'enregistrement : " before the file.
 inline void SignaleErreurEcriture(const QString& fichier, const QString& titre = Echecs::Titre) {

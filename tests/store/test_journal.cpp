@@ -283,3 +283,212 @@ TEST_F(JournalDesSaves, CompteurAuDelaDesEnregistrements) {
 }
 
 }  // namespace
+
+namespace {
+// A save of two counted records, one in each of two files, the first with its number in a third.
+struct SaveComptee {
+    FichierCompte a{A, u"\\Essai\\CourA.fic"_qs};
+    FichierCompte c{u"\\Essai\\C.fic"_qs, u"\\Essai\\CourC.fic"_qs};
+    ResultatAjout operator()(char lettre) const {
+        Ecritures e;
+        Quatre q{{lettre, lettre, lettre, lettre}};
+        const int n = e.ajoute(a, q);
+        Quatre r{{char('0' + n), lettre, lettre, lettre}};
+        e.ajoute(c, r);
+        return e.execute();
+    }
+};
+
+// The place of the first write of a data file after the journal's commit, by a traced run of the
+// save, the folder then put back.
+int ecritureApresCommit(const std::function<ResultatAjout()>& save, const QString& fichier) {
+    const auto avant = Coupures::etat();
+    std::vector<Fichiers::Trace> trace;
+    Journal::essai.trace = &trace;
+    save();
+    Journal::essai = {};
+    Coupures::remet(avant);
+    const size_t commit = Coupures::position(trace, Fichiers::Operation::Renommage, Journal::Fichier);
+    for (size_t i = commit; i < trace.size(); ++i)
+        if (trace[i].operation == Fichiers::Operation::Ecriture && trace[i].fichier == fichier) return int(i);
+    return -1;
+}
+}  // namespace
+
+// A save committed but left waiting (a data file's write failed after the commit) is completed before
+// the next save reads its counters and before any append outside the journal: both saves are kept,
+// neither takes the other's numbers. While it cannot be completed, those are refused and write nothing.
+TEST_F(JournalDesSaves, UneSaveEnAttenteEstTermineeAvantLaSuivante) {
+    const SaveComptee save;
+    ecrit(save.a.compteur, "1\r\n");
+    ecrit(A, "aaaa");
+    const int echec = ecritureApresCommit([&] { return save('R'); }, A);
+    ASSERT_GE(echec, 0);
+
+    Journal::essai.echec = echec;
+    repondOK();  // "Enregistrement à terminer au prochain démarrage : \Essai\A.fic"
+    const ResultatAjout premiere = save('R');
+    Journal::essai = {};
+    EXPECT_TRUE(premiere.ok());
+    EXPECT_TRUE(premiere.differe);
+    EXPECT_EQ(repondeur.boites.back().texte, u"Enregistrement à terminer au prochain démarrage : \\Essai\\A.fic"_qs);
+    ASSERT_TRUE(existe(Journal::Fichier));
+    EXPECT_EQ(lit(A), "aaaa");
+
+    // The next save completes it first, then takes the numbers after it.
+    EXPECT_TRUE(save('Z').ok());
+    EXPECT_EQ(lit(A), "aaaaRRRRZZZZ");
+    EXPECT_EQ(lit(save.a.compteur), "3\r\n");
+    EXPECT_EQ(lit(save.c.fichier), "2RRR3ZZZ");
+    EXPECT_EQ(lit(save.c.compteur), "2\r\n");
+    EXPECT_FALSE(existe(Journal::Fichier));
+
+    // Left waiting again, then a counted append outside the journal: after the waiting save.
+    Journal::essai.echec = ecritureApresCommit([&] { return save('S'); }, A);
+    repondOK();
+    ASSERT_TRUE(save('S').differe);
+    Journal::essai = {};
+    Quatre q{{'h', 'o', 'r', 's'}};
+    const ResultatAjout hors = FichierCompteOps::ajoute(save.a, q);
+    ASSERT_TRUE(hors.ok());
+    EXPECT_EQ(hors.premier, 5);
+    EXPECT_EQ(lit(A), "aaaaRRRRZZZZSSSShors");
+    EXPECT_EQ(lit(save.c.fichier), "2RRR3ZZZ4SSS");
+    EXPECT_FALSE(existe(Journal::Fichier));
+
+    // Waiting and impossible to complete (a folder in the place of C.fic): a save, an append and a
+    // single write are refused, naming that file, and nothing is written.
+    Journal::essai.echec = ecritureApresCommit([&] { return save('T'); }, A);
+    repondOK();
+    ASSERT_TRUE(save('T').differe);
+    Journal::essai = {};
+    const QByteArray c = lit(save.c.fichier);
+    ASSERT_TRUE(QFile::remove(dossier() + u"/Essai/C.fic"_qs));
+    ASSERT_TRUE(QDir().mkpath(dossier() + u"/Essai/C.fic"_qs));
+    const auto avant = Coupures::etat();
+    const ResultatAjout refusee = save('U');
+    EXPECT_EQ(refusee.etat, ResultatAjout::Erreur);
+    EXPECT_EQ(refusee.fichier, save.c.fichier);
+    const ResultatAjout refusHors = FichierCompteOps::ajoute(save.a, q);
+    EXPECT_EQ(refusHors.etat, ResultatAjout::Erreur);
+    EXPECT_EQ(refusHors.fichier, save.c.fichier);
+    EXPECT_FALSE(Enregistrements::ecrit(A, 1, q));
+    EXPECT_FALSE(Fichiers::remplace(save.a.compteur, "9\r\n"));
+    EXPECT_TRUE(Coupures::etat() == avant);
+
+    // Possible again: the waiting save first, then the new one.
+    ASSERT_TRUE(QDir().rmdir(dossier() + u"/Essai/C.fic"_qs));
+    ecrit(save.c.fichier, c);
+    EXPECT_TRUE(save('V').ok());
+    EXPECT_EQ(lit(A), "aaaaRRRRZZZZSSSShorsTTTTVVVV");
+    EXPECT_EQ(lit(save.c.fichier), "2RRR3ZZZ4SSS6TTT7VVV");
+
+    // A record rewritten outside the journal was read before the waiting save was made: when that
+    // save wrote the same file, the rewrite is refused once the save is completed, and can be made
+    // again from the files as they now stand.
+    Journal::essai.echec = ecritureApresCommit([&] { return save('X'); }, A);
+    repondOK();
+    ASSERT_TRUE(save('X').differe);
+    Journal::essai = {};
+    Quatre premier{{'1', '1', '1', '1'}};
+    EXPECT_FALSE(Enregistrements::ecrit(A, 1, premier));
+    EXPECT_FALSE(existe(Journal::Fichier));
+    EXPECT_EQ(lit(A), "aaaaRRRRZZZZSSSShorsTTTTVVVVXXXX");
+    EXPECT_TRUE(Enregistrements::ecrit(A, 1, premier));
+    EXPECT_EQ(lit(A), "1111RRRRZZZZSSSShorsTTTTVVVVXXXX");
+}
+
+// The journal's removal: when it cannot be made durable, the journal is emptied durably instead, so
+// that a power cut never brings the save back over later ones; the save is made. When the commit's
+// own sync fails, the journal is emptied before it goes: a refused save never comes back.
+TEST_F(JournalDesSaves, RetraitDuJournalQuiEchoue) {
+    const SaveComptee save;
+    using Fichiers::Operation;
+    struct Cas {
+        const char* nom;
+        Operation operation;
+        QString fichier;
+        bool faite;
+    };
+    const Cas cas[] = {
+        {"suppression", Operation::Suppression, Journal::Fichier, true},
+        {"synchronisation du dossier apres le retrait", Operation::SynchronisationDossier, QString(), true},
+        {"synchronisation du dossier au commit", Operation::SynchronisationDossier, QString(), false},
+    };
+    for (const Cas& k : cas) {
+        const auto avant = Coupures::etat();
+        std::vector<Fichiers::Trace> trace;
+        Journal::essai.trace = &trace;
+        ASSERT_TRUE(save('W').ok());
+        Journal::essai = {};
+        Coupures::remet(avant);
+        // The commit's folder sync is the first of the working folder; the removal's the last.
+        size_t i = k.faite ? trace.size() : 0;
+        if (k.faite) {
+            while (i > 0 && !(trace[i - 1].operation == k.operation && trace[i - 1].fichier == k.fichier)) --i;
+            ASSERT_GT(i, 0u) << k.nom;
+            --i;
+        } else {
+            i = Coupures::position(trace, k.operation, k.fichier);
+        }
+        ASSERT_LT(i, trace.size()) << k.nom;
+        Journal::essai.echec = int(i);
+        const ResultatAjout r = save('W');
+        Journal::essai = {};
+        EXPECT_EQ(r.ok(), k.faite) << k.nom;
+        EXPECT_FALSE(r.differe) << k.nom;
+        if (existe(Journal::Fichier)) EXPECT_EQ(lit(Journal::Fichier), QByteArray()) << k.nom;
+        const auto apres = Coupures::etat();
+        // Started again: nothing made twice, nothing refused made.
+        EXPECT_TRUE(Journal::reprend().isEmpty()) << k.nom;
+        EXPECT_FALSE(existe(Journal::Fichier)) << k.nom;
+        auto sansJournal = [](Coupures::Etat e) {
+            e.erase(Journal::Fichier);
+            return e;
+        };
+        EXPECT_TRUE(sansJournal(Coupures::etat()) == sansJournal(apres)) << k.nom;
+        if (!k.faite) EXPECT_TRUE(sansJournal(apres) == sansJournal(avant)) << k.nom;
+        Coupures::remet(avant);
+    }
+}
+
+// A save made for an animal writes nothing once its identity record no longer names it: deleted,
+// or another animal in its place. Its other members may change meanwhile (an edit card's save).
+TEST_F(JournalDesSaves, SaveDUnAnimalSupprime) {
+    FicheIdentite rosa{};
+    rosa.NumFiche = 2;
+    rosa.CodePays = u"FR"_qs;
+    rosa.NumIdentification = u"ROSA"_qs;
+    rosa.Nom = u"Rosa"_qs;
+    auto place = [&](const FicheIdentite& f) { ecrit(Animaux::Identites.fichier, QByteArray(FicheIdentite::Longueur, '\0') + QByteArray(reinterpret_cast<const char*>(&f), sizeof f)); };
+    ASSERT_TRUE(QDir().mkpath(dossier() + u"/Identite"_qs));
+    auto enregistre = [&] {
+        Ecritures e;
+        Charges c;
+        c.animal(2, rosa);
+        e.verifie(c);
+        e.octets(A, 0, "ev");
+        return e.execute();
+    };
+    FicheIdentite renommee = rosa;
+    renommee.Nom = u"Rosa la grande"_qs;
+    place(renommee);
+    EXPECT_TRUE(enregistre().ok());
+    EXPECT_EQ(lit(A), "ev");
+
+    FicheIdentite supprimee = rosa, autre = rosa;
+    supprimee.NumIdentification.marqueSupprime();
+    autre.NumIdentification = u"ZOE"_qs;
+    for (const FicheIdentite& f : {supprimee, autre}) {
+        place(f);
+        ecrit(A, "--");
+        const ResultatAjout r = enregistre();
+        EXPECT_EQ(r.etat, ResultatAjout::Supprime);
+        EXPECT_EQ(r.fichier, Animaux::Identites.fichier);
+        EXPECT_EQ(lit(A), "--");
+        EXPECT_FALSE(existe(Journal::Fichier));
+    }
+    // An identity file cut short before the animal counts as deleted.
+    ecrit(Animaux::Identites.fichier, QByteArray(100, '\0'));
+    EXPECT_EQ(enregistre().etat, ResultatAjout::Supprime);
+}
