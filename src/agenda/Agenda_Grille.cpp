@@ -211,8 +211,7 @@ void Agenda_Grille::deplaceRappel(const QString& jour, bool dateDuJour) {
 }
 
 void Agenda_Grille::fermeApres() {
-    // Closed once the event that asked for it has returned: its control goes with the window.
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 void Agenda_Grille::MenuImpression_Click() {

@@ -211,8 +211,7 @@ bool BlocNotes::sauveNote() {
 
 void BlocNotes::Command1_Click() {
     if (!sauveNote()) return;
-    // Closed once the click has returned: the button goes with the window.
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 void BlocNotes::etatTouches() {

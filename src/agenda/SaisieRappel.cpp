@@ -155,6 +155,5 @@ void SaisieRappel::EnregistreRappel() {
     f.LotAgenda = combos_[2]->currentText();
     f.Note = ListesChoix::texteEnregistre(note_);
     if (!OperationsAgenda::ajouteRappel(f)) return;
-    // Closed once the click has returned: the button goes with the window.
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }

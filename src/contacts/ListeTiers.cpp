@@ -319,6 +319,5 @@ void ListeTiers::SupprimeTiers(int code) {
 }
 
 void ListeTiers::fermeApres() {
-    // Closed once the event that asked for it has returned: its controls go with the window.
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }

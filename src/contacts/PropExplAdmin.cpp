@@ -152,7 +152,7 @@ void PropExplAdmin::Command0_Click() {
         return;
     }
     if (!intervenants_.sauve()) return;
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 DECLARE_FENETRE(PropExplAdmin)

@@ -138,8 +138,7 @@ bool PropSanitAdministration::ecritListe(int i) {
 void PropSanitAdministration::Command_Click(int i) {
     if (!editeurs_[size_t(i)].enregistre()) return;
     if (!ecritListe(i)) return;
-    if (Module1.ListeAppelee.startsWith(Etiquette))
-        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    if (Module1.ListeAppelee.startsWith(Etiquette)) fermeApresEnregistrement();
 }
 
 void PropSanitAdministration::Text_Entree(int i) {

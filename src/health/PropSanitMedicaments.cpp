@@ -361,7 +361,7 @@ void PropSanitMedicaments::Command1_Click() {
     videCarte();
     remplitMedicaments();
     ouverte_ = 0;
-    if (Module1.ListeAppelee == nom()) QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    if (Module1.ListeAppelee == nom()) fermeApresEnregistrement();
 }
 
 void PropSanitMedicaments::List0_KeyDown(int codeTouche) {

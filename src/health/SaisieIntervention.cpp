@@ -411,7 +411,7 @@ void SaisieIntervention::enregistreConsultation() {
     // An act deleted since it was shown has nothing left to correct: the window says so and closes.
     if (!EnregistrementSanitaire::acteVivant(acte_)) {
         Messages::boite(ActeSupprime, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
-        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+        fermeApresEnregistrement();
         return;
     }
     const ResultatAjout r =
@@ -421,7 +421,7 @@ void SaisieIntervention::enregistreConsultation() {
         if (r.etat == ResultatAjout::Modifie) rechargeActe();
         return;
     }
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 void SaisieIntervention::rechargeActe() {
@@ -441,5 +441,5 @@ void SaisieIntervention::Command1_Click() {
     const EnregistrementSanitaire::Resultat r =
         EnregistrementSanitaire::enregistre(acte(), liste, lignes, {.rappelsSoins = config_.rappelsSoins, .evenement = evenementLie()});
     if (!SignaleErreurAjout(r.ajout)) return;
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }

@@ -389,7 +389,7 @@ void SaisiePrescription::enregistreConsultation() {
     // A line deleted since it was shown has nothing left to correct: the window says so and closes.
     if (n > 0 && !EnregistrementSanitaire::ligneVivante(n)) {
         Messages::boite(LigneSupprimee, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
-        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+        fermeApresEnregistrement();
         return;
     }
     FicheOrdonnance f = ligne();
@@ -407,7 +407,7 @@ void SaisiePrescription::enregistreConsultation() {
             f.NumFiche = int16_t(n);
             s->ecritLigne(l, n, f, posologie());
         }
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 void SaisiePrescription::Command1_Click() {
@@ -422,5 +422,5 @@ void SaisiePrescription::Command1_Click() {
         const int l = s->ligneNouvelle();
         s->ecritLigne(l, numero, f, posologie());
     }
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }

@@ -127,7 +127,7 @@ void Sanitaire_Bat_Enr::Command3_Click() {
     f.ReserveDate1 = QString();
     f.ReserveTexte1 = QString();
     if (!SignaleErreurAjout(BatimentsSanitaires::ajoute(f))) return;
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 DECLARE_FENETRE(Sanitaire_Bat_Enr)

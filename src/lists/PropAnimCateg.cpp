@@ -64,8 +64,7 @@ void PropAnimCateg::Command1_Click() {
         e.deselectionne();
         return;
     }
-    if (Module1.ListeAppelee == nom())
-        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    if (Module1.ListeAppelee == nom()) fermeApresEnregistrement();
 }
 
 DECLARE_FENETRE(PropAnimCateg)

@@ -90,7 +90,7 @@ void Mouvements_Lots::Command1_Click() {
     // Changed by another window since it was loaded: the present place shown again, nothing written.
     if (!fait) return montreLot();
     charges_.oublie();
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 DECLARE_FENETRE(Mouvements_Lots)

@@ -62,7 +62,7 @@ void Mouvements_Lots_Cons::Command1_Click() {
     // Changed by another window since it was loaded: the movement shown again, nothing written.
     if (!fait) return montreMouvement();
     charges_.oublie();
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeApresEnregistrement();
 }
 
 DECLARE_FENETRE(Mouvements_Lots_Cons)

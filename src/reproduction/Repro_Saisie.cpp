@@ -325,10 +325,11 @@ void Repro_Saisie::Command1_Click(int index) {
     // The health act entered next links itself to this event.
     Module1.NumFicheRepro = static_cast<int16_t>(r.numero);
     if (index == 1 && Fenetres::parNom(QStringLiteral("Repro_Interventions"))) {
+        enregistrementFait();
         OuvreFenetre(QStringLiteral("Repro_Interventions"));
         return;
     }
-    QTimer::singleShot(0, this, [this] { decharger(); });
+    fermeApresEnregistrement();
 }
 
 DECLARE_FENETRE(Repro_Saisie)

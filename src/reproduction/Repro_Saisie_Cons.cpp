@@ -123,10 +123,11 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
     }
     lue_ = f;
     if (index == 1) {
+        enregistrementFait();
         OuvreFenetre(InterventionsCons);
         return;
     }
-    QTimer::singleShot(0, this, [this] { decharger(); });
+    fermeApresEnregistrement();
 }
 
 void Repro_Saisie_Cons::recharge() {

@@ -297,8 +297,7 @@ bool EditeurListe::enregistre() {
 
 void EditeurListe::fermeApresAjout() {
     if (m_.etiquetteAjoutRapide.isEmpty() || Module1.ListeAppelee != m_.etiquetteAjoutRapide) return;
-    // Closed once the click has returned: the controls go with the window.
-    QMetaObject::invokeMethod(fenetre_, [f = fenetre_] { f->decharger(); }, Qt::QueuedConnection);
+    fenetre_->fermeApresEnregistrement();
 }
 
 void EditeurListe::supprime(int codeTouche) {

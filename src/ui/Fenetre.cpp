@@ -38,6 +38,7 @@ Fenetre::~Fenetre() {
 void Fenetre::charger() {
     if (charge_) return;
     charge_ = true;
+    enregistree_ = false;
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("surface"));
     // The forms' default font; a window or a control that is designed otherwise sets its own.
@@ -63,28 +64,77 @@ void Fenetre::afficher() {
     activer();
 }
 
+namespace {
+bool saisie(QEvent::Type t) {
+    switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The window an object belongs to: a control, a menu item or a menu of it.
+Fenetre* fenetreDe(QObject* o) {
+    for (; o; o = o->parent())
+        if (auto* f = qobject_cast<Fenetre*>(o)) return f;
+    return nullptr;
+}
+}  // namespace
+
 // Any input of the user settles what is active: a pending activation that the platform never
-// reported stops holding the others back.
+// reported stops holding the others back. A window that made its save and is closing takes none.
 class FiltreSaisie : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (!saisie(e->type())) return false;
+        if (const Fenetre* f = fenetreDe(o); f && f->enregistree()) return true;
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) registre().attendu = nullptr;
-        return QObject::eventFilter(o, e);
+        return false;
     }
 };
 
+namespace {
+void installeFiltreSaisie() {
+    static bool installe = false;
+    if (installe || !qApp) return;
+    qApp->installEventFilter(new FiltreSaisie(qApp));
+    installe = true;
+}
+}  // namespace
+
 void Fenetre::activer() {
-    static bool filtreInstalle = false;
-    if (!filtreInstalle && qApp) {
-        qApp->installEventFilter(new FiltreSaisie(qApp));
-        filtreInstalle = true;
-    }
+    installeFiltreSaisie();
     registre().attendu = isActiveWindow() ? nullptr : this;
     activateWindow();
     // Let the platform report the activations already asked for, so that none arrives stale.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Fenetres::activation(this);
+}
+
+void Fenetre::enregistrementFait() {
+    installeFiltreSaisie();
+    enregistree_ = true;
+}
+
+void Fenetre::fermeApresEnregistrement() {
+    enregistrementFait();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A closing handler that refuses leaves the window open: it takes input again.
+            if (enregistree_ && !decharger()) enregistree_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 void Fenetre::masquer() {
@@ -105,6 +155,7 @@ bool Fenetre::decharger() {
     hide();
     discardControles();
     charge_ = false;
+    enregistree_ = false;
     if (visible || Fenetres::active() == this) Fenetres::fermeture(this);
     return true;
 }

@@ -30,6 +30,14 @@ public:
     bool decharger();
     // Activates the window as the user would by clicking it.
     void activer();
+    // After a save is made, a window that closes takes no more input (clicks, keys, menu items)
+    // until it has closed: one click, one save, however quickly the second click of a double-click
+    // comes. `fermeApresEnregistrement` then closes it once the events already queued have run;
+    // `enregistrementFait` leaves it to the window it opened next to close it.
+    void enregistrementFait();
+    void fermeApresEnregistrement();
+    // Whether the window made its save and is closing: it takes no more input.
+    bool enregistree() const { return enregistree_; }
 
     // A control of the window by its design name, loading the window if needed.
     template <class T>
@@ -74,6 +82,7 @@ private:
 
     bool charge_ = false;
     bool enDechargement_ = false;
+    bool enregistree_ = false;
     QWidget* surface_ = nullptr;
 };
 

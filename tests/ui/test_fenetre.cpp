@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -51,8 +52,70 @@ public:
     EssaiB() : Essai(nom()) {}
 };
 
+// A window that saves on its button, then closes.
+class EssaiSave : public Essai {
+public:
+    static QString nom() { return QStringLiteral("EssaiSave"); }
+    EssaiSave() : Essai(nom()) {}
+    int saves = 0;
+
+protected:
+    void construire() override {
+        Essai::construire();
+        auto* b = new QPushButton(QStringLiteral("Enregistrer"), surface());
+        b->setObjectName(QStringLiteral("Enregistrer"));
+        connect(b, &QPushButton::clicked, this, [this] {
+            ++saves;
+            fermeApresEnregistrement();
+        });
+        connect(controle<QLineEdit>(QStringLiteral("Text1")), &QLineEdit::returnPressed, this, [this] {
+            ++saves;
+            fermeApresEnregistrement();
+        });
+    }
+};
+
 class CycleDeVie : public Banc {};
 }  // namespace
+
+// A double-click on a save button, delivered as the mouse gives it before the window's queued close
+// runs, saves once; the window takes no keys either, then closes. Loaded again, it takes input.
+TEST_F(CycleDeVie, UnClicUneSave) {
+    EssaiSave& f = Fenetres::get<EssaiSave>();
+    f.afficher();
+    auto* bouton = f.controle<QPushButton>(QStringLiteral("Enregistrer"));
+    auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
+    const QPoint centre = bouton->rect().center();
+    QTest::mousePress(bouton, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(bouton, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
+    QTest::keyClick(texte, Qt::Key_Return);
+    QTest::keyClicks(texte, QStringLiteral("x"));
+    EXPECT_EQ(f.saves, 1);
+    EXPECT_EQ(texte->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f.enregistree());
+    laisseFiler();
+    EXPECT_FALSE(f.estChargee());
+    EXPECT_FALSE(f.enregistree());
+
+    f.afficher();
+    QTest::mouseClick(f.controle<QPushButton>(QStringLiteral("Enregistrer")), Qt::LeftButton);
+    EXPECT_EQ(f.saves, 2);
+    laisseFiler();
+
+    // A closing handler that refuses keeps the window open, and it takes input again.
+    f.afficher();
+    f.refuse = true;
+    QTest::mouseClick(f.controle<QPushButton>(QStringLiteral("Enregistrer")), Qt::LeftButton);
+    laisseFiler();
+    EXPECT_TRUE(f.estChargee());
+    EXPECT_FALSE(f.enregistree());
+    QTest::mouseClick(f.controle<QPushButton>(QStringLiteral("Enregistrer")), Qt::LeftButton);
+    EXPECT_EQ(f.saves, 4);
+    f.refuse = false;
+    laisseFiler();
+}
 
 TEST_F(CycleDeVie, ToucherUnControleChargeSansAfficher) {
     EssaiA& a = Fenetres::get<EssaiA>();
