@@ -236,6 +236,17 @@ QString applique(const std::vector<Journal::Ecriture>& ecritures) {
     return {};
 }
 
+// A descriptor closed when it goes out of scope, however that happens (a kill in a test throws).
+struct Descripteur {
+    const int fd;
+    explicit Descripteur(int d) : fd(d) {}
+    ~Descripteur() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+};
+
 // Empties the journal durably (its content cut to nothing and synced): a journal whose removal a
 // power cut undoes then holds no save, and the next start removes it unread. False when it could not be.
 bool videDurablement(int fd) {
@@ -249,11 +260,10 @@ bool videDurablement(int fd) {
 // later start makes its writes again. False when neither could be made: the journal may still make its
 // writes again, and stays waiting. `retireVide` tells whether an empty journal was left behind.
 bool retire(bool* resteVide = nullptr) {
-    const int fd = ::open(nomHote(Journal::Fichier).constData(), O_RDWR | O_CLOEXEC);
+    const Descripteur fd(::open(nomHote(Journal::Fichier).constData(), O_RDWR | O_CLOEXEC));
     const bool supprime = fait(Fichiers::supprime(Journal::Fichier));
     bool ok = supprime && fait(Fichiers::synchroniseDossier(Journal::Fichier));
-    if (!ok) ok = videDurablement(fd);
-    if (fd >= 0) ::close(fd);
+    if (!ok) ok = videDurablement(fd.fd);
     if (resteVide) *resteVide = !supprime;
     return ok;
 }
@@ -465,10 +475,8 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
             // The rename may or may not survive a power cut: the journal is emptied durably before it
             // goes, so that a refused save is never made at the next start. When it cannot be, the
             // save may come back: it is made now, as committed.
-            const int jfd = ::open(nomHote(Fichier).constData(), O_RDWR | O_CLOEXEC);
-            const bool vide = videDurablement(jfd);
-            if (jfd >= 0) ::close(jfd);
-            if (vide) {
+            const Descripteur journal(::open(nomHote(Fichier).constData(), O_RDWR | O_CLOEXEC));
+            if (videDurablement(journal.fd)) {
                 ::unlink(nomHote(Fichier).constData());
                 return {Resultat::Refuse, Fichier};
             }
