@@ -8,13 +8,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "Fermes.h"
 #include "health/Repro_Interventions_Cons.h"
 #include "health/Repro_Prescriptions_Cons.h"
 #include "health/Sanitaire_Interventions_Cons.h"
 #include "health/Sanitaire_Prescriptions_Cons.h"
 #include "store/EnregistrementSanitaire.h"
 #include "store/Module1.h"
-#include "support/Concurrence.h"
 
 namespace {
 // A stored line of a product, its other members blank.
@@ -31,10 +31,10 @@ FicheOrdonnance ligne(const QString& produit, const QString& viande) {
     l.DateRappel = QStringLiteral("__/__/____");
     return l;
 }
+}  // namespace
 
-// Act 1 of the sow, for two animals (act 2 the second's), with two lines: lines 1 and 2 for the sow,
-// their copies 3 and 4.
-void acteDeDeuxAnimaux(FenetresConcurrentes&) {
+namespace Fermes {
+void acteDeDeuxAnimaux(F&) {
     EnregistrementSanitaire::Acte a;
     a.date = QStringLiteral("05/03/2026");
     a.type = 2;
@@ -49,20 +49,12 @@ void acteDeDeuxAnimaux(FenetresConcurrentes&) {
         {.rappelsSoins = false});
     ASSERT_TRUE(r.ajout.ok());
 }
+}  // namespace Fermes
 
-// The act's consultation of that kind opened on act 1.
-template <class T>
-Fenetre* acte(FenetresConcurrentes&) {
-    Module1.NumFicheMedic = 1;
-    return &FenetresConcurrentes::ouvreFenetre<T>();
-}
-
-// The prescription-line consultation of that kind opened on line 1.
-template <class T>
-Fenetre* ligneConsultee(FenetresConcurrentes&) {
-    Module1.NumFicheOrdonnance = 1;
-    return &FenetresConcurrentes::ouvreFenetre<T>();
-}
+namespace {
+using Fermes::acte;
+using Fermes::acteDeDeuxAnimaux;
+using Fermes::ligneConsultee;
 
 // "Enregistrer", then the window closed by its save.
 template <class T>

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "Fermes.h"
 #include "identification/Genealogie.h"
 #include "identification/Ident_Entrees_Cons.h"
 #include "identification/Ident_Sorties.h"
@@ -15,12 +16,8 @@
 #include "store/FicheLot.h"
 #include "store/Module1.h"
 #include "store/OperationsLots.h"
-#include "support/Concurrence.h"
 
-namespace {
-using F = FenetresConcurrentes;
-
-// Animal 1: a sow born on 01/01/2026 in lot 1, or a litter of rank 3 with 5 males and 5 females left.
+namespace Fermes {
 void animal(bool portee) {
     Module1.DateJour = QStringLiteral("14/03/2026");
     EnregistrementAnimal::NouvelAnimal a;
@@ -41,17 +38,26 @@ void animal(bool portee) {
     ASSERT_TRUE(EnregistrementAnimal::cree(a).ok());
 }
 
-// An exit saved on the exit card of animal 1 (the litter's, or the breeding animal's).
-void sortie(F& t, bool portee, const QString& type, const QString& note) {
+CarteSortie& carteSortie(bool portee, const QString& type, const QString& note) {
     Module1.NumFicheAnimal = 1;
     CarteSortie* c = portee ? static_cast<CarteSortie*>(&F::ouvreFenetre<Ident_Sorties_Engr>())
                             : static_cast<CarteSortie*>(&F::ouvreFenetre<Ident_Sorties>());
-    ASSERT_TRUE(F::choisit(c->Combo1(0), type));
+    EXPECT_TRUE(F::choisit(c->Combo1(0), type));
     if (portee) c->TextNb(10)->setText(QStringLiteral("1"));
     F::tape(c->Text(3), note);
-    F::clique(c->Command1());
-    ASSERT_FALSE(c->estChargee());
-    (void)t;
+    return *c;
+}
+}  // namespace Fermes
+
+namespace {
+using F = FenetresConcurrentes;
+using Fermes::animal;
+
+// An exit saved on the exit card of animal 1 (the litter's, or the breeding animal's).
+void sortie(F&, bool portee, const QString& type, const QString& note) {
+    CarteSortie& c = Fermes::carteSortie(portee, type, note);
+    F::clique(c.Command1());
+    ASSERT_FALSE(c.estChargee());
 }
 
 const std::vector<CasConcurrent> Cas = {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "Fermes.h"
 #include "growth/Ident_Pesee.h"
 #include "growth/Viande.h"
 #include "growth/Viande_Pesee.h"
@@ -22,16 +23,11 @@
 #include "movements/PropAnimLots.h"
 #include "reproduction/Repro_Entrees_Cons.h"
 #include "store/Module1.h"
-#include "support/Concurrence.h"
 #include "support/FichesLots.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Grille.h"
 
-namespace {
-using F = FenetresConcurrentes;
-
-// Two buildings; lot 1 "Engrais" in Site A Bât 1 since 01/02/2024 (its first movement open), lot 2
-// "Maternité" in Site B Loge 2; a sow in lot 1.
+namespace Fermes {
 void ferme(F& f) {
     Module1.DateJour = QStringLiteral("14/03/2026");
     f.ecrit(u"\\Propos\\Admin\\PropBat.fic"_qs, ficheBatiment(1, u"Site A"_qs, u"Bât 1"_qs) + ficheBatiment(2, u"Site B"_qs, u"Loge 2"_qs));
@@ -49,7 +45,6 @@ void ferme(F& f) {
     f.ecrit(u"\\Identite\\CourIdentites.fic"_qs, "1\r\n");
 }
 
-// The lot register open, the row of lot n double-clicked and an item of its menu chosen.
 Mouvements& menuLot(F& f, int lot, const QString& element) {
     auto& m = *static_cast<Mouvements*>(f.ouvre(u"Mouvements"_qs));
     Grille* g = m.Grid1();
@@ -65,16 +60,36 @@ Mouvements& menuLot(F& f, int lot, const QString& element) {
     return m;
 }
 
-// Lot 1 moved from the register: Site B Loge 2 from 10/06/2024, its stay in Site A closed on
-// 09/06/2024.
-void deplaceLot1(F& f) {
+Mouvements_Lots& deplacementLot1(F& f) {
     menuLot(f, 1, u"MenuFlotDeplacer"_qs);
     auto& d = Fenetres::get<Mouvements_Lots>();
     EXPECT_TRUE(d.isVisible());
     d.MaskEdBoxDate(1)->setText(u"09/06/2024"_qs);
     d.MaskEdBoxDate(2)->setText(u"10/06/2024"_qs);
     EXPECT_TRUE(F::choisit(d.Combo1(1), u"Site B Loge 2"_qs));
-    F::clique(d.Command1());
+    return d;
+}
+
+Mouvements_Lots_Cons& correctionMouvement1(F& f) {
+    menuLot(f, 1, u"MenuFlotSuiviLot"_qs);
+    auto& h = Fenetres::get<Mouvements_Lots_Histo>();
+    h.Grid1bis()->setRow(1);
+    h.Grid1bis_Click();
+    return Fenetres::get<Mouvements_Lots_Cons>();
+}
+}  // namespace Fermes
+
+namespace {
+using F = FenetresConcurrentes;
+using Fermes::correctionMouvement1;
+using Fermes::deplacementLot1;
+using Fermes::ferme;
+using Fermes::menuLot;
+
+// Lot 1 moved from the register: Site B Loge 2 from 10/06/2024, its stay in Site A closed on
+// 09/06/2024.
+void deplaceLot1(F& f) {
+    F::clique(deplacementLot1(f).Command1());
     F::laisseFiler();
 }
 
@@ -179,11 +194,7 @@ const std::vector<CasConcurrent> Cas = {
      }},
     {"CorrectionDeMouvement_LotDeplace", ferme,
      [](F& f) -> Fenetre* {
-         menuLot(f, 1, u"MenuFlotSuiviLot"_qs);
-         auto& h = Fenetres::get<Mouvements_Lots_Histo>();
-         h.Grid1bis()->setRow(1);
-         h.Grid1bis_Click();
-         auto& c = Fenetres::get<Mouvements_Lots_Cons>();
+         auto& c = correctionMouvement1(f);
          EXPECT_TRUE(c.MaskEdBoxDate(3)->estVide());
          return &c;
      },

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Fermes.h"
 #include "movements/Mouvements_Lots.h"
 #include "reproduction/Repro.h"
 #include "reproduction/Repro_Entrees.h"
@@ -19,7 +20,6 @@
 #include "store/FicheRepro.h"
 #include "store/Module1.h"
 #include "store/OperationsLots.h"
-#include "support/Concurrence.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Grille.h"
 
@@ -27,10 +27,10 @@ namespace {
 using T = FenetresConcurrentes;
 
 const QString Truie = QStringLiteral("FR12345_2009_00012");
+}  // namespace
 
-// The sow Bella (animal 1) in the lot "0001 Maternité" at "Site A - Bât. M", inseminated on
-// 22/11/2025 (event 1, its term open), on 14/03/2026.
-void truie(T& t) {
+namespace Fermes {
+void truie(F& t) {
     t.horloge(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
     Module1.DateJour = QStringLiteral("14/03/2026");
     ASSERT_TRUE(Lots::creeLot(QStringLiteral("Maternité"), {QStringLiteral("Salle 2"), QStringLiteral("Site A - Bât. M"),
@@ -67,10 +67,16 @@ void truie(T& t) {
     ASSERT_TRUE(Repros::ajoute(r).ok());
 }
 
-// Bella's litter of 6 males and 5 females born on 10/03/2026 (animal 2, bande 3), recorded on its
-// birth sheet.
-void portee(T& t) {
-    truie(t);
+Repro_Saisie& saisieEvenement(F&) {
+    // A register already shown stays as it is: its activation would close the windows opened from it.
+    auto& r = Fenetres::get<Repro>();
+    if (!r.isVisible()) r.afficher();
+    r.Grid2()->setRow(1);
+    r.Grid2_MouseDown(Qt::RightButton);
+    return Fenetres::get<Repro_Saisie>();
+}
+
+Repro_Entrees& feuilleNaissance(F&) {
     Repro_Entrees::MiseBas m;
     m.femelle = {1, Truie, 0, QStringLiteral("Bella"), QStringLiteral("0001 Maternité"), QStringLiteral("Truies")};
     m.race = QStringLiteral("11 Large White");
@@ -81,13 +87,43 @@ void portee(T& t) {
     m.evenement.voir = m.evenement.terme = ChampDateMasque::Vide;
     Repro_Entrees& f = Repro_Entrees::ouvre(m);
     for (const auto& [i, n] : {std::pair{2, "6"}, std::pair{3, "5"}, std::pair{6, "16.5"}}) {
-        T::tape(f.TextNb(i), QString::fromLatin1(n));
-        T::quitteChamp(f.TextNb(i));
+        F::tape(f.TextNb(i), QString::fromLatin1(n));
+        F::quitteChamp(f.TextNb(i));
     }
-    T::clique(f.Command1());
+    return f;
+}
+
+void portee(F& t) {
+    truie(t);
+    Repro_Entrees& f = feuilleNaissance(t);
+    F::clique(f.Command1());
     ASSERT_FALSE(f.estChargee());
     ASSERT_EQ(Module1.NumFicheAnimal, 2);
 }
+
+Repro_Saisie_Cons& consultationEvenement1(F&) {
+    auto& r = F::ouvreFenetre<Repro>();
+    Grille* g = r.Grid1();
+    int l = 1;
+    while (l < g->Rows() && g->TextMatrix(l, 0).trimmed() != QStringLiteral("1")) ++l;
+    EXPECT_LT(l, g->Rows()) << "event 1 is not in the register";
+    g->setRow(l);
+    g->setRowSel(l);
+    return F::ouvreFenetre<Repro_Saisie_Cons>();
+}
+
+Repro_Entrees_Cons& fichePortee(F&) {
+    Module1.NumFicheAnimal = 2;
+    return F::ouvreFenetre<Repro_Entrees_Cons>();
+}
+}  // namespace Fermes
+
+namespace {
+using Fermes::consultationEvenement1;
+using Fermes::fichePortee;
+using Fermes::portee;
+using Fermes::saisieEvenement;
+using Fermes::truie;
 
 // The same litter with a death of 1 male on 12/03/2026 in its log (event 1).
 void porteeAvecMort(T& t) {
@@ -99,11 +135,6 @@ void porteeAvecMort(T& t) {
     T::tape(f.TextNb(8), QStringLiteral("1"));
     T::clique(f.Command1());
     ASSERT_FALSE(f.estChargee());
-}
-
-Repro_Entrees_Cons& fichePortee() {
-    Module1.NumFicheAnimal = 2;
-    return T::ouvreFenetre<Repro_Entrees_Cons>();
 }
 
 // The log's double-click on its first event.
@@ -133,34 +164,26 @@ void porteeDeplacee(T&, Fenetre* f) {
     EXPECT_FALSE(p.Command2()->isVisible());
 }
 
-// The row of event n in the register's event grid.
-int ligneEvenement(Repro& r, int n) {
-    Grille* g = r.Grid1();
-    for (int l = 1; l < g->Rows(); ++l)
-        if (g->TextMatrix(l, 0).trimmed() == QString::number(n)) return l;
-    return 0;
-}
-
 const std::vector<CasConcurrent> Cas = {
     {"FichePortee_NouvelleMort_LotDeplace", portee,
-     [](T&) -> Fenetre* {
-         auto& f = fichePortee();
+     [](T& t) -> Fenetre* {
+         auto& f = fichePortee(t);
          T::clique(f.Option1(1));
          T::tape(f.TextNb(8), QStringLiteral("1"));
          return &f;
      },
      deplaceLot, [](T&, Fenetre* f) { T::clique(static_cast<Repro_Entrees_Cons*>(f)->Command1()); }, porteeDeplacee},
     {"FichePortee_MortCorrigee_LotDeplace", porteeAvecMort,
-     [](T&) -> Fenetre* {
-         auto& f = fichePortee();
+     [](T& t) -> Fenetre* {
+         auto& f = fichePortee(t);
          choisitEvenement(f);
          f.TextNb(8)->setText(QStringLiteral("2"));
          return &f;
      },
      deplaceLot, [](T&, Fenetre* f) { T::clique(static_cast<Repro_Entrees_Cons*>(f)->Command2()); }, porteeDeplacee},
     {"FichePortee_MortSupprimee_LotDeplace", porteeAvecMort,
-     [](T&) -> Fenetre* {
-         auto& f = fichePortee();
+     [](T& t) -> Fenetre* {
+         auto& f = fichePortee(t);
          choisitEvenement(f);
          return &f;
      },
@@ -171,21 +194,14 @@ const std::vector<CasConcurrent> Cas = {
      },
      porteeDeplacee},
     {"ConsultationEvenement_TermeFermeParDesChaleurs", truie,
-     [](T&) -> Fenetre* {
-         auto& r = T::ouvreFenetre<Repro>();
-         const int l = ligneEvenement(r, 1);
-         r.Grid1()->setRow(l);
-         r.Grid1()->setRowSel(l);
-         auto& c = T::ouvreFenetre<Repro_Saisie_Cons>();
+     [](T& t) -> Fenetre* {
+         auto& c = consultationEvenement1(t);
          c.RichTextBox()->setPlainText(QStringLiteral("Echographie positive"));
          return &c;
      },
      [](T& t) {
          // A heat of Bella entered from the register closes her insemination's term.
-         auto& r = Fenetres::get<Repro>();
-         r.Grid2()->setRow(1);
-         r.Grid2_MouseDown(Qt::RightButton);
-         auto& s = Fenetres::get<Repro_Saisie>();
+         auto& s = saisieEvenement(t);
          T::clique(s.Option1(Repros::Chaleurs));
          T::clique(s.Command1(0));
          t.laisseFiler();

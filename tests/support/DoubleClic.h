@@ -1,0 +1,47 @@
+#pragma once
+// Windows that close after their save, their save button double-clicked: the table of cases, one row
+// per window. Each module's rows live in a file of tests/app (`INSTANTIATE_TEST_SUITE_P(Module,
+// FenetresDoubleClic, ::testing::ValuesIn(...), nomDuDoubleClic)`); the one test that runs them is in
+// tests/app/test_double_clic.cpp.
+#include <QString>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/Concurrence.h"
+
+class FenetresDoubleClic;
+class QWidget;
+
+struct CasDoubleClic {
+    std::string nom;  // the case's name in the test's output: letters, digits and '_' only
+    // The farm the case needs, over a first-run working folder.
+    std::function<void(FenetresDoubleClic&)> prepare{};
+    // The window opened and filled as the farmer does, not saved (any question of the save answered).
+    std::function<Fenetre*(FenetresDoubleClic&)> ouvre{};
+    // Its save button.
+    std::function<QWidget*(Fenetre*)> bouton{};
+    // The counter files and the records one save adds to each (0 for a save that rewrites).
+    std::vector<std::pair<QString, int>> ajouts{};
+    // What the one save left in the files, beyond the counters (EXPECTs).
+    std::function<void(FenetresDoubleClic&)> ecrit{};
+};
+
+class FenetresDoubleClic : public FenetresOuvertes, public ::testing::WithParamInterface<CasDoubleClic> {
+public:
+    // The number a counter file holds, 0 when it is missing.
+    int compteur(const QString& fichier) const;
+    // A double-click as the mouse delivers it to a button: press, release, double-click, release,
+    // with no event run in between. What follows a click that closed the window goes nowhere.
+    static void doubleCliqueBouton(QWidget* bouton);
+
+    using Banc::demarre;
+    using Banc::doubleCliqueElement;
+};
+
+inline std::string nomDuDoubleClic(const ::testing::TestParamInfo<CasDoubleClic>& info) {
+    return info.param.nom;
+}
+inline void PrintTo(const CasDoubleClic& cas, std::ostream* os) { *os << cas.nom; }
