@@ -189,6 +189,17 @@ bool ecritEnUnePasse(const QString& fichier, int fd, const std::vector<std::pair
     return true;
 }
 
+// A descriptor closed when it goes out of scope, however that happens (a kill in a test throws).
+struct Descripteur {
+    const int fd;
+    explicit Descripteur(int d) : fd(d) {}
+    ~Descripteur() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+};
+
 // Makes the writes in the data files, file by file in the order they first appear, each file's
 // writes in one pass in the order of its positions, each file synced; then each folder in which a
 // file was created or renamed into place is synced, so that every change survives a power cut before
@@ -226,26 +237,14 @@ QString applique(const std::vector<Journal::Ecriture>& ecritures) {
             touche(fichier);
         }
         if (fd < 0) return fichier;
-        bool ok = ecritEnUnePasse(fichier, fd, parcours(positions));
-        ok = ok && etape(Operation::Synchronisation, fichier) && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!ok) return fichier;
+        const Descripteur garde(fd);
+        if (!ecritEnUnePasse(fichier, fd, parcours(positions)) || !etape(Operation::Synchronisation, fichier) || ::fsync(fd) != 0)
+            return fichier;
     }
     for (const auto& [dossier, fichier] : dossiers)
         if (!fait(Fichiers::synchroniseDossier(fichier))) return fichier;
     return {};
 }
-
-// A descriptor closed when it goes out of scope, however that happens (a kill in a test throws).
-struct Descripteur {
-    const int fd;
-    explicit Descripteur(int d) : fd(d) {}
-    ~Descripteur() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-};
 
 // Empties the journal durably (its content cut to nothing and synced): a journal whose removal a
 // power cut undoes then holds no save, and the next start removes it unread. False when it could not be.
@@ -464,11 +463,13 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
             return Resultat{Resultat::Refuse, Fichier};
         };
         if (!etape(Operation::Ecriture, Temporaire)) return refuse();
-        const int fd = ::open(partiel.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) return refuse();
-        bool ok = ecritTout(fd, octets.constData(), octets.size(), 0);
-        ok = ok && etape(Operation::Synchronisation, Temporaire) && ::fsync(fd) == 0;
-        ::close(fd);
+        bool ok;
+        {
+            const Descripteur fd(::open(partiel.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+            if (fd.fd < 0) return refuse();
+            ok = ecritTout(fd.fd, octets.constData(), octets.size(), 0);
+            ok = ok && etape(Operation::Synchronisation, Temporaire) && ::fsync(fd.fd) == 0;
+        }
         if (!ok || !etape(Operation::Renommage, Fichier) || ::rename(partiel.constData(), nomHote(Fichier).constData()) != 0)
             return refuse();
         if (!fait(Fichiers::synchroniseDossier(Fichier))) {
