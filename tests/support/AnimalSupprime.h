@@ -25,7 +25,7 @@ struct CasAnimalSupprime {
     std::function<Fenetre*(FenetresAnimalSupprime&)> fermee;
 };
 
-class FenetresAnimalSupprime : public FenetresConcurrentes {
+class FenetresAnimalSupprime : public FenetresOuvertes, public ::testing::WithParamInterface<CasAnimalSupprime> {
 public:
     // The animal deleted as the farmer does it: its row of the identification register
     // double-clicked, "Effacer" chosen, "Oui" to both questions.

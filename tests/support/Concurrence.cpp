@@ -2,7 +2,7 @@
 
 #include <QDirIterator>
 
-std::map<QString, QByteArray> FenetresConcurrentes::fichiers() const {
+std::map<QString, QByteArray> FenetresOuvertes::fichiers() const {
     std::map<QString, QByteArray> r;
     QDirIterator it(dossier(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -27,7 +27,9 @@ struct CasConcurrent {
     std::function<void(FenetresConcurrentes&, Fenetre*)> montreActuel;
 };
 
-class FenetresConcurrentes : public Banc, public ::testing::WithParamInterface<CasConcurrent> {
+// Windows left open over a farm: what the tables of such cases share. A farm builder or a window
+// opener that takes this serves the rows of every table.
+class FenetresOuvertes : public Banc {
 public:
     // Every file below the working folder and its bytes.
     std::map<QString, QByteArray> fichiers() const;
@@ -62,6 +64,8 @@ public:
         return Banc::ouvre<T>();
     }
 };
+
+class FenetresConcurrentes : public FenetresOuvertes, public ::testing::WithParamInterface<CasConcurrent> {};
 
 // The message of a save refused because another window changed what it was made from.
 inline const QString MessageModifie = QStringLiteral(
