@@ -1,7 +1,7 @@
 #pragma once
 // Windows that save for an animal, left open while the animal is deleted from the identification
 // register: the table of cases, one row per window. Each module's rows live in a file of tests/app
-// (`INSTANTIATE_TEST_SUITE_P(Module, FenetresAnimalSupprime, ::testing::ValuesIn(...))`); the one test
+// (`INSTANTIATE_TEST_SUITE_P(Module, FenetresAnimalSupprime, ::testing::ValuesIn(...), nomDuCasSupprime)`); the one test
 // that runs them is in tests/app/test_animal_supprime.cpp.
 #include <functional>
 #include <ostream>
@@ -36,7 +36,7 @@ public:
 inline const QString MessageSupprime =
     QStringLiteral("Cet animal a été supprimé depuis l'affichage de la fiche : rien n'a été enregistré.");
 
-inline std::string nomDuCas(const ::testing::TestParamInfo<CasAnimalSupprime>& info) {
+inline std::string nomDuCasSupprime(const ::testing::TestParamInfo<CasAnimalSupprime>& info) {
     return info.param.nom;
 }
 inline void PrintTo(const CasAnimalSupprime& cas, std::ostream* os) { *os << cas.nom; }
