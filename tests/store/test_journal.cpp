@@ -437,7 +437,9 @@ TEST_F(JournalDesSaves, RetraitDuJournalQuiEchoue) {
         Journal::essai = {};
         EXPECT_EQ(r.ok(), k.faite) << k.nom;
         EXPECT_FALSE(r.differe) << k.nom;
-        if (existe(Journal::Fichier)) EXPECT_EQ(lit(Journal::Fichier), QByteArray()) << k.nom;
+        if (existe(Journal::Fichier)) {
+            EXPECT_EQ(lit(Journal::Fichier), QByteArray()) << k.nom;
+        }
         const auto apres = Coupures::etat();
         // Started again: nothing made twice, nothing refused made.
         EXPECT_TRUE(Journal::reprend().isEmpty()) << k.nom;
@@ -447,7 +449,9 @@ TEST_F(JournalDesSaves, RetraitDuJournalQuiEchoue) {
             return e;
         };
         EXPECT_TRUE(sansJournal(Coupures::etat()) == sansJournal(apres)) << k.nom;
-        if (!k.faite) EXPECT_TRUE(sansJournal(apres) == sansJournal(avant)) << k.nom;
+        if (!k.faite) {
+            EXPECT_TRUE(sansJournal(apres) == sansJournal(avant)) << k.nom;
+        }
         Coupures::remet(avant);
     }
 }
