@@ -7,13 +7,15 @@
 // curve and two estimates; "Enregistrer" appends the weighing and a key in the history deletes one.
 //
 // The sheet keeps the identity it loaded: its save and its deletions always concern that animal,
-// whatever its source shows meanwhile. The litter record showing the sheet for another litter makes
-// it load afresh, so that no weighing mixes two litters. A deletion is made from the weighing as the history loaded
-// it: when another window deleted it since, nothing is written and the history is shown again.
+// whatever its source shows meanwhile, and its reloads after them too. The litter record showing
+// the sheet for another litter makes it load afresh, so that no weighing mixes two litters. A
+// deletion is made from the weighing as the history loaded it: when another window deleted it
+// since, nothing is written and the history is shown again.
 //
 // Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
 // history, chart), FeuillePeseeCalculs.cpp the growth-type choice and the figures,
 // FeuillePeseeEnregistrement.cpp the save and the deletion; FeuillePeseeInterne.h what they share.
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -150,6 +152,10 @@ private:
     // What the sheet loaded: the animals its save writes, the key of its history.
     std::vector<Identite> identites_;
     int porteeLue_ = 0;  // the litter record's litter when the sheet read it (0: none)
+    // The litter record's texts as the sheet last read them for that litter: its reloads read them
+    // there while the litter record shows another litter.
+    QHash<QString, QString> porteeTextes_;
+    bool sourceLue_ = false;  // read since the sheet loaded
     QString identHistorique_;
     int bandeHistorique_ = 0;
     std::vector<Ligne> historique_;

@@ -86,6 +86,9 @@ void FeuillePesee::Form_Load() {
     const QDate jour = dateDe(Module1.DateJour);
     if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
     dateAgeCourant_ = Module1.DateJour.texte().trimmed();
+    porteeLue_ = 0;
+    porteeTextes_.clear();
+    sourceLue_ = false;
     ChargePesee();
 }
 
@@ -122,7 +125,6 @@ void FeuillePesee::ChargePesee() {
     for (int i = 0; i < 4; ++i) LabelTitre(i)->clear();
 
     identites_.clear();
-    porteeLue_ = 0;
     identHistorique_.clear();
     bandeHistorique_ = 0;
     if (source_ == Source::Bande) lisBande();
@@ -133,6 +135,7 @@ void FeuillePesee::ChargePesee() {
     chargeAptitudes();
     chargeHistorique();
     traceGraphique();
+    sourceLue_ = true;
     chargement_ = false;
 }
 
@@ -218,10 +221,15 @@ bool FeuillePesee::chargePourPortee() {
 }
 
 void FeuillePesee::lisPortee() {
+    // The litter shown when the sheet loads; read again while the litter record shows it, else as
+    // the sheet last read it.
+    if (!sourceLue_) porteeLue_ = porteeAffichee();
     Fenetre* portee = Fenetres::trouve(Portee);
-    const bool ouverte = portee && portee->estChargee();
-    porteeLue_ = porteeAffichee();
-    auto texte = [&](const QString& nom) { return ouverte ? texteControle(portee, nom) : QString(); };
+    const bool montree = porteeLue_ > 0 && porteeAffichee() == porteeLue_;
+    auto texte = [&](const QString& nom) {
+        if (montree) porteeTextes_.insert(nom, texteControle(portee, nom));
+        return porteeTextes_.value(nom);
+    };
 
     nombreAnimaux_ = auMoinsUn(texte(QStringLiteral("TextNbGr(0)")), TextGris0(1));
     ageCourant_ = auMoinsUn(texte(QStringLiteral("TextNbGr(12)")), TextGris0(0));
