@@ -10,7 +10,8 @@
 // whatever its source shows meanwhile, and its reloads after them too. The litter record showing
 // the sheet for another litter makes it load afresh, so that no weighing mixes two litters. A
 // deletion is made from the weighing as the history loaded it: when another window deleted it
-// since, nothing is written and the history is shown again.
+// since, nothing is written and the history is shown again. A save for an animal deleted since the
+// sheet loaded writes nothing, says so and closes the sheet.
 //
 // Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
 // history, chart), FeuillePeseeCalculs.cpp the growth-type choice and the figures,
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/FicheViande.h"
 #include "ui/Fenetre.h"
 
@@ -111,6 +113,10 @@ private:
 
     void lisBande();
     void lisPortee();
+    // The animal of an identity kept as its identity record names it, once per loading of the
+    // sheet; `numero` is the animal's number when the source gives it (0: found by its
+    // identification and rank).
+    void retientAnimal(const Identite& id, int numero);
     // The age in days at the working date of row `ligne` of the strip, from the record its column 0
     // names (a weighing for a register row, an animal for a herd-picker row), else from its age text.
     static int ageLigneBande(const Grille& bande, int ligne, int origine);
@@ -155,7 +161,12 @@ private:
     // The litter record's texts as the sheet last read them for that litter: its reloads read them
     // there while the litter record shows another litter.
     QHash<QString, QString> porteeTextes_;
-    bool sourceLue_ = false;  // read since the sheet loaded
+    bool sourceLue_ = false;  // read since the sheet loaded: its reloads keep the animals it found
+    // The animals the sheet weighs as their identity records named them when it loaded, with their
+    // numbers and identifications; `animalAbsent_` when the one its source showed was already gone.
+    Charges charges_;
+    std::vector<std::pair<int, QString>> animaux_;
+    bool animalAbsent_ = false;
     QString identHistorique_;
     int bandeHistorique_ = 0;
     std::vector<Ligne> historique_;

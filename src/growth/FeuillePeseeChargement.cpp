@@ -89,6 +89,9 @@ void FeuillePesee::Form_Load() {
     porteeLue_ = 0;
     porteeTextes_.clear();
     sourceLue_ = false;
+    charges_.oublie();
+    animaux_.clear();
+    animalAbsent_ = false;
     ChargePesee();
 }
 
@@ -139,6 +142,18 @@ void FeuillePesee::ChargePesee() {
     chargement_ = false;
 }
 
+void FeuillePesee::retientAnimal(const Identite& id, int numero) {
+    if (sourceLue_) return;
+    FicheIdentite fiche{};
+    const int n = Viandes::animal(id.identification, sature16(Val(id.bande)), numero, fiche);
+    if (n > 0) {
+        charges_.animal(n, fiche);
+        animaux_.emplace_back(n, id.identification.trimmed());
+    } else if (numero > 0) {
+        animalAbsent_ = true;
+    }
+}
+
 void FeuillePesee::lisBande() {
     nombreAnimaux_ = 1;
     ageCourant_ = 1;
@@ -176,6 +191,8 @@ void FeuillePesee::lisBande() {
         if (bande.TextMatrix(l, 1).trimmed().isEmpty()) continue;
         identites_.push_back({bande.TextMatrix(l, 1), bande.TextMatrix(l, 2), bande.TextMatrix(l, 3), bande.TextMatrix(l, 4),
                               bande.TextMatrix(l, 7)});
+        // A row of the herd picker names its animal's number; one of the register, a weighing's.
+        retientAnimal(identites_.back(), origine == BandePesee::Origine::Troupeau ? int(Val(bande.TextMatrix(l, 0))) : 0);
     }
     identHistorique_ = bande.TextMatrix(1, 1).trimmed();
     bandeHistorique_ = sature16(Val(bande.TextMatrix(1, 2)));
@@ -254,6 +271,7 @@ void FeuillePesee::lisPortee() {
     QString nom;
     for (int i = 1; i <= 5; ++i) nom += Conversions::Format(Val(texte(indexe(QStringLiteral("TextNb"), i))), QStringLiteral("000")) + u'/';
     identites_.push_back({ident, bande, nom, texte(QStringLiteral("Combo1(4)")), lot});
+    retientAnimal(identites_.back(), porteeLue_);
     identHistorique_ = ident.trimmed();
     bandeHistorique_ = sature16(Val(bande));
 }
