@@ -7,18 +7,22 @@
 // curve and two estimates; "Enregistrer" appends the weighing and a key in the history deletes one.
 //
 // The sheet keeps the identity it loaded: its save and its deletions always concern that animal,
-// whatever its source shows meanwhile. The litter record showing the sheet for another litter makes
-// it load afresh, so that no weighing mixes two litters. A deletion is made from the weighing as the history loaded
-// it: when another window deleted it since, nothing is written and the history is shown again.
+// whatever its source shows meanwhile, and its reloads after them too. The litter record showing
+// the sheet for another litter makes it load afresh, so that no weighing mixes two litters. A
+// deletion is made from the weighing as the history loaded it: when another window deleted it
+// since, nothing is written and the history is shown again. A save for an animal deleted since the
+// sheet loaded writes nothing, says so and closes the sheet.
 //
 // Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
 // history, chart), FeuillePeseeCalculs.cpp the growth-type choice and the figures,
 // FeuillePeseeEnregistrement.cpp the save and the deletion; FeuillePeseeInterne.h what they share.
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/FicheViande.h"
 #include "ui/Fenetre.h"
 
@@ -109,6 +113,10 @@ private:
 
     void lisBande();
     void lisPortee();
+    // The animal of an identity kept as its identity record names it, once per loading of the
+    // sheet; `numero` is the animal's number when the source gives it (0: found by its
+    // identification and rank).
+    void retientAnimal(const Identite& id, int numero);
     // The age in days at the working date of row `ligne` of the strip, from the record its column 0
     // names (a weighing for a register row, an animal for a herd-picker row), else from its age text.
     static int ageLigneBande(const Grille& bande, int ligne, int origine);
@@ -150,6 +158,15 @@ private:
     // What the sheet loaded: the animals its save writes, the key of its history.
     std::vector<Identite> identites_;
     int porteeLue_ = 0;  // the litter record's litter when the sheet read it (0: none)
+    // The litter record's texts as the sheet last read them for that litter: its reloads read them
+    // there while the litter record shows another litter.
+    QHash<QString, QString> porteeTextes_;
+    bool sourceLue_ = false;  // read since the sheet loaded: its reloads keep the animals it found
+    // The animals the sheet weighs as their identity records named them when it loaded, with their
+    // numbers and identifications; `animalAbsent_` when the one its source showed was already gone.
+    Charges charges_;
+    std::vector<std::pair<int, QString>> animaux_;
+    bool animalAbsent_ = false;
     QString identHistorique_;
     int bandeHistorique_ = 0;
     std::vector<Ligne> historique_;

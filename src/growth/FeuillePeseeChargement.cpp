@@ -86,6 +86,12 @@ void FeuillePesee::Form_Load() {
     const QDate jour = dateDe(Module1.DateJour);
     if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
     dateAgeCourant_ = Module1.DateJour.texte().trimmed();
+    porteeLue_ = 0;
+    porteeTextes_.clear();
+    sourceLue_ = false;
+    charges_.oublie();
+    animaux_.clear();
+    animalAbsent_ = false;
     ChargePesee();
 }
 
@@ -122,7 +128,6 @@ void FeuillePesee::ChargePesee() {
     for (int i = 0; i < 4; ++i) LabelTitre(i)->clear();
 
     identites_.clear();
-    porteeLue_ = 0;
     identHistorique_.clear();
     bandeHistorique_ = 0;
     if (source_ == Source::Bande) lisBande();
@@ -133,7 +138,20 @@ void FeuillePesee::ChargePesee() {
     chargeAptitudes();
     chargeHistorique();
     traceGraphique();
+    sourceLue_ = true;
     chargement_ = false;
+}
+
+void FeuillePesee::retientAnimal(const Identite& id, int numero) {
+    if (sourceLue_) return;
+    FicheIdentite fiche{};
+    const int n = Viandes::animal(id.identification, sature16(Val(id.bande)), numero, fiche);
+    if (n > 0) {
+        charges_.animal(n, fiche);
+        animaux_.emplace_back(n, id.identification.trimmed());
+    } else if (numero > 0) {
+        animalAbsent_ = true;
+    }
 }
 
 void FeuillePesee::lisBande() {
@@ -173,6 +191,8 @@ void FeuillePesee::lisBande() {
         if (bande.TextMatrix(l, 1).trimmed().isEmpty()) continue;
         identites_.push_back({bande.TextMatrix(l, 1), bande.TextMatrix(l, 2), bande.TextMatrix(l, 3), bande.TextMatrix(l, 4),
                               bande.TextMatrix(l, 7)});
+        // A row of the herd picker names its animal's number; one of the register, a weighing's.
+        retientAnimal(identites_.back(), origine == BandePesee::Origine::Troupeau ? int(Val(bande.TextMatrix(l, 0))) : 0);
     }
     identHistorique_ = bande.TextMatrix(1, 1).trimmed();
     bandeHistorique_ = sature16(Val(bande.TextMatrix(1, 2)));
@@ -218,10 +238,15 @@ bool FeuillePesee::chargePourPortee() {
 }
 
 void FeuillePesee::lisPortee() {
+    // The litter shown when the sheet loads; read again while the litter record shows it, else as
+    // the sheet last read it.
+    if (!sourceLue_) porteeLue_ = porteeAffichee();
     Fenetre* portee = Fenetres::trouve(Portee);
-    const bool ouverte = portee && portee->estChargee();
-    porteeLue_ = porteeAffichee();
-    auto texte = [&](const QString& nom) { return ouverte ? texteControle(portee, nom) : QString(); };
+    const bool montree = porteeLue_ > 0 && porteeAffichee() == porteeLue_;
+    auto texte = [&](const QString& nom) {
+        if (montree) porteeTextes_.insert(nom, texteControle(portee, nom));
+        return porteeTextes_.value(nom);
+    };
 
     nombreAnimaux_ = auMoinsUn(texte(QStringLiteral("TextNbGr(0)")), TextGris0(1));
     ageCourant_ = auMoinsUn(texte(QStringLiteral("TextNbGr(12)")), TextGris0(0));
@@ -246,6 +271,7 @@ void FeuillePesee::lisPortee() {
     QString nom;
     for (int i = 1; i <= 5; ++i) nom += Conversions::Format(Val(texte(indexe(QStringLiteral("TextNb"), i))), QStringLiteral("000")) + u'/';
     identites_.push_back({ident, bande, nom, texte(QStringLiteral("Combo1(4)")), lot});
+    retientAnimal(identites_.back(), porteeLue_);
     identHistorique_ = ident.trimmed();
     bandeHistorique_ = sature16(Val(bande));
 }

@@ -82,8 +82,19 @@ void FeuillePesee::Enregistre() {
         f.ReserveTexte4 = QString();
         fiches.push_back(f);
     }
+    // An animal deleted since the sheet loaded gets nothing: the farmer is told, the sheet closes.
+    ResultatAjout r;
+    if (animalAbsent_) r.etat = ResultatAjout::Supprime;
+    else r = Viandes::ajoute(fiches, charges_);
+    if (r.etat == ResultatAjout::Supprime) {
+        const auto a = std::find_if(animaux_.begin(), animaux_.end(), [&r](const auto& e) { return e.first == r.premier; });
+        // A save of several animals names the one deleted.
+        SignaleAnimalSupprime(animaux_.size() > 1 && a != animaux_.end() ? a->second : QString());
+        fermeApresEnregistrement();
+        return;
+    }
     // A refused or failed write keeps what was typed.
-    if (!SignaleErreurAjout(Viandes::ajoute(fiches))) return;
+    if (!SignaleErreurAjout(r)) return;
     ChargePesee();
 }
 

@@ -12,6 +12,7 @@
 #include "identification/CarteSortie.h"
 #include "identification/Genealogie.h"
 #include "platform/Messages.h"
+#include "store/Charges.h"
 #include "store/Conversions.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/FicheReproducteur.h"
@@ -297,13 +298,17 @@ void CarteEntree::enregistreNouveau() {
 
 void CarteEntree::enregistreCorrection(int index) {
     const int n = numFiche_;
-    // An animal deleted since the card opened is not brought back half.
-    if (!EnregistrementAnimal::existe(n)) {
-        Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-        return;
-    }
+    // An animal deleted since the card opened is not brought back half: the farmer is told before
+    // any question, the card closes; the save itself refuses one deleted later.
+    auto supprime = [this] {
+        SignaleAnimalSupprime(QString(), QString());
+        fermeApresEnregistrement();
+    };
+    if (!EnregistrementAnimal::existe(n)) return supprime();
     if (!controleSaisie()) return;
+    const QByteArray cle = Charges::cleAnimal(n, charge_).contenu;
     const ResultatAjout r = EnregistrementAnimal::corrige(n, charge_, montre_, ficheCarte(charge_));
+    if (r.etat == ResultatAjout::Supprime) return supprime();
     if (!SignaleErreurAjout(r, QString())) {
         // Another window changed the animal since the card showed it: the card shows it as it is now.
         if (r.etat == ResultatAjout::Modifie) chargeAnimal();
@@ -315,9 +320,11 @@ void CarteEntree::enregistreCorrection(int index) {
         // The card stays open on the record as now stored.
         chargeAnimal();
         Module1.NumFicheAnimal = static_cast<int16_t>(n);
-        // The pedigree window shown for another animal loads afresh.
+        // The pedigree window shown for another animal, or for this one under the identification it
+        // had before this save, loads afresh.
+        const bool autreCle = Charges::cleAnimal(n, charge_).contenu != cle;
         if (auto* genea = qobject_cast<FenetreGenealogie*>(Fenetres::parNom(QStringLiteral("Ident_Généalogie_Cons")));
-            genea && genea->estChargee() && genea->numeroFiche() != n && !genea->decharger())
+            genea && genea->estChargee() && (genea->numeroFiche() != n || autreCle) && !genea->decharger())
             return;
         OuvreFenetre(QStringLiteral("Ident_Généalogie_Cons"));
         return;

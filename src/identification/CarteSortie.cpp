@@ -309,6 +309,7 @@ bool CarteSortie::chargeIdentite() {
     const auto lu = EnregistrementSortie::animal(numFiche_);
     if (!lu) return false;
     const FicheIdentite& id = *lu;
+    charges_.animal(numFiche_, id);
     TextGris(0)->setText(id.NumIdentification.trimmed());
     TextGris(1)->setText(format000(id.Bande));
     TextGris(2)->setText(id.Nom.texte());
@@ -333,7 +334,9 @@ bool CarteSortie::chargeIdentite() {
 }
 
 bool CarteSortie::chargeSortie() {
-    if (!EnregistrementSortie::animal(numFiche_)) return false;
+    const auto id = EnregistrementSortie::animal(numFiche_);
+    if (!id) return false;
+    charges_.animal(numFiche_, *id);
     FicheSortie s{};
     if (!charges_.lit(Animaux::Sorties, numFiche_, s)) s = EnregistrementSortie::Sortie::ficheVierge();
     TextGris(0)->setText(s.NumIdentification.trimmed());
@@ -520,8 +523,8 @@ void CarteSortie::Command1_Click() {
     const EnregistrementSortie::Sortie s = sortie();
     EnregistrementSortie::Resultat r;
     switch (m_.genre) {
-        case Genre::Reproducteur: r = EnregistrementSortie::enregistreReproducteur(numFiche_, s); break;
-        case Genre::Portee: r = EnregistrementSortie::enregistrePortee(numFiche_, s); break;
+        case Genre::Reproducteur: r = EnregistrementSortie::enregistreReproducteur(numFiche_, s, charges_); break;
+        case Genre::Portee: r = EnregistrementSortie::enregistrePortee(numFiche_, s, charges_); break;
         case Genre::CorrectionPortee: r = EnregistrementSortie::corrigePortee(numFiche_, numEvenement_, s, charges_); break;
         case Genre::Correction: r = EnregistrementSortie::corrigeReproducteur(numFiche_, s, charges_); break;
     }
@@ -536,6 +539,11 @@ void CarteSortie::Command1_Click() {
             SignaleErreurAjout(r.ajout(), QString());
             charges_.oublie();
             ChargeFicheSortie();
+            return;
+        case EnregistrementSortie::Resultat::Supprime:
+            // The animal was deleted since the card showed it: nothing written, the card closes.
+            SignaleErreurAjout(r.ajout(), QString());
+            fermeApresEnregistrement();
             return;
         default: SignaleErreurAjout(r.ajout(), QString()); return;
     }

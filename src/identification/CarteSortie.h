@@ -103,7 +103,7 @@ private:
     const ModeleSortie& m_;
     int numFiche_ = 0;      // the animal it loaded, where its save writes
     int numEvenement_ = 0;  // the litter event it loaded (edit card of a litter exit)
-    // The records the edit cards loaded and rewrite (the exit record, the litter's event), which
-    // their save must find unchanged.
+    // What the card loaded: the animal, which its save must find still there, and the records the
+    // edit cards rewrite (the exit record, the litter's event), which it must find unchanged.
     Charges charges_;
 };

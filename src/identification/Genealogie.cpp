@@ -122,6 +122,7 @@ void FenetreGenealogie::Form_Load() {
         numero_ = Compteur::litOuZero(Animaux::Identites.compteur);
         FicheGenea g{};
         charges_.lit(Animaux::Genea, numero_, g);
+        retientAnimal();
         if (modele_.animal == Animal::Reproduction) prerenseigneReproduction();
         return;
     }
@@ -129,11 +130,21 @@ void FenetreGenealogie::Form_Load() {
     afficheFiche();
 }
 
+void FenetreGenealogie::retientAnimal() {
+    // Live, and for the animal created last the one the current-animal file names.
+    const std::optional<int16_t> bande = entier16(bande_);
+    FicheIdentite id{};
+    if (Enregistrements::lit(Animaux::Identites.fichier, numero_, id) && !id.NumIdentification.supprime() &&
+        (modele_.animal == Animal::Courant || (bande && id.NumIdentification.trimmed() == ident_.trimmed() && id.Bande == *bande)))
+        charges_.animal(numero_, id);
+}
+
 void FenetreGenealogie::afficheFiche() {
     // A pedigree record missing reads as an empty one.
     FicheGenea g{};
     charges_.oublie();
     charges_.lit(Animaux::Genea, numero_, g);
+    retientAnimal();
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) {
         arbre_->affiche(j, *Animaux::ancetre(g, j), ArbreGenealogique::estMere(2 * j) ? modele_.mere : modele_.pere);
         if (j == 0) Text()->setText(QString::number(g.RangPortee));
@@ -226,12 +237,9 @@ void FenetreGenealogie::Command1_Click() {
         Messages::boite(QStringLiteral("Valeur incorrecte"), Messages::BoutonOK | Messages::IconeCritique);
         return;
     }
-    // The record saved to must still hold the animal: not deleted since, and for the animal created
-    // last, the one the current-animal file names.
-    FicheIdentite id{};
-    const bool present = Enregistrements::lit(Animaux::Identites.fichier, numero_, id) && !id.NumIdentification.supprime() &&
-                         (modele_.animal == Animal::Courant || (id.NumIdentification.trimmed() == ident_.trimmed() && id.Bande == *bande));
-    if (!present) {
+    // The record saved to must have held the animal when the window loaded; the save checks that it
+    // still does.
+    if (charges_.animaux().empty()) {
         Messages::boite(QStringLiteral("Animal introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         return;
     }
@@ -255,8 +263,10 @@ void FenetreGenealogie::Command1_Click() {
     e.verifie(charges_);
     e.enregistrement(Animaux::Genea, numero_, g);
     if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) {
-        // Another window saved this pedigree since it was shown: it is shown as it is now.
+        // Another window saved this pedigree since it was shown: it is shown as it is now. The
+        // animal deleted since: the window closes.
         if (r.etat == ResultatAjout::Modifie) afficheFiche();
+        if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return;
     }
     charges_.oublie();

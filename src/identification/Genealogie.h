@@ -61,12 +61,15 @@ private:
     void prerenseigneReproduction();
     // The pedigree record of the animal as it stands, shown and kept as loaded.
     void afficheFiche();
+    // The animal whose pedigree the window records, kept as its identity record names it: its save
+    // writes nothing once it is deleted. None kept when the record does not hold it.
+    void retientAnimal();
 
     Modele modele_;
     ArbreGenealogique* arbre_ = nullptr;
     int emplacementEnAttente_ = -1;
     int numero_ = 0;
-    // The pedigree record as loaded, which the save must find unchanged.
+    // The pedigree record as loaded, which the save must find unchanged, and the animal.
     Charges charges_;
     // The key of the pedigree record: the current-animal file's values 2 to 4 read at load.
     QString ident_, bande_, nom_;

@@ -135,6 +135,9 @@ QString datePlusJours(const QString& date, int jours) {
 }
 
 ResultatAjout cree(NouvelAnimal& a) {
+    // One commit: an interruption leaves no animal or a whole one. Begun before anything is read, so
+    // that a save left waiting is completed first.
+    Ecritures e;
     // The reminders are made first: they only read the plan lists.
     std::vector<FicheAgenda> rappels;
     const QString naissance = a.identite.DateNaissance.texte();
@@ -153,8 +156,6 @@ ResultatAjout cree(NouvelAnimal& a) {
                             Viandes::Pesees.fichier};
     if (!rappels.empty()) fichiers << Agendas::Rappels.fichier << Agendas::Rappels.compteur;
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
-    // One commit: an interruption leaves no animal or a whole one.
-    Ecritures e;
     FicheEtat etat = etatDe(a.identite);
     FicheGenea genea = a.genea ? *a.genea : geneaDe(a.identite);
     FicheSortie sortie = sortieDe(a.identite);
@@ -243,19 +244,29 @@ void copie(FicheIdentite& vers, const FicheIdentite& depuis, Plage p) {
     std::memcpy(reinterpret_cast<char*>(&vers) + p.debut, reinterpret_cast<const char*>(&depuis) + p.debut, p.taille);
 }
 
-ResultatAjout modifie() {
+// A correction refused because the identity record changed (`Modifie`) or its animal is gone
+// (`Supprime`): nothing written.
+ResultatAjout refuse(ResultatAjout::Etat etat, int n) {
     ResultatAjout r;
-    r.etat = ResultatAjout::Modifie;
+    r.etat = etat;
     r.fichier = Animaux::Identites.fichier;
+    if (etat == ResultatAjout::Supprime) r.premier = r.dernier = n;
     return r;
 }
 
 // The correction: `carte` gives the identity record to write from the record as it stands now;
 // `voulu` is what the card made of the record it loaded (the dependants are written from it).
-ResultatAjout corrigeDepuis(int n, const std::function<std::optional<FicheIdentite>(const FicheIdentite&, FicheIdentite&)>& carte) {
+// `charge`, when given, is the record as the card loaded it: the animal it names must still be
+// there when the correction commits.
+ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
+                            const std::function<std::optional<FicheIdentite>(const FicheIdentite&, FicheIdentite&)>& carte) {
+    // Begun before anything is read: a save left waiting is completed first.
+    Ecritures e;
+    if (charge) e.verifieAnimal(n, *charge);
     FicheIdentite id{};
-    if (!Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime())
-        return echec(Animaux::Identites.fichier);
+    if (!Enregistrements::lit(Animaux::Identites.fichier, n, id)) return echec(Animaux::Identites.fichier);
+    if (id.NumIdentification.supprime())
+        return charge ? refuse(ResultatAjout::Supprime, n) : echec(Animaux::Identites.fichier);
     const FicheIdentite actuel = id;
     const QString ancienneCle = Lots::CleAnimal(id);
     const QString ancienneIdentification = id.NumIdentification.trimmed();
@@ -265,7 +276,7 @@ ResultatAjout corrigeDepuis(int n, const std::function<std::optional<FicheIdenti
 
     FicheIdentite voulu{};
     const std::optional<FicheIdentite> resultat = carte(actuel, voulu);
-    if (!resultat) return modifie();
+    if (!resultat) return refuse(ResultatAjout::Modifie, n);
     id = *resultat;
     id.NumFiche = static_cast<int16_t>(n);
     voulu.NumFiche = static_cast<int16_t>(n);
@@ -282,7 +293,6 @@ ResultatAjout corrigeDepuis(int n, const std::function<std::optional<FicheIdenti
     // The dependants first, the identity record last: it commits the correction. They take the
     // card's values: a lot or category that another window changed since stays that window's in
     // the identity record only.
-    Ecritures e;
     // The record as read must still stand when the correction commits.
     e.verifie(Animaux::Identites.fichier, n, actuel);
     if (FicheAnimLot entree{}; !entrees.empty() && Enregistrements::lit(Lots::AnimLots.fichier, entrees.front(), entree)) {
@@ -327,7 +337,7 @@ ResultatAjout corrigeDepuis(int n, const std::function<std::optional<FicheIdenti
 }  // namespace
 
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
-    return corrigeDepuis(n, [&](const FicheIdentite& actuel, FicheIdentite& voulu) -> std::optional<FicheIdentite> {
+    return corrigeDepuis(n, nullptr, [&](const FicheIdentite& actuel, FicheIdentite& voulu) -> std::optional<FicheIdentite> {
         voulu = actuel;
         carte(voulu);
         return voulu;
@@ -335,7 +345,7 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
 }
 
 ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& montre, const FicheIdentite& voulu) {
-    return corrigeDepuis(n, [&](const FicheIdentite& actuel, FicheIdentite& carte) -> std::optional<FicheIdentite> {
+    return corrigeDepuis(n, &charge, [&](const FicheIdentite& actuel, FicheIdentite& carte) -> std::optional<FicheIdentite> {
         carte = voulu;
         // The record as it stands now, with what the card changed of what it showed.
         FicheIdentite id = actuel;

@@ -71,7 +71,8 @@ ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte);
 // card's only where it changed them, and stay as they now stand otherwise; the members the card
 // never writes stay as they now stand. The save is refused (`Modifie`, nothing written) when a
 // member the card owns changed since the load, or when the card changed lot members or the
-// category that changed since as well.
+// category that changed since as well; and (`Supprime`, nothing written) when the animal the card
+// loaded was deleted since, or another took its place.
 ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& montre, const FicheIdentite& voulu);
 
 // Whether animal n has a live identity record.

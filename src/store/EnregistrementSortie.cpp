@@ -5,6 +5,7 @@
 
 #include "store/Conversions.h"
 #include "store/Ecritures.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 
@@ -37,11 +38,19 @@ Resultat resultatDe(const ResultatAjout& a, int evenement) {
         return echec(a.etat == ResultatAjout::Complet    ? Resultat::Complet
                      : a.etat == ResultatAjout::Illisible ? Resultat::Illisible
                      : a.etat == ResultatAjout::Modifie   ? Resultat::Modifie
+                     : a.etat == ResultatAjout::Supprime  ? Resultat::Supprime
                                                           : Resultat::Erreur,
                      a.fichier);
     Resultat r;
     r.evenement = evenement;
     return r;
+}
+
+// No live animal n for a save: deleted since the card loaded it (`Supprime`), or never there.
+Resultat absent(const Charges& charges) {
+    const auto& animaux = charges.animaux();
+    const bool supprime = std::any_of(animaux.begin(), animaux.end(), [](const Journal::Ecriture& a) { return !Journal::tient(a); });
+    return echec(supprime ? Resultat::Supprime : Resultat::Introuvable, supprime ? Animaux::Identites.fichier : QString());
 }
 
 QString codeDe(const QString& type) { return type.isEmpty() ? QStringLiteral(" ") : type.left(1); }
@@ -117,6 +126,7 @@ ResultatAjout Resultat::ajout() const {
              : etat == Complet   ? ResultatAjout::Complet
              : etat == Illisible ? ResultatAjout::Illisible
              : etat == Modifie   ? ResultatAjout::Modifie
+             : etat == Supprime  ? ResultatAjout::Supprime
                                  : ResultatAjout::Erreur;
     r.fichier = fichier;
     r.premier = r.dernier = evenement;
@@ -160,9 +170,11 @@ Effectifs avant(const FicheIdentite& identite, int e) {
     return r;
 }
 
-Resultat enregistreReproducteur(int n, const Sortie& s) {
+Resultat enregistreReproducteur(int n, const Sortie& s, const Charges& charges) {
+    Ecritures ecritures;
+    ecritures.verifie(charges);
     auto lu = animal(n);
-    if (!lu) return echec(Resultat::Introuvable);
+    if (!lu) return absent(charges);
     FicheIdentite id = *lu;
     const auto precedent = Portees::dernier(id.NumIdentification.texte(), id.Bande);
 
@@ -181,7 +193,6 @@ Resultat enregistreReproducteur(int n, const Sortie& s) {
     }
     if (comptes) id.Effectifs = apres.texte();
 
-    Ecritures ecritures;
     int numero = 0;
     if (precedent) {
         Sortie evenement = s;
@@ -199,18 +210,20 @@ Resultat enregistreReproducteur(int n, const Sortie& s) {
 }
 
 Resultat corrigeReproducteur(int n, const Sortie& s, const Charges& charges) {
-    auto lu = animal(n);
-    if (!lu) return echec(Resultat::Introuvable);
-    FicheIdentite id = *lu;
     Ecritures ecritures;
     ecritures.verifie(charges);
+    auto lu = animal(n);
+    if (!lu) return absent(charges);
+    FicheIdentite id = *lu;
     ecritAnimal(ecritures, n, s, id);
     return resultatDe(ecritures.execute(), 0);
 }
 
-Resultat enregistrePortee(int n, const Sortie& s) {
+Resultat enregistrePortee(int n, const Sortie& s, const Charges& charges) {
+    Ecritures ecritures;
+    ecritures.verifie(charges);
     auto lu = animal(n);
-    if (!lu) return echec(Resultat::Introuvable);
+    if (!lu) return absent(charges);
     FicheIdentite id = *lu;
     const Effectifs e = avant(id);
     const int m = entier(s.males), f = entier(s.femelles);
@@ -222,15 +235,16 @@ Resultat enregistrePortee(int n, const Sortie& s) {
     FichePortee ev = evenementDe(id, apres, s);
     ev.AgeJours = precedent ? precedent->fiche.AgeJours : ageDuJour(id);
     ev.Categorie = precedent ? precedent->fiche.Categorie.texte() : QString();
-    Ecritures ecritures;
     const int numero = ecritures.ajoute(Portees::Fichier, ev);
     ecritAnimal(ecritures, n, commeIlEst(s, id), id);
     return resultatDe(ecritures.execute(), numero);
 }
 
 Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charges) {
+    Ecritures ecritures;
+    ecritures.verifie(charges);
     auto lu = animal(n);
-    if (!lu) return echec(Resultat::Introuvable);
+    if (!lu) return absent(charges);
     const auto ancien = sortieDe(n, numero);
     if (!ancien) return echec(Resultat::Introuvable);
     FicheIdentite id = *lu;
@@ -244,8 +258,6 @@ Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charge
 
     // The correction: the animals leaving now less those the event held.
     const int dm = m - std::max(0, entier(ancien->NbMales)), df = f - std::max(0, entier(ancien->NbFemelles));
-    Ecritures ecritures;
-    ecritures.verifie(charges);
     // The event keeps its number, its age and its category, and its counts change by the correction:
     // they still tell the litter after it. An older exit keeps its own type.
     Effectifs comptes = Effectifs::depuis(*ancien);

@@ -3,8 +3,8 @@
 // litter), the exit of some animals of a litter, and the correction of either. Each writes the
 // animal's exit record and exit code and, where the litter has an event log, a "Sortie" event with
 // the head counts after the exit. Each save's writes go through one `Ecritures`: a refused save
-// (too many animals, a full event log, a damaged counter, a file that cannot be written) writes
-// nothing.
+// (too many animals, a full event log, a damaged counter, a file that cannot be written, the animal
+// deleted since the card loaded it) writes nothing.
 #include <QString>
 #include <optional>
 
@@ -25,6 +25,7 @@ struct Resultat {
         Erreur,       // `fichier` could not be written
         Illisible,    // the event log's counter is damaged (`fichier` is the counter file)
         Modifie,      // a record the card loaded was changed by another window's save since
+        Supprime,     // the animal the card loaded was deleted since, or another took its place
     };
     Etat etat = Ok;
     QString fichier;
@@ -58,22 +59,25 @@ std::optional<FichePortee> sortieDe(int n, int e);
 // and females back into the remaining ones). Zeros when n has no counts.
 Effectifs avant(const FicheIdentite& identite, int e = 0);
 
+// Every save takes `charges`: what the card loaded, which must still stand when the save commits.
+// The animal it names deleted since (or another in its place): `Supprime`; a record it loaded
+// changed by another window's save: `Modifie`; nothing written either way. Each save begins its
+// writes before it reads anything, so that a save left waiting is completed first.
+
 // Exit of breeding animal n (its card "Enregistrer"): the exit record, the exit code; a group or a
 // litter with head counts sees every remaining animal leave; when its key already has events, a
 // "Sortie" event is appended. The exit record copies the animal's identification, rank, name and
 // breed as its identity record holds them when the save runs.
-Resultat enregistreReproducteur(int n, const Sortie& s);
-// Correction of breeding animal n's exit: the exit record and the exit code only. `charges`: the
-// records the card loaded, which must still stand (else `Modifie`, nothing written).
+Resultat enregistreReproducteur(int n, const Sortie& s, const Charges& charges = Charges());
+// Correction of breeding animal n's exit: the exit record and the exit code only.
 Resultat corrigeReproducteur(int n, const Sortie& s, const Charges& charges = Charges());
 // Exit of some animals of litter n: the exit record, the exit code and the head counts, and a
 // "Sortie" event appended. The exit record copies the litter as it stands, as above.
-Resultat enregistrePortee(int n, const Sortie& s);
+Resultat enregistrePortee(int n, const Sortie& s, const Charges& charges = Charges());
 // Correction of the "Sortie" event e of litter n, rewritten in place: the counts of that event, of
 // every later event of the litter and of the litter itself change by the correction (the animals
 // leaving now less those the event held), so that each event still tells the litter after it;
 // refused (Depassement) when one of them would fall below 0. The exit record and the exit code
 // only when e is the litter's latest exit.
-// `charges` as above.
 Resultat corrigePortee(int n, int e, const Sortie& s, const Charges& charges = Charges());
 }  // namespace EnregistrementSortie

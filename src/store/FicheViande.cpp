@@ -5,6 +5,7 @@
 
 #include "store/CodePage.h"
 #include "store/Ecritures.h"
+#include "store/FicheIdentite.h"
 #include "store/Flux.h"
 
 std::vector<FichierCompteOps::Numerote<FicheViande>> Viandes::historique(const QString& numIdentification, int bande) {
@@ -41,8 +42,32 @@ bool Viandes::estPesee(const FicheViande& f) {
     return !poids.trimmed().isEmpty() && f.Poids.texte() != f.PoidsNaissance.texte();
 }
 
-ResultatAjout Viandes::ajoute(std::vector<FicheViande>& fiches) {
+int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite) {
+    const QString cle = RogneCle(numIdentification);
+    auto porte = [&](const FicheIdentite& f) {
+        return !f.NumIdentification.supprime() && f.Bande == bande &&
+               MemeTexte(OctetsRognes(f.NumIdentification.octets, sizeof f.NumIdentification.octets), cle);
+    };
+    if (n > 0) {
+        FicheIdentite f{};
+        if (n > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) ||
+            !Enregistrements::lit(Animaux::Identites.fichier, n, f) || !porte(f))
+            return 0;
+        identite = f;
+        return n;
+    }
+    int trouve = 0;
+    AnimauxLus::parcourt(false, false, [&](int k, const FicheIdentite* f, const FicheGenea*, const FicheSortie*) {
+        if (!f || !porte(*f)) return;
+        trouve = k;
+        identite = *f;
+    });
+    return trouve;
+}
+
+ResultatAjout Viandes::ajoute(std::vector<FicheViande>& fiches, const Charges& charges) {
     Ecritures e;
+    e.verifie(charges);
     const int premier = e.ajoute(Pesees, fiches);
     ResultatAjout r = e.execute();
     if (r.ok()) {

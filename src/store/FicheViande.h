@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "store/Charges.h"
 #include "store/FichierCompte.h"
 #include "store/Texte.h"
+
+struct FicheIdentite;
 
 #pragma pack(push, 1)
 struct FicheViande {
@@ -93,9 +96,15 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> historique(const QString& n
 // from its birth weight (a birth record is not one).
 bool estPesee(const FicheViande& f);
 
+// The animal (individual, group or litter) that weighings of this identification and rank are
+// for, its identity record put in `identite`: animal `n`, when above 0, if its live record carries
+// them, else 0; with `n` 0, the last live animal that carries them, 0 when none does.
+int animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite);
+
 // Appends weighings at the numbers after the counter, and the counter, in one save; refused whole,
-// with nothing written, on a damaged counter, a full file or a file that cannot be written.
-ResultatAjout ajoute(std::vector<FicheViande>& fiches);
+// with nothing written, on a damaged counter, a full file or a file that cannot be written, and
+// when an animal `charges` names was deleted since it was loaded (`Supprime`).
+ResultatAjout ajoute(std::vector<FicheViande>& fiches, const Charges& charges = Charges());
 
 // Overwrites record k with a deleted record: "@@@" then blanks in the identification number, every
 // other byte zero. Its number is never reused.

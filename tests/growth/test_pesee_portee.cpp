@@ -204,9 +204,10 @@ TEST_F(PeseePortee, SansComptesAgeNiPoidsUnitaireLaFeuilleCompteUn) {
         EXPECT_GE(f.AgeCourant(), 1);
         EXPECT_GE(f.NombreAnimaux(), 1);
     }
-    // Without the litter window: no litter, nothing saved.
+    // Loaded without the litter window: no litter, nothing saved.
     p.decharger();
-    f.ChargePesee();
+    f.decharger();
+    f.afficher();
     EXPECT_TRUE(f.LabelTitre(1)->text().isEmpty());
     EXPECT_EQ(f.Grid1()->Rows(), 2);
     EXPECT_TRUE(f.Grid1()->TextMatrix(1, 0).isEmpty());
@@ -242,6 +243,32 @@ TEST_F(PeseePortee, LaFeuilleMontreeParLaFicheDUneAutrePorteeSeRecharge) {
         EXPECT_EQ(f.TextNb(0)->text(), QString::fromUtf16(c.poids));
         EXPECT_EQ(colonne(f.Grid1(), 0), c.historique);
     }
+}
+
+// The sheet keeps its litter after its own saves while the litter record shows another one: each
+// weighing typed goes to the litter it loaded. The litter record showing it again loads it afresh.
+TEST_F(PeseePortee, LaFeuilleGardeSaPorteeApresSonEnregistrement) {
+    secondePortee();
+    porteeFiche(1);
+    Ident_Pesee& f = pesee();
+    porteeFiche(2);
+    for (const char16_t* poids : {u"66", u"70"}) {
+        saisit(f.TextNb(0), QString::fromUtf16(poids));
+        clique(f.Command1(0));
+        EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0042"_qs);
+        EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
+    }
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
+    ASSERT_EQ(fichier.size(), 13 * 824);
+    for (int n : {12, 13})
+        EXPECT_EQ(fichier.mid((n - 1) * 824, 44), Octets(44).entier(0, n).texte(2, u"FR12345_0042"_qs, 20).entier(22, 6)
+                                                      .texte(24, u"012/006/006/001/000/"_qs, 20).b) << n;
+    EXPECT_EQ(colonne(f.Grid1(), 0), QStringList({u"13"_qs, u"12"_qs, u"11"_qs, u"9"_qs}));
+
+    pesee();
+    EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0043"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"008"_qs);
 }
 
 // "Pesée/Sevrage" of another litter while the sheet is open for the first, a weight typed there:

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "identification/SuppressionAnimal.h"
+#include "store/EnregistrementAnimal.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
@@ -809,14 +810,27 @@ TEST_F(ReglesEntrees, CarteDUnAnimalSupprime) {
     Module1.NumFicheAnimal = 1;
     Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
     cons.afficher();
-    // Deleted meanwhile (elsewhere than from the register): the save is refused, nothing written.
+    FicheIdentite charge{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, charge));
+    // Deleted meanwhile (elsewhere than from the register): the save is refused before any question,
+    // nothing written, and the card closes.
     ASSERT_FALSE(SuppressionAnimal::supprime(1).cle.isEmpty());
     const QByteArray avant = lit(Identites) + lit(AnimLots) + lit(Viande) + lit(CourAnimal);
     cons.TextNb(2)->setText(QStringLiteral("Rosa"));
+    cons.MaskEdBoxDate(3)->vide();
     repondOK();
     clique(cons.Command1(1));
     ASSERT_EQ(repondeur.boites.size(), 1);
-    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Fiche introuvable"));
-    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Cet animal a été supprimé depuis l'affichage de la fiche : rien n'a été enregistré."));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeExclamation);
+    EXPECT_EQ(lit(Identites) + lit(AnimLots) + lit(Viande) + lit(CourAnimal), avant);
+    EXPECT_TRUE(attends([&cons] { return !cons.estChargee(); }));
+    // Deleted after the card's checks: the correction itself refuses, nothing written.
+    FicheIdentite voulu = charge;
+    voulu.Nom = QStringLiteral("Rosa");
+    const ResultatAjout r = EnregistrementAnimal::corrige(1, charge, charge, voulu);
+    EXPECT_EQ(r.etat, ResultatAjout::Supprime);
+    EXPECT_EQ(r.premier, 1);
     EXPECT_EQ(lit(Identites) + lit(AnimLots) + lit(Viande) + lit(CourAnimal), avant);
 }

@@ -261,15 +261,17 @@ TEST_F(Genealogie, CarteSupprimeeEtValeursRefusees) {
     ASSERT_EQ(repondeur.boites.size(), 1);
     EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Valeur incorrecte"));
     EXPECT_TRUE(f.estChargee());
-    // The animal deleted meanwhile: nothing written either.
+    // The animal deleted meanwhile: nothing written either, the window closes.
     f.Text()->setText(QStringLiteral("1"));
     ASSERT_TRUE(Animaux::ecritSupprime(1));
     const QByteArray supprime = lit(Genea);
     repondOK();
     clique(f.Command1());
-    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Animal introuvable"));
+    EXPECT_EQ(repondeur.boites.last().texte,
+              QStringLiteral("Cet animal a été supprimé depuis l'affichage de la fiche : rien n'a été enregistré."));
     EXPECT_EQ(lit(Genea), supprime);
     EXPECT_NE(avant, supprime);
+    EXPECT_TRUE(attends([&f] { return !f.estChargee(); }));
 }
 
 TEST_F(Genealogie, NouvelAnimalEtLigneDuRegistre) {

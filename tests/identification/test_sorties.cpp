@@ -244,7 +244,8 @@ TEST_F(SortiesAnimaux, RefusDeLEnregistrement) {
     repondOK();
     clique(carte.Command1());
     ASSERT_EQ(repondeur.boites.size(), 3);
-    EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Fiche introuvable"));
+    EXPECT_EQ(repondeur.boites[2].texte,
+              QStringLiteral("Cet animal a été supprimé depuis l'affichage de la fiche : rien n'a été enregistré."));
     laisseFiler();
     EXPECT_FALSE(carte.estChargee());
 
