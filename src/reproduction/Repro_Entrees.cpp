@@ -54,13 +54,16 @@ Repro_Entrees& Repro_Entrees::ouvre(const MiseBas& m) {
     return f;
 }
 
-void Repro_Entrees::depuisSaisie(MiseBas& m) {
-    // A window closed meanwhile leaves what was read from it.
+// A window closed meanwhile leaves what was read from it.
+void Repro_Entrees::depuisRegistre(MiseBas& m) {
     if (auto* registre = static_cast<Repro*>(Fenetres::trouve(Repro::nom())); registre && registre->estChargee()) {
         if (const EnregistrementRepro::Femelle f = Repro_Saisie::femelle(); f.numero > 0) m.femelle = f;
         Grille* g = registre->Grid2();
         m.race = g->TextMatrix(g->RowSel(), 16);
     }
+}
+
+void Repro_Entrees::depuisSaisie(MiseBas& m) {
     if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom()); saisie && saisie->estChargee()) {
         m.evenement = static_cast<Repro_Saisie*>(saisie)->evenement();
         m.avecIntervention = Module1.SuiteIntervention == -1;
@@ -174,8 +177,10 @@ void Repro_Entrees::construire() {
 void Repro_Entrees::Form_Load() {
     if (!donne_) {
         m_ = MiseBas{};
+        depuisRegistre(m_);
         depuisSaisie(m_);
     }
+    charges_ = EnregistrementRepro::femelleChargee(m_.femelle.numero);
     MetPremierPlan(this);
     setCaption(Legende + Module1.SuffixeTitre);
 
@@ -380,10 +385,19 @@ void Repro_Entrees::Command1_Click() {
     a.noteAgenda = texteEnregistre(RichTextBox(0));
     const MiseBas m = m_;
     int miseBas = 0;
-    a.suite = [m, &miseBas](Ecritures& e, int n) { return miseBas = EnregistrementMiseBas::prepare(e, m.femelle, m.evenement, n); };
+    a.suite = [this, &m, &miseBas](Ecritures& e, int n) {
+        return miseBas = EnregistrementMiseBas::prepare(e, m.femelle, m.evenement, n, charges_);
+    };
 
     const ResultatAjout r = EnregistrementAnimal::cree(a);
-    if (!SignaleErreurAjout(r, QString())) return;
+    if (!SignaleErreurAjout(r, QString())) {
+        // Nothing can be recorded any more for a sow deleted since: the sheet and her event entry close.
+        if (r.etat == ResultatAjout::Supprime) {
+            fermeApresEnregistrement();
+            if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom())) saisie->decharger();
+        }
+        return;
+    }
     Module1.NumFicheAnimal = static_cast<int16_t>(r.premier);
     // The health act entered next links itself to the farrowing.
     Module1.NumFicheRepro = static_cast<int16_t>(miseBas);

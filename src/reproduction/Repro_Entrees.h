@@ -30,8 +30,9 @@ public:
     };
 
     // Shows the sheet for a farrowing given whole. Shown by name (the event entry's "Mise bas"),
-    // the sheet takes the farrowing from the register's chosen female and the entry window, when
-    // it loads and again when it saves.
+    // the sheet takes the farrowing from the register's chosen female and the entry window when it
+    // loads, and the event again from the entry window when it saves. It keeps the sow it loaded:
+    // deleted since, its save writes nothing.
     static Repro_Entrees& ouvre(const MiseBas& m);
 
     const MiseBas& miseBas() const { return m_; }
@@ -49,9 +50,11 @@ private:
     void chargeGenealogie();
     bool controles();
 
-    // The farrowing from the register and the event entry, from those of them still open.
+    // The sow from the register, the event from the event entry, when they are still open.
+    static void depuisRegistre(MiseBas& m);
     static void depuisSaisie(MiseBas& m);
 
     MiseBas m_;
+    Charges charges_;     // what names the sow, as loaded
     bool donne_ = false;  // given whole by `ouvre`, not read from the event entry
 };

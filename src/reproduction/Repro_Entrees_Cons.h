@@ -10,7 +10,8 @@
 // never switches its litter. Only its opener ("Fiche" of the identification register), showing it
 // again for another litter, makes it load afresh. Its saves check that the litter's identity record
 // and the event they rewrite still hold what it loaded; when another window's save changed them,
-// nothing is written, the farmer is told and the record loads the litter as it now stands.
+// nothing is written, the farmer is told and the record loads the litter as it now stands. When the
+// litter was deleted since, nothing is written, the farmer is told and the record closes.
 #include <array>
 
 #include "reproduction/FenetrePortee.h"
@@ -103,7 +104,7 @@ private:
     int aRecharger_ = 0;         // the litter `recharge` loads again (0: the current animal)
     int numEvenement_ = 0;       // the logged event loaded into its frame (0: none)
     FichePortee evenementLu_{};  // that event as read
-    Charges charges_;            // the litter's identity record as loaded
+    Charges charges_;            // the litter and its identity record as loaded
     std::array<int, 4> naissance_{};  // birth counts as last shown, by TextNb index 0 unused
     bool lotsEvenements_ = false;
     FicheGenea genea_{};  // the litter's pedigree record as read by the load

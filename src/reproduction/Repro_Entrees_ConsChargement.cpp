@@ -61,6 +61,7 @@ void Repro_Entrees_Cons::Form_Load() {
         QTimer::singleShot(0, this, [this] { decharger(); });
         return;
     }
+    charges_.animal(numFiche_, id);
     chargeIdentite(id);
     // Texts as stored are shown from their start.
     for (QLineEdit* t : surface()->findChildren<QLineEdit*>()) t->setCursorPosition(0);

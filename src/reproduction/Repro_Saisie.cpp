@@ -266,6 +266,8 @@ void Repro_Saisie::Form_Load() {
     }
     TextRg()->setText(rang);
     rangRegistre_ = nombre(rang);
+    femelle_ = femelle();
+    charges_ = EnregistrementRepro::femelleChargee(femelle_.numero);
     enChargement_ = false;
 }
 
@@ -313,13 +315,17 @@ void Repro_Saisie::Command1_Click(int index) {
         ouvreFeuilleNaissance();
         return;
     }
-    const Resultat r = EnregistrementRepro::enregistre(femelle(), ev);
+    const Resultat r = EnregistrementRepro::enregistre(femelle_, ev, charges_);
     switch (r.etat) {
         case Resultat::DateAbsente: messageArret(QStringLiteral("Veuillez renseigner la date")); return;
         case Resultat::SansLactation:
             messageArret(QStringLiteral("Cet animal n'est pas enregistré en lactation - Sevrage impossible"));
             return;
-        case Resultat::Echec: SignaleErreurAjout(r.ecriture); return;
+        case Resultat::Echec:
+            SignaleErreurAjout(r.ecriture);
+            // Nothing can be recorded any more for a female deleted since.
+            if (r.ecriture.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
+            return;
         case Resultat::Ok: break;
     }
     // The health act entered next links itself to this event.

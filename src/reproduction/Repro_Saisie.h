@@ -90,6 +90,11 @@ protected:
 
 private:
     void active(bool oui);
+
+    // The female it loaded and what names her in her identity record: the save is made for her, and
+    // writes nothing once she is deleted.
+    EnregistrementRepro::Femelle femelle_;
+    Charges charges_;
 };
 
 class Repro_Saisie_Cons : public FenetreSaisieRepro {
@@ -113,4 +118,5 @@ private:
     int numero_ = 0, animal_ = 0;  // the event it loaded and its female, kept whatever becomes current
     bool recharge_ = false;        // the next load is `recharge`'s, of the same event
     FicheRepro lue_{};             // the record shown, as read
+    Charges charges_;              // that record and what names its female, as loaded
 };

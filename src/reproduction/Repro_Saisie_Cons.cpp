@@ -66,6 +66,8 @@ void Repro_Saisie_Cons::Form_Load() {
         QTimer::singleShot(0, this, [this] { decharger(); });
         return;
     }
+    charges_ = EnregistrementRepro::femelleChargee(lue_.NumFicheAnimal);
+    charges_.retient(Repros::Fichier.fichier, n, lue_);
     const int type = lue_.TypeEvenement;
     if (type >= 1 && type <= 10) Option1_Click(type);
     // An event that opened or closed a lactation keeps its type; another cannot become one.
@@ -108,7 +110,7 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
     f.ReserveDate1 = f.ReserveDate2 = QString();
     f.ReserveTexte1 = f.ReserveTexte2 = QString();
     Module1.NumFicheMedic = lue_.NumFicheMedic;
-    const Resultat r = EnregistrementRepro::corrige(numero_, lue_, f);
+    const Resultat r = EnregistrementRepro::corrige(numero_, charges_, f);
     switch (r.etat) {
         case Resultat::DateAbsente:
             Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique);
@@ -118,10 +120,13 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
             if (r.ecriture.ok()) Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
             else SignaleErreurAjout(r.ecriture);
             if (r.ecriture.etat == ResultatAjout::Modifie) recharge();
+            // Nothing can be recorded any more for a female deleted since.
+            if (r.ecriture.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
             return;
         case Resultat::Ok: break;
     }
     lue_ = f;
+    charges_.retient(Repros::Fichier.fichier, numero_, lue_);
     if (index == 1) {
         enregistrementFait();
         OuvreFenetre(InterventionsCons);

@@ -2,7 +2,9 @@
 
 namespace EnregistrementMiseBas {
 
-int prepare(Ecritures& e, const EnregistrementRepro::Femelle& femelle, const EnregistrementRepro::Evenement& ev, int portee) {
+int prepare(Ecritures& e, const EnregistrementRepro::Femelle& femelle, const EnregistrementRepro::Evenement& ev, int portee,
+            const Charges& charges) {
+    e.verifie(charges);
     FicheRepro f = EnregistrementRepro::fiche(femelle, ev);
     f.NumFicheAnimalPortee = static_cast<int16_t>(portee);
     f.TypeEvenementCopie = static_cast<int16_t>(ev.type);

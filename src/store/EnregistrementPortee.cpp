@@ -64,9 +64,16 @@ bool dansLimites(const Effectifs& e) {
 
 ResultatAjout enregistre(Sauvegarde& s) {
     const int n = s.numFicheAnimal;
+    // Begun before anything is read: a save left waiting is completed first.
+    Ecritures e;
+    e.verifie(s.charges);
     FicheIdentite id{};
-    if (n < 1 || n > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) ||
-        !Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime()) {
+    const bool lu = n >= 1 && n <= FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) &&
+                    Enregistrements::lit(Animaux::Identites.fichier, n, id);
+    if (!lu || id.NumIdentification.supprime()) {
+        // The litter the window loaded, deleted since: the commit, with nothing to write, says so.
+        if (lu && !s.charges.animaux().empty())
+            if (ResultatAjout r = e.execute(); r.etat == ResultatAjout::Supprime) return r;
         ResultatAjout r;
         r.etat = ResultatAjout::Erreur;
         r.fichier = Animaux::Identites.fichier;
@@ -75,8 +82,6 @@ ResultatAjout enregistre(Sauvegarde& s) {
     if (s.carte) s.carte(id);
     id.NumFiche = static_cast<int16_t>(n);
 
-    Ecritures e;
-    e.verifie(s.charges);
     if (!s.ajouts.empty()) e.ajoute(Portees::Fichier, s.ajouts);
     if (s.numReecrit > 0) {
         s.reecrit.NumFiche = static_cast<int16_t>(s.numReecrit);

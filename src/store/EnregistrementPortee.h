@@ -41,12 +41,15 @@ struct Sauvegarde {
     int numSupprime = 0;                           // an event deleted (0: none)
     std::function<void(FicheIdentite&)> carte;     // the window's members over the stored record
     QString bande, lot;                            // the hand-over file's third and fifth values
-    Charges charges;  // what the window loaded of the identity record and of the event it rewrites
+    // What the window loaded: the litter (Charges::animal), its identity record and the event it
+    // rewrites.
+    Charges charges;
 };
 
 // Writes the save: the events, the hand-over file, then the litter's identity record, read again
-// and changed by `carte`. Refused, with nothing written, when the litter is gone (Erreur naming the
-// identity file), a file cannot be written, the event log is full, or a record of `charges` no
-// longer holds what the window loaded (Modifie).
+// and changed by `carte`. Refused, with nothing written, when the litter the window loaded was
+// deleted since or another animal took its place (Supprime), when the litter is gone otherwise
+// (Erreur naming the identity file), a file cannot be written, the event log is full, or a record of
+// `charges` no longer holds what the window loaded (Modifie).
 ResultatAjout enregistre(Sauvegarde& s);
 }  // namespace EnregistrementPortee

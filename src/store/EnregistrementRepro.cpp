@@ -223,14 +223,24 @@ void poseEvenement(FicheRepro& f, const Evenement& ev) {
     f.Observation = ev.observation;
 }
 
-Resultat enregistre(const Femelle& femelle, const Evenement& ev) {
+Charges femelleChargee(int numero) {
+    Charges c;
+    FicheIdentite id{};
+    if (numero >= 1 && Enregistrements::lit(Animaux::Identites.fichier, numero, id) && !id.NumIdentification.supprime())
+        c.animal(numero, id);
+    return c;
+}
+
+Resultat enregistre(const Femelle& femelle, const Evenement& ev, const Charges& charges) {
     if (!dateReelle(ev.date)) return refus(Resultat::DateAbsente);
+    // Begun before anything is read: a save left waiting is completed first.
+    Ecritures e;
+    e.verifie(charges);
     const int type = ev.type;
     FicheEtat etat{};
     const bool aEtat = (type == Repros::Avortement || type == Repros::Sevrage) && litEtat(femelle.numero, etat);
     if (type == Repros::Sevrage && aEtat && etat.Lactation < 1) return refus(Resultat::SansLactation);
 
-    Ecritures e;
     if (type == Repros::Chaleurs || type == Repros::Insemination || type == Repros::Saillie || type == Repros::Retour ||
         type == Repros::Avortement)
         annuleObsoletes(e, femelle.identification, false);
@@ -280,15 +290,15 @@ void miseBas(Ecritures& e, const Femelle& femelle, const Evenement& ev, int nume
     carteTruie(e, femelle, ev.rang);
 }
 
-Resultat corrige(int n, const FicheRepro& charge, const FicheRepro& fiche) {
+Resultat corrige(int n, const Charges& charges, const FicheRepro& fiche) {
+    Ecritures e;
     FicheRepro lu{};
     if (n < 1 || n > FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier) ||
         !Enregistrements::lit(Repros::Fichier.fichier, n, lu) || lu.NumIdentification.supprime() || lu.NumFicheAnimal == 0)
         return refus(Resultat::Echec);
     const QString date = fiche.DateEvenement.trimmed();
     if (!dateReelle(date)) return refus(Resultat::DateAbsente);
-    Ecritures e;
-    e.verifie(Repros::Fichier.fichier, n, charge);
+    e.verifie(charges);
     FicheRepro f = fiche;
     f.NumFiche = static_cast<int16_t>(n);
     e.enregistrement(Repros::Fichier.fichier, n, f);
@@ -303,11 +313,11 @@ Resultat corrige(int n, const FicheRepro& charge, const FicheRepro& fiche) {
 }
 
 ResultatAjout supprime(int n, int animal) {
+    Ecritures e;
     FicheRepro ev{};
     if (n < 1 || animal < 1 || !Enregistrements::lit(Repros::Fichier.fichier, n, ev) || ev.NumIdentification.supprime() ||
         ev.NumFicheAnimal != animal)
         return {};
-    Ecritures e;
     FicheRepro efface{};
     efface.NumIdentification.marqueSupprime();
     e.enregistrement(Repros::Fichier.fichier, n, efface);

@@ -6,6 +6,7 @@
 // its files and the 32,767-record limits before any write, then writes through one `Ecritures`.
 #include <QString>
 
+#include "store/Charges.h"
 #include "store/Ecritures.h"
 #include "store/FicheRepro.h"
 
@@ -47,6 +48,10 @@ struct Resultat {
     bool ok() const { return etat == Ok; }
 };
 
+// What a window that saves for female n keeps of her when it loads: what names her in her identity
+// record, so that its save writes nothing once she is deleted. Nothing when she has no live record.
+Charges femelleChargee(int numero);
+
 // The date plus a number of days, "dd/mm/yyyy"; empty when the date is no real date.
 QString datePlusJours(const QString& date, double jours);
 // Whether a text is a real date "dd/mm/yyyy" (31/02 is not).
@@ -60,8 +65,10 @@ void poseEvenement(FicheRepro& f, const Evenement& evenement);
 
 // Records an event of any type but the farrowing (which the birth sheet records whole, see
 // `miseBas`): the obsolete reminders cancelled, the state and lactation, the previous term closed,
-// the event appended, its "Repro" follow-up and "PSG" gestation-plan reminders.
-Resultat enregistre(const Femelle& femelle, const Evenement& evenement);
+// the event appended, its "Repro" follow-up and "PSG" gestation-plan reminders. `charges` is what the
+// window loaded (`femelleChargee`): when she was deleted since, nothing is written (Echec,
+// `ecriture` Supprime).
+Resultat enregistre(const Femelle& femelle, const Evenement& evenement, const Charges& charges = {});
 
 // The checks of a farrowing's share before the birth sheet's own: a real date.
 Resultat::Etat controleMiseBas(const Evenement& evenement);
@@ -74,9 +81,10 @@ void miseBas(Ecritures& e, const Femelle& femelle, const Evenement& evenement, i
 // Rewrites recorded event n from the consultation window: `fiche` as the window leaves it (the
 // identity and link members as read). The reminders it replaces are cancelled (the event's "Repro"
 // ones; for a farrowing the female's "Sevrage" ones), then its follow-up reminders planned again.
-// `charge` is the record as the window loaded it: when another save changed it since, nothing is
-// written (Echec, `ecriture` Modifie).
-Resultat corrige(int n, const FicheRepro& charge, const FicheRepro& fiche);
+// `charges` is what the window loaded: the record as it read it and its female (`femelleChargee`).
+// When another save changed the record since, nothing is written (Echec, `ecriture` Modifie); when
+// the female was deleted since, nothing either (Echec, `ecriture` Supprime).
+Resultat corrige(int n, const Charges& charges, const FicheRepro& fiche);
 
 // Deletes event n of animal `animal` with its "Repro" and "PSG" reminders; a farrowing, abortion or
 // weaning that opened or closed the female's latest lactation undoes it in her state and lactation.
