@@ -14,15 +14,15 @@ class FenetresAnimalSupprime;
 struct CasAnimalSupprime {
     std::string nom;  // the case's name in the test's output: letters, digits and '_' only
     // The farm the case needs, over a first-run working folder.
-    std::function<void(FenetresAnimalSupprime&)> prepare;
+    std::function<void(FenetresAnimalSupprime&)> prepare{};
     // The window opened for the animal and filled, not saved.
-    std::function<Fenetre*(FenetresAnimalSupprime&)> ouvre;
+    std::function<Fenetre*(FenetresAnimalSupprime&)> ouvre{};
     // The animal's number, deleted next through the identification register.
     int animal = 0;
     // The window's save, as the farmer makes it (any question before the save answered).
-    std::function<void(FenetresAnimalSupprime&, Fenetre*)> sauve;
+    std::function<void(FenetresAnimalSupprime&, Fenetre*)> sauve{};
     // The window that must close after the message, when it is not the one `ouvre` gave.
-    std::function<Fenetre*(FenetresAnimalSupprime&)> fermee;
+    std::function<Fenetre*(FenetresAnimalSupprime&)> fermee{};
 };
 
 class FenetresAnimalSupprime : public FenetresOuvertes, public ::testing::WithParamInterface<CasAnimalSupprime> {
