@@ -187,6 +187,7 @@ bool SaisieIntervention::chargeActe(int n) {
         m.NumIdentification.supprime())
         return false;
     animal_ = {m.NumFicheAnimal, m.NumIdentification.texte(), m.Bande, m.Nom.texte(), m.Lot.texte()};
+    retientAnimaux(charges_);
     // The act's animal after the designed caption, with or without the farm identity.
     const QString legende = config_.identiteAvantActe ? config_.legende + Module1.SuffixeTitre : config_.legende;
     setCaption(legende + QStringLiteral("  Animal : ") + m.NumIdentification.trimmed() + QStringLiteral("  ") + QString::number(m.Bande) +
@@ -400,6 +401,25 @@ bool SaisieIntervention::controleSaisie(const std::vector<FicheOrdonnance>& lign
     return true;
 }
 
+void SaisieIntervention::retientAnimaux(Charges& charges) {
+    // The act keeps the identification of its day: its animal counts as long as it is not deleted.
+    if (config_.consultation) EnregistrementSanitaire::retientAnimal(charges, animal_, false);
+    else
+        for (const EnregistrementSanitaire::Animal& a : animaux()) EnregistrementSanitaire::retientAnimal(charges, a);
+}
+
+void SaisieIntervention::SignaleAnimalParti(const ResultatAjout& resultat) {
+    using EnregistrementSanitaire::Animal;
+    // A consultation's act is for one animal.
+    const std::vector<Animal> liste = config_.consultation ? std::vector<Animal>() : animaux();
+    QString nomme;
+    if (liste.size() > 1)
+        for (const Animal& a : liste)
+            if (a.numero == resultat.premier)
+                nomme = a.identification.trimmed() + (a.bande > 0 ? u' ' + Conversions::Format(a.bande, QStringLiteral("000")) : QString());
+    SignaleAnimalSupprime(nomme);
+}
+
 void SaisieIntervention::enregistreConsultation() {
     // The lines the grid lists, as stored now (a line corrected meanwhile counts as corrected).
     std::vector<FicheOrdonnance> lignes;
@@ -408,18 +428,15 @@ void SaisieIntervention::enregistreConsultation() {
         if (Enregistrements::lit(Ordonnances::Stockees.fichier, n, l) && !l.NumOrdonnance.supprime()) lignes.push_back(l);
     }
     if (!controleSaisie(lignes, true)) return;
-    // An act deleted since it was shown has nothing left to correct: the window says so and closes.
-    if (!EnregistrementSanitaire::acteVivant(acte_)) {
-        Messages::boite(ActeSupprime, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
-        fermeApresEnregistrement();
-        return;
-    }
     const ResultatAjout r =
         EnregistrementSanitaire::corrige(acte_, acte(), animal_, lignes, {.rappelsSoins = config_.rappelsSoins}, charges_);
-    if (!SignaleErreurAjout(r)) {
+    // An act deleted since it was shown has nothing left to correct: the window says so and closes.
+    if (r.ok() && r.premier == 0) Messages::boite(ActeSupprime, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
+    else if (!SignaleErreurAjout(r)) {
         // Changed by another window since it was shown: the act as it stands now.
         if (r.etat == ResultatAjout::Modifie) rechargeActe();
-        return;
+        // Its animal deleted: nothing is left to correct.
+        if (r.etat != ResultatAjout::Supprime) return;
     }
     fermeApresEnregistrement();
 }
@@ -438,8 +455,12 @@ void SaisieIntervention::Command1_Click() {
     const std::vector<FicheOrdonnance> lignes = EnregistrementSanitaire::lignesProvisoires(numerosLignes());
     const std::vector<EnregistrementSanitaire::Animal> liste = animaux();
     if (!controleSaisie(lignes, !liste.empty())) return;
-    const EnregistrementSanitaire::Resultat r =
-        EnregistrementSanitaire::enregistre(acte(), liste, lignes, {.rappelsSoins = config_.rappelsSoins, .evenement = evenementLie()});
-    if (!SignaleErreurAjout(r.ajout)) return;
+    Charges nommes;
+    retientAnimaux(nommes);
+    const EnregistrementSanitaire::Resultat r = EnregistrementSanitaire::enregistre(
+        acte(), liste, lignes, {.rappelsSoins = config_.rappelsSoins, .evenement = evenementLie()}, nommes);
+    // An animal deleted since it was listed: nothing of the act is written, and the entry is over.
+    if (r.ajout.etat == ResultatAjout::Supprime) SignaleAnimalParti(r.ajout);
+    else if (!SignaleErreurAjout(r.ajout)) return;
     fermeApresEnregistrement();
 }

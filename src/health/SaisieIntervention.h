@@ -99,6 +99,13 @@ public:
 
     // The record numbers of the lines the grid lists, in the order of the rows.
     std::vector<int> numerosLignes();
+
+    // The animals of the act kept in `charges` for the commit of a save made for them, as the window
+    // names them: an entry's listed animals, a consultation's animal of the act.
+    void retientAnimaux(Charges& charges);
+    // A save refused because one of those animals was deleted since the window showed it: the
+    // message, naming the animal when the act is for several.
+    void SignaleAnimalParti(const ResultatAjout& resultat);
     // A consultation: the act's stored lines listed again in the grid, copies folded.
     void ListeLignesActe();
 

@@ -268,6 +268,8 @@ void SaisiePrescription::ChargeLigne(int n) {
     chargee_ = n;
     charges_.oublie();
     if (n < 1 || !charges_.lit(Ordonnances::Stockees.fichier, n, f)) return;
+    // The line is corrected for the animal of the act that shows it.
+    if (SaisieIntervention* s = intervention()) s->retientAnimaux(charges_);
     afficheProduit(*this, f, [this](int i, const QString& texte) { ListesChoix::fixeTexte(Combo1(i), texte.trimmed()); });
     MaskEdBoxDate(1)->setText(f.Peremption.texte());
     MaskEdBoxDate(2)->setText(f.DebutTraitement.texte());
@@ -386,17 +388,19 @@ void SaisiePrescription::enregistreConsultation() {
     // The line this window loaded, whatever line was chosen elsewhere since; nothing is written
     // without one.
     const int n = chargee_;
+    FicheOrdonnance f = ligne();
+    const ResultatAjout r = n > 0 ? EnregistrementSanitaire::corrigeLigne(n, f, charges_) : ResultatAjout{};
     // A line deleted since it was shown has nothing left to correct: the window says so and closes.
-    if (n > 0 && !EnregistrementSanitaire::ligneVivante(n)) {
+    if (n > 0 && r.ok() && r.premier == 0) {
         Messages::boite(LigneSupprimee, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
         fermeApresEnregistrement();
         return;
     }
-    FicheOrdonnance f = ligne();
-    const ResultatAjout r = n > 0 ? EnregistrementSanitaire::corrigeLigne(n, f, charges_) : ResultatAjout{};
     if (!SignaleErreurAjout(r)) {
-        // Changed by another window since it was shown: the line as it stands now.
+        // Changed by another window since it was shown: the line as it stands now. Its act's animal
+        // deleted: nothing is left to correct.
         if (r.etat == ResultatAjout::Modifie) ChargeLigne(n);
+        if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return;
     }
     // The caller's row that shows this line takes it.
@@ -417,10 +421,17 @@ void SaisiePrescription::Command1_Click() {
     }
     const FicheOrdonnance f = ligne();
     int numero = 0;
-    if (!SignaleErreurAjout(Ordonnances::ajouteProvisoire(f, numero))) return;
-    if (SaisieIntervention* s = intervention()) {
-        const int l = s->ligneNouvelle();
-        s->ecritLigne(l, numero, f, posologie());
+    // The line belongs to the act of the intervention window's animals.
+    SaisieIntervention* s = intervention();
+    Charges animaux;
+    if (s) s->retientAnimaux(animaux);
+    const ResultatAjout r = Ordonnances::ajouteProvisoire(f, numero, animaux);
+    if (s && r.etat == ResultatAjout::Supprime) {
+        s->SignaleAnimalParti(r);
+        fermeApresEnregistrement();
+        return;
     }
+    if (!SignaleErreurAjout(r)) return;
+    if (s) s->ecritLigne(s->ligneNouvelle(), numero, f, posologie());
     fermeApresEnregistrement();
 }

@@ -182,8 +182,10 @@ void ListeLot::EnregistreChangementLot() {
         Lots::changeLot(changement_.animal, changement_.texteLot, changement_.localisation, changement_.siteBatiment, date->text(), charges_);
     if (!SignaleErreurAjout(r)) {
         // Changed by another window since the right button: the animal's lot and the target lot
-        // shown again as they now stand, nothing written.
+        // shown again as they now stand, nothing written. The animal deleted: the list, which still
+        // shows it, closes.
         if (r.etat == ResultatAjout::Modifie) chargeChangement(true);
+        if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return;
     }
     charges_.oublie();

@@ -10,9 +10,11 @@
 #include "store/Ecritures.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheRepro.h"
 #include "store/Fichiers.h"
 #include "store/Flux.h"
+#include "store/Journal.h"
 
 namespace {
 using Conversions::Val;
@@ -139,7 +141,35 @@ std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
     }
     return r;
 }
+
+// The refusal of a save whose record is gone, when its animal went first: the animal deleted since
+// the window loaded it took its acts along. Ok when the animal is still there.
+ResultatAjout animalParti(const Charges& charges) {
+    ResultatAjout r;
+    for (const Journal::Ecriture& a : charges.animaux())
+        if (!Journal::tient(a)) {
+            r.etat = ResultatAjout::Supprime;
+            r.fichier = a.fichier;
+            r.premier = r.dernier = int(a.position / FicheIdentite::Longueur) + 1;
+            break;
+        }
+    return r;
+}
 }  // namespace
+
+void EnregistrementSanitaire::retientAnimal(Charges& charges, const Animal& a, bool memeNom) {
+    FicheIdentite id{};
+    if (a.numero < 1 || !Enregistrements::lit(Animaux::Identites.fichier, a.numero, id)) return;
+    const bool nomme = !id.NumIdentification.supprime() &&
+                       (!memeNom || (id.NumIdentification.trimmed() == RogneCle(a.identification) && id.Bande == a.bande));
+    if (!nomme) {
+        id = FicheIdentite{};
+        id.NumFiche = Conversions::Sature<int16_t>(a.numero);
+        id.NumIdentification = a.identification;
+        id.Bande = Conversions::Sature<int16_t>(a.bande);
+    }
+    charges.animal(a.numero, id);
+}
 
 QDate EnregistrementSanitaire::date(const QString& texte) {
     if (Val(texte) <= 0) return {};
@@ -196,6 +226,9 @@ EnregistrementSanitaire::Resume EnregistrementSanitaire::resume(const QString& d
 }
 
 std::vector<FicheOrdonnance> EnregistrementSanitaire::lignesProvisoires(const std::vector<int>& numeros) {
+    // A line added by a save still waiting is read as that save wrote it (when it cannot be
+    // completed, the intervention's save is refused).
+    Journal::termine();
     std::vector<FicheOrdonnance> r;
     const QByteArray contenu = Fichiers::litTout(Ordonnances::Provisoires.fichier);
     const int n = Enregistrements::nombre<FicheOrdonnance>(contenu.size());
@@ -224,17 +257,11 @@ std::vector<EnregistrementSanitaire::LigneStockee> EnregistrementSanitaire::lign
     return r;
 }
 
-bool EnregistrementSanitaire::ligneVivante(int n) {
-    FicheOrdonnance l{};
-    return n >= 1 && n <= FichierCompteOps::lisibles<FicheOrdonnance>(Ordonnances::Stockees) &&
-           Enregistrements::lit(Ordonnances::Stockees.fichier, n, l) && !l.NumOrdonnance.supprime();
-}
-
 ResultatAjout EnregistrementSanitaire::corrigeLigne(int n, const FicheOrdonnance& ligne, const Charges& charges) {
+    Ecritures e;
     FicheOrdonnance ancienne{};
     const std::vector<int> numeros = copiesDe(n, ancienne);
-    if (numeros.empty()) return {};
-    Ecritures e;
+    if (numeros.empty()) return animalParti(charges);
     e.verifie(charges);
     for (int k : numeros) {
         FicheOrdonnance f = ligne;
@@ -248,13 +275,13 @@ ResultatAjout EnregistrementSanitaire::corrigeLigne(int n, const FicheOrdonnance
 }
 
 ResultatAjout EnregistrementSanitaire::supprimeLigne(int n) {
+    Ecritures e;
     FicheOrdonnance ancienne{};
     const std::vector<int> numeros = copiesDe(n, ancienne);
     if (numeros.empty()) return {};
     FicheOrdonnance vide{};
     std::memset(static_cast<void*>(&vide), 0, sizeof vide);
     vide.NumOrdonnance = QStringLiteral("@@@");
-    Ecritures e;
     for (int k : numeros) e.enregistrement(Ordonnances::Stockees.fichier, k, vide);
     ResultatAjout r = e.execute();
     if (r.ok()) r.premier = n;
@@ -269,9 +296,9 @@ bool EnregistrementSanitaire::acteVivant(int n) {
 
 ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
                                                const Options& options, const Charges& charges) {
-    if (!acteVivant(n)) return {};
-    const Resume r = resume(acte.date, lignes);
     Ecritures e;
+    if (!acteVivant(n)) return animalParti(charges);
+    const Resume r = resume(acte.date, lignes);
     e.verifie(charges);
     FicheMedic m = ficheActe(acte, animal, r);
     m.NumFiche = int16_t(n);
@@ -298,10 +325,12 @@ ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const An
 }
 
 EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte& acte, const std::vector<Animal>& animaux,
-                                                                      const std::vector<FicheOrdonnance>& lignes, const Options& options) {
+                                                                      const std::vector<FicheOrdonnance>& lignes, const Options& options,
+                                                                      const Charges& charges) {
     Resultat resultat;
     const Resume r = resume(acte.date, lignes);
     Ecritures e;
+    e.verifie(charges);
 
     std::vector<FicheOrdonnance> copies;
     copies.reserve(lignes.size() * animaux.size());
@@ -353,6 +382,7 @@ std::vector<FichierCompteOps::Numerote<FicheOrdonnance>> EnregistrementSanitaire
 }
 
 ResultatAjout EnregistrementSanitaire::supprimeActe(int n) {
+    Ecritures e;
     FicheMedic acte{};
     if (n < 1 || n > FichierCompteOps::lisibles<FicheMedic>(Medic::Actes) || !Enregistrements::lit(Medic::Actes.fichier, n, acte)) {
         ResultatAjout r;
@@ -360,7 +390,6 @@ ResultatAjout EnregistrementSanitaire::supprimeActe(int n) {
         r.fichier = Medic::Actes.fichier;
         return r;
     }
-    Ecritures e;
     FicheMedic vide;
     std::memset(&vide, 0, sizeof vide);
     vide.NumIdentification.marqueSupprime();

@@ -32,6 +32,13 @@ struct Animal {
     QString nom, lot;
 };
 
+// Animal `a` kept in `charges` for the commit of a save made for it, as its identity record names it
+// now: the save writes nothing when the record no longer does by then (`ResultatAjout::Supprime`).
+// A record that already no longer names it (deleted; with `memeNom`, another identification or rank
+// than the window shows) is kept as the window names it, which the record does not hold: the save
+// is refused. An animal without number, or whose record cannot be read, keeps nothing.
+void retientAnimal(Charges& charges, const Animal& a, bool memeNom = true);
+
 // What the lines make of an act.
 struct Resume {
     QString debut, fin;  // earliest start and latest end, the act's date as they start
@@ -51,7 +58,8 @@ Resume resume(const QString& dateActe, const std::vector<FicheOrdonnance>& ligne
 bool exigeDate(const std::vector<FicheOrdonnance>& lignes);
 
 // The pending lines of those record numbers, in that order (the file read once; numbers out of the
-// file are left out).
+// file are left out): the first reading of an intervention's save, after a save left waiting is
+// completed.
 std::vector<FicheOrdonnance> lignesProvisoires(const std::vector<int>& numeros);
 
 struct Resultat {
@@ -77,12 +85,11 @@ struct LigneStockee {
     FicheOrdonnance ligne{};
 };
 std::vector<LigneStockee> lignesActe(const QString& numOrdonnance);
-// Whether n is a live stored line (a record of the file whose prescription number is not "@@@").
-bool ligneVivante(int n);
 // Stored line n rewritten from `ligne` (its own number and prescription number kept), and with it
 // every live copy of its former content; nothing is written when n is no live line (the result is
 // then Ok with `premier` 0). `charges`: what the window loaded of line n, which must still hold what
-// it read (else nothing is written and the result is `Modifie`).
+// it read (else nothing is written and the result is `Modifie`), and the animal of its act (else
+// `Supprime`, also when the line is gone).
 ResultatAjout corrigeLigne(int n, const FicheOrdonnance& ligne, const Charges& charges = {});
 // Stored line n and every live copy of it deleted: "@@@" as their prescription number, every other
 // byte 0. Nothing is written when n is no live line.
@@ -94,14 +101,16 @@ bool acteVivant(int n);
 // `lignes`; its earlier "Sanitaire" reminders marked deleted and its reminders written again; the
 // animal's withdrawal end as a new save sets it. Nothing is written when n is no live act.
 // `charges`: what the consultation loaded of act n, which must still hold what it read (else nothing
-// is written and the result is `Modifie`).
+// is written and the result is `Modifie`), and its animal (else `Supprime`, also when the act is gone).
 ResultatAjout corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
                       const Options& options = {}, const Charges& charges = {});
 
 // The save, the animals in their order: for each one its copies of the lines (numbered with the
 // prescription number as given), its act, its reminders; then the states; the counters last.
+// `charges`: the animals as the window named them (`retientAnimal`); when one is deleted since,
+// nothing at all is written (`Supprime`, `premier` its number).
 Resultat enregistre(const Acte& acte, const std::vector<Animal>& animaux, const std::vector<FicheOrdonnance>& lignes,
-                    const Options& options = {});
+                    const Options& options = {}, const Charges& charges = {});
 
 // The stored lines of a prescription number (trimmed numbers compared; none for a blank number),
 // in record order, with their record numbers; the file read once.

@@ -14,8 +14,9 @@ QString Ordonnances::TextePosologie(const FicheOrdonnance& l) {
                           l.NbJours.trimmed());
 }
 
-ResultatAjout Ordonnances::ajouteProvisoire(const FicheOrdonnance& ligne, int& numero) {
+ResultatAjout Ordonnances::ajouteProvisoire(const FicheOrdonnance& ligne, int& numero, const Charges& animaux) {
     Ecritures e;
+    e.verifie(animaux);
     FicheOrdonnance f = ligne;
     numero = e.ajoute(Provisoires, f);
     if (numero > 0) e.octets(Provisoires.fichier, qint64(numero - 1) * FicheOrdonnance::Longueur, QByteArray(2, '\0'));

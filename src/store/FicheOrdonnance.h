@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "store/Charges.h"
 #include "store/FichierCompte.h"
 #include "store/Texte.h"
 
@@ -90,6 +91,7 @@ QString TextePosologie(const QString& quantite, const QString& unite, const QStr
 QString TextePosologie(const FicheOrdonnance& ligne);
 
 // A pending line appended at the pending counter + 1 (the record, then the counter); it keeps its
-// NumFiche 0. `numero` receives the line's number.
-ResultatAjout ajouteProvisoire(const FicheOrdonnance& ligne, int& numero);
+// NumFiche 0. `numero` receives the line's number. `animaux`: the animals of the act the line is
+// for, as its window names them; when one was deleted since, nothing is written (`Supprime`).
+ResultatAjout ajouteProvisoire(const FicheOrdonnance& ligne, int& numero, const Charges& animaux = {});
 }  // namespace Ordonnances

@@ -234,8 +234,17 @@ Lots::ResultatLot Lots::corrigeMouvement(int numMvt, const Sejour& sejour, const
 
 ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment,
                               const QString& date, const Charges& charges) {
+    Ecritures e;
     FicheIdentite id{};
     if (!Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) return refusAjout(Animaux::Identites.fichier, charges);
+    // Deleted before its change was shown: there is no animal to move.
+    if (id.NumIdentification.supprime()) {
+        ResultatAjout r;
+        r.etat = ResultatAjout::Supprime;
+        r.fichier = Animaux::Identites.fichier;
+        r.premier = r.dernier = numAnimal;
+        return r;
+    }
     id.Lot = lot;
     id.Localisation = localisation;
     id.SiteBatiment = siteBatiment;
@@ -250,7 +259,6 @@ ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& 
     entree.Reserve1 = 0;
     entree.ReserveDate = QString();
     entree.ReserveTexte = QString();
-    Ecritures e;
     e.verifie(charges);
     // Only the members the change gives: what other windows wrote into the record stays.
     e.octets(Animaux::Identites.fichier, positionAnimal(numAnimal, DebutBlocLot), octetsAnimal(id, DebutBlocLot, FinEntreeLot));
@@ -279,6 +287,7 @@ std::optional<FicheLot> Lots::chargeChangement(Charges& charges, int numAnimal, 
     FicheIdentite id{};
     if (numAnimal >= 1 && Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) {
         charges.retientOctets(Animaux::Identites.fichier, positionAnimal(numAnimal, DebutBlocLot), octetsAnimal(id, DebutBlocLot, FinBlocLot));
+        charges.animal(numAnimal, id);
         if (animal) *animal = id;
     }
     FicheLot lot{};

@@ -48,9 +48,9 @@ std::optional<FicheLot> chargeLot(Charges& charges, int numLot);
 // when the lot's link names that movement (what `corrigeMouvement` rewrites).
 std::optional<FicheLot> chargeMouvement(Charges& charges, int numMvt);
 // What the change of lot of animal `numAnimal` into lot `numLot` is made from, kept in `charges`:
-// the animal's lot block (its lot, places, dates and remarks) and the target lot's record, which
-// is returned; nothing when the lot cannot be read. `animal`, when given, receives the animal's
-// record as read (nothing when it cannot be read).
+// the animal itself, its lot block (its lot, places, dates and remarks) and the target lot's
+// record, which is returned; nothing when the lot cannot be read. `animal`, when given, receives
+// the animal's record as read (nothing when it cannot be read).
 std::optional<FicheLot> chargeChangement(Charges& charges, int numAnimal, int numLot, std::optional<FicheIdentite>* animal = nullptr);
 
 // Lot `numLot` corrected from its card: its name, places, first day and remarks rewritten in the
@@ -73,7 +73,8 @@ ResultatLot corrigeMouvement(int numMvt, const Sejour& sejour, const Charges& ch
 // Animal n enters another lot (the lot lists' change of lot): the lot, places and first day of its
 // identity record take the lot text, its places and the day (only those members are written: the
 // end of the stay, its remarks and the rest of the record are kept), and a lot-entry record "E" is
-// appended with the animal's key; refused, nothing written, on a damaged counter or a full file.
+// appended with the animal's key; refused, nothing written, on a damaged counter or a full file, and
+// for an animal deleted (`Supprime`), already or since `charges` were loaded.
 ResultatAjout changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment, const QString& date,
                         const Charges& charges = Charges());
 
