@@ -563,3 +563,23 @@ TEST_F(SortiesAnimaux, LaCarteGardeSonAnimal) {
     EXPECT_EQ(identite(autre), autreAvant);
     EXPECT_EQ(fiche(Sorties, autre, 657, 657), sortieAutreAvant);
 }
+
+// The greyed boxes the farmer reads stay legible, as the windows draw them.
+TEST_F(SortiesAnimaux, ValeursGriseesLisibles) {
+    using Lisibilite::griseLisible;
+    // The edit card's "Site - Bâtiment", then the exit card's identification, entry date and place.
+    Module1.NumFicheAnimal = int16_t(animal(Truie, 0, QString()));
+    auto& fiche = ouvre<Ident_Entrees_Cons>();
+    ASSERT_EQ(fiche.Text(5)->text().trimmed(), Batiment);
+    EXPECT_TRUE(griseLisible(fiche.Text(5)));
+    clique(fiche.controle<QPushButton>(QStringLiteral("Command2")));
+    auto& carte = Fenetres::get<Ident_Sorties>();
+    ASSERT_TRUE(carte.isVisible());
+    for (int i : {0, 4, 6}) EXPECT_TRUE(griseLisible(carte.TextGris(i)));
+
+    // A litter's exit card: its rank and head count too.
+    Module1.NumFicheAnimal = int16_t(animal(Portee, 3, QStringLiteral("011006005000000000000000000000006005")));
+    auto& portee = ouvre<Ident_Sorties_Engr>();
+    ASSERT_EQ(portee.TextNb(0)->text(), QStringLiteral("011"));
+    for (QLineEdit* t : {portee.TextGris(0), portee.TextGris(1), portee.TextNb(0)}) EXPECT_TRUE(griseLisible(t));
+}
