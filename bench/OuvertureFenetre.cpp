@@ -44,6 +44,7 @@
 #include "platform/Polices.h"
 #include "platform/Programme.h"
 #include "store/Chemins.h"
+#include "ui/Couleurs.h"
 #include "ui/Fenetre.h"
 #include "ui/Grille.h"
 
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     polices.attends();
     Programme::prepareApplication();
+    InstalleTextesGrises();
     Chemins::fixeDossierTravail(QDir::currentPath());
     // The day the benchmark folders are dated from.
     Horloge::fixe(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));

@@ -5,12 +5,14 @@
 #include "platform/Polices.h"
 #include "platform/Programme.h"
 #include "store/Chemins.h"
+#include "ui/Couleurs.h"
 
 int main(int argc, char** argv) {
     Polices::Prechargement polices;
     QApplication app(argc, argv);
     polices.attends();
     Programme::prepareApplication();
+    InstalleTextesGrises();
     // The working folder is the current folder, captured once.
     Chemins::fixeDossierTravail(QDir::currentPath());
 

@@ -285,7 +285,7 @@ void CarteSortie::ChargeFicheSortie() {
     setCaption(m_.legende + Module1.SuffixeTitre);
 
     if (m_.genre == Genre::Correction) remplitReference(Combo1(0), FichiersListes::Sorties, false, true);
-    else remplitReference(Combo1(0), FichiersListes::Types, true);
+    else remplitReference(Combo1(0), FichiersListes::Types, false);
     remplitTiers(Combo1(1), Tiers::ClientsAnimaux);
     remplitTiers(Combo1(2), Tiers::FournisseursDivers);
     if (m_.genre != Genre::Correction) remplitLots(Combo1(3));
@@ -315,15 +315,15 @@ bool CarteSortie::chargeIdentite() {
     TextGris(2)->setText(id.Nom.texte());
     TextGris(3)->setText(id.Race.texte());
     if (m_.dateEntree) TextGris(4)->setText(id.DateEntree.texte());
-    fixeTexte(Combo1(0), id.TypeEntree.texte());
-    fixeTexte(Combo1(3), id.Lot.texte());
+    fixeTexte(Combo1(0), id.TypeEntree.trimmed());
+    fixeTexte(Combo1(3), id.Lot.trimmed());
     TextGris(6)->setText(id.SiteBatiment.texte());
     const QString effectifs = id.Effectifs.texte();
     TextNb(10)->setText(effectifs.mid(30, 3));
     TextNb(11)->setText(effectifs.mid(33, 3));
     TotalSortiesPortee(10);
     if (const auto dernier = Portees::dernier(id.NumIdentification.texte(), id.Bande))
-        fixeTexte(Combo1(0), dernier->fiche.Type.texte());
+        fixeTexte(Combo1(0), dernier->fiche.Type.trimmed());
     if (m_.genre == Genre::Portee) {
         const Effectifs e = EnregistrementSortie::avant(id);
         SortisAvant = static_cast<int16_t>(e[Effectifs::Sortis]);

@@ -42,10 +42,7 @@ void applique(QWidget* w, const Apparence& a) {
 }
 
 void fond(QWidget* w, const QColor& couleur) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, couleur);
-    w->setPalette(p);
+    ColoreFond(w, couleur);
 }
 
 void faceBouton(QPushButton* b, const QColor& couleur) {
@@ -110,10 +107,10 @@ QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r) {
 }
 
 QLineEdit* grise(QLineEdit* t) {
+    const QColor fond(224, 224, 224);
     QPalette p = t->palette();
-    p.setColor(QPalette::Base, QColor(224, 224, 224));
-    // The desktop's grey text of a disabled box, dark enough to read on the grey ground.
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    p.setColor(QPalette::Base, fond);
+    p.setColor(QPalette::Disabled, QPalette::Text, TexteGrise(fond));
     t->setPalette(p);
     t->setEnabled(false);
     return t;

@@ -52,7 +52,7 @@ struct Apparence {
 };
 // Applies an appearance: its font, then its colours (a background alone fills only the background).
 void applique(QWidget* w, const Apparence& a);
-// The background of a surface or frame, its text colours left alone.
+// The background of a surface or frame, its text colours left alone (ColoreFond).
 void fond(QWidget* w, const QColor& couleur);
 // The face of a push button.
 void faceBouton(QPushButton* b, const QColor& couleur);

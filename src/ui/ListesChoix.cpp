@@ -8,6 +8,7 @@
 #include "store/FicheLot.h"
 #include "store/FicheProposition.h"
 #include "store/FicheTiers.h"
+#include "store/Texte.h"
 
 namespace ListesChoix {
 
@@ -18,11 +19,13 @@ void remplitReference(QComboBox* c, const QString& fichier, bool commeStockes, b
 void remplitElements(QComboBox* c, const QList<ElementListe>& elements, bool commeStockes, bool avecNumero) {
     c->clear();
     for (const ElementListe& e : elements) {
-        c->addItem(commeStockes ? e.libelle : e.libelle.trimmed());
+        // The key trim, as a stored member shows trimmed.
+        const QString rogne = RogneCle(e.libelle);
+        c->addItem(commeStockes ? e.libelle : rogne);
         const int i = c->count() - 1;
         if (avecNumero) c->setItemData(i, e.numero, RoleNumero);
         c->setItemData(i, e.code, RoleCode);
-        c->setItemData(i, e.libelle.trimmed(), RoleCle);
+        c->setItemData(i, rogne, RoleCle);
     }
     c->setCurrentIndex(-1);
 }

@@ -84,6 +84,9 @@ protected:
 TEST_F(SortiesAnimaux, TruieSortieDepuisSaFiche) {
     const int n = animal(Truie, 0, QString());
     const QByteArray avant = identite(n);
+    // The entry type and the lot are stored padded with blanks.
+    ASSERT_EQ(avant.mid(110, 40), QByteArray("4 Reproducteurs").leftJustified(40));
+    ASSERT_EQ(avant.mid(914, 40), QByteArray("0001 Verraterie").leftJustified(40));
     Module1.NumFicheAnimal = int16_t(n);
     auto& carteEntree = ouvre<Ident_Entrees_Cons>();
     Module1.NumFicheAnimal = 0;  // another window cleared it: the edit card still opens on its own animal
@@ -93,8 +96,9 @@ TEST_F(SortiesAnimaux, TruieSortieDepuisSaFiche) {
     EXPECT_EQ(carte.windowTitle(), QStringLiteral("Tramivo - KESTRANE - Sortie de Reproducteur") + Module1.SuffixeTitre);
     EXPECT_EQ(carte.TextGris(0)->text(), Truie);
     EXPECT_EQ(carte.TextGris(4)->text(), QStringLiteral("10/01/2026"));
-    EXPECT_EQ(carte.Combo1(0)->currentText().trimmed(), QStringLiteral("4 Reproducteurs"));
-    EXPECT_EQ(carte.Combo1(3)->currentText().trimmed(), Lot);
+    // Both shown, and the types listed, without their blanks.
+    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("4 Reproducteurs"));
+    EXPECT_EQ(carte.Combo1(3)->currentText(), Lot);
     EXPECT_EQ(carte.TextGris(6)->text().trimmed(), Batiment);
     EXPECT_EQ(carte.MaskEdBoxDate(0)->text(), QStringLiteral("14/03/2026"));
     EXPECT_EQ(carte.TextNb(0)->text(), QStringLiteral("000"));
@@ -102,10 +106,10 @@ TEST_F(SortiesAnimaux, TruieSortieDepuisSaFiche) {
     EXPECT_TRUE(carte.TextGris(1)->isHidden());
     ASSERT_EQ(carte.Combo1(1)->count(), 1);
     EXPECT_EQ(carte.Combo1(1)->itemText(0), QStringLiteral("Abattoir Martin"));
-    // The types as stored, with their blanks.
-    EXPECT_EQ(carte.Combo1(0)->itemText(0), QStringLiteral("1 Porcelets 8 kg").leftJustified(40));
+    EXPECT_EQ(carte.Combo1(0)->itemText(0), QStringLiteral("1 Porcelets 8 kg"));
 
     ASSERT_TRUE(choisit(carte.Combo1(0), QStringLiteral("5 Réformes")));
+    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("5 Réformes"));
     choisit(carte.Combo1(1), 0);
     choisit(carte.Combo1(2), 0);
     tape(carte.MaskEdBoxHeure(0), QStringLiteral("0915"));
@@ -161,9 +165,9 @@ TEST_F(SortiesAnimaux, ValeursEntieresDansLaPoliceDeLaCarte) {
     EXPECT_EQ(carte.controle<QLabel>(QStringLiteral("IdentLabel1(0)"))->font().pointSizeF(), 8.25);
     EXPECT_TRUE(carte.controle<QLabel>(QStringLiteral("IdentLabel1(0)"))->font().bold());
 
-    // The stored values, blanks and all, shown from their first character.
+    // The stored values shown from their first character.
     EXPECT_EQ(carte.TextGris(0)->text().trimmed(), QStringLiteral("FR12345_2020_00011"));
-    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("4 Reproducteurs").leftJustified(40));
+    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("4 Reproducteurs"));
     for (QLineEdit* t : {carte.TextGris(0), carte.TextGris(4), carte.TextGris(6)}) EXPECT_TRUE(montreEnEntier(t));
     for (int i : {0, 3}) EXPECT_TRUE(montreEnEntier(carte.Combo1(i)));
     tape(carte.Text(1), QStringLiteral("F2021-003"));
@@ -265,6 +269,8 @@ TEST_F(SortiesAnimaux, RefusDeLEnregistrement) {
 TEST_F(SortiesAnimaux, SortieDAnimauxDUnePortee) {
     const int n = animal(Portee, 3, QStringLiteral("010005005000000000000010000000004003"), QStringLiteral("04/02/2026"));
     evenement(QStringLiteral("Sevrage"), QStringLiteral("2 Porcelets 25 kg"), QStringLiteral("Porcelets sevrés"), 28);
+    // The type of the latest event, stored padded, shown without its blanks.
+    ASSERT_EQ(evenementLu(1).mid(150, 25), QByteArray("2 Porcelets 25 kg").leftJustified(25));
     Module1.NumFicheAnimal = int16_t(n);
     auto& carte = ouvre<Ident_Sorties_Engr>();
     EXPECT_EQ(carte.windowTitle(), QStringLiteral("Tramivo - KESTRANE - Sortie d'animaux") + Module1.SuffixeTitre);
@@ -273,7 +279,8 @@ TEST_F(SortiesAnimaux, SortieDAnimauxDUnePortee) {
     EXPECT_EQ(carte.TextNb(10)->text(), QStringLiteral("004"));
     EXPECT_EQ(carte.TextNb(11)->text(), QStringLiteral("003"));
     EXPECT_EQ(carte.TextNb(0)->text(), QStringLiteral("007"));
-    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("2 Porcelets 25 kg").leftJustified(25));
+    EXPECT_EQ(carte.Combo1(0)->currentText(), QStringLiteral("2 Porcelets 25 kg"));
+    EXPECT_EQ(carte.Combo1(3)->currentText(), Lot);
     EXPECT_EQ(carte.ResteMalesAvant, 4);
     EXPECT_EQ(carte.ResteFemellesAvant, 3);
 
@@ -563,4 +570,24 @@ TEST_F(SortiesAnimaux, LaCarteGardeSonAnimal) {
     EXPECT_EQ(fiche(Sorties, truie, 657, 657).mid(2, 20), membre("FR12ABC_1234_12345", 20));
     EXPECT_EQ(identite(autre), autreAvant);
     EXPECT_EQ(fiche(Sorties, autre, 657, 657), sortieAutreAvant);
+}
+
+// The greyed boxes the farmer reads stay legible, as the windows draw them.
+TEST_F(SortiesAnimaux, ValeursGriseesLisibles) {
+    using Lisibilite::griseLisible;
+    // The edit card's "Site - Bâtiment", then the exit card's identification, entry date and place.
+    Module1.NumFicheAnimal = int16_t(animal(Truie, 0, QString()));
+    auto& fiche = ouvre<Ident_Entrees_Cons>();
+    ASSERT_EQ(fiche.Text(5)->text().trimmed(), Batiment);
+    EXPECT_TRUE(griseLisible(fiche.Text(5)));
+    clique(fiche.controle<QPushButton>(QStringLiteral("Command2")));
+    auto& carte = Fenetres::get<Ident_Sorties>();
+    ASSERT_TRUE(carte.isVisible());
+    for (int i : {0, 4, 6}) EXPECT_TRUE(griseLisible(carte.TextGris(i)));
+
+    // A litter's exit card: its rank and head count too.
+    Module1.NumFicheAnimal = int16_t(animal(Portee, 3, QStringLiteral("011006005000000000000000000000006005")));
+    auto& portee = ouvre<Ident_Sorties_Engr>();
+    ASSERT_EQ(portee.TextNb(0)->text(), QStringLiteral("011"));
+    for (QLineEdit* t : {portee.TextGris(0), portee.TextGris(1), portee.TextNb(0)}) EXPECT_TRUE(griseLisible(t));
 }

@@ -615,3 +615,25 @@ TEST_F(FichePortee_, EvenementModifieAilleursRienNEstEcrit) {
         repondeur.boites.clear();
     }
 }
+
+TEST_F(FichePortee_, ValeursGriseesLisibles) {
+    // The litter's attendant and birth remark, stored padded in its identity record (record 2).
+    const QString identites = QStringLiteral("\\Identite\\Identites.fic");
+    QByteArray b = lit(identites);
+    b.replace(1288 + 225, 40, QByteArray("Dr Morel").leftJustified(40));
+    b.replace(1288 + 265, 200, QByteArray("Deux porcelets faibles").leftJustified(200));
+    ecrit(identites, b);
+    auto& f = fiche();
+    ASSERT_EQ(f.Combo1(3)->currentText().trimmed(), QStringLiteral("Dr Morel"));
+    ASSERT_EQ(f.RichTextBox(0)->toPlainText().trimmed(), QStringLiteral("Deux porcelets faibles"));
+
+    // The closed frames: identification, breed and counts; birth date, attendant, remark and
+    // weights; type, category, lot, its place, start and remark. Then the head counts on the
+    // working date and their caption, greyed on the navy ground.
+    std::vector<QWidget*> grises{f.Text(0), f.TextNb(0), f.Combo1(1), f.MaskEdBoxDate(0), f.Combo1(3), f.RichTextBox(0),
+                                 f.Combo1(2), f.Combo1(4), f.Combo1(5), f.Text(1), f.Text(2), f.MaskEdBoxDate(1), f.RichTextBox(1),
+                                 f.controle<QGroupBox>(QStringLiteral("Frame3"))};
+    for (int k = 1; k <= 7; ++k) grises.push_back(f.TextNb(k));
+    for (int k = 0; k <= 12; ++k) grises.push_back(f.TextNbGr(k));
+    for (QWidget* w : grises) EXPECT_TRUE(Lisibilite::griseLisible(w));
+}
