@@ -169,11 +169,13 @@ EtatInit AgendaPlanning::etatInit() {
 Agenda::Agenda() : Fenetre(nom()) {}
 
 void Agenda::construire() {
-    // One program per working folder: a second one would redo the first one's start-up (its
-    // temporary files, its journal) and both would write what each loaded.
-    dejaOuvert_ = Verrou::prend() == Verrou::Etat::DejaOuvert;
+    // One program per working folder, once it is one (its first-run flag found): a second one would
+    // redo the first one's start-up (its temporary files, its journal) and both would write what
+    // each loaded. A folder without the flag is left untouched: the start-up ends there.
+    const bool dossierDeTravail = Fichiers::existe(FichierInit);
+    dejaOuvert_ = dossierDeTravail && Verrou::prend() == Verrou::Etat::DejaOuvert;
     // A save that a kill or a failed write left in the journal is completed before anything reads.
-    if (!dejaOuvert_) signaleReprise(Journal::reprend());
+    if (dossierDeTravail && !dejaOuvert_) signaleReprise(Journal::reprend());
     prevoitLectureDesJours();
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);
