@@ -52,7 +52,6 @@ using namespace AgendaPlanning;
 namespace {
 const QString TitreConcu = QStringLiteral("Tramivo - KESTRANE - Agenda");
 const QString Version = QStringLiteral("  -  Version 1.02");
-const QString FichierInit = QStringLiteral("\\Init.fic");
 const QString FichierExploitation = QStringLiteral("\\ExplAdmin.fic");
 
 const char16_t* const NomsMois[12] = {u"Janvier", u"Février", u"Mars", u"Avril", u"Mai", u"Juin",
@@ -160,8 +159,8 @@ void signaleReprise(const QString& fichier) {
 }  // namespace
 
 EtatInit AgendaPlanning::etatInit() {
-    if (!Fichiers::existe(FichierInit)) return EtatInit::Absent;
-    const auto valeurs = FichierLigne::lit(FichierInit, 1);
+    if (!Fichiers::existe(Initialisation::Drapeau)) return EtatInit::Absent;
+    const auto valeurs = FichierLigne::lit(Initialisation::Drapeau, 1);
     if (!valeurs || valeurs->at(0).trimmed().isEmpty()) return EtatInit::Illisible;
     return Conversions::Val(valeurs->at(0)) == 0 ? EtatInit::Vierge : EtatInit::Initialise;
 }
@@ -169,11 +168,13 @@ EtatInit AgendaPlanning::etatInit() {
 Agenda::Agenda() : Fenetre(nom()) {}
 
 void Agenda::construire() {
-    // One program per working folder: a second one would redo the first one's start-up (its
-    // temporary files, its journal) and both would write what each loaded.
-    dejaOuvert_ = Verrou::prend() == Verrou::Etat::DejaOuvert;
+    // One program per working folder, once it is one (its first-run flag found): a second one would
+    // redo the first one's start-up (its temporary files, its journal) and both would write what
+    // each loaded. A folder without the flag is left untouched: the start-up ends there.
+    const bool dossierDeTravail = Fichiers::existe(Initialisation::Drapeau);
+    dejaOuvert_ = dossierDeTravail && Verrou::prend() == Verrou::Etat::DejaOuvert;
     // A save that a kill or a failed write left in the journal is completed before anything reads.
-    if (!dejaOuvert_) signaleReprise(Journal::reprend());
+    if (dossierDeTravail && !dejaOuvert_) signaleReprise(Journal::reprend());
     prevoitLectureDesJours();
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -311,10 +312,7 @@ void Agenda::Form_Load() {
         return;
     }
     // A reset stopped part way left the farm half reset: the farmer runs it again.
-    if (const QString reinitialisation = Initialisation::reinitialisationInterrompue(); !reinitialisation.isEmpty())
-        Messages::boite(QStringLiteral("Réinitialisation incomplète : ") + reinitialisation + QStringLiteral(" interrompue") + u'\r' +
-                            QStringLiteral("Relancez-la : menu Outils, Initialisation."),
-                        Messages::IconeCritique);
+    if (const QString avis = Initialisation::avisInterruption(); !avis.isEmpty()) Messages::boite(avis, Messages::IconeCritique);
     litFicheExploitation();
     setCaption(Caption() + Module1.SuffixeTitre);
     disposePlanning();
@@ -361,16 +359,18 @@ bool Agenda::premierDemarrageSiBesoin() {
                         Messages::IconeCritique);
         return false;
     }
-    if (etat == EtatInit::Initialise) return true;
+    // A first run stopped part way is run again while no farm data can have been made since.
+    const bool reprise = Initialisation::premierDemarrageARefaire();
+    if (etat == EtatInit::Initialise && !reprise) return true;
     // Never wipe a farm's data without a question.
-    if (Initialisation::dossiersContiennentDonnees()) {
+    if (!reprise && Initialisation::dossiersContiennentDonnees()) {
         const int r = Messages::boite(QStringLiteral("Les fichiers de l'exploitation vont être réinitialisés.") + u'\r' +
                                           QStringLiteral("CONFIRMATION DE LA REINITIALISATION ?"),
                                       Messages::BoutonsOuiNon | Messages::IconeCritique | Messages::DefautDeuxieme);
         if (r != Messages::Oui) return false;
     }
-    // The flag first, so that a first run that stops part way is not repeated.
-    FichierLigne::ecrit(FichierInit, {FichierLigne::Valeur::N(1)});
+    // Its marker, then the flag, then both halves: a first run stopped part way is completed or told
+    // at the next start.
     Initialisation::PremierDemarrage();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 #include "store/Chemins.h"
@@ -113,15 +114,17 @@ struct Contenu {
     static Contenu reglages(const QString& c, const QString& l) { return valeurs(c, reglage(l)); }
     static Contenu listeDe(const QString& c, const QList<FicheProposition>& f) { return {UneListe, c, {}, f}; }
 
-    // False when the file could not be written.
-    bool ecrit() const {
+    // The file's bytes as the installation writes them.
+    QByteArray octets() const {
         switch (genre) {
-            case UnCompteur: return Compteur::ecrit(chemin, 0);
-            case UneLigne: return FichierLigne::ecrit(chemin, ligne);
-            case UneListe: return Listes::ecrit(chemin, liste);
+            case UnCompteur: return FichierLigne::ligne({Valeur::N(0)});
+            case UneLigne: return FichierLigne::ligne(ligne);
+            case UneListe: return Listes::octets(liste);
         }
-        return false;
+        return {};
     }
+    // False when the file could not be written.
+    bool ecrit() const { return Fichiers::remplace(chemin, octets()); }
 };
 
 // Keeps the first failure of a run of steps; every step runs whatever the earlier ones gave.
@@ -364,43 +367,19 @@ std::vector<Dossier> dossiersEnregistrements() {
     };
 }
 
-// The marker of a half, written first (durably) and removed last, only once all went well.
-void poseMarque(PremierEchec& echec, const QString& libelle) {
-    echec.note(FichierLigne::ecrit(Initialisation::Marque, {Valeur::T(libelle)}), Initialisation::Marque);
-}
-void retireMarque(PremierEchec& echec) {
-    if (!echec.chemin.isEmpty()) return;
-    echec.note(Fichiers::supprime(Initialisation::Marque) && Fichiers::synchroniseDossier(Initialisation::Marque),
-               Initialisation::Marque);
-}
-}  // namespace
-
-QString Initialisation::PremierDemarrage() {
-    const QString echec = InitialiseEnregistrements();
-    const QString echecListes = InitialisePropositions();
-    return echec.isEmpty() ? echecListes : echec;
+// The farm sheet: 19 empty values.
+Contenu ficheExploitation() {
+    return Contenu::valeurs(QStringLiteral("\\ExplAdmin.fic"), std::vector<Valeur>(19, Valeur::V()));
 }
 
-// Every step runs whatever the earlier ones gave: a step that fails is skipped and the next one
-// runs; the first failure is returned.
-QString Initialisation::InitialiseEnregistrements() {
-    // A save committed but still waiting is completed first: made after the reset, at the next
-    // start, it would write old records and counters over the emptied files.
-    if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
-    PremierEchec echec;
-    poseMarque(echec, QStringLiteral("Initialisation des Fichiers d'enregistrements"));
-    // The farm sheet: 19 empty values.
-    const QString fiche = QStringLiteral("\\ExplAdmin.fic");
-    echec.note(FichierLigne::ecrit(fiche, std::vector<Valeur>(19, Valeur::V())), fiche);
+// The two halves, without their marker.
+void ecritEnregistrements(PremierEchec& echec) {
+    const Contenu fiche = ficheExploitation();
+    echec.note(fiche.ecrit(), fiche.chemin);
     for (const Dossier& d : dossiersEnregistrements()) d.ecrit(echec);
-    retireMarque(echec);
-    return echec.chemin;
 }
 
-QString Initialisation::InitialisePropositions() {
-    if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
-    PremierEchec echec;
-    poseMarque(echec, QStringLiteral("Initialisation des Propositions"));
+void ecritPropositions(PremierEchec& echec) {
     // The herd filter: the whole herd, the animals that have left hidden.
     Module1.OptionTroupeau = 0;
     Module1.OptionSortis = 0;
@@ -411,8 +390,93 @@ QString Initialisation::InitialisePropositions() {
     echec.note(Fichiers::creeDossier(dossierParametres), dossierParametres);
     for (const Contenu& c : parametres()) echec.note(c.ecrit(), c.chemin);
     for (const Dossier& d : dossiersListes()) d.ecrit(echec);
-    retireMarque(echec);
+}
+
+// The halves by the caption of their menu item, in the order they run.
+const QString MoitieEnregistrements = QStringLiteral("Initialisation des Fichiers d'enregistrements");
+const QString MoitiePropositions = QStringLiteral("Initialisation des Propositions");
+
+// The halves the marker names, in their order; those it does not know are left out.
+QStringList moitiesMarquees() {
+    const QStringList valeurs = FichierLigne::litCeQuiExiste(Initialisation::Marque, 2);
+    QStringList r;
+    for (const QString& m : {MoitieEnregistrements, MoitiePropositions})
+        if (valeurs.contains(m)) r << m;
+    return r;
+}
+
+// Rewrites the marker with these halves (removing it when none is left); false when it failed.
+bool marque(const QStringList& moities) {
+    if (moities.isEmpty()) {
+        if (!Fichiers::existe(Initialisation::Marque)) return true;
+        if (!Fichiers::supprime(Initialisation::Marque)) return false;
+        Fichiers::confirmeDossier(Initialisation::Marque);
+        return true;
+    }
+    std::vector<Valeur> valeurs;
+    for (const QString& m : moities) valeurs.push_back(Valeur::T(m));
+    return FichierLigne::ecrit(Initialisation::Marque, valeurs);
+}
+
+// The marker names these halves too, before they write anything.
+void poseMarque(PremierEchec& echec, const QStringList& moities) {
+    QStringList toutes = moitiesMarquees();
+    for (const QString& m : moities)
+        if (!toutes.contains(m)) toutes << m;
+    // Kept in the order the halves run.
+    QStringList ordonnees;
+    for (const QString& m : {MoitieEnregistrements, MoitiePropositions})
+        if (toutes.contains(m)) ordonnees << m;
+    echec.note(marque(ordonnees), Initialisation::Marque);
+}
+
+// The marker no longer names these halves, once they went well.
+void retireMarque(PremierEchec& echec, const QStringList& faites) {
+    QStringList restantes = moitiesMarquees();
+    for (const QString& m : faites) restantes.removeAll(m);
+    echec.note(marque(restantes), Initialisation::Marque);
+}
+
+// Runs one half under its marker.
+QString moitie(const QString& libelle, void (*ecrit)(PremierEchec&)) {
+    // A save committed but still waiting is completed first: made after the reset, at the next
+    // start, it would write old records and counters over the emptied files.
+    if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
+    PremierEchec echec;
+    poseMarque(echec, {libelle});
+    ecrit(echec);
+    if (echec.chemin.isEmpty()) retireMarque(echec, {libelle});
     return echec.chemin;
+}
+}  // namespace
+
+QString Initialisation::PremierDemarrage() {
+    if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
+    PremierEchec echec;
+    // The marker before the flag: from the flag on, a first run stopped part way is known as such.
+    poseMarque(echec, {MoitieEnregistrements, MoitiePropositions});
+    echec.note(FichierLigne::ecrit(Drapeau, {Valeur::N(1)}), Drapeau);
+    PremierEchec enregistrements, propositions;
+    ecritEnregistrements(enregistrements);
+    ecritPropositions(propositions);
+    // Each half that went well leaves the marker; one that failed stays named for the next start.
+    QStringList faites;
+    if (enregistrements.chemin.isEmpty()) faites << MoitieEnregistrements;
+    if (propositions.chemin.isEmpty()) faites << MoitiePropositions;
+    echec.note(enregistrements.chemin.isEmpty(), enregistrements.chemin);
+    echec.note(propositions.chemin.isEmpty(), propositions.chemin);
+    retireMarque(echec, faites);
+    return echec.chemin;
+}
+
+// Every step runs whatever the earlier ones gave: a step that fails is skipped and the next one
+// runs; the first failure is returned.
+QString Initialisation::InitialiseEnregistrements() {
+    return moitie(MoitieEnregistrements, ecritEnregistrements);
+}
+
+QString Initialisation::InitialisePropositions() {
+    return moitie(MoitiePropositions, ecritPropositions);
 }
 
 bool Initialisation::dossiersContiennentDonnees() {
@@ -427,9 +491,38 @@ bool Initialisation::dossiersContiennentDonnees() {
     return false;
 }
 
-QString Initialisation::reinitialisationInterrompue() {
+bool Initialisation::premierDemarrageARefaire() {
+    if (moitiesMarquees() != QStringList{MoitieEnregistrements, MoitiePropositions}) return false;
+    // Every file the installation writes, with its bytes.
+    std::map<QString, QByteArray> installation;
+    const Contenu fiche = ficheExploitation();
+    installation[fiche.chemin] = fiche.octets();
+    for (const Contenu& c : parametres()) installation[c.chemin] = c.octets();
+    std::vector<Dossier> dossiers = dossiersEnregistrements();
+    for (Dossier& d : dossiersListes()) dossiers.push_back(std::move(d));
+    for (const Dossier& d : dossiers) {
+        for (const Contenu& c : d.fichiers) installation[c.chemin] = c.octets();
+        // The folders the halves empty hold nothing else.
+        for (const QString& nom : QDir(Chemins::chemin(d.dossier)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (!installation.count(d.dossier + u'\\' + nom)) return false;
+    }
+    for (const auto& [chemin, octets] : installation)
+        if (Fichiers::existe(chemin) && Fichiers::litTout(chemin) != octets) return false;
+    return true;
+}
+
+QStringList Initialisation::reinitialisationInterrompue() {
     if (!Fichiers::existe(Marque)) return {};
-    const QStringList valeurs = FichierLigne::litCeQuiExiste(Marque, 1);
-    // A marker cut short still tells that a reset was stopped.
-    return valeurs.isEmpty() || valeurs.first().trimmed().isEmpty() ? QStringLiteral("Initialisation") : valeurs.first();
+    const QStringList moities = moitiesMarquees();
+    // A marker cut short or unknown still tells that a reset was stopped.
+    return moities.isEmpty() ? QStringList{QStringLiteral("Initialisation")} : moities;
+}
+
+QString Initialisation::avisInterruption() {
+    const QStringList moities = reinitialisationInterrompue();
+    if (moities.isEmpty()) return {};
+    const bool une = moities.size() == 1;
+    return QStringLiteral("Réinitialisation incomplète : ") + moities.join(QStringLiteral(" et ")) +
+           (une ? QStringLiteral(" interrompue") : QStringLiteral(" interrompues")) + u'\r' +
+           (une ? QStringLiteral("Relancez-la") : QStringLiteral("Relancez-les")) + QStringLiteral(" : menu Outils, Initialisation.");
 }

@@ -5,12 +5,19 @@
 // relative path of the first file or folder that failed ("\Identite\CourLots.fic"), empty when
 // everything was written.
 #include <QString>
+#include <QStringList>
 
 namespace Initialisation {
-// Each half writes a marker first ("Tramivo.reinitialisation" in the working folder, naming the
-// half) and removes it last, once every step went well and is durable: a half stopped part way (a
-// kill, a power cut, a step that failed) leaves it for the next start to tell.
-// Both halves, in order: the first start of a working folder.
+// The first-run flag: 0 in a folder never started, 1 once its first run has begun.
+inline const QString Drapeau = QStringLiteral("\\Init.fic");
+// The marker of the halves still to be made ("Tramivo.reinitialisation" in the working folder, one
+// value per half: the caption of its menu item). A half adds itself to it first (durably) and takes
+// itself out last, once every step went well: a half stopped part way (a kill, a power cut, a step
+// that failed) stays named there for the next start.
+inline const QString Marque = QStringLiteral("\\Tramivo.reinitialisation");
+
+// The first start of a working folder: the marker naming both halves, then the flag 1, then both
+// halves. A first run stopped anywhere thus leaves its marker, even before the flag.
 QString PremierDemarrage();
 // The farm sheet emptied; "\Sanitaire", "\Identite", "\Production", "\Agendas" created, emptied of
 // their files and given their counter files and the empty hand-over file.
@@ -22,7 +29,14 @@ QString InitialisePropositions();
 // "\Production", "\Agendas", "\Propos\Admin", "\Propos\Animaux", "\Propos\Sanitaire",
 // "\Propos\Agendas") holds at least one file: a first start there would wipe a farm's data.
 bool dossiersContiennentDonnees();
-// The half whose marker was left (the caption of its menu item); empty when none was.
-QString reinitialisationInterrompue();
-inline const QString Marque = QStringLiteral("\\Tramivo.reinitialisation");
+// A first run stopped part way (the marker names both halves) in a folder that holds nothing but
+// installation content (every file the halves write missing or as they write it, no other file in
+// the folders they empty): no farm data can have been made since, so it is run again as it was.
+bool premierDemarrageARefaire();
+// The halves the marker names, in order; "Initialisation" for a marker that names none it knows.
+// Empty when there is no marker.
+QStringList reinitialisationInterrompue();
+// What the start tells of them ("Réinitialisation incomplète : … interrompue" and what to do);
+// empty when there is no marker.
+QString avisInterruption();
 }  // namespace Initialisation

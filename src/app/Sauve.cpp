@@ -108,11 +108,11 @@ QString Sauve::sauvegarde(const QString& dossier) {
         const QString nomDossier = QString::fromUtf16(d);
         const QString relatif = u'\\' + nomDossier;
         if (!Fichiers::existe(relatif)) return QStringLiteral("dossier introuvable ") + natif(Chemins::chemin(relatif));
-        // The command line that describes the copy, written where it would run.
+        // The command line that describes the copy, written where it would run. It is no data: a
+        // working folder that cannot be written (a failing disk remounted read-only) is copied all the
+        // same, without it.
         const QString ligne = QStringLiteral("xcopy *.* ") + dossier + nomDossier + u'/' + QStringLiteral("/y/s/e");
-        const QString bat = relatif + QStringLiteral("\\Sauve.bat");
-        if (!Fichiers::remplace(bat, CodePage::encode(ligne) + "\r\n"))
-            return QStringLiteral("impossible d'écrire ") + natif(Chemins::chemin(bat));
+        Fichiers::remplace(relatif + QStringLiteral("\\Sauve.bat"), CodePage::encode(ligne) + "\r\n");
         const QString cause = Lecteurs::copieDossier(Chemins::chemin(relatif), dossier + nomDossier, &Journal::temporaire);
         if (!cause.isEmpty()) return cause;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The backup window: copies the data folders of the working folder, with the farm sheet and the
 // first-run flag, into "KESTRANESAV" on the drive picked. Each data folder first receives its
-// "Sauve.bat", the one-line xcopy command that describes its copy; the copy itself is done here.
+// "Sauve.bat", the one-line xcopy command that describes its copy, when the folder can be written;
+// the copy itself is done here.
 #include "ui/Fenetre.h"
 
 class QComboBox;

@@ -40,10 +40,14 @@ QList<ElementListe> Listes::litJusquAuNul(const QString& relatif) {
     return litJusqua(relatif, 1);
 }
 
-bool Listes::ecrit(const QString& relatif, const QList<FicheProposition>& fiches) {
+QByteArray Listes::octets(const QList<FicheProposition>& fiches) {
     QByteArray contenu;
     contenu.reserve(fiches.size() * FicheProposition::Longueur);
     for (const FicheProposition& f : fiches)
         contenu.append(reinterpret_cast<const char*>(&f), sizeof(FicheProposition));
-    return Fichiers::remplace(relatif, contenu);
+    return contenu;
+}
+
+bool Listes::ecrit(const QString& relatif, const QList<FicheProposition>& fiches) {
+    return Fichiers::remplace(relatif, octets(fiches));
 }

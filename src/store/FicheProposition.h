@@ -1,5 +1,6 @@
 #pragma once
 // The record of every reference list below "\Propos", and the reading rule shared by every list.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -42,7 +43,9 @@ QList<ElementListe> lit(const QString& relatif);
 // zero byte): a label beginning with a blank or a sign is an ordinary item.
 QList<ElementListe> litJusquAuNul(const QString& relatif);
 
-// Replaces a list file whole: item i as record i + 1 (through a temporary file, so that an
-// interruption never leaves half a list).
+// The bytes of a list file: item i as record i + 1.
+QByteArray octets(const QList<FicheProposition>& fiches);
+// Replaces a list file whole with those bytes (through a temporary file, so that an interruption
+// never leaves half a list).
 bool ecrit(const QString& relatif, const QList<FicheProposition>& fiches);
 }  // namespace Listes

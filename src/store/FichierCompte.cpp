@@ -61,11 +61,16 @@ ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int longueu
 
 ResultatAjout FichierCompteOps::ecritAjout(const FichierCompte& f, ResultatAjout r, const std::vector<Fichiers::Bloc>& blocs) {
     if (blocs.empty()) return r;
-    if (!Fichiers::ecritSynchronise(f.fichier, blocs)) {
+    // The counter counts records that survive a power cut: a record file created here must have its
+    // folder synced first, or the records stay uncounted (and the append failed).
+    bool cree = false;
+    if (!Fichiers::ecritBlocs(f.fichier, blocs, cree) || (cree && !Fichiers::synchroniseDossier(f.fichier))) {
         r.etat = ResultatAjout::Erreur;
         r.fichier = f.fichier;
         return r;
     }
+    // Once the new counter is in place the records are counted: the append is made, even when the
+    // counter's folder could not be synced (then told by confirmeDossier).
     if (!Compteur::ecrit(f.compteur, r.dernier)) {
         r.etat = ResultatAjout::Erreur;
         r.fichier = f.compteur;

@@ -78,10 +78,21 @@ bool synchroniseLeDossier(const QString& dossier) {
     ::close(fd);
     return ok;
 }
+
+// Syncs a folder after a change made in it; a failure is told with the file or folder named (a kill
+// tells nothing).
+void confirme(const QString& dossier, const QString& nomme) {
+    if (!synchroniseLeDossier(dossier) && !Fichiers::essai.arrete() && Fichiers::surNonGaranti)
+        Fichiers::surNonGaranti(nomme);
+}
 }  // namespace
 
 bool Fichiers::synchroniseDossier(const QString& relatifFichier) {
     return synchroniseLeDossier(dossierDe(relatifFichier));
+}
+
+void Fichiers::confirmeDossier(const QString& relatifFichier) {
+    confirme(dossierDe(relatifFichier), relatifFichier);
 }
 
 bool Fichiers::remplaceSansDossier(const QString& relatif, const QByteArray& contenu) {
@@ -89,13 +100,23 @@ bool Fichiers::remplaceSansDossier(const QString& relatif, const QByteArray& con
 }
 
 bool Fichiers::remplace(const QString& relatif, const QByteArray& contenu) {
-    return rienEnAttente(relatif) && ecritEtRenomme(relatif, contenu) && synchroniseDossier(relatif);
+    if (!rienEnAttente(relatif) || !ecritEtRenomme(relatif, contenu)) return false;
+    confirmeDossier(relatif);
+    return true;
 }
 
 bool Fichiers::ecritSynchronise(const QString& relatif, const std::vector<Bloc>& blocs) {
+    bool cree = false;
+    if (!ecritBlocs(relatif, blocs, cree)) return false;
+    // A file created here is in its folder for good only once the folder is synced.
+    if (cree) confirmeDossier(relatif);
+    return true;
+}
+
+bool Fichiers::ecritBlocs(const QString& relatif, const std::vector<Bloc>& blocs, bool& cree) {
+    cree = false;
     if (!rienEnAttente(relatif)) return false;
     const QByteArray nom = nomHote(relatif);
-    bool cree = false;
     int fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
         if (!operation(Operation::Creation, relatif)) return false;
@@ -107,9 +128,7 @@ bool Fichiers::ecritSynchronise(const QString& relatif, const std::vector<Bloc>&
     for (const Bloc& b : blocs)
         ok = ok && operation(Operation::Ecriture, relatif) && ecritTout(fd, b.octets.constData(), b.octets.size(), b.position);
     ok = ok && operation(Operation::Synchronisation, relatif) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    // A file created here is in its folder for good only once the folder is synced.
-    return ok && (!cree || synchroniseDossier(relatif));
+    return ::close(fd) == 0 && ok;
 }
 
 QByteArray Fichiers::litTout(const QString& relatif) {
@@ -173,5 +192,6 @@ bool Fichiers::videDossier(const QString& relatif) {
     for (const QString& nom : fichiers)
         tout = operation(Operation::Suppression, relatif + u'\\' + nom) && d.remove(nom) && tout;
     // The removals survive a power cut.
-    return synchroniseLeDossier(relatif) && tout;
+    confirme(relatif, relatif);
+    return tout;
 }

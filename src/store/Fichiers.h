@@ -26,10 +26,9 @@ bool ecritOctets(const QString& relatif, qint64 position, const char* src, qsize
 // start-up can remove such files and leave every other file alone.
 inline const QString SuffixeTemporaire = QStringLiteral(".tramivo~");
 // Replaces a whole file: written to its temporary file, synced, renamed over it, then its folder
-// synced, so that the new content survives a power cut once this returns true. Every file rewritten
-// whole goes through here. False, the old file left whole, when any byte could not be written (a
-// full disk, a file-size limit) or the sync or the rename failed; false too when the folder could
-// not be synced after the rename (the new content is in place, but not known to be durable).
+// synced (confirmeDossier), so that the new content survives a power cut. Every file rewritten whole
+// goes through here. False, the old file left whole, when any byte could not be written (a full
+// disk, a file-size limit) or the sync or the rename failed. True once the new content is in place.
 bool remplace(const QString& relatif, const QByteArray& contenu);
 // The same without the sync of the folder: for a caller that replaces several files and syncs each
 // folder once (synchroniseDossier) before it relies on them.
@@ -39,13 +38,22 @@ struct Bloc {
     qint64 position;
     QByteArray octets;
 };
-// Writes the blocks (creating the file when it is missing), syncs the file, and syncs its folder
-// when the file was created: once this returns true the bytes survive a power cut. False at the
-// first failure.
+// Writes the blocks (creating the file when it is missing) and syncs the file; `cree` tells whether
+// the file was created, its folder still to be synced. False at the first failure.
+bool ecritBlocs(const QString& relatif, const std::vector<Bloc>& blocs, bool& cree);
+// The same, then the folder synced when the file was created (confirmeDossier). True once the bytes
+// are in the file and synced.
 bool ecritSynchronise(const QString& relatif, const std::vector<Bloc>& blocs);
 // Syncs the folder that holds a file, so that a file created, renamed or removed there survives a
 // power cut.
 bool synchroniseDossier(const QString& relatifFichier);
+// The same for a change already made in the folder (a file created, renamed into place or removed):
+// the change counts as made whatever the sync gives, since the files now hold it; when the sync
+// fails the user is told (surNonGaranti) that a power cut could undo it. Single writes end here.
+void confirmeDossier(const QString& relatifFichier);
+// Called with the file whose change is in place but whose folder could not be synced. Set by the
+// failure report of the windows.
+inline void (*surNonGaranti)(const QString& fichier) = nullptr;
 // The relative path of the folder that holds a file ("\Identite" for "\Identite\Lots.fic", empty
 // for a file of the working folder itself).
 QString dossierDe(const QString& relatif);
@@ -56,7 +64,8 @@ bool supprime(const QString& relatif);
 bool inscriptible(const QString& relatif);
 // Creates a folder (and its parents); true when it exists afterwards.
 bool creeDossier(const QString& relatif);
-// Deletes every file of a folder, leaving its subfolders, then syncs the folder; true when all went.
+// Deletes every file of a folder, leaving its subfolders, then syncs the folder (confirmeDossier);
+// true when all went.
 bool videDossier(const QString& relatif);
 
 // Tests: the changes made on the disk through the durable writes of this file and of the journal

@@ -16,9 +16,7 @@ QString dossierTenu;
 Verrou::Etat Verrou::prend() {
     if (tenu >= 0 && dossierTenu == Chemins::dossierTravail()) return Etat::Pris;
     rend();
-    const QByteArray nom = QFile::encodeName(Chemins::chemin(Fichier));
-    int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(Chemins::dossierTravail()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Etat::Impossible;
     int r;
     do r = ::flock(fd, LOCK_EX | LOCK_NB);

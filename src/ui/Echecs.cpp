@@ -1,11 +1,14 @@
 #include "ui/Echecs.h"
 
 #include "platform/Messages.h"
+#include "store/Fichiers.h"
 #include "store/Journal.h"
 
 namespace {
-// The saves committed through the journal report there when a file could not be completed.
+// The saves committed through the journal report there when a file could not be completed, the
+// single writes when the disk did not confirm a change made.
 const bool differesSignales = (Journal::surDiffere = SignaleDiffere, true);
+const bool nonGarantisSignales = (Fichiers::surNonGaranti = SignaleNonGaranti, true);
 }  // namespace
 
 void SignaleEchec(const QString& fichier, const QString& debut, const QString& titre) {
@@ -14,6 +17,12 @@ void SignaleEchec(const QString& fichier, const QString& debut, const QString& t
 
 void SignaleDiffere(const QString& fichier) {
     Messages::boite(QStringLiteral("Enregistrement à terminer au prochain démarrage : ") + fichier,
+                    Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
+}
+
+void SignaleNonGaranti(const QString& fichier) {
+    Messages::boite(QStringLiteral("Enregistrement effectué, mais le disque n'a pas confirmé l'écriture de : ") + fichier + u'\r' +
+                        QStringLiteral("Une coupure de courant pourrait l'annuler."),
                     Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
 }
 

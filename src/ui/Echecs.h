@@ -27,6 +27,10 @@ void SignaleEchec(const QString& fichier, const QString& debut = Echecs::Impossi
 // completes it. Every such save is reported through here.
 void SignaleDiffere(const QString& fichier);
 
+// Tells that a save is in the files but that the disk did not confirm the change of `fichier` (its
+// folder could not be synced): a power cut could undo it. The save counts as made.
+void SignaleNonGaranti(const QString& fichier);
+
 // Reports an append or a creation that did not go through (a full file, a damaged counter
 // "Compteur illisible : " and the counter file, a record changed by another window's save
 // (Echecs::Modifie, exclamation icon), an animal deleted since the window showed it (Echecs::Supprime,

@@ -194,6 +194,42 @@ TEST_F(SaisieRappels, DateVideRefuseeEtEcritureImpossible) {
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("32767\r\n"));
 }
 
+// The disk does not confirm the counter's change (its folder cannot be synced) once the reminder is
+// in the file and counted: the reminder is there, so the farmer is told it is saved but that a
+// power cut could undo it, and the window closes as after any save.
+TEST_F(SaisieRappels, DossierNonConfirmeRappelGardeEtSignale) {
+    ajoute(QStringLiteral("01/03/2026"), QStringLiteral("Divers"), QStringLiteral("Livraison"));
+    Agenda& a = demarre();
+    // The file operations of the save made with these settings.
+    auto enregistre = [&](const QString& note, const Fichiers::Essai& essai) {
+        SaisieRappel& w = rendezVous(a, 5, QStringLiteral("Divers_Agenda"));
+        tape(w.RichTextBox1(), note);
+        Fichiers::essai = essai;
+        clique(w.controle<QPushButton>(QStringLiteral("Command1")));
+        Fichiers::essai = {};
+        laisseFiler();
+        EXPECT_FALSE(w.estChargee());
+    };
+    // Where a reminder's save syncs the counter's folder: its last folder sync.
+    std::vector<Fichiers::Trace> trace;
+    enregistre(QStringLiteral("Premier"), {.trace = &trace});
+    ASSERT_TRUE(repondeur.boites.isEmpty());
+    int synchronisation = -1;
+    for (size_t i = 0; i < trace.size(); ++i)
+        if (trace[i].operation == Fichiers::Operation::SynchronisationDossier) synchronisation = int(i);
+    ASSERT_GE(synchronisation, 0);
+    ASSERT_EQ(trace[size_t(synchronisation)].fichier, QStringLiteral("\\Agendas"));
+
+    repondOK();
+    enregistre(QStringLiteral("Second"), {.echec = synchronisation});
+    derniereBoite(QStringLiteral("Enregistrement effectué, mais le disque n'a pas confirmé l'écriture de : \\Agendas\\CourAgenda.fic\r"
+                                 "Une coupure de courant pourrait l'annuler."),
+                  Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("3\r\n"));
+    EXPECT_EQ(enregistrementAgenda(3), rappel(3, "14/03/2026", "Divers", 0, "Rendez-vous", "", "", "Second"));
+}
+
 TEST_F(SaisieRappels, BoutonPlusEtFenetreDejaOuverte) {
     Agenda& a = demarre();
     SaisieRappel& w = rendezVous(a, 2, QStringLiteral("Sanitaire_Agenda"));

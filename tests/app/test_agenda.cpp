@@ -280,22 +280,21 @@ TEST_F(Planning, BoutonsRendezVousEnHautADroite) {
 }
 
 TEST_F(Planning, FichiersDeDemarrage) {
-    // No first-run flag: the program ends, and nothing is written.
+    // No first-run flag: the program ends, and nothing is written, not even a lock.
     repondOK();
     Agenda& a = demarre();
     EXPECT_TRUE(a.demarrageEchoue());
     ASSERT_EQ(repondeur.boites.size(), 1);
     EXPECT_TRUE(repondeur.boites[0].texte.startsWith(QStringLiteral("Dossier de travail non initialisé : Init.fic introuvable")));
-    EXPECT_FALSE(existe(QStringLiteral("\\Init.fic")));
-    EXPECT_FALSE(existe(QStringLiteral("\\Agendas")));
+    EXPECT_TRUE(QDir(dossier()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 // A second program started on a folder that a running one uses says so and ends before touching
 // anything: the first one's journal and temporary files stay for it.
 TEST_F(Planning, DeuxiemeProgrammeSurLeMemeDossier) {
     premierDemarrage();
-    const QByteArray nom = QFile::encodeName(dossier() + QStringLiteral("/Tramivo.verrou"));
-    const int premier = ::open(nom.constData(), O_RDWR | O_CREAT, 0644);
+    // The first program's lock: on the folder itself, through its own descriptor.
+    const int premier = ::open(QFile::encodeName(dossier()).constData(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(premier, 0);
     ASSERT_EQ(::flock(premier, LOCK_EX | LOCK_NB), 0);
     ecrit(QStringLiteral("\\Tramivo.journal.part"), "en cours");

@@ -6,10 +6,13 @@
 #include <QMap>
 #include <QStringList>
 
+#include "app/Agenda.h"
 #include "app/Initialisation.h"
 #include "store/FicheProposition.h"
 #include "store/Module1.h"
+#include "store/Verrou.h"
 #include "support/Banc.h"
+#include "support/Coupures.h"
 
 namespace {
 
@@ -287,8 +290,9 @@ TEST_F(Initialisation_, StockDeBouclesUnRangVide) {
 TEST_F(Initialisation_, DeuxPassagesDonnentLesMemesFichiers) {
     Initialisation::PremierDemarrage();
     const auto premier = instantane();
-    // 18 files on the record side, 6 settings and 42 files in the four list folders.
-    EXPECT_EQ(premier.size(), 66);
+    // The first-run flag, 18 files on the record side, 6 settings and 42 files in the four list folders.
+    EXPECT_EQ(premier.size(), 67);
+    EXPECT_EQ(premier.value("Init.fic"), QByteArray("1\r\n"));
     Initialisation::PremierDemarrage();
     EXPECT_EQ(instantane(), premier);
     // The list reset alone rebuilds the same "\Propos" tree.
@@ -358,6 +362,8 @@ TEST_F(Initialisation_, UneEtapeQuiEchoueNArretePasLesSuivantes) {
     EXPECT_EQ(lit("\\Identite\\CourIdentites.fic"), QByteArray("0\r\n"));
     EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("0\r\n"));
     EXPECT_EQ(lit("\\Propos\\Agendas\\Lait.fic").size(), 2 * 88);
+    // The half that failed stays named for the start to tell; the one that went well does not.
+    EXPECT_EQ(Initialisation::reinitialisationInterrompue(), QStringList{"Initialisation des Fichiers d'enregistrements"});
 }
 
 TEST_F(Initialisation_, DossiersContiennentDonnees) {
@@ -376,6 +382,85 @@ TEST_F(Initialisation_, DossiersContiennentDonnees) {
         ASSERT_TRUE(QFile::remove(dossier() + QString(fichier).replace('\\', '/')));
     }
     EXPECT_FALSE(Initialisation::dossiersContiennentDonnees());
+}
+
+// A first run killed in turn before each of its file operations that changes what the next start
+// finds (each file renamed into place or removed: a kill anywhere else leaves the same files once
+// the start has removed the temporary ones), through its marker, the flag, either half and between
+// them; then the program started again: nothing of a farm can be there yet, so the start runs it
+// again to its end, says nothing, and leaves the tree of a whole first run.
+TEST_F(Initialisation_, PremierDemarrageInterrompuTermineAuDemarrageSuivant) {
+    installation();
+    demarre();
+    const auto entier = instantane();
+    ASSERT_FALSE(entier.contains("Tramivo.reinitialisation"));
+    std::vector<Fichiers::Trace> trace;
+    Fichiers::essai = {.trace = &trace};
+    Initialisation::PremierDemarrage();
+    Fichiers::essai = {};
+    std::vector<int> arrets;
+    for (size_t k = 0; k < trace.size(); ++k)
+        if (trace[k].operation == Fichiers::Operation::Renommage || trace[k].operation == Fichiers::Operation::Suppression)
+            arrets.push_back(int(k));
+    ASSERT_GT(arrets.size(), size_t(67));
+    for (const int k : arrets) {
+        SCOPED_TRACE(k);
+        Fenetres::detruireTout();
+        Verrou::rend();
+        ASSERT_TRUE(QDir(dossier()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dossier()));
+        installation();
+        Fichiers::essai = {k, -1, 0};
+        Initialisation::PremierDemarrage();
+        Fichiers::essai = {};
+        EXPECT_FALSE(demarre().demarrageEchoue());
+        for (const auto& b : repondeur.boites) ADD_FAILURE() << b.texte.toStdString();
+        repondeur.boites.clear();
+        EXPECT_EQ(instantane(), entier);
+    }
+}
+
+// A first run killed over an older farm's tree (its wipe confirmed) leaves farm data that a new run
+// would wipe: the next start does not run it again by itself. Killed before the flag, it asks as
+// any first run over data; after the flag, it tells that both halves are to be run again.
+TEST_F(Initialisation_, PremierDemarrageInterrompuSurDesDonneesDemandeOuSignale) {
+    std::vector<Fichiers::Trace> trace;
+    Fichiers::essai.trace = &trace;
+    Initialisation::PremierDemarrage();
+    Fichiers::essai = {};
+    const int drapeau = int(Coupures::position(trace, Fichiers::Operation::Renommage, "\\Init.fic"));
+    ASSERT_LT(drapeau, int(trace.size()));
+    for (const bool avantLeDrapeau : {true, false}) {
+        SCOPED_TRACE(avantLeDrapeau ? "before the flag" : "after the flag");
+        Fenetres::detruireTout();
+        Verrou::rend();
+        ecrit("\\Agendas\\Agenda.fic", QByteArray(274, 'a'));
+        ecrit("\\Agendas\\CourAgenda.fic", "1\r\n");
+        installation();
+        // Killed at the flag's rename, or at the first operation of the record half.
+        Fichiers::essai = {avantLeDrapeau ? drapeau : drapeau + 2, -1, 0};
+        Initialisation::PremierDemarrage();
+        Fichiers::essai = {};
+        EXPECT_EQ(lit("\\Init.fic"), avantLeDrapeau ? QByteArray("0\r\n") : QByteArray("1\r\n"));
+        if (avantLeDrapeau) {
+            repondNon();
+            EXPECT_TRUE(demarre().demarrageEchoue());
+            ASSERT_EQ(repondeur.boites.size(), 1);
+            EXPECT_EQ(repondeur.boites[0].texte,
+                      QStringLiteral("Les fichiers de l'exploitation vont être réinitialisés.\rCONFIRMATION DE LA REINITIALISATION ?"));
+        } else {
+            repondOK();
+            EXPECT_FALSE(demarre().demarrageEchoue());
+            ASSERT_EQ(repondeur.boites.size(), 1);
+            EXPECT_EQ(repondeur.boites.last().texte,
+                      QStringLiteral("Réinitialisation incomplète : Initialisation des Fichiers d'enregistrements et "
+                                     "Initialisation des Propositions interrompues\rRelancez-les : menu Outils, Initialisation."));
+            EXPECT_EQ(repondeur.boites.last().style, Messages::BoutonOK | Messages::IconeCritique);
+        }
+        EXPECT_EQ(lit("\\Agendas\\Agenda.fic"), QByteArray(274, 'a'));
+        EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("1\r\n"));
+        repondeur.boites.clear();
+    }
 }
 
 // A journal that cannot be removed (here a folder of that name) would refuse every save: the start

@@ -90,8 +90,6 @@ protected:
         QDirIterator it(dossier(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString chemin = it.next();
-            // The running program's lock is not part of the farm's tree.
-            if (it.fileName() == QStringLiteral("Tramivo.verrou")) continue;
             QFile f(chemin);
             r.insert(QDir(dossier()).relativeFilePath(chemin),
                      it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly) ? QByteArray() : f.readAll());

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -166,6 +167,29 @@ TEST_F(Sauvegarde, EchecsSignales) {
     ASSERT_EQ(repondeur.boites.size(), 3);
     EXPECT_EQ(repondeur.boites[2].texte, QStringLiteral("Aucun support de sauvegarde disponible"));
     EXPECT_EQ(repondeur.boites[2].style, Messages::BoutonOK | Messages::IconeCritique);
+}
+
+// A working folder that cannot be written (a failing disk remounted read-only; here a folder stands
+// where each "Sauve.bat" would go, so that none can be written): the data are copied whole all the
+// same, without their command files.
+TEST_F(Sauvegarde, DossierDeTravailNonInscriptibleCopieQuandMeme) {
+    premierDemarrage();
+    ecrit("\\Agendas\\20260320.rtf", "{\\rtf1 Vaccins}");
+    ecrit("\\Identite\\Identites.fic", QByteArray(1288, 'i'));
+    const char* const dossiers[] = {"Agendas", "Identite", "Production", "Propos", "Sanitaire"};
+    for (const char* d : dossiers) ASSERT_TRUE(QDir().mkpath(dossier() + "/" + d + "/Sauve.bat"));
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Sauvegarde terminée"));
+    const QString cible = cle_ + "/KESTRANESAV/";
+    for (const char* d : dossiers) {
+        EXPECT_TRUE(QFileInfo(dossier() + "/" + d + "/Sauve.bat").isDir()) << d;
+        EXPECT_EQ(arbre(cible + d), arbre(dossier() + "/" + d)) << d;
+    }
+    EXPECT_EQ(arbre(cible + "Identite").value("Identites.fic"), QByteArray(1288, 'i'));
+    EXPECT_EQ(QDir(cible).entryList(QDir::Files), (QStringList{"ExplAdmin.fic", "Init.fic"}));
 }
 
 // A save committed but not yet complete in the files (its journal waiting) is completed before the

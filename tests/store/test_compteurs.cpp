@@ -255,6 +255,57 @@ TEST_F(Compteurs, EnregistrementDurableAvantLeCompteur) {
     }
 }
 
+// A folder the disk could not sync once a change is in it: the append says what the files hold.
+// After the counter's rename the records are counted: the append is made, and the failed sync is
+// reported (never ignored). After the record file's creation the counter is not written (a power
+// cut could take the file away under a counter that counts it): the records stay uncounted and the
+// append fails.
+TEST_F(Compteurs, DossierNonSynchroniseApresLeChangement) {
+    using Fichiers::Operation;
+    static std::vector<QString> signales;
+    signales.clear();
+    Fichiers::surNonGaranti = [](const QString& fichier) { signales.push_back(fichier); };
+    for (const bool duCompteur : {true, false}) {
+        SCOPED_TRACE(duCompteur ? "counter's folder" : "record file's folder");
+        // The folder syncs of an append that creates its file (the counter as a first run leaves
+        // it): after the creation, after the rename.
+        ecrit(f.compteur, "0\r\n");
+        std::vector<Fichiers::Trace> trace;
+        Fichiers::essai.trace = &trace;
+        std::vector<FicheEssai> lot{essai(u"un"_qs)};
+        ASSERT_TRUE(FichierCompteOps::ajoute(f, lot).ok());
+        Fichiers::essai = {};
+        Fichiers::supprime(f.fichier);
+        ecrit(f.compteur, "0\r\n");
+        const size_t apres = Coupures::position(trace, duCompteur ? Operation::Renommage : Operation::Creation,
+                                                duCompteur ? f.compteur : f.fichier);
+        size_t synchronisation = apres;
+        while (synchronisation < trace.size() && trace[synchronisation].operation != Operation::SynchronisationDossier)
+            ++synchronisation;
+        ASSERT_LT(synchronisation, trace.size());
+
+        Fichiers::essai = {-1, int(synchronisation), 0};
+        const ResultatAjout r = FichierCompteOps::ajoute(f, lot);
+        Fichiers::essai = {};
+        if (duCompteur) {
+            EXPECT_TRUE(r.ok());
+            EXPECT_EQ(lit(f.compteur), "1\r\n");
+            EXPECT_EQ(numerosVivants(), std::vector<int>({1}));
+            EXPECT_EQ(signales, std::vector<QString>({f.compteur}));
+        } else {
+            EXPECT_EQ(r.etat, ResultatAjout::Erreur);
+            EXPECT_EQ(r.fichier, f.fichier);
+            EXPECT_EQ(lit(f.compteur), "0\r\n");
+            EXPECT_TRUE(numerosVivants().empty());
+            EXPECT_TRUE(signales.empty());
+        }
+        signales.clear();
+        Fichiers::supprime(f.fichier);
+        Fichiers::supprime(f.compteur);
+    }
+    Fichiers::surNonGaranti = nullptr;
+}
+
 // A record rewritten in place outside the journal (a reminder moved, a card changed) is synced
 // before the rewrite says it is done: nothing a power cut could undo is left behind.
 TEST_F(Compteurs, ReecritureDurable) {

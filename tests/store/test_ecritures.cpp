@@ -208,9 +208,9 @@ TEST_F(EcrituresOrdonnees, RefusSurFicheModifieeAilleurs) {
 TEST_F(EcrituresOrdonnees, UnSeulProgrammeParDossier) {
     ASSERT_EQ(Verrou::prend(), Verrou::Etat::Pris);
     EXPECT_EQ(Verrou::prend(), Verrou::Etat::Pris);  // taken again by the same program
-    // Another program: its own opening of the lock file.
-    const QByteArray nom = QFile::encodeName(dossier() + u"/Tramivo.verrou"_qs);
-    const int autre = ::open(nom.constData(), O_RDWR);
+    // Another program: its own descriptor of the folder. No file is made for the lock.
+    EXPECT_TRUE(QDir(dossier()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    const int autre = ::open(QFile::encodeName(dossier()).constData(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(autre, 0);
     EXPECT_NE(::flock(autre, LOCK_EX | LOCK_NB), 0);
     Verrou::rend();

@@ -55,7 +55,6 @@ void Banc::installation() {
 void Banc::premierDemarrage() {
     installation();
     Initialisation::PremierDemarrage();
-    ecrit(QStringLiteral("\\Init.fic"), "1\r\n");
 }
 
 QByteArray Banc::lit(const QString& relatif) const {

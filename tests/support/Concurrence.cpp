@@ -8,8 +8,6 @@ std::map<QString, QByteArray> FenetresOuvertes::fichiers() const {
     while (it.hasNext()) {
         const QString chemin = it.next();
         const QString relatif = QDir(dossier()).relativeFilePath(chemin);
-        // The lock of the running program is not data.
-        if (relatif == QStringLiteral("Tramivo.verrou")) continue;
         r[relatif] = lit(u'\\' + QString(relatif).replace(u'/', u'\\'));
     }
     return r;

@@ -16,20 +16,24 @@ void compteDiffere(const QString&) {
 }
 
 // The test's settings of the file operations, cleared however the save ends. A save that could
-// not be completed is counted rather than told in a message box.
+// not be completed is counted rather than told in a message box; a change made whose folder could
+// not be synced is in the files, as the checks below see, and is not told either.
 struct Reglage {
-    Reglage(int arret, int echec) : signale_(Journal::surDiffere) {
+    Reglage(int arret, int echec) : signale_(Journal::surDiffere), nonGaranti_(Fichiers::surNonGaranti) {
         Journal::essai = {arret, echec, 0};
         Journal::surDiffere = compteDiffere;
+        Fichiers::surNonGaranti = nullptr;
         differes = 0;
     }
     ~Reglage() {
         Journal::essai = {};
         Journal::surDiffere = signale_;
+        Fichiers::surNonGaranti = nonGaranti_;
     }
 
 private:
     void (*signale_)(const QString&);
+    void (*nonGaranti_)(const QString&);
 };
 
 // The program started again on the folder: what the start-up does before anything reads.
