@@ -281,7 +281,8 @@ void retireTemporaires() {
     for (const char16_t* d : DossiersDeDonnees) {
         const QString relatif = QString::fromUtf16(d);
         const QDir dossier(Chemins::chemin(relatif.isEmpty() ? QStringLiteral("\\") : relatif));
-        for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        // Unsorted: a folder of a year of day notes is listed at every start.
+        for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
             if (Journal::temporaire(nom)) QFile::remove(dossier.filePath(nom));
     }
 }
