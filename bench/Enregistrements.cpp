@@ -1,7 +1,8 @@
 // The saves that the fresh-process benchmark times, as the farmer meets them: the register shown,
-// the card opened from it and filled (untimed), then the click on its save button; the time runs
-// until the card is closed and the register it came from is active again, reloaded and painted (the
-// weighing sheet, which stays open, until it is reloaded and painted).
+// the card opened from it window by window and filled (untimed), then the click on its save button;
+// the time runs until the windows of the save are closed and the register it came from is active
+// again, reloaded, showing the new row where the scenario names it, and painted (the weighing sheet,
+// which stays open, until it is reloaded and painted).
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -9,15 +10,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
 
 #include "Generateur.h"
 #include "Ouvertures.h"
-#include "reproduction/Repro_Entrees.h"
 #include "store/Chemins.h"
+#include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLacta.h"
@@ -28,6 +28,7 @@
 #include "store/FicheRepro.h"
 #include "store/FicheReproducteur.h"
 #include "store/FicheViande.h"
+#include "store/FichierLigne.h"
 #include "store/Fichiers.h"
 #include "ui/Fenetre.h"
 #include "ui/Grille.h"
@@ -40,16 +41,17 @@ constexpr int LaTruie = 1;
 constexpr int LaPortee = 3;
 
 // The folder of the saves: `taille` less ten animals (room for what the saves append), as many
-// reproduction events, reminders, health acts, weighings, lactations and breeding-female cards (at
-// most 32,000 of each), 300 lots and their movements, the first animals (at most 10,000) in lot 1,
-// a small medicine catalogue; the litter that leaves (its counts: 4 males and 3 females left) and as
-// many litter events, one in a hundred its own.
+// reproduction events, reminders, health acts, prescription lines, weighings, lactations and
+// breeding-female cards (at most 32,000 of each), 300 lots and their movements, the first animals
+// (at most 10,000) in lot 1, a small medicine catalogue; the litter that leaves (its counts: 4 males
+// and 3 females left) and as many litter events, one in a hundred its own.
 void enregistrements(int taille) {
     const int n = taille - 10, volume = std::min(n, 32000);
     Generateur::animaux(n);
     Generateur::evenements(volume);
     Generateur::rappels(volume, 2026);
     Generateur::actes(volume);
+    Generateur::ordonnances(volume);
     Generateur::pesees(volume, QDate(2026, 3, 14));
     Generateur::lots(300, volume);
     Generateur::lotAnimaux(std::min(n, 10000), 1);
@@ -84,26 +86,58 @@ bool clique(Fenetre* f, const QString& bouton) {
     b->click();
     return true;
 }
-// A right press on a row of a grid (rows counted from the first below the headings).
-bool pressionDroite(Fenetre* f, const QString& grille, int ligne, int colonne = 1) {
-    auto* g = f ? f->findChild<Grille*>(grille) : nullptr;
-    if (!g || g->FixedRows() + ligne >= g->Rows()) return false;
-    const QModelIndex i = g->modele()->index(g->FixedRows() + ligne, colonne);
-    g->scrollTo(i);
-    const QPoint centre = g->visualRect(i).center();
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre);
-    QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, centre);
+// A box of a card typed into; a number box shown filled is emptied first (a mask box keeps its mask).
+enum Boite { Masque, Nombre };
+bool saisit(const QString& carte, const QString& boite, const QString& texte, Boite genre = Nombre) {
+    Fenetre* c = fenetre(carte);
+    auto* b = c ? c->findChild<QLineEdit*>(boite) : nullptr;
+    if (!b) return false;
+    if (genre == Nombre) b->clear();
+    tape(b, texte);
     return true;
 }
 
+// The item of a card's list that begins with `texte`, chosen.
+bool choisit(const QString& carte, const QString& liste, const QString& texte) {
+    Fenetre* c = fenetre(carte);
+    auto* b = c ? c->findChild<QComboBox*>(liste) : nullptr;
+    const int i = b ? b->findText(texte, Qt::MatchStartsWith) : -1;
+    if (i < 0) return false;
+    b->setCurrentIndex(i);
+    emit b->activated(i);
+    return true;
+}
+
+// A press of the mouse on a row of a grid (a row of the model, the headings' included): the left
+// button clicks it (with Shift, extends the selection to it), the right one presses and releases.
+bool presse(Fenetre* f, const QString& grille, int ligne, int colonne, Qt::MouseButton bouton,
+            Qt::KeyboardModifiers touches = {}) {
+    auto* g = f ? f->findChild<Grille*>(grille) : nullptr;
+    if (!g || ligne < g->FixedRows() || ligne >= g->Rows()) return false;
+    const QModelIndex i = g->modele()->index(ligne, colonne);
+    g->scrollTo(i);
+    const QPoint centre = g->visualRect(i).center();
+    QTest::mousePress(g->viewport(), bouton, touches, centre);
+    QTest::mouseRelease(g->viewport(), bouton, touches, centre);
+    return true;
+}
+
+// The register's grid as the farmer sees it: nothing while the register is hidden.
+Grille* grilleDe(const QString& registre, const QString& grille) {
+    Fenetre* r = fenetre(registre);
+    return r ? r->findChild<Grille*>(grille) : nullptr;
+}
+
+int nombre(const QString& texte) { return int(Conversions::Val(texte)); }
+
 Scenario enregistrement(const QString& nom, const QString& registre, const QString& carte, const QString& bouton,
-                        std::function<bool()> preparation, const QStringList& fichiers) {
+                        std::vector<std::function<bool()>> preparation, const QStringList& fichiers) {
     Scenario s;
     s.nom = nom;
     s.dossier = QStringLiteral("enregistrements");
     s.remplit = enregistrements;
     s.avant = {registre};
-    s.preparation = {std::move(preparation)};
+    s.preparation = std::move(preparation);
     s.porteur = carte;
     s.genre = Genre::Bouton;
     s.action = bouton;
@@ -113,65 +147,108 @@ Scenario enregistrement(const QString& nom, const QString& registre, const QStri
     return s;
 }
 
-// The birth sheet of the female's farrowing, as the event entry hands it over, filled: 6 males,
-// 5 females, 16.5 kg.
-bool feuilleNaissance() {
-    FicheIdentite id{};
-    if (!Enregistrements::lit(Animaux::Identites.fichier, LaTruie, id)) return false;
-    Repro_Entrees::MiseBas m;
-    m.femelle = {LaTruie, id.NumIdentification.trimmed(), id.Bande, id.Nom.trimmed(), id.Lot.trimmed(), id.Categorie.trimmed()};
-    m.race = id.Race.trimmed();
-    m.evenement.type = Repros::MiseBas;
-    m.evenement.libelle = Repros::Libelle(Repros::MiseBas);
-    m.evenement.rang = 3;
-    m.evenement.date = QStringLiteral("14/03/2026");
-    m.evenement.voir = m.evenement.terme = QStringLiteral("__/__/____");
-    Repro_Entrees& f = Repro_Entrees::ouvre(m);
-    tape(f.TextNb(2), QStringLiteral("6"));
-    tape(f.TextNb(3), QStringLiteral("5"));
-    tape(f.TextNb(6), QStringLiteral("16.5"));
-    return f.isVisible();
-}
+// The female's row in the reproduction register's breeding-female grid and her latest event's
+// rank, as the register listed her before the save; the reload after it lists the females in the
+// same order.
+struct {
+    int ligne = 0, rang = 0;
+} laTruie;
+constexpr QLatin1StringView LeJour("14/03/2026");
 
-// The event entry of the register's first female, an insemination chosen.
-bool saisieInsemination() {
+// The female's row clicked, then pressed with the right button: the event entry opens for her.
+bool choisitTruie() {
+    Grille* g = grilleDe(QStringLiteral("Repro"), QStringLiteral("Grid2"));
+    if (!g) return false;
+    const QString numero = QString::number(LaTruie);
+    int l = g->FixedRows();
+    while (l < g->Rows() && g->TextMatrix(l, 0).trimmed() != numero) ++l;
+    // A latest event of the day would not tell the save's from hers.
+    if (l == g->Rows() || g->TextMatrix(l, 9).trimmed() == LeJour) return false;
+    laTruie = {l, nombre(g->TextMatrix(l, 8))};
     Fenetre* r = fenetre(QStringLiteral("Repro"));
-    if (!pressionDroite(r, QStringLiteral("Grid2"), 0)) return false;
-    Fenetre* s = fenetre(QStringLiteral("Repro_Saisie"));
-    return clique(s, QStringLiteral("Option1(2)"));
+    return presse(r, QStringLiteral("Grid2"), l, 2, Qt::LeftButton) && presse(r, QStringLiteral("Grid2"), l, 2, Qt::RightButton) &&
+           fenetre(QStringLiteral("Repro_Saisie"));
 }
 
-// The health register's herd picker, its first two animals listed, the intervention entry opened
-// for them with two lines of the catalogue.
-bool interventionDeuxAnimaux() {
-    Fenetre* r = fenetre(QStringLiteral("Sanitaire"));
-    if (!clique(r, QStringLiteral("Command0"))) return false;
+// The event entry's type `type` chosen.
+bool choisitType(int type) {
+    return clique(fenetre(QStringLiteral("Repro_Saisie")), QStringLiteral("Option1(%1)").arg(type));
+}
+
+// The entry's "Enregistrer" with "Mise bas" chosen: the birth sheet opens.
+bool ouvreFeuilleNaissance() {
+    return clique(fenetre(QStringLiteral("Repro_Saisie")), QStringLiteral("Command1(0)")) && fenetre(QStringLiteral("Repro_Entrées"));
+}
+
+// The birth sheet filled: 6 males, 5 females, 16.5 kg.
+bool remplitFeuilleNaissance() {
+    const QString f = QStringLiteral("Repro_Entrées");
+    return saisit(f, QStringLiteral("TextNb(2)"), QStringLiteral("6")) && saisit(f, QStringLiteral("TextNb(3)"), QStringLiteral("5")) &&
+           saisit(f, QStringLiteral("TextNb(6)"), QStringLiteral("16.5"));
+}
+
+// The register shows the female's new latest event, of type `type` and rank `rang`, the windows of
+// the save closed.
+bool evenementMontre(const QStringList& fenetres, int type, int rang) {
+    for (const QString& f : fenetres)
+        if (fenetre(f)) return false;
+    Grille* g = grilleDe(QStringLiteral("Repro"), QStringLiteral("Grid2"));
+    const int l = laTruie.ligne;
+    return g && l < g->Rows() && g->TextMatrix(l, 0).trimmed() == QString::number(LaTruie) &&
+           g->TextMatrix(l, 10).trimmed() == Repros::Libelle(type) && g->TextMatrix(l, 9).trimmed() == LeJour &&
+           nombre(g->TextMatrix(l, 8)) == rang;
+}
+
+// The health register's number of acts before the save, which its first row passes once it is made.
+int actesAvant = 0;
+
+// The health register's "Elevage": the herd picker opens.
+bool elevage() {
+    actesAvant = Compteur::litOuZero(Medic::Actes.compteur);
+    return clique(fenetre(QStringLiteral("Sanitaire")), QStringLiteral("Command0")) && fenetre(QStringLiteral("Sanitaire_ListeTroupeau"));
+}
+
+// The picker's first two animals clicked, the second with Shift, then pressed with the right
+// button: both go to the register's list.
+bool deuxAnimaux() {
     Fenetre* t = fenetre(QStringLiteral("Sanitaire_ListeTroupeau"));
-    auto* g = t ? t->findChild<Grille*>(QStringLiteral("Grid1")) : nullptr;
-    if (!g || g->Rows() < 3) return false;
-    g->setRow(1);
-    g->setRowSel(2);
-    if (!pressionDroite(t, QStringLiteral("Grid1"), 1, 2) || !pressionDroite(r, QStringLiteral("Grid2"), 0, 2)) return false;
+    const QString g = QStringLiteral("Grid1");
+    return presse(t, g, 1, 2, Qt::LeftButton) && presse(t, g, 2, 2, Qt::LeftButton, Qt::ShiftModifier) &&
+           presse(t, g, 2, 2, Qt::RightButton);
+}
+
+// The right button on the register's list: the intervention entry opens for its animals; its object
+// chosen and a prescription number typed.
+bool intervention() {
+    if (!presse(fenetre(QStringLiteral("Sanitaire")), QStringLiteral("Grid2"), 1, 2, Qt::RightButton)) return false;
     Fenetre* s = fenetre(QStringLiteral("Sanitaire_Interventions"));
-    if (!s) return false;
-    auto* objet = s->findChild<QComboBox*>(QStringLiteral("Combo1(1)"));
-    if (!objet || objet->count() == 0) return false;
+    auto* objet = s ? s->findChild<QComboBox*>(QStringLiteral("Combo1(1)")) : nullptr;
+    auto* ordonnance = s ? s->findChild<QLineEdit*>(QStringLiteral("Text(0)")) : nullptr;
+    if (!objet || objet->count() == 0 || !ordonnance) return false;
     objet->setCurrentIndex(0);
     emit objet->activated(0);
-    auto* ordonnance = s->findChild<QLineEdit*>(QStringLiteral("Text(0)"));
-    if (!ordonnance) return false;
     tape(ordonnance, QStringLiteral("ORD-1"));
-    for (int k = 0; k < 2; ++k) {
-        if (!clique(s, QStringLiteral("Command0"))) return false;
-        Fenetre* p = fenetre(QStringLiteral("Sanitaire_Prescriptions"));
-        auto* liste = p ? p->findChild<QListWidget*>(QStringLiteral("List0")) : nullptr;
-        if (!liste || liste->count() <= k) return false;
-        liste->setCurrentRow(k);
-        if (!clique(p, QStringLiteral("Command1"))) return false;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    return fenetre(QStringLiteral("Sanitaire_Interventions")) != nullptr;
+    return true;
+}
+
+// The entry's prescription button: the prescription window opens; then medicine k of its list
+// chosen and the line added.
+bool ouvrePrescription() {
+    return clique(fenetre(QStringLiteral("Sanitaire_Interventions")), QStringLiteral("Command0")) &&
+           fenetre(QStringLiteral("Sanitaire_Prescriptions"));
+}
+bool ajouteLigne(int k) {
+    Fenetre* p = fenetre(QStringLiteral("Sanitaire_Prescriptions"));
+    auto* liste = p ? p->findChild<QListWidget*>(QStringLiteral("List0")) : nullptr;
+    if (!liste || liste->count() <= k) return false;
+    liste->setCurrentRow(k);
+    return clique(p, QStringLiteral("Command1")) && fenetre(QStringLiteral("Sanitaire_Interventions"));
+}
+
+// The health register shows the new act first, the entry closed.
+bool acteMontre() {
+    Grille* g = grilleDe(QStringLiteral("Sanitaire"), QStringLiteral("Grid1"));
+    return !fenetre(QStringLiteral("Sanitaire_Interventions")) && g && g->Rows() > 1 && nombre(g->TextMatrix(1, 0)) > actesAvant;
 }
 
 // A double-click on the register's row whose column `colonne` reads `cle` (its first row when `cle`
@@ -193,28 +270,6 @@ bool menuLigne(const QString& registre, int colonne, const QString& cle, const Q
         return true;
     }
     return false;
-}
-
-// A box of a card typed into; a number box shown filled is emptied first (a mask box keeps its mask).
-enum Boite { Masque, Nombre };
-bool saisit(const QString& carte, const QString& boite, const QString& texte, Boite genre = Nombre) {
-    Fenetre* c = fenetre(carte);
-    auto* b = c ? c->findChild<QLineEdit*>(boite) : nullptr;
-    if (!b) return false;
-    if (genre == Nombre) b->clear();
-    tape(b, texte);
-    return true;
-}
-
-// The item of a card's list that begins with `texte`, chosen.
-bool choisit(const QString& carte, const QString& liste, const QString& texte) {
-    Fenetre* c = fenetre(carte);
-    auto* b = c ? c->findChild<QComboBox*>(liste) : nullptr;
-    const int i = b ? b->findText(texte, Qt::MatchStartsWith) : -1;
-    if (i < 0) return false;
-    b->setCurrentIndex(i);
-    emit b->activated(i);
-    return true;
 }
 
 // The lot register's row of lot 1 (the 10,000 animals' lot), "Déplacement du Lot", a remark typed
@@ -261,29 +316,44 @@ std::vector<Scenario> table() {
     const QStringList animaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
     // The weighing sheet stays open after its save, reloaded with the new weighing in its history.
     Scenario pesee = enregistrement(QStringLiteral("Pesee"), QStringLiteral("Viande"), QStringLiteral("Viande_Pesée"),
-                                    QStringLiteral("Command1(0)"), feuillePesee, {Viandes::Pesees.fichier, Animaux::Identites.fichier});
+                                    QStringLiteral("Command1(0)"), {feuillePesee}, {Viandes::Pesees.fichier, Animaux::Identites.fichier});
     pesee.fenetre = pesee.porteur;
+    // The farrowing: the female's event entry, "Mise bas", "Enregistrer", which opens the birth
+    // sheet; the sheet filled (6 males, 5 females, 16.5 kg). Its "Enregistrement" closes the sheet
+    // and the entry; the register shows the farrowing as her latest event, of the next rank.
+    const QString feuille = QStringLiteral("Repro_Entrées"), saisie = QStringLiteral("Repro_Saisie");
+    Scenario miseBas = enregistrement(
+        QStringLiteral("MiseBas"), QStringLiteral("Repro"), feuille, QStringLiteral("Command1"),
+        {choisitTruie, [] { return choisitType(Repros::MiseBas); }, ouvreFeuilleNaissance, remplitFeuilleNaissance},
+        animaux + QStringList{Etats::Fichier, Repros::Fichier.fichier, Agendas::Rappels.fichier, Reproducteurs::Femelles.fichier,
+                              Lactations::Fichier.fichier});
+    miseBas.fait = [feuille, saisie] { return evenementMontre({feuille, saisie}, Repros::MiseBas, laTruie.rang + 1); };
+    // An insemination of the same female, saved from the entry.
+    Scenario insemination = enregistrement(QStringLiteral("EvenementRepro"), QStringLiteral("Repro"), saisie, QStringLiteral("Command1(0)"),
+                                           {choisitTruie, [] { return choisitType(Repros::Insemination); }},
+                                           animaux + QStringList{Repros::Fichier.fichier, Agendas::Rappels.fichier});
+    insemination.fait = [saisie] { return evenementMontre({saisie}, Repros::Insemination, laTruie.rang); };
+    // The act of two animals picked in the herd picker, with two lines.
+    Scenario acte = enregistrement(QStringLiteral("ActeSanitaire"), QStringLiteral("Sanitaire"), QStringLiteral("Sanitaire_Interventions"),
+                                   QStringLiteral("Command1"),
+                                   {elevage, deuxAnimaux, intervention, ouvrePrescription, [] { return ajouteLigne(0); }, ouvrePrescription,
+                                    [] { return ajouteLigne(1); }},
+                                   {Medic::Actes.fichier, Etats::Fichier, Agendas::Rappels.fichier});
+    acte.fait = acteMontre;
     return {
-        enregistrement(QStringLiteral("MiseBas"), QStringLiteral("Repro"), QStringLiteral("Repro_Entrées"), QStringLiteral("Command1"),
-                       feuilleNaissance,
-                       animaux + QStringList{Etats::Fichier, Repros::Fichier.fichier, Agendas::Rappels.fichier,
-                                             Reproducteurs::Femelles.fichier, Lactations::Fichier.fichier}),
-        enregistrement(QStringLiteral("EvenementRepro"), QStringLiteral("Repro"), QStringLiteral("Repro_Saisie"),
-                       QStringLiteral("Command1(0)"), saisieInsemination,
-                       animaux + QStringList{Repros::Fichier.fichier, Agendas::Rappels.fichier}),
-        enregistrement(QStringLiteral("ActeSanitaire"), QStringLiteral("Sanitaire"), QStringLiteral("Sanitaire_Interventions"),
-                       QStringLiteral("Command1"), interventionDeuxAnimaux,
-                       {Medic::Actes.fichier, Etats::Fichier, Agendas::Rappels.fichier}),
+        miseBas,
+        insemination,
+        acte,
         enregistrement(QStringLiteral("DeplacementLot"), QStringLiteral("Mouvements"), QStringLiteral("Mouvements_Lots"),
-                       QStringLiteral("Command1"), deplacementLot1,
+                       QStringLiteral("Command1"), {deplacementLot1},
                        {Lots::Fichier.fichier, Lots::Mouvements.fichier, Animaux::Identites.fichier}),
         // The litter's record, which the exit changes, closes with the card.
         enregistrement(QStringLiteral("SortiePortee"), QStringLiteral("Identification"), QStringLiteral("Ident_Sorties_Engr"),
-                       QStringLiteral("Command1"), sortiePortee,
+                       QStringLiteral("Command1"), {sortiePortee},
                        {Animaux::Identites.fichier, Animaux::Sorties, Portees::Fichier.fichier}),
         pesee,
         enregistrement(QStringLiteral("EntreeReproducteur"), QStringLiteral("Identification"), QStringLiteral("Ident_Entrées"),
-                       QStringLiteral("Command1(1)"), entreeReproducteur, animaux + QStringList{Etats::Fichier}),
+                       QStringLiteral("Command1(1)"), {entreeReproducteur}, animaux + QStringList{Etats::Fichier}),
     };
 }
 }  // namespace

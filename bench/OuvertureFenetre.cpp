@@ -10,11 +10,12 @@
 // box ends the run (code 5), as does a sort that has not ended after two minutes (code 6).
 //
 // A save (ENREGISTREMENT) is measured the same way: its register and card opened and filled
-// untimed, then the click on the card's save button, until the card is closed and the register
-// active again and painted; a message box ends the run (code 5, its text on the error stream), as
-// does a save that has not ended after two minutes (code 6). ECRITURES makes writes listed in a file
-// (a QDataStream of file, position and bytes, as the benchmark found the save made them) straight
-// into the data files, each file synced once its writes are made.
+// untimed, window by window as the farmer does, then the click on the card's save button, until the
+// windows of the save are closed and the register shows the new row, active again and painted; a
+// message box ends the run (code 5, its text on the error stream), as does a save that has not
+// ended after two minutes (code 6). ECRITURES makes writes listed in a file (a QDataStream of file,
+// position and bytes, as the benchmark found the save made them) straight into the data files, each
+// file synced once its writes are made.
 //
 //   ouverture_fenetre OUVERTURE|LECTURE|ENREGISTREMENT|TRI SCENARIO   (in the working folder)
 //   ouverture_fenetre ECRITURES SCENARIO LISTE
@@ -123,6 +124,33 @@ int lignes(Fenetre* f, const Ouvertures::Scenario& s) {
     return -1;
 }
 
+// What shows a save made: the scenario's own condition, else its card closed (unless the card is
+// the window that shows the save, a sheet reloaded after it).
+std::function<bool()> fait(const Ouvertures::Scenario& s) {
+    if (s.fait) return s.fait;
+    if (s.porteur == s.fenetre) return [] { return true; };
+    return [nom = s.porteur] {
+        const Fenetre* carte = Fenetres::trouve(nom);
+        return !carte || !carte->isVisible();
+    };
+}
+
+// Runs `suite` once `condition` holds: at once when it does, else looked at every millisecond
+// (also from the event loops that the windows' activations run).
+void quand(const std::function<bool()>& condition, const std::function<void()>& suite) {
+    if (condition()) return suite();
+    auto* veille = new QTimer(qApp);
+    veille->setTimerType(Qt::PreciseTimer);
+    veille->setInterval(1);
+    QObject::connect(veille, &QTimer::timeout, [veille, condition, suite] {
+        if (!condition()) return;
+        veille->stop();
+        veille->deleteLater();
+        suite();
+    });
+    veille->start();
+}
+
 int ouverture(const Ouvertures::Scenario& s, bool enregistrement) {
     Agenda& agenda = Fenetres::get<Agenda>();
     agenda.charger();
@@ -139,14 +167,14 @@ int ouverture(const Ouvertures::Scenario& s, bool enregistrement) {
         Fenetre* f = Fenetres::parNom(s.fenetre);
         if (!f || !f->isVisible()) std::_Exit(3);
         qputenv("TRAMIVO_MESURE_DEMARRAGE", "1");
-        Programme::mesureDemarrage(f, [f, &s, action, enregistrement] {
-            // A save ends with its card closed, unless the card is the window that shows the save
-            // (a sheet reloaded after it).
-            if (Fenetre* carte = Fenetres::trouve(s.porteur); enregistrement && s.porteur != s.fenetre && carte && carte->isVisible())
-                std::_Exit(4);
-            const double ms = chrono.nsecsElapsed() / 1e6;
-            std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
-        });
+        const auto peinte = [f, &s, action] {
+            Programme::mesureDemarrage(f, [f, &s, action] {
+                const double ms = chrono.nsecsElapsed() / 1e6;
+                std::printf("ms=%.3f lignes=%d action=%.3f pic_ko=%ld\n", ms, lignes(f, s), action, picKo());
+            });
+        };
+        if (enregistrement) quand(fait(s), peinte);
+        else peinte();
     };
     // The steps of the preparation in turn, each 200 ms after the one before, then the measure.
     std::function<void(size_t)> etape = [&s, mesure, &etape](size_t k) {

@@ -36,11 +36,15 @@ struct Scenario {
     QString fenetre;  // the window opened
     QString grille;   // its grid or list that the fill shows; empty for a card
     QStringList fichiers;  // relative to the working folder
+    // A save's end besides the window painted: what the windows show once it is made (its windows
+    // closed, its row in the register). Unset: the card closed, unless it is `fenetre`.
+    std::function<bool()> fait;
 };
 
 const std::vector<Scenario>& scenarios();
 // The saves: the register (`avant` and `fenetre`), the card opened from it and filled
-// (`preparation`), its save button (`porteur`, `action`); `fichiers` are those the save reads.
+// (`preparation`), its save button (`porteur`, `action`), what shows it made (`fait`); `fichiers`
+// are those the save reads.
 const std::vector<Scenario>& enregistrements();
 // The first sort or search of a register after its opening: the register opened as its opening
 // does and filled, a cell of its grid double-clicked (`preparation`, with the search frame opened

@@ -1,12 +1,12 @@
 // The saves as the farmer meets them, at 1,000 and 32,767 records: from the click on the card's
-// save button, in a process started for that measure (the register and the card opened and filled
-// before, untimed), to the card closed and the register it came from active again, reloaded and
-// painted (the weighing sheet, which stays open, reloaded and painted); beside the bare read of the
-// files the save reads and the same writes made straight into the files and synced, each in a fresh
-// process too. The writes are those the save made, found by
-// comparing the working folder with a copy of it taken once; after each run the folder is put back
-// (the bytes that changed, the length, the files made or removed) and synced, untimed, so that every
-// save finds the same folder.
+// save button, in a process started for that measure (the register, and the windows that lead from
+// it to the card, opened and filled before, untimed), to the windows of the save closed and the
+// register it came from active again, reloaded, showing the new row and painted (the weighing
+// sheet, which stays open, reloaded and painted); beside the bare read of the files the save reads
+// and the same writes made straight into the files and synced, each in a fresh process too. The
+// writes are those the save made, found by comparing the working folder with a copy of it taken
+// once; after each run the folder is put back (the bytes that changed, the length, the files made or
+// removed) and synced, untimed, so that every save finds the same folder.
 //
 // Counters, medians in milliseconds: the save ("enregistrement_ms"), the read ("lecture_ms"), the
 // writes ("ecritures_ms", with the bytes written, "ecritures_Ko", and the files, "fichiers"), the

@@ -285,147 +285,70 @@ struct Garde : Nombres {
     quint8 longueurs[Membres] = {};
 };
 
-// The two files streamed once. Each female keeps her flags and the members the grids show; the
-// other animals keep nothing. The events kept (those of a female; for the event grid only those
-// listed for the period) keep theirs. Members lie end to end in one buffer, reserved up front at
-// the most the files' counts can need, so that it never moves and only the pages written are
-// touched.
-class ReproCompacte : public FichesLues {
+// What one read of the two files gives both grids: each female her flags and the members the grids
+// show (the other animals keep nothing), and each live event of a female its members, with whether
+// the event grid lists it for the read's period; each female's latest live event. Members lie end to
+// end in one buffer, reserved up front at the most the files' counts can need, so that it never
+// moves and only the pages written are touched. Both grids of a reload share one read.
+class ReproLue {
 public:
-    enum class Genre { Evenements, Femelles };
-
-    ReproCompacte(const Lecture& lecture, Genre genre) : grille_(genre) {
+    explicit ReproLue(const Lecture& lecture) : debut_(lecture.debut), fin_(lecture.fin) {
         std::swap(t_, rendus());
         t_.vide();
         const size_t animaux = size_t(std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
         const int compte = FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier);
-        // The event grid may keep every event; the female grid one a female.
-        const size_t evenements = genre == Genre::Evenements ? size_t(compte) : std::min(size_t(compte), animaux);
-        t_.octets.reserve(animaux * OctetsFemelle + evenements * OctetsEvenement);
-        t_.evenements.reserve(evenements);
-        femellesPartagees(lecture.partage, animaux);
-        if (grille_ == Genre::Femelles) litDerniers(compte);
-        else litEvenements(lecture, compte);
+        t_.octets.reserve(animaux * OctetsFemelle + size_t(compte) * OctetsEvenement);
+        t_.evenements.reserve(size_t(compte));
+        litFemelles(animaux);
+        litEvenements(lecture, compte);
     }
-
-    ~ReproCompacte() override {
+    ~ReproLue() {
         if (rendus().octets.capacity() < t_.octets.capacity()) std::swap(t_, rendus());
     }
+    ReproLue(const ReproLue&) = delete;
+    ReproLue& operator=(const ReproLue&) = delete;
 
-    int nombre() const override { return grille_ == Genre::Evenements ? nombreEvenements_ : int(t_.places.size()) - 1; }
-
-    bool supprime(int n) const override {
-        if (grille_ == Genre::Evenements) return evenement(n) == nullptr;
-        const Femelle* a = femelle(n);
-        return !a || a->supprime;
-    }
-    bool present(int n, int optionSortis) const override {
-        const Femelle* a = grille_ == Genre::Evenements ? femelleDe(n) : femelle(n);
-        return a && (optionSortis != 0 ? a->presentSortis : a->present);
-    }
-    int destination(int n) const override {
-        const Femelle* a = grille_ == Genre::Evenements ? femelleDe(n) : femelle(n);
-        return a ? a->destination : 0;
-    }
-
-    void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override {
-        ModeleGrille& m = *g.modele();
-        NombresLigne nombres;
-        if (grille_ == Genre::Evenements) {
-            const Evenement* e = evenement(n);
-            if (!e) return;
-            const VueEvenement v = vue<VueEvenement>(*e);
-            const ModeEvenement me = mode == ModeLigne::Filtre ? ModeEvenement::Recharge : ModeEvenement::Autre;
-            QByteArrayView c[ColonnesEvenements];
-            CellulesEvenement(v, vue<VueFemelle>(*femelle(e->animal)), me, c, nombres);
-            m.setOctetsLigne(ligne, c, ColonnesEvenements);
-            const bool terme = remplie(v.terme);
-            for (int col : {8, 14})
-                if (RougeEvenement(v.type, terme, col, me)) m.setEncre(ligne, col, Rouge);
-            return;
+    // The read of the reload that `partage` gathers for this period, made now and left there when
+    // it holds none.
+    static std::shared_ptr<const ReproLue> partagee(const Lecture& lecture) {
+        PartageLectures* partage = lecture.partage;
+        if (partage && partage->genre == genre() && partage->donnees) {
+            auto lue = std::static_pointer_cast<const ReproLue>(partage->donnees);
+            if (lue->debut_ == lecture.debut && lue->fin_ == lecture.fin) return lue;
         }
-        const Femelle* a = femelle(n);
-        if (!a) return;
-        const VueFemelle f = vue<VueFemelle>(*a);
-        VueEvenement d;
-        QByteArrayView c[ColonnesFemelles];
-        CellulesFemelle(f, dernier(*a, d), ages_.age(f.naissance), c, nombres);
-        m.setOctetsLigne(ligne, c, ColonnesFemelles);
-    }
-
-    QStringList valeurs(int n, int colonne) const override {
-        if (grille_ == Genre::Evenements) {
-            const Evenement* e = evenement(n);
-            return e ? ValeursEvenement(vue<VueEvenement>(*e), vue<VueFemelle>(*femelle(e->animal)), colonne) : QStringList();
+        auto lue = std::make_shared<const ReproLue>(lecture);
+        if (partage) {
+            partage->genre = genre();
+            partage->donnees = lue;
         }
-        const Femelle* a = femelle(n);
-        if (!a) return {};
-        VueEvenement d;
-        return ValeursFemelle(vue<VueFemelle>(*a), dernier(*a, d), colonne);
+        return lue;
     }
 
-    QString cle(int n, int colonne) const override {
-        NombresLigne nombres;
-        if (grille_ == Genre::Evenements) {
-            const Evenement* e = evenement(n);
-            if (!e || colonne < 0 || colonne >= ColonnesEvenements) return {};
-            QByteArrayView c[ColonnesEvenements];
-            CellulesEvenement(vue<VueEvenement>(*e), vue<VueFemelle>(*femelle(e->animal)), ModeEvenement::Recharge, c, nombres);
-            return texte(c[colonne]);
-        }
-        const Femelle* a = femelle(n);
-        if (!a || colonne < 0 || colonne >= ColonnesFemelles) return {};
-        const VueFemelle f = vue<VueFemelle>(*a);
-        // The age sorts by the birth date it comes from.
-        if (colonne == 7) return texte(f.naissance);
-        VueEvenement d;
-        QByteArrayView c[ColonnesFemelles];
-        CellulesFemelle(f, dernier(*a, d), {}, c, nombres);
-        return texte(c[colonne]);
-    }
-
-private:
     struct Femelle : Garde<NombresFemelle, std::size(MembresFemelle)> {
         int16_t destination = 0;
         bool supprime = true, present = false, presentSortis = false;
-        int dernier = -1;  // her latest live event in t_.evenements
+        int dernier = -1;  // her latest live event in evenements
     };
-    using Evenement = Garde<NombresEvenement, std::size(MembresEvenement)>;
+    struct Evenement : Garde<NombresEvenement, std::size(MembresEvenement)> {
+        bool liste = false;  // in the read's period
+    };
 
-    // The buffers of a read. The last read's are taken back with their memory, so that a reload
-    // writes into pages already touched.
-    struct Tampons {
-        Memoire::Vecteur<char> octets;
-        Memoire::Vecteur<quint16> places;  // by animal number (0 unused): 1 + her place in femelles, 0 for no female
-        Memoire::Vecteur<Femelle> femelles;
-        Memoire::Vecteur<Evenement> evenements;
-        Memoire::Vecteur<int> index;  // event grid: by event number, its place in evenements, -1 when not listed
-        // Empty, their memory kept.
-        void vide() {
-            octets.clear();
-            places.clear();
-            femelles.clear();
-            evenements.clear();
-            index.clear();
-        }
-    };
-    static Tampons& rendus() {
-        // Never destroyed: a read may end after the statics, as the program closes.
-        static Tampons* t = new Tampons;
-        return *t;
+    // Animal n when she is a female, nullptr otherwise.
+    const Femelle* femelle(int n) const {
+        if (n < 1 || size_t(n) >= t_.places.size() || t_.places[size_t(n)] == 0) return nullptr;
+        return &t_.femelles[size_t(t_.places[size_t(n)] - 1)];
     }
-
-    // Keeps the numbers of a view and writes its members at the end of the buffer.
-    template <class Vue, class G>
-    void garde(const Vue& v, G& g) {
-        static_cast<typename G::Base&>(g) = v;
-        g.debut = quint32(t_.octets.size());
-        int k = 0;
-        for (QByteArrayView Vue::*m : membres(v)) {
-            const QByteArrayView o = v.*m;
-            g.longueurs[k++] = quint8(o.size());
-            t_.octets.insert(t_.octets.end(), o.begin(), o.end());
-        }
+    // Event n when it is a live event of a female listed for the period, nullptr otherwise.
+    const Evenement* evenement(int n) const {
+        if (n < 1 || size_t(n) >= t_.index.size() || t_.index[size_t(n)] < 0) return nullptr;
+        const Evenement& e = t_.evenements[size_t(t_.index[size_t(n)])];
+        return e.liste ? &e : nullptr;
+    }
+    // A female's latest event, seen in `d`; nullptr when she has none.
+    const VueEvenement* dernier(const Femelle& a, VueEvenement& d) const {
+        if (a.dernier < 0) return nullptr;
+        d = vue<VueEvenement>(t_.evenements[size_t(a.dernier)]);
+        return &d;
     }
     // The view of what was kept.
     template <class Vue, class G>
@@ -440,40 +363,48 @@ private:
         }
         return v;
     }
-    // A female's latest event, seen in `d`; nullptr when she has none.
-    const VueEvenement* dernier(const Femelle& a, VueEvenement& d) const {
-        if (a.dernier < 0) return nullptr;
-        d = vue<VueEvenement>(t_.evenements[size_t(a.dernier)]);
-        return &d;
+    int femelles() const { return int(t_.places.size()) - 1; }
+    int evenements() const { return nombreEvenements_; }
+
+private:
+    // The buffers of a read. The last read's are taken back with their memory, so that a reload
+    // writes into pages already touched.
+    struct Tampons {
+        Memoire::Vecteur<char> octets;
+        Memoire::Vecteur<quint16> places;  // by animal number (0 unused): 1 + her place in femelles, 0 for no female
+        Memoire::Vecteur<Femelle> femelles;
+        Memoire::Vecteur<Evenement> evenements;
+        Memoire::Vecteur<int> index;  // by event number, its place in evenements, -1 when not kept
+        // Empty, their memory kept.
+        void vide() {
+            octets.clear();
+            places.clear();
+            femelles.clear();
+            evenements.clear();
+            index.clear();
+        }
+    };
+    static Tampons& rendus() {
+        // Never destroyed: a read may end after the statics, as the program closes.
+        static Tampons* t = new Tampons;
+        return *t;
+    }
+    static const void* genre() {
+        static const char g = 0;
+        return &g;
     }
 
-    // The females as the other grid of the same reload read them, or read now and left for it: the
-    // identity file is read once for both grids. Their members come first in the buffer either way.
-    struct FemellesLues {
-        std::vector<char> octets;
-        std::vector<quint16> places;
-        std::vector<Femelle> femelles;
-    };
-    static const void* genrePartage() {
-        static const char genre = 0;
-        return &genre;
-    }
-    void femellesPartagees(PartageLectures* partage, size_t animaux) {
-        if (partage && partage->genre == genrePartage() && partage->donnees) {
-            const auto& lues = *static_cast<const FemellesLues*>(partage->donnees.get());
-            t_.octets.insert(t_.octets.end(), lues.octets.begin(), lues.octets.end());
-            t_.places.assign(lues.places.begin(), lues.places.end());
-            t_.femelles.assign(lues.femelles.begin(), lues.femelles.end());
-            return;
+    // Keeps the numbers of a view and writes its members at the end of the buffer.
+    template <class Vue, class G>
+    void garde(const Vue& v, G& g) {
+        static_cast<typename G::Base&>(g) = v;
+        g.debut = quint32(t_.octets.size());
+        int k = 0;
+        for (QByteArrayView Vue::*m : membres(v)) {
+            const QByteArrayView o = v.*m;
+            g.longueurs[k++] = quint8(o.size());
+            t_.octets.insert(t_.octets.end(), o.begin(), o.end());
         }
-        litFemelles(animaux);
-        if (!partage) return;
-        auto lues = std::make_shared<FemellesLues>();
-        lues->octets.assign(t_.octets.begin(), t_.octets.end());
-        lues->places.assign(t_.places.begin(), t_.places.end());
-        lues->femelles.assign(t_.femelles.begin(), t_.femelles.end());
-        partage->genre = genrePartage();
-        partage->donnees = std::move(lues);
     }
 
     void litFemelles(size_t animaux) {
@@ -494,12 +425,6 @@ private:
         });
     }
 
-    // Keeps an event; its place in t_.evenements.
-    int garde(const char* p) {
-        garde(VueEvenement::depuis(*reinterpret_cast<const FicheRepro*>(p)), t_.evenements.emplace_back());
-        return int(t_.evenements.size()) - 1;
-    }
-
     // The animal number of the female whose live event the record is, 0 otherwise.
     int proprietaire(const char* p) const {
         if (std::memcmp(p + offsetof(FicheRepro, NumIdentification), "@@@", 3) == 0) return 0;
@@ -508,6 +433,7 @@ private:
         return k >= 1 && size_t(k) < t_.places.size() && t_.places[size_t(k)] != 0 ? k : 0;
     }
 
+    // Every live event of a female kept, the last one of each (the highest number) her latest.
     void litEvenements(const Lecture& lecture, int compte) {
         const QByteArray debut = CodePage::encode(ClePeriode(lecture.debut)), fin = CodePage::encode(ClePeriode(lecture.fin));
         const bool parPeriode = !(lecture.debut.isEmpty() && lecture.fin.isEmpty());
@@ -516,62 +442,116 @@ private:
         for (int n = 1; n <= compte; ++n) {
             const char* p = flux.suivant();
             if (!p) break;
-            if (!proprietaire(p)) continue;
+            const int k = proprietaire(p);
+            if (!k) continue;
             const auto& e = *reinterpret_cast<const FicheRepro*>(p);
-            if (parPeriode && !DansPeriode(e.DateEvenement.octets, e.DateVoir.octets, e.DateTerme.octets, debut, fin)) continue;
-            t_.index[size_t(n)] = garde(p);
+            Evenement& g = t_.evenements.emplace_back();
+            garde(VueEvenement::depuis(e), g);
+            g.liste = !parPeriode || DansPeriode(e.DateEvenement.octets, e.DateVoir.octets, e.DateTerme.octets, debut, fin);
+            const int place = int(t_.evenements.size()) - 1;
+            t_.index[size_t(n)] = place;
+            t_.femelles[size_t(t_.places[size_t(k)] - 1)].dernier = place;
         }
         nombreEvenements_ = compte;
     }
 
-    // Each female's latest live event: one pass finds its number, a second keeps only those events.
-    void litDerniers(int compte) {
-        std::vector<int> dernier(t_.femelles.size(), 0);  // by female's place: her latest live event's number
-        int lus = 0;
-        {
-            FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
-            for (int n = 1; n <= compte; ++n) {
-                const char* p = flux.suivant();
-                if (!p) break;
-                lus = n;
-                if (const int k = proprietaire(p)) dernier[size_t(t_.places[size_t(k)] - 1)] = n;
-            }
-        }
-        nombreEvenements_ = lus;
-        // By event number: 1 + the place of the female whose latest event it is, 0 for the others.
-        std::vector<quint16> derniers(size_t(lus) + 1, 0);
-        bool voulus = false;
-        for (size_t f = 0; f < dernier.size(); ++f)
-            if (dernier[f] > 0) {
-                derniers[size_t(dernier[f])] = quint16(f + 1);
-                voulus = true;
-            }
-        if (!voulus) return;
-        FluxEnregistrements flux(Repros::Fichier.fichier, FicheRepro::Longueur);
-        for (int n = 1; n <= lus; ++n) {
-            const char* p = flux.suivant();
-            if (!p) break;
-            if (const int f = derniers[size_t(n)]) t_.femelles[size_t(f - 1)].dernier = garde(p);
-        }
+    QString debut_, fin_;
+    int nombreEvenements_ = 0;
+    Tampons t_;
+};
+
+// A grid's reader over the read it shares with the other grid of the same reload.
+class ReproCompacte : public FichesLues {
+public:
+    enum class Genre { Evenements, Femelles };
+
+    ReproCompacte(const Lecture& lecture, Genre genre) : grille_(genre), lue_(ReproLue::partagee(lecture)) {}
+
+    int nombre() const override { return grille_ == Genre::Evenements ? lue_->evenements() : lue_->femelles(); }
+
+    bool supprime(int n) const override {
+        if (grille_ == Genre::Evenements) return lue_->evenement(n) == nullptr;
+        const Femelle* a = lue_->femelle(n);
+        return !a || a->supprime;
+    }
+    bool present(int n, int optionSortis) const override {
+        const Femelle* a = grille_ == Genre::Evenements ? femelleDe(n) : lue_->femelle(n);
+        return a && (optionSortis != 0 ? a->presentSortis : a->present);
+    }
+    int destination(int n) const override {
+        const Femelle* a = grille_ == Genre::Evenements ? femelleDe(n) : lue_->femelle(n);
+        return a ? a->destination : 0;
     }
 
-    // Animal n when she is a female, nullptr otherwise.
-    const Femelle* femelle(int n) const {
-        if (n < 1 || size_t(n) >= t_.places.size() || t_.places[size_t(n)] == 0) return nullptr;
-        return &t_.femelles[size_t(t_.places[size_t(n)] - 1)];
+    void ecritLigne(Grille& g, int ligne, int n, ModeLigne mode) const override {
+        ModeleGrille& m = *g.modele();
+        NombresLigne nombres;
+        if (grille_ == Genre::Evenements) {
+            const Evenement* e = lue_->evenement(n);
+            if (!e) return;
+            const VueEvenement v = lue_->vue<VueEvenement>(*e);
+            const ModeEvenement me = mode == ModeLigne::Filtre ? ModeEvenement::Recharge : ModeEvenement::Autre;
+            QByteArrayView c[ColonnesEvenements];
+            CellulesEvenement(v, lue_->vue<VueFemelle>(*lue_->femelle(e->animal)), me, c, nombres);
+            m.setOctetsLigne(ligne, c, ColonnesEvenements);
+            const bool terme = remplie(v.terme);
+            for (int col : {8, 14})
+                if (RougeEvenement(v.type, terme, col, me)) m.setEncre(ligne, col, Rouge);
+            return;
+        }
+        const Femelle* a = lue_->femelle(n);
+        if (!a) return;
+        const VueFemelle f = lue_->vue<VueFemelle>(*a);
+        VueEvenement d;
+        QByteArrayView c[ColonnesFemelles];
+        CellulesFemelle(f, lue_->dernier(*a, d), ages_.age(f.naissance), c, nombres);
+        m.setOctetsLigne(ligne, c, ColonnesFemelles);
     }
-    const Evenement* evenement(int n) const {
-        if (n < 1 || size_t(n) >= t_.index.size() || t_.index[size_t(n)] < 0) return nullptr;
-        return &t_.evenements[size_t(t_.index[size_t(n)])];
+
+    QStringList valeurs(int n, int colonne) const override {
+        if (grille_ == Genre::Evenements) {
+            const Evenement* e = lue_->evenement(n);
+            return e ? ValeursEvenement(lue_->vue<VueEvenement>(*e), lue_->vue<VueFemelle>(*lue_->femelle(e->animal)), colonne)
+                     : QStringList();
+        }
+        const Femelle* a = lue_->femelle(n);
+        if (!a) return {};
+        VueEvenement d;
+        return ValeursFemelle(lue_->vue<VueFemelle>(*a), lue_->dernier(*a, d), colonne);
     }
+
+    QString cle(int n, int colonne) const override {
+        NombresLigne nombres;
+        if (grille_ == Genre::Evenements) {
+            const Evenement* e = lue_->evenement(n);
+            if (!e || colonne < 0 || colonne >= ColonnesEvenements) return {};
+            QByteArrayView c[ColonnesEvenements];
+            CellulesEvenement(lue_->vue<VueEvenement>(*e), lue_->vue<VueFemelle>(*lue_->femelle(e->animal)), ModeEvenement::Recharge, c,
+                              nombres);
+            return texte(c[colonne]);
+        }
+        const Femelle* a = lue_->femelle(n);
+        if (!a || colonne < 0 || colonne >= ColonnesFemelles) return {};
+        const VueFemelle f = lue_->vue<VueFemelle>(*a);
+        // The age sorts by the birth date it comes from.
+        if (colonne == 7) return texte(f.naissance);
+        VueEvenement d;
+        QByteArrayView c[ColonnesFemelles];
+        CellulesFemelle(f, lue_->dernier(*a, d), {}, c, nombres);
+        return texte(c[colonne]);
+    }
+
+private:
+    using Femelle = ReproLue::Femelle;
+    using Evenement = ReproLue::Evenement;
+
     const Femelle* femelleDe(int n) const {
-        const Evenement* e = evenement(n);
-        return e ? femelle(e->animal) : nullptr;
+        const Evenement* e = lue_->evenement(n);
+        return e ? lue_->femelle(e->animal) : nullptr;
     }
 
     Genre grille_;
-    int nombreEvenements_ = 0;
-    Tampons t_;
+    std::shared_ptr<const ReproLue> lue_;
     mutable AgesTroupeau ages_;
 };
 }  // namespace

@@ -91,8 +91,8 @@ QStringList ValeursFemelle(const VueFemelle& a, const VueEvenement* dernier, int
 QStringList ValeursFemelle(const FicheIdentite& a, const FicheRepro* dernier, int colonne);
 
 // The readers of the register's two grids: the events of the period (newest first), the breeding
-// females. Only events of a female are kept; the female grid keeps each female's latest live event,
-// found in the same single pass over the events.
+// females. Only events of a female are kept; each female's latest live event is found in the same
+// single pass over the events. The grids of one reload (`Lecture::partage`) share one read.
 std::unique_ptr<FichesLues> LitEvenements(const Lecture& lecture);
 std::unique_ptr<FichesLues> LitFemelles(const Lecture& lecture);
 }  // namespace RegistreRepro

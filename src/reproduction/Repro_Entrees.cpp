@@ -401,12 +401,14 @@ void Repro_Entrees::Command1_Click() {
     Module1.NumFicheAnimal = static_cast<int16_t>(r.premier);
     // The health act entered next links itself to the farrowing.
     Module1.NumFicheRepro = static_cast<int16_t>(miseBas);
-    decharger();
     // The act's window reads the event type from the event window and closes it once it is the
     // active window, so that the register (whose activation reloads and closes the entry windows)
-    // does not come up in between.
-    if (m.avecIntervention && OuvreFenetre(QStringLiteral("Repro_Interventions"))) return;
-    if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom())) saisie->decharger();
+    // does not come up in between. Without it, the event window closes first, so that the register
+    // alone comes up, and not the event window for an instant before it.
+    const bool intervention = m.avecIntervention && Fenetres::parNom(QStringLiteral("Repro_Interventions"));
+    if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom()); saisie && !intervention) saisie->decharger();
+    decharger();
+    if (intervention) OuvreFenetre(QStringLiteral("Repro_Interventions"));
 }
 
 DECLARE_FENETRE(Repro_Entrees)

@@ -37,6 +37,17 @@ TEST_F(SaisieReproduction, MiseBasParLaFeuilleDeNaissance) {
     EXPECT_TRUE(repondeur.boites.isEmpty());
     EXPECT_FALSE(f.estChargee());
     EXPECT_FALSE(s.estChargee());
+    // The register comes up reloaded: the farrowing listed, and her latest event in her row.
+    Repro& r = Fenetres::get<Repro>();
+    EXPECT_EQ(Fenetres::active(), &r);
+    EXPECT_GT(ligneEvenement(r, evenements + 1), 0);
+    Grille* femelles = r.Grid2();
+    int bella = 1;
+    while (bella < femelles->Rows() && femelles->TextMatrix(bella, 0) != QStringLiteral("1")) ++bella;
+    ASSERT_LT(bella, femelles->Rows());
+    EXPECT_EQ(femelles->TextMatrix(bella, 8), rang);
+    EXPECT_EQ(femelles->TextMatrix(bella, 9), QStringLiteral("14/03/2026"));
+    EXPECT_EQ(femelles->TextMatrix(bella, 10), QStringLiteral("Mise bas"));
 
     // The litter, its farrowing event linked to it, and the sow's weaning reminder from that event.
     const int portee = animaux + 1;
