@@ -43,17 +43,8 @@ TEST_P(FenetresAnimalSupprime, RienNEstEnregistre) {
     f->activer();
     cas.sauve(*this, f);
     laisseFiler();
-    ASSERT_GT(repondeur.boites.size(), boites);
-    EXPECT_EQ(repondeur.boites.back().texte, MessageSupprime);
-    EXPECT_EQ(repondeur.boites.back().style, Messages::BoutonOK | Messages::IconeExclamation);
-    const auto apres = fichiers();
-    for (const auto& [nom, octets] : avant) {
-        auto i = apres.find(nom);
-        ASSERT_NE(i, apres.end()) << nom.toStdString() << " removed";
-        EXPECT_EQ(i->second, octets) << nom.toStdString() << " written";
-    }
-    for (const auto& [nom, octets] : apres) EXPECT_TRUE(avant.count(nom)) << nom.toStdString() << " created";
-    EXPECT_FALSE(existe(Journal::Fichier));
+    verifieRefus(avant, boites, MessageSupprime);
+    if (HasFatalFailure()) return;
     Fenetre* fermee = cas.fermee ? cas.fermee(*this) : f;
     EXPECT_TRUE(attends([fermee] { return !fermee->estChargee(); })) << "the window stays open";
 }

@@ -18,17 +18,8 @@ TEST_P(FenetresConcurrentes, LaSauvegardeDUneAutreFenetreSurvit) {
     repondOK();
     cas.sauve(*this, f);
     laisseFiler();
-    ASSERT_GT(repondeur.boites.size(), boites);
-    EXPECT_EQ(repondeur.boites.back().texte, MessageModifie);
-    EXPECT_EQ(repondeur.boites.back().style, Messages::BoutonOK | Messages::IconeExclamation);
-    const auto apres = fichiers();
-    for (const auto& [nom, octets] : avant) {
-        auto i = apres.find(nom);
-        ASSERT_NE(i, apres.end()) << nom.toStdString() << " removed";
-        EXPECT_EQ(i->second, octets) << nom.toStdString() << " written";
-    }
-    for (const auto& [nom, octets] : apres) EXPECT_TRUE(avant.count(nom)) << nom.toStdString() << " created";
-    EXPECT_FALSE(existe(Journal::Fichier));
+    verifieRefus(avant, boites, MessageModifie);
+    if (HasFatalFailure()) return;
     if (cas.montreActuel) cas.montreActuel(*this, f);
 }
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FenetresConcurrentes);

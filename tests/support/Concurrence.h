@@ -33,6 +33,9 @@ class FenetresOuvertes : public Banc {
 public:
     // Every file below the working folder and its bytes.
     std::map<QString, QByteArray> fichiers() const;
+    // A save refused with `message` (OK, exclamation icon) after the boxes counted in `boites`: every
+    // file as in `avant`, none removed or created, no journal left.
+    void verifieRefus(const std::map<QString, QByteArray>& avant, qsizetype boites, const QString& message);
 
     // The fixture's helpers, for the cases' functions.
     using Banc::attends;
