@@ -274,7 +274,11 @@ void Fenetres::oublie(Fenetre* f) {
 
 void Fenetres::detruireTout() {
     Registre& r = registre();
-    const QList<Fenetre*> toutes = r.ordre;
-    for (Fenetre* f : toutes) delete f;
+    const QList<QPointer<Fenetre>> toutes(r.ordre.cbegin(), r.ordre.cend());
+    // Every window is hidden while still whole: hiding moves the focus, and a field losing it
+    // signals its window, which must not be half destroyed by then.
+    for (const QPointer<Fenetre>& f : toutes)
+        if (f) f->hide();
+    for (const QPointer<Fenetre>& f : toutes) delete f.data();
     r = Registre{};
 }

@@ -75,8 +75,42 @@ protected:
     }
 };
 
+// A window whose field, on losing the focus, notes whether the window is still whole.
+class EssaiFocus : public Essai {
+public:
+    static QString nom() { return QStringLiteral("EssaiFocus"); }
+    EssaiFocus() : Essai(nom()) {}
+    static inline int entieres = 0;
+    static inline int entamees = 0;
+
+protected:
+    void construire() override {
+        Essai::construire();
+        connect(controle<QLineEdit>(QStringLiteral("Text1")), &QLineEdit::editingFinished, this, [this] {
+            if (dynamic_cast<EssaiFocus*>(static_cast<QObject*>(this)))
+                ++entieres;
+            else
+                ++entamees;
+        });
+    }
+};
+
 class CycleDeVie : public Banc {};
 }  // namespace
+
+// At the program's end a window is closed while still whole: the field it leaves signals it first.
+TEST_F(CycleDeVie, FinDuProgrammeAvecUnChampEnCours) {
+    EssaiFocus& f = Fenetres::get<EssaiFocus>();
+    f.afficher();
+    auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
+    QApplication::setActiveWindow(&f);
+    texte->setFocus();
+    QTest::keyClicks(texte, QStringLiteral("12"));
+    ASSERT_TRUE(texte->hasFocus());
+    Fenetres::detruireTout();
+    EXPECT_EQ(EssaiFocus::entamees, 0);
+    EXPECT_EQ(EssaiFocus::entieres, 1);
+}
 
 // A double-click on a save button, delivered as the mouse gives it before the window's queued close
 // runs, saves once; the window takes no keys either, then closes. Loaded again, it takes input.
