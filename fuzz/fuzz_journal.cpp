@@ -5,6 +5,7 @@
 //
 // The input's first byte: with its low bit set, the rest is sealed first (its length and checksum
 // set as a commit sets them), so that the reader's checks past the checksum are reached.
+#include <QFile>
 #include <array>
 #include <map>
 
@@ -21,6 +22,15 @@ QByteArray scelle(QByteArray octets) {
     const quint32 somme = Journal::somme(octets.constData(), octets.size());
     for (int i = 0; i < 4; ++i) octets.append(char((somme >> (8 * i)) & 0xFF));
     return octets;
+}
+
+// The input's files are laid down and cleared by the harness itself, around the program: its own
+// writes would first complete a journal an earlier input left, which is what is under test here.
+void retire(const QString& relatif) { QFile::remove(Chemins::chemin(relatif)); }
+
+void place(const QString& relatif, const QByteArray& contenu) {
+    QFile f(Chemins::chemin(relatif));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contenu) != contenu.size()) std::abort();
 }
 
 bool memes(const std::vector<Journal::Ecriture>& a, const std::vector<Journal::Ecriture>& b) {
@@ -65,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
         Fuzz::verifie(relues && memes(*relues, *ecritures), "the writes of a journal read back the same");
     }
 
-    Fuzz::ecrit(Journal::Fichier, journal);
+    place(Journal::Fichier, journal);
     const QString echec = Journal::reprend();
     if (!ecritures) {
         Fuzz::verifie(echec.isEmpty() && !Fichiers::existe(Journal::Fichier), "a journal that is not whole is removed");
@@ -81,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
             for (const auto& [fichier, contenu] : *fichiers)
                 Fuzz::verifie(Fichiers::litTout(fichier) == contenu, "each file holds what its writes give");
     }
-    for (const Journal::Ecriture& e : *ecritures) Fichiers::supprime(e.fichier);
+    for (const Journal::Ecriture& e : *ecritures) retire(e.fichier);
+    retire(Journal::Fichier);
+    retire(Journal::Temporaire);
     return 0;
 }
