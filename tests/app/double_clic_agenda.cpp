@@ -14,8 +14,7 @@
 
 namespace {
 using D = FenetresDoubleClic;
-
-const QString Rappels = QStringLiteral("\\Agendas\\CourAgenda.fic");
+using CompteursDoubleClic::Rappels;
 
 // The planner started, a "Rendez-vous" button pressed, the note typed; null when no entry opened.
 SaisieRappel* rendezVous(D& d, int bouton, const QString& fenetre) {

@@ -17,8 +17,7 @@
 
 namespace {
 using D = FenetresDoubleClic;
-
-const QString Animaux = QStringLiteral("\\Identite\\CourIdentites.fic");
+using CompteursDoubleClic::Animaux;
 
 const std::vector<CasDoubleClic> Cas = {
     {.nom = "FicheDeLExploitation",

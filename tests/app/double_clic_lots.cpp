@@ -10,8 +10,7 @@
 
 namespace {
 using D = FenetresDoubleClic;
-
-const QString Mouvements = QStringLiteral("\\Identite\\CourMvtLots.fic");
+using CompteursDoubleClic::Mouvements;
 
 // Member `position` of width `largeur` of movement n (398 bytes a record).
 QByteArray mouvement(D& d, int n, int position, int largeur) {

@@ -17,13 +17,12 @@
 
 namespace {
 using D = FenetresDoubleClic;
-
-const QString Evenements = QStringLiteral("\\Sanitaire\\CourRepro.fic");
-const QString Rappels = QStringLiteral("\\Agendas\\CourAgenda.fic");
-const QString Animaux = QStringLiteral("\\Identite\\CourIdentites.fic");
-const QString Pesees = QStringLiteral("\\Production\\CourViande.fic");
-const QString EvenementsPortees = QStringLiteral("\\Identite\\CourPortees.fic");
-const QString Actes = QStringLiteral("\\Sanitaire\\CourMedic.fic");
+using CompteursDoubleClic::Animaux;
+using CompteursDoubleClic::EvenementsPortees;
+using CompteursDoubleClic::Evenements;
+using CompteursDoubleClic::Actes;
+using CompteursDoubleClic::Pesees;
+using CompteursDoubleClic::Rappels;
 
 // Bella's event entry with a heat chosen.
 Fenetre* chaleurs(D& d) {

@@ -29,11 +29,10 @@
 
 namespace {
 using D = FenetresDoubleClic;
-
-const QString Actes = QStringLiteral("\\Sanitaire\\CourMedic.fic");
-const QString Lignes = QStringLiteral("\\Sanitaire\\CourOrdo.fic");
-const QString LignesEnAttente = QStringLiteral("\\Sanitaire\\CourProvOrdo.fic");
-const QString Rappels = QStringLiteral("\\Agendas\\CourAgenda.fic");
+using CompteursDoubleClic::Actes;
+using CompteursDoubleClic::Lignes;
+using CompteursDoubleClic::LignesEnAttente;
+using CompteursDoubleClic::Rappels;
 
 // Bella, and a medicine of 3 days in the catalogue.
 void truieEtMedicament(D& d) {

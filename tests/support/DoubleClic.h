@@ -15,6 +15,19 @@
 class FenetresDoubleClic;
 class QWidget;
 
+// The counter files the rows count their saves by.
+namespace CompteursDoubleClic {
+inline const QString Animaux = QStringLiteral("\\Identite\\CourIdentites.fic");
+inline const QString Mouvements = QStringLiteral("\\Identite\\CourMvtLots.fic");
+inline const QString EvenementsPortees = QStringLiteral("\\Identite\\CourPortees.fic");
+inline const QString Evenements = QStringLiteral("\\Sanitaire\\CourRepro.fic");
+inline const QString Actes = QStringLiteral("\\Sanitaire\\CourMedic.fic");
+inline const QString Lignes = QStringLiteral("\\Sanitaire\\CourOrdo.fic");
+inline const QString LignesEnAttente = QStringLiteral("\\Sanitaire\\CourProvOrdo.fic");
+inline const QString Pesees = QStringLiteral("\\Production\\CourViande.fic");
+inline const QString Rappels = QStringLiteral("\\Agendas\\CourAgenda.fic");
+}  // namespace CompteursDoubleClic
+
 struct CasDoubleClic {
     std::string nom;  // the case's name in the test's output: letters, digits and '_' only
     // The farm the case needs, over a first-run working folder.
