@@ -406,7 +406,7 @@ QStringList moitiesMarquees() {
 }
 
 // Rewrites the marker with these halves (removing it when none is left); false when it failed.
-bool marque(const QStringList& moities) {
+bool ecritMarque(const QStringList& moities) {
     if (moities.isEmpty()) {
         if (!Fichiers::existe(Initialisation::Marque)) return true;
         if (!Fichiers::supprime(Initialisation::Marque)) return false;
@@ -418,23 +418,14 @@ bool marque(const QStringList& moities) {
     return FichierLigne::ecrit(Initialisation::Marque, valeurs);
 }
 
-// The marker names these halves too, before they write anything.
-void poseMarque(PremierEchec& echec, const QStringList& moities) {
-    QStringList toutes = moitiesMarquees();
-    for (const QString& m : moities)
-        if (!toutes.contains(m)) toutes << m;
-    // Kept in the order the halves run.
-    QStringList ordonnees;
+// Rewrites the marker: the halves it names now or `posees`, less `faites`, in the order they run.
+// Posed before a half writes anything, a half is taken off only once it went well.
+void marque(PremierEchec& echec, const QStringList& posees, const QStringList& faites = {}) {
+    const QStringList marquees = moitiesMarquees();
+    QStringList moities;
     for (const QString& m : {MoitieEnregistrements, MoitiePropositions})
-        if (toutes.contains(m)) ordonnees << m;
-    echec.note(marque(ordonnees), Initialisation::Marque);
-}
-
-// The marker no longer names these halves, once they went well.
-void retireMarque(PremierEchec& echec, const QStringList& faites) {
-    QStringList restantes = moitiesMarquees();
-    for (const QString& m : faites) restantes.removeAll(m);
-    echec.note(marque(restantes), Initialisation::Marque);
+        if ((marquees.contains(m) || posees.contains(m)) && !faites.contains(m)) moities << m;
+    echec.note(ecritMarque(moities), Initialisation::Marque);
 }
 
 // Runs one half under its marker.
@@ -443,9 +434,9 @@ QString moitie(const QString& libelle, void (*ecrit)(PremierEchec&)) {
     // start, it would write old records and counters over the emptied files.
     if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
     PremierEchec echec;
-    poseMarque(echec, {libelle});
+    marque(echec, {libelle});
     ecrit(echec);
-    if (echec.chemin.isEmpty()) retireMarque(echec, {libelle});
+    if (echec.chemin.isEmpty()) marque(echec, {}, {libelle});
     return echec.chemin;
 }
 }  // namespace
@@ -454,7 +445,7 @@ QString Initialisation::PremierDemarrage() {
     if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
     PremierEchec echec;
     // The marker before the flag: from the flag on, a first run stopped part way is known as such.
-    poseMarque(echec, {MoitieEnregistrements, MoitiePropositions});
+    marque(echec, {MoitieEnregistrements, MoitiePropositions});
     echec.note(FichierLigne::ecrit(Drapeau, {Valeur::N(1)}), Drapeau);
     PremierEchec enregistrements, propositions;
     ecritEnregistrements(enregistrements);
@@ -465,7 +456,7 @@ QString Initialisation::PremierDemarrage() {
     if (propositions.chemin.isEmpty()) faites << MoitiePropositions;
     echec.note(enregistrements.chemin.isEmpty(), enregistrements.chemin);
     echec.note(propositions.chemin.isEmpty(), propositions.chemin);
-    retireMarque(echec, faites);
+    marque(echec, {}, faites);
     return echec.chemin;
 }
 
