@@ -44,6 +44,14 @@ void Ecritures::verifieAnimal(int n, const FicheIdentite& identite) {
     animaux_.push_back(Charges::cleAnimal(n, identite));
 }
 
+ResultatAjout Ecritures::animalSupprime(const Journal::Ecriture& cle) {
+    ResultatAjout r;
+    r.etat = ResultatAjout::Supprime;
+    r.fichier = cle.fichier;
+    r.premier = r.dernier = int(cle.position / FicheIdentite::Longueur) + 1;
+    return r;
+}
+
 void Ecritures::refuse(ResultatAjout::Etat etat, const QString& fichier) {
     if (!refus_.ok()) return;  // the first refusal is the one reported
     refus_.etat = etat;
@@ -101,11 +109,7 @@ ResultatAjout Ecritures::execute() {
             r.etat = ResultatAjout::Modifie;
             r.fichier = j.fichier;
             break;
-        case Journal::Resultat::Supprime:
-            r.etat = ResultatAjout::Supprime;
-            r.fichier = j.fichier;
-            r.premier = r.dernier = int(j.position / FicheIdentite::Longueur) + 1;
-            break;
+        case Journal::Resultat::Supprime: r = animalSupprime({j.fichier, j.position, {}}); break;
         case Journal::Resultat::Differe:
             r.differe = true;
             r.fichier = j.fichier;

@@ -64,6 +64,9 @@ public:
     // longer names it (deleted since, or another animal in its place) nothing is written and
     // `execute` reports `Supprime`.
     void verifieAnimal(int n, const FicheIdentite& identite);
+    // The refusal of a save whose animal's identity record (`cle`, as `Charges::cleAnimal` made it)
+    // no longer names it: `Supprime`, with the animal's number.
+    static ResultatAjout animalSupprime(const Journal::Ecriture& cle);
     template <class T>
     void verifie(const QString& fichier, int n, const T& fiche) {
         Charges c;

@@ -145,15 +145,9 @@ std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
 // The refusal of a save whose record is gone, when its animal went first: the animal deleted since
 // the window loaded it took its acts along. Ok when the animal is still there.
 ResultatAjout animalParti(const Charges& charges) {
-    ResultatAjout r;
     for (const Journal::Ecriture& a : charges.animaux())
-        if (!Journal::tient(a)) {
-            r.etat = ResultatAjout::Supprime;
-            r.fichier = a.fichier;
-            r.premier = r.dernier = int(a.position / FicheIdentite::Longueur) + 1;
-            break;
-        }
-    return r;
+        if (!Journal::tient(a)) return Ecritures::animalSupprime(a);
+    return {};
 }
 }  // namespace
 
