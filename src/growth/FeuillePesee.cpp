@@ -15,6 +15,7 @@
 #include "ui/Couleurs.h"
 #include "ui/GraphiqueCourbes.h"
 #include "ui/Grille.h"
+#include "ui/ListeDeroulante.h"
 #include "ui/Navigation.h"
 
 namespace {
@@ -173,7 +174,7 @@ void FeuillePesee::construire() {
     }
     ChampDateMasque* dates[] = {date0.champ, date1.champ, date2};
     for (int i = 0; i < 3; ++i) connect(dates[i], &QLineEdit::textChanged, this, [this, i] { ControleDatePesee(i); });
-    for (QComboBox* c : {ages, aptitude}) connect(c, &QComboBox::activated, this, &FeuillePesee::AfficheCroissanceType);
+    for (QComboBox* c : {ages, aptitude}) surChoix(c, this, [this] { AfficheCroissanceType(); });
     for (QPushButton* b : {plus0, plus1}) connect(b, &QPushButton::clicked, this, [] { OuvreFenetre(QStringLiteral("PropAnimViande")); });
     connect(enregistrer, &QPushButton::clicked, this, &FeuillePesee::Enregistre);
 

@@ -15,6 +15,7 @@
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/FiltreIdentifiantMasque.h"
+#include "ui/ListeDeroulante.h"
 
 // The card's field rules: what each control does as it is entered, typed in and left, and the
 // wiring of the buttons to their handlers.
@@ -52,7 +53,7 @@ void CarteEntree::lieRegles() {
         connect(TextNb(1), &QLineEdit::textChanged, this, [this](const QString& t) { TextNb(14)->setText(t); });
 
     for (int i = 0; i < 8; ++i) {
-        connect(Combo1(i), &QComboBox::activated, this, [this, i] { AfficheLotEntree(i); });
+        surChoix(Combo1(i), this, [this, i] { AfficheLotEntree(i); });
         connect(CommandPlus(i), &QPushButton::clicked, this, [this, i] { OuvreListeEntree(i); });
     }
     CadreCalendrier* calendrier = FrameCalendrier();

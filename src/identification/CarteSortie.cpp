@@ -21,6 +21,7 @@
 #include "ui/ChampHeureMasque.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Echecs.h"
+#include "ui/ListeDeroulante.h"
 #include "ui/ListesChoix.h"
 #include "ui/Twips.h"
 
@@ -246,7 +247,7 @@ void CarteSortie::lieRegles() {
     MaskEdBoxHeure(0)->setCouleursFocus(true);
 
     for (int i = 0; i < 4; ++i) {
-        connect(Combo1(i), &QComboBox::activated, this, [this, i] { AfficheLieuLot(i); });
+        surChoix(Combo1(i), this, [this, i] { AfficheLieuLot(i); });
         connect(CommandPlus(i), &QPushButton::clicked, this, [this, i] { ouvreListe(m_.listesPlus, i); });
     }
     // A lot typed by hand is no lot of the list: its site and place are not known.

@@ -30,6 +30,7 @@
 #include "ui/ChampHeureMasque.h"
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
+#include "ui/ListeDeroulante.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 
@@ -124,7 +125,7 @@ void Repro_Entrees::construire() {
     date(f2, 1, {960, 2640, 1215, 285}, {2220, 2640, 375, 285});
     etiquette(f2, QStringLiteral("Label6(5)"), QStringLiteral(" Obs"), {120, 3060, 735, 255});
     remarques(f2, 1, {960, 3060, 3615, 855});
-    connect(Combo1(5), &QComboBox::activated, this, [this] { afficheLot(5, Text(1), Text(2), MaskEdBoxDate(1), RichTextBox(1)); });
+    surChoix(Combo1(5), this, [this] { afficheLot(5, Text(1), Text(2), MaskEdBoxDate(1), RichTextBox(1)); });
 
     auto* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrement"), {7440, 5460, 2100, 495});
     connect(enregistrer, &QPushButton::clicked, this, &Repro_Entrees::Command1_Click);

@@ -15,6 +15,7 @@
 #include "ui/ChampHeureMasque.h"
 #include "ui/Grille.h"
 #include "ui/Image.h"
+#include "ui/ListeDeroulante.h"
 #include "ui/Navigation.h"
 #include "ui/Pictogrammes.h"
 
@@ -168,7 +169,7 @@ void Repro_Entrees_Cons::construire() {
     FrameCalendrier()->raise();
 
     for (int i : {5, 6, 15})
-        connect(Combo1(i), &QComboBox::activated, this, [this, i] {
+        surChoix(Combo1(i), this, [this, i] {
             if (i == 5) afficheLot(5, Text(1), Text(2), MaskEdBoxDate(1), RichTextBox(1));
             if (i == 6) afficheLot(6, nullptr, Text(3), nullptr, nullptr);
             if (i == 15) afficheLot(15, Text(11), Text(12), MaskEdBoxDate(4), RichTextBox(4));

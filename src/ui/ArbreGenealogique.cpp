@@ -16,6 +16,7 @@
 #include "ui/CadreCalendrier.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/ListeDeroulante.h"
 
 using Controles::indexe;
 
@@ -170,7 +171,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
         } else {
             c->installEventFilter(this);
             c->lineEdit()->installEventFilter(this);
-            connect(c, &QComboBox::activated, this, [this, i](int p) { choisitAscendant(i, p); });
+            surChoix(c, this, [this, i](int p) { choisitAscendant(i, p); });
         }
         combos_.push_back(c);
         if (nomsListes()) {
@@ -182,7 +183,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
             n->setCurrentIndex(-1);
             n->installEventFilter(this);
             n->lineEdit()->installEventFilter(this);
-            connect(n, &QComboBox::activated, this, [this, i](int p) { choisitAscendant(i + 1, p); });
+            surChoix(n, this, [this, i](int p) { choisitAscendant(i + 1, p); });
             combos_.push_back(n);
         } else {
             combos_.push_back(Controles::liste(noms, indexe(QStringLiteral("Combo"), i + 1), {0, 0, 300, 300}, true));

@@ -11,6 +11,7 @@
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Couleurs.h"
+#include "ui/ListeDeroulante.h"
 
 namespace Controles {
 
@@ -64,7 +65,7 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
 }
 
 QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable) {
-    auto* c = place(new QComboBox(parent), nom, r);
+    auto* c = place(new ListeDeroulante(parent), nom, r);
     c->setEditable(saisissable);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;

@@ -1,6 +1,7 @@
 #include "support/Banc.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -182,6 +183,18 @@ void Banc::choisit(QComboBox* c, int i) {
     ASSERT_LT(i, c->count());
     c->setCurrentIndex(i);
     emit c->activated(i);
+}
+
+void Banc::choisitALaSouris(QComboBox* c, int i) {
+    ASSERT_NE(c, nullptr);
+    ASSERT_LT(i, c->count());
+    c->showPopup();
+    QAbstractItemView* v = c->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v->window()));
+    const QModelIndex index = v->model()->index(i, c->modelColumn(), c->rootModelIndex());
+    v->scrollTo(index);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(index).center());
+    ASSERT_TRUE(attends([v] { return !v->window()->isVisible(); }));
 }
 
 bool Banc::choisit(QComboBox* c, const QString& texte) {

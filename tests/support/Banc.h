@@ -94,6 +94,8 @@ protected:
     // texts compared). Fails the test when no item has that text.
     static void choisit(QComboBox* c, int i);
     static bool choisit(QComboBox* c, const QString& texte);
+    // The same with the mouse: the drop-down list opened, the item pressed and released.
+    static void choisitALaSouris(QComboBox* c, int i);
     // A click on a cell of a grid row (column 1 by default, the first after a fixed column).
     static void choisitLigne(Grille* g, int ligne, int colonne = 1);
     // A double-click on that cell as the mouse gives it: the click, then the double-click.

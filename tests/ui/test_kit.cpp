@@ -2,6 +2,10 @@
 #include <QCompleter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "store/FicheLot.h"
@@ -14,6 +18,7 @@
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
+#include "ui/ListeDeroulante.h"
 #include "ui/ListesChoix.h"
 
 namespace {
@@ -160,5 +165,70 @@ TEST_F(Kit, ChampDateEtSonBoutonOuvrentLeCalendrier) {
     EXPECT_TRUE(calendrier->isVisible());
     EXPECT_EQ(Module1.IndexDateCalendrier, 3);
     EXPECT_EQ(Controles::indexe(QStringLiteral("Combo1"), 2), QStringLiteral("Combo1(2)"));
+}
+
+// An editable list showing the text of one of its items, as a card shows a stored lot. Qt's own
+// `activated` fires when that box is merely left or takes Enter; the kit's choice fires only when
+// the farmer picks an item, with the mouse in the drop-down list or with the keys.
+TEST_F(Kit, UnChoixDeListeSeulementQuandLeFermierChoisit) {
+    QWidget hote;
+    auto* l = new QVBoxLayout(&hote);
+    QComboBox* liste = Controles::liste(&hote, QStringLiteral("Combo1(3)"), {}, true);
+    auto* fixe = Controles::liste(&hote, QStringLiteral("Combo1(0)"), {}, false);
+    auto* autre = new QLineEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{liste, fixe, autre}) l->addWidget(w);
+    for (QComboBox* c : {liste, fixe}) c->addItems({QStringLiteral("0001 Maternité"), QStringLiteral("0002 Engrais")});
+    QList<int> choix, actives;
+    for (QComboBox* c : {liste, fixe}) surChoix(c, &hote, [&](int i) { choix << i; });
+    QObject::connect(liste, &QComboBox::activated, &hote, [&](int i) { actives << i; });
+    hote.resize(400, 200);
+    hote.show();
+    hote.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+    auto charge = [&] {
+        fixeTexte(liste, QStringLiteral("0001 Maternité"));
+        liste->setFocus();
+        ASSERT_TRUE(attends([&] { return liste->hasFocus(); }));
+    };
+
+    const struct {
+        const char* nom;
+        std::function<void()> quitte;
+    } sorties[] = {
+        {"Tab", [&] { QTest::keyClick(liste, Qt::Key_Tab); }},
+        {"clic ailleurs", [&] { QTest::mouseClick(autre, Qt::LeftButton); }},
+        {"par programme", [&] { autre->setFocus(); }},
+        {"Entrée", [&] { QTest::keyClick(liste, Qt::Key_Return); }},
+        {"liste ouverte puis Echap", [&] {
+             liste->showPopup();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(liste->view()->window()));
+             QTest::keyClick(liste->view(), Qt::Key_Escape);
+         }},
+    };
+    int activesSansChoix = 0;
+    for (const auto& s : sorties) {
+        SCOPED_TRACE(s.nom);
+        charge();
+        const int avant = int(actives.size());
+        s.quitte();
+        laisseFiler();
+        activesSansChoix += int(actives.size()) - avant;
+        EXPECT_EQ(choix, QList<int>());
+        EXPECT_EQ(liste->currentText(), QStringLiteral("0001 Maternité"));
+    }
+    // The toolkit's signal does fire on these: the fault the kit's choice keeps from the cards.
+    EXPECT_GT(activesSansChoix, 0);
+
+    // Picks: with the mouse in the drop-down list (the item shown included), with the arrow keys.
+    charge();
+    choisitALaSouris(liste, 1);
+    EXPECT_EQ(choix, QList<int>({1}));
+    choisitALaSouris(liste, 1);
+    EXPECT_EQ(choix, QList<int>({1, 1}));
+    touche(liste, Qt::Key_Up);
+    EXPECT_EQ(choix, QList<int>({1, 1, 0}));
+    fixe->setFocus();
+    touche(fixe, Qt::Key_Down);
+    EXPECT_EQ(choix, QList<int>({1, 1, 0, 1}));
 }
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The kit's choice list: a plain QComboBox that tells when the farmer picks an item. Qt's
+// `activated` also fires when an editable box whose text matches an item finishes editing (the focus
+// leaving it, its own drop-down opening, Enter): `choisi` fires only for a pick, with the mouse or
+// Enter in the drop-down list, or by the keys that choose an item of the closed box (arrows, page
+// keys, Home and End, a letter in a fixed list, the wheel). Text shown or typed never fires it.
+// Designed Click handlers connect through `surChoix`, never to `activated`.
+#include <QComboBox>
+
+class ListeDeroulante : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit ListeDeroulante(QWidget* parent = nullptr);
+
+    // The kit's list behind a combo; null for a combo built elsewhere.
+    static ListeDeroulante* de(QComboBox* c) { return qobject_cast<ListeDeroulante*>(c); }
+
+signals:
+    // The farmer picked the item at `index`.
+    void choisi(int index);
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool finDeSaisie_ = false;  // the box's text is being finished: `activated` is not a pick
+};
+
+// Runs `f` (with the index picked, or none) when the farmer picks an item of a list built by the kit.
+template <class F>
+QMetaObject::Connection surChoix(QComboBox* c, const QObject* contexte, F f) {
+    ListeDeroulante* l = ListeDeroulante::de(c);
+    if (!l) qFatal("surChoix: %s is not a list of the kit", qPrintable(c ? c->objectName() : QStringLiteral("(null)")));
+    return QObject::connect(l, &ListeDeroulante::choisi, contexte, std::move(f));
+}
