@@ -17,7 +17,7 @@ bool ChampDateMasque::dateComplete(const QString& t) {
 }
 
 bool ChampDateMasque::ControleDate() {
-    if (text() == Vide) return true;
+    if (text() == Vide || !saisi()) return true;
     // Each check reads the box afresh: after a refusal the next ones see the empty box.
     auto jour = [this] { return chiffresEnTete(text(), 0, 2); };
     auto mois = [this] { return chiffresEnTete(text(), 3, 2); };

@@ -18,7 +18,8 @@ public:
     // date was refused: the box is then empty. It beeps once for each of its
     // range checks that fails (they go on over the emptied box, so a wrong day gives three, a
     // wrong month or a day beyond its month two, a year before 1900 one), and one for a date those
-    // checks let through that is not a full calendar date (29/02/2023, 1_/06/2024).
+    // checks let through that is not a full calendar date (29/02/2023, 1_/06/2024). A date the
+    // program set and the user did not type over (a stored date, even partial) passes as it stands.
     bool ControleDate();
 
     // A full date "dd/mm/yyyy" that the calendar holds, year from 1900.

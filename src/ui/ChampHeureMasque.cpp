@@ -7,7 +7,7 @@ ChampHeureMasque::ChampHeureMasque(QWidget* parent) : ChampMasque(Masque, parent
 }
 
 bool ChampHeureMasque::ControleHeure() {
-    if (text() == Vide) return true;
+    if (text() == Vide || !saisi()) return true;
     bool accepte = true;
     auto refus = [&] {
         refuse();

@@ -14,7 +14,8 @@ public:
 
     explicit ChampHeureMasque(QWidget* parent = nullptr);
 
-    // The check run when the box is left. False when the time was refused: the box is then empty.
+    // The check run when the box is left. False when the time was refused: the box is then empty. A
+    // time the program set and the user did not type over passes as it stands.
     bool ControleHeure();
 
 protected:

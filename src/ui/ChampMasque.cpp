@@ -18,6 +18,7 @@ ChampMasque::ChampMasque(QWidget* parent) : QLineEdit(parent) {
     // Any change that bypasses our editing (a caller holding a plain QLineEdit pointer, a drop) is
     // undone when its result does not fit the mask.
     connect(this, &QLineEdit::textChanged, this, &ChampMasque::verifieTexte);
+    connect(this, &QLineEdit::textEdited, this, [this] { saisi_ = true; });
 }
 
 ChampMasque::ChampMasque(const QString& masque, QWidget* parent) : ChampMasque(parent) {
@@ -45,6 +46,7 @@ void ChampMasque::setMasque(const QString& masque) {
     dernier_ = texteVide();
     QLineEdit::setText(dernier_);
     setCursorPosition(0);
+    saisi_ = false;
 }
 
 QString ChampMasque::texteVide() const {
@@ -82,12 +84,14 @@ bool ChampMasque::fixeTexte(const QString& texte) {
     }
     if (!convient(texte)) return false;
     QLineEdit::setText(texte);
+    saisi_ = false;
     return true;
 }
 
 void ChampMasque::vide() {
     QLineEdit::setText(cases_.empty() ? QString() : texteVide());
     setCursorPosition(0);
+    saisi_ = false;
 }
 
 void ChampMasque::refuse() {

@@ -28,6 +28,9 @@ public:
     // The mask with the prompt in every placeholder.
     QString texteVide() const;
     bool estVide() const { return text() == texteVide(); }
+    // Whether the user typed in the box since the program last set its text: the checks of typed
+    // input leave a text the program set (a stored date, even partial) as it stands.
+    bool saisi() const { return saisi_; }
 
     // Whether a text fits the mask: as long as it, each fixed character in its place, each
     // placeholder holding the prompt or a character it accepts.
@@ -98,4 +101,5 @@ private:
     bool entreePasseChamp_ = false;
     bool couleursFocus_ = false;
     bool retourArriereVide_ = false;
+    bool saisi_ = false;
 };

@@ -329,8 +329,9 @@ TEST_F(ReglesEntrees, DatesEtHeuresIncompletes) {
     quitteChamp(c.MaskEdBoxHeure(0));
     EXPECT_EQ(c.MaskEdBoxHeure(0)->text(), QStringLiteral("__:__"));
     EXPECT_EQ(repondeur.bips, 1);
-    // One that reaches the save (set without leaving the box) is refused there too.
-    ASSERT_TRUE(c.MaskEdBoxDate(4)->fixeTexte(QStringLiteral("1_/03/2026")));
+    // One partly typed that reaches the save (the box not left) is refused there too.
+    c.MaskEdBoxDate(4)->vide();
+    tape(c.MaskEdBoxDate(4), QStringLiteral("1"));
     clique(c.Command1(1));
     EXPECT_EQ(c.MaskEdBoxDate(4)->text(), QStringLiteral("__/__/____"));
     EXPECT_GT(repondeur.bips, 1);
@@ -793,10 +794,11 @@ TEST_F(ReglesEntrees, DatesHorsDeVueRendues) {
     EXPECT_EQ(id.HeureNaissance.texte(), QStringLiteral("25:99"));
     EXPECT_EQ(id.Nom.trimmed(), QStringLiteral("Rosa"));
 
-    // A visible date still is checked: refused with a beep, the card stays open.
+    // A visible date typed is checked: refused with a beep, the card stays open.
     Module1.NumFicheAnimal = 1;
     cons.afficher();
-    cons.MaskEdBoxDate(0)->fixeTexte(QStringLiteral("31/02/2026"));
+    cons.MaskEdBoxDate(0)->vide();
+    tape(cons.MaskEdBoxDate(0), QStringLiteral("31022026"));
     const int bips = repondeur.bips;
     clique(cons.Command1(1));
     EXPECT_TRUE(cons.estChargee());
