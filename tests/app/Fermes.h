@@ -14,6 +14,7 @@ class Repro_Entrees;
 class Repro_Entrees_Cons;
 class Repro_Saisie;
 class Repro_Saisie_Cons;
+class Viande_Pesee;
 
 namespace Fermes {
 using F = FenetresOuvertes;
@@ -50,6 +51,11 @@ Mouvements& menuLot(F& f, int lot, const QString& element);
 Mouvements_Lots& deplacementLot1(F& f);
 // The correction of lot 1's first movement, from the lot's history.
 Mouvements_Lots_Cons& correctionMouvement1(F& f);
+
+// The litter FR12345_0042 (animal 1, rank 6) with two weighings, on 01/03 and 10/03/2026.
+void porteePesee(F& f);
+// The growth register's weighing sheet on that litter, from its latest weighing's row.
+Viande_Pesee& feuilleDuRegistre(F& f);
 
 // concurrence_divers.cpp
 // Act 1 of the sow, for two animals (act 2 the second's), with two lines: lines 1 and 2 for the sow,

@@ -77,30 +77,6 @@ Mouvements_Lots_Cons& correctionMouvement1(F& f) {
     h.Grid1bis_Click();
     return Fenetres::get<Mouvements_Lots_Cons>();
 }
-}  // namespace Fermes
-
-namespace {
-using F = FenetresConcurrentes;
-using Fermes::correctionMouvement1;
-using Fermes::deplacementLot1;
-using Fermes::ferme;
-using Fermes::menuLot;
-
-// Lot 1 moved from the register: Site B Loge 2 from 10/06/2024, its stay in Site A closed on
-// 09/06/2024.
-void deplaceLot1(F& f) {
-    F::clique(deplacementLot1(f).Command1());
-    F::laisseFiler();
-}
-
-// The lot card on lot 1, picked in its list.
-PropAnimLots& carteLot1(F&) {
-    auto& c = F::ouvreFenetre<PropAnimLots>();
-    c.List0()->setCurrentRow(0);
-    c.List0_Click();
-    return c;
-}
-
 // A weighing of the litter FR12345_0042 (rank 6) at record n.
 QByteArray peseePortee(int n, const QString& date, const QString& poids, int age) {
     return Octets(824)
@@ -117,7 +93,7 @@ QByteArray peseePortee(int n, const QString& date, const QString& poids, int age
 }
 
 // The litter in the animal file, with two weighings.
-void portee(F& f) {
+void porteePesee(F& f) {
     Module1.DateJour = QStringLiteral("14/03/2026");
     Octets litiere(1288);
     for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) litiere.entier(position, 0);
@@ -149,6 +125,31 @@ Viande_Pesee& feuilleDuRegistre(F& f) {
     auto& p = Fenetres::get<Viande_Pesee>();
     EXPECT_TRUE(p.isVisible());
     return p;
+}
+
+}  // namespace Fermes
+
+namespace {
+using F = FenetresConcurrentes;
+using Fermes::correctionMouvement1;
+using Fermes::deplacementLot1;
+using Fermes::ferme;
+using Fermes::feuilleDuRegistre;
+using Fermes::menuLot;
+
+// Lot 1 moved from the register: Site B Loge 2 from 10/06/2024, its stay in Site A closed on
+// 09/06/2024.
+void deplaceLot1(F& f) {
+    F::clique(deplacementLot1(f).Command1());
+    F::laisseFiler();
+}
+
+// The lot card on lot 1, picked in its list.
+PropAnimLots& carteLot1(F&) {
+    auto& c = F::ouvreFenetre<PropAnimLots>();
+    c.List0()->setCurrentRow(0);
+    c.List0_Click();
+    return c;
 }
 
 // The litter's latest weighing (row 1 of a history) deleted, after a Yes.
@@ -221,7 +222,7 @@ const std::vector<CasConcurrent> Cas = {
          EXPECT_EQ(l->Grid1()->TextMatrix(1, 18), u"Site B Loge 2"_qs);
          EXPECT_EQ(l->TextF1(3)->text(), u"0002 Maternité"_qs);
      }},
-    {"FeuilleDePesee_PeseeSupprimeeAilleurs", portee,
+    {"FeuilleDePesee_PeseeSupprimeeAilleurs", Fermes::porteePesee,
      [](F& f) -> Fenetre* {
          Viande_Pesee& p = feuilleDuRegistre(f);
          F::choisitLigne(p.Grid1(), 1);
