@@ -287,6 +287,7 @@ void ListeTiers::EnregistreTiers() {
     ModeModification = false;
     videChamps();
     if (Module1.ListeAppelee == m_.nom) fermeApres();
+    else resteApresEnregistrement();
 }
 
 bool ListeTiers::eventFilter(QObject* objet, QEvent* e) {

@@ -96,6 +96,7 @@ void FeuillePesee::Enregistre() {
     // A refused or failed write keeps what was typed.
     if (!SignaleErreurAjout(r)) return;
     ChargePesee();
+    resteApresEnregistrement();
 }
 
 void FeuillePesee::SupprimePesee() {

@@ -362,6 +362,7 @@ void PropSanitMedicaments::Command1_Click() {
     remplitMedicaments();
     ouverte_ = 0;
     if (Module1.ListeAppelee == nom()) fermeApresEnregistrement();
+    else resteApresEnregistrement();
 }
 
 void PropSanitMedicaments::List0_KeyDown(int codeTouche) {

@@ -352,6 +352,7 @@ void FenetreReproducteurs::Command1_Click() {
         if (!SignaleAjout(e.execute())) return;
     }
     RemplitListesReproducteurs(true);
+    resteApresEnregistrement();
 }
 
 void FenetreReproducteurs::prerenseigne(const QString& identification, const QString& race, const QString& origine) {

@@ -181,6 +181,7 @@ void PropAnimLots::Command1_Click() {
     lotChoisi_ = 0;
     charges_.oublie();
     Text1()->setFocus();
+    resteApresEnregistrement();
 }
 
 DECLARE_FENETRE(PropAnimLots)

@@ -292,12 +292,13 @@ bool EditeurListe::enregistre() {
     edition = false;
     deselectionne();
     c_.libelle->setFocus();
+    fenetre_->resteApresEnregistrement();
     return true;
 }
 
 void EditeurListe::fermeApresAjout() {
-    if (m_.etiquetteAjoutRapide.isEmpty() || Module1.ListeAppelee != m_.etiquetteAjoutRapide) return;
-    fenetre_->fermeApresEnregistrement();
+    if (m_.etiquetteAjoutRapide.isEmpty() || Module1.ListeAppelee != m_.etiquetteAjoutRapide) fenetre_->resteApresEnregistrement();
+    else fenetre_->fermeApresEnregistrement();
 }
 
 void EditeurListe::supprime(int codeTouche) {

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +41,7 @@ void Fenetre::charger() {
     if (charge_) return;
     charge_ = true;
     enregistree_ = false;
+    resteOuverte_ = false;
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("surface"));
     // The forms' default font; a window or a control that is designed otherwise sets its own.
@@ -82,10 +85,11 @@ bool saisie(QEvent::Type t) {
     }
 }
 
-// The window an object belongs to: a control, a menu item or a menu of it.
+// The window whose own input an object receives: a control or a menu item of it. A message box,
+// dialog or pop-up menu is a window of its own, whatever its parent.
 Fenetre* fenetreDe(QObject* o) {
     for (; o; o = o->parent())
-        if (auto* f = qobject_cast<Fenetre*>(o)) return f;
+        if (auto* w = qobject_cast<QWidget*>(o)) return qobject_cast<Fenetre*>(w->window());
     return nullptr;
 }
 }  // namespace
@@ -97,7 +101,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!saisie(e->type())) return false;
-        if (const Fenetre* f = fenetreDe(o); f && f->enregistree()) return true;
+        if (const Fenetre* f = fenetreDe(o); f && f->refuseSaisie(o, e)) return true;
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) registre().attendu = nullptr;
         return false;
     }
@@ -124,6 +128,7 @@ void Fenetre::activer() {
 void Fenetre::enregistrementFait() {
     installeFiltreSaisie();
     enregistree_ = true;
+    resteOuverte_ = false;
 }
 
 void Fenetre::fermeApresEnregistrement() {
@@ -135,6 +140,37 @@ void Fenetre::fermeApresEnregistrement() {
             if (enregistree_ && !decharger()) enregistree_ = false;
         },
         Qt::QueuedConnection);
+}
+
+void Fenetre::resteApresEnregistrement() {
+    enregistrementFait();
+    resteOuverte_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!resteOuverte_) return;
+            enregistree_ = false;
+            resteOuverte_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
+bool Fenetre::refuseSaisie(const QObject* o, const QEvent* e) const {
+    if (!enregistree_) return false;
+    if (!resteOuverte_) return true;
+    switch (e->type()) {
+        case QEvent::Shortcut: return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: return qobject_cast<const QAbstractButton*>(o) != nullptr;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // Enter anywhere, the space bar on a button.
+            const int k = static_cast<const QKeyEvent*>(e)->key();
+            return k == Qt::Key_Return || k == Qt::Key_Enter || (k == Qt::Key_Space && qobject_cast<const QAbstractButton*>(o));
+        }
+        default: return false;
+    }
 }
 
 void Fenetre::masquer() {
@@ -156,6 +192,7 @@ bool Fenetre::decharger() {
     discardControles();
     charge_ = false;
     enregistree_ = false;
+    resteOuverte_ = false;
     if (visible || Fenetres::active() == this) Fenetres::fermeture(this);
     return true;
 }

@@ -33,11 +33,19 @@ public:
     // After a save is made, a window that closes takes no more input (clicks, keys, menu items)
     // until it has closed: one click, one save, however quickly the second click of a double-click
     // comes. `fermeApresEnregistrement` then closes it once the events already queued have run;
-    // `enregistrementFait` leaves it to the window it opened next to close it.
+    // `enregistrementFait` leaves it to the window it opened next to close it. A window that stays
+    // open after its save (`resteApresEnregistrement`) takes, until the events already queued have
+    // run, none of the input that could make a save again: no button pressed (the rest of a
+    // double-click, the space bar), no Enter or shortcut; what is typed or picked goes to its
+    // emptied form.
+    // Message boxes, dialogs and menus always take their own input.
     void enregistrementFait();
     void fermeApresEnregistrement();
-    // Whether the window made its save and is closing: it takes no more input.
+    void resteApresEnregistrement();
+    // Whether the window made its save and is closing, or has not shown its result yet.
     bool enregistree() const { return enregistree_; }
+    // Whether that input, sent to `o` (a control of the window), is dropped.
+    bool refuseSaisie(const QObject* o, const QEvent* e) const;
 
     // A control of the window by its design name, loading the window if needed.
     template <class T>
@@ -83,6 +91,7 @@ private:
     bool charge_ = false;
     bool enDechargement_ = false;
     bool enregistree_ = false;
+    bool resteOuverte_ = false;  // the save made, the window stays open
     QWidget* surface_ = nullptr;
 };
 

@@ -43,6 +43,11 @@ TEST_P(FenetresDoubleClic, UneSeuleSauvegarde) {
         EXPECT_EQ(compteur(fichier), avant[fichier] + n) << fichier.toStdString();
     if (cas.ecrit) cas.ecrit(*this);
     EXPECT_FALSE(existe(Journal::Fichier));
-    EXPECT_TRUE(attends([f] { return !f->estChargee(); })) << "the window stays open";
+    if (cas.resteOuverte) {
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->enregistree()) << "the window takes no more input";
+    } else {
+        EXPECT_TRUE(attends([f] { return !f->estChargee(); })) << "the window stays open";
+    }
 }
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FenetresDoubleClic);

@@ -1,6 +1,5 @@
 #pragma once
-// Windows that close after their save, their save button double-clicked: the table of cases, one row
-// per window. Each module's rows live in a file of tests/app (`INSTANTIATE_TEST_SUITE_P(Module,
+// Windows that save, their save button double-clicked: the table of cases, one row per window. Each module's rows live in a file of tests/app (`INSTANTIATE_TEST_SUITE_P(Module,
 // FenetresDoubleClic, ::testing::ValuesIn(...), nomDuDoubleClic)`); the one test that runs them is in
 // tests/app/test_double_clic.cpp.
 #include <QString>
@@ -40,6 +39,8 @@ struct CasDoubleClic {
     std::vector<std::pair<QString, int>> ajouts{};
     // What the one save left in the files, beyond the counters (EXPECTs).
     std::function<void(FenetresDoubleClic&)> ecrit{};
+    // A window that stays open after its save, ready for the next record.
+    bool resteOuverte = false;
 };
 
 class FenetresDoubleClic : public FenetresOuvertes, public ::testing::WithParamInterface<CasDoubleClic> {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,20 +59,28 @@ public:
     static QString nom() { return QStringLiteral("EssaiSave"); }
     EssaiSave() : Essai(nom()) {}
     int saves = 0;
+    bool resteOuverte = false;   // a window that stays open after its save, its form emptied
+    bool boiteALaFermeture = false;  // its closing handler tells of a failure in a box
 
 protected:
     void construire() override {
         Essai::construire();
         auto* b = new QPushButton(QStringLiteral("Enregistrer"), surface());
         b->setObjectName(QStringLiteral("Enregistrer"));
-        connect(b, &QPushButton::clicked, this, [this] {
-            ++saves;
-            fermeApresEnregistrement();
-        });
-        connect(controle<QLineEdit>(QStringLiteral("Text1")), &QLineEdit::returnPressed, this, [this] {
-            ++saves;
-            fermeApresEnregistrement();
-        });
+        connect(b, &QPushButton::clicked, this, &EssaiSave::sauve);
+        connect(controle<QLineEdit>(QStringLiteral("Text1")), &QLineEdit::returnPressed, this, &EssaiSave::sauve);
+    }
+    void Form_Unload(bool& annule) override {
+        Essai::Form_Unload(annule);
+        if (boiteALaFermeture) Messages::boite(QStringLiteral("Enregistrement impossible : \\Essai.fic"), Messages::IconeCritique);
+    }
+
+private:
+    void sauve() {
+        ++saves;
+        if (!resteOuverte) return fermeApresEnregistrement();
+        controle<QLineEdit>(QStringLiteral("Text1"))->clear();
+        resteApresEnregistrement();
     }
 };
 
@@ -149,6 +158,78 @@ TEST_F(CycleDeVie, UnClicUneSave) {
     EXPECT_EQ(f.saves, 4);
     f.refuse = false;
     laisseFiler();
+}
+
+// A window that stays open after its save: the rest of the double-click and a key pressed twice
+// are dropped; once the events queued have run it takes input again.
+TEST_F(CycleDeVie, UnClicUneSaveDansUneFenetreQuiResteOuverte) {
+    EssaiSave& f = Fenetres::get<EssaiSave>();
+    f.resteOuverte = true;
+    f.afficher();
+    auto* bouton = f.controle<QPushButton>(QStringLiteral("Enregistrer"));
+    auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
+    const QPoint centre = bouton->rect().center();
+    QTest::mousePress(bouton, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(bouton, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
+    QTest::keyClick(texte, Qt::Key_Return);
+    EXPECT_EQ(f.saves, 1);
+    laisseFiler();
+    EXPECT_TRUE(f.estChargee());
+    EXPECT_FALSE(f.enregistree());
+    QTest::keyClicks(texte, QStringLiteral("x"));
+    EXPECT_EQ(texte->text(), QStringLiteral("x"));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(f.saves, 2);
+    laisseFiler();
+    f.resteOuverte = false;
+    ASSERT_TRUE(f.decharger());
+}
+
+// A box raised while a window that made its save is closing takes its own input: a real click on
+// its button, Enter and Escape each answer it (the window's own controls alone are blocked).
+TEST_F(CycleDeVie, UneBoiteDUneFenetreQuiSeFermeRepond) {
+    const struct {
+        const char* nom;
+        std::function<void(QMessageBox*)> repond;
+    } reponses[] = {
+        {"clic", [](QMessageBox* b) { QTest::mouseClick(b->buttons().value(0), Qt::LeftButton); }},
+        {"Entrée", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); }},
+        {"Echap", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
+    };
+    EssaiSave& f = Fenetres::get<EssaiSave>();
+    Messages::installeRepondeur(nullptr);
+    for (const auto& r : reponses) {
+        SCOPED_TRACE(r.nom);
+        f.boiteALaFermeture = true;
+        f.afficher();
+        QPointer<QMessageBox> boite;
+        bool vue = false, forcee = false;
+        QTimer guet;
+        guet.setInterval(10);
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!b || boite) return;
+            boite = b;
+            vue = true;
+            r.repond(b);
+            // A box that took nothing is closed by program, so that the test goes on.
+            QTimer::singleShot(500, b, [b, &forcee] {
+                if (!b->isVisible()) return;
+                forcee = true;
+                b->done(0);
+            });
+        });
+        guet.start();
+        QTest::mouseClick(f.controle<QPushButton>(QStringLiteral("Enregistrer")), Qt::LeftButton);
+        EXPECT_TRUE(attends([&] { return !f.estChargee(); }));
+        guet.stop();
+        EXPECT_TRUE(vue);
+        EXPECT_FALSE(forcee);
+        f.boiteALaFermeture = false;
+    }
+    Messages::installeRepondeur(&repondeur);
 }
 
 TEST_F(CycleDeVie, ToucherUnControleChargeSansAfficher) {
