@@ -59,6 +59,8 @@ void Ecritures::refuse(ResultatAjout::Etat etat, const QString& fichier) {
 }
 
 int Ecritures::reserve(const FichierCompte& f, int longueur, int nombre) {
+    // A refused save reads no counter: its refusal stands as told.
+    if (!refus_.ok()) return 0;
     for (Compte& c : compteurs_) {
         if (c.compteur != f.compteur) continue;
         if (qint64(c.valeur) + nombre > MaxEnregistrements) {
