@@ -146,7 +146,7 @@ std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
 // the window loaded it took its acts along. Ok when the animal is still there.
 ResultatAjout animalParti(const Charges& charges) {
     for (const Journal::Ecriture& a : charges.animaux())
-        if (!Journal::tient(a)) return Ecritures::animalSupprime(a);
+        if (ResultatAjout r = Charges::etatAnimal(a); !r.ok()) return r;
     return {};
 }
 }  // namespace
