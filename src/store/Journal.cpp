@@ -473,6 +473,8 @@ std::optional<std::vector<Journal::Ecriture>> Journal::decode(const QByteArray& 
 }
 
 bool Journal::tient(const Ecriture& attendu) {
+    // Outside a commit, a read like any other: after the waiting save.
+    avantLecture();
     if (attendu.position < 0) return Fichiers::litTout(attendu.fichier) == attendu.contenu;
     const int fd = ::open(nomHote(attendu.fichier).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
