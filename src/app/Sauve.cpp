@@ -176,11 +176,13 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     QDir(preparee).removeRecursively();
     const QString ancienne = cible + QStringLiteral(".ancienne") + Fichiers::SuffixeTemporaire;
     QDir(ancienne).removeRecursively();
-    const QStorageInfo volume(existante.path());
-    if (volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < besoin) {
-        const auto mo = [](qint64 octets) { return QString::number((octets + 1048575) / 1048576); };
-        return QStringLiteral("espace insuffisant sur le lecteur : la sauvegarde demande ") + mo(besoin) +
-               QStringLiteral(" Mo libres, il y en a ") + mo(volume.bytesAvailable()) + QStringLiteral(" Mo");
+    const qint64 libre = espaceLibre ? espaceLibre(existante.path()) : QStorageInfo(existante.path()).bytesAvailable();
+    if (libre >= 0 && libre < besoin) {
+        // In megabytes, what is needed rounded up, what is left rounded down.
+        constexpr qint64 Mo = 1024 * 1024;
+        return QStringLiteral("espace insuffisant sur le lecteur : la sauvegarde demande %1 Mo libres, il y en a %2 Mo")
+            .arg((besoin + Mo - 1) / Mo)
+            .arg(libre / Mo);
     }
     const QString cause = copie(preparee, dossiers, fichiers, nomme);
     if (!cause.isEmpty()) {

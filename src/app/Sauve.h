@@ -22,6 +22,9 @@ public:
 
     // The backup folder of a drive: its mount point followed by "/KESTRANESAV/".
     static QString dossierSauvegarde(const QString& lecteur);
+    // The room left on the volume that holds a folder, in bytes, negative when unknown: the volume's
+    // own figure unless a test sets this.
+    static inline qint64 (*espaceLibre)(const QString& dossier) = nullptr;
 
 protected:
     void construire() override;

@@ -274,3 +274,23 @@ TEST_F(Sauvegarde, DisquePleinGardeLaSauvegardePrecedente) {
     EXPECT_EQ(arbre(cle_ + "/KESTRANESAV").value("Sanitaire/Gros.fic"), QByteArray(200000, 'x'));
     EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
 }
+
+// A drive without room for the new backup beside the earlier one: refused before anything is
+// copied, saying how much room it needs; the earlier backup is left as it was.
+TEST_F(Sauvegarde, PasDePlacePourLesDeuxSauvegardes) {
+    premierDemarrage();
+    ecrit("\\Identite\\Gros.fic", QByteArray(3 * 1024 * 1024 + 1, 'g'));
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    const auto avant = arbre(cle_);
+    Sauve::espaceLibre = [](const QString&) { return qint64(2 * 1024 * 1024 + 5); };
+    repondOK();
+    lance(ouvre());
+    Sauve::espaceLibre = nullptr;
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte,
+              QStringLiteral("Sauvegarde impossible : espace insuffisant sur le lecteur : la sauvegarde demande 4 Mo libres, il y en a 2 Mo"));
+    EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(arbre(cle_), avant);
+}
