@@ -374,12 +374,20 @@ TEST_F(JournalDesSaves, UneSaveEnAttenteEstTermineeAvantLaSuivante) {
     EXPECT_EQ(refusHors.fichier, save.c.fichier);
     EXPECT_FALSE(Enregistrements::ecrit(A, 1, q));
     EXPECT_FALSE(Fichiers::remplace(save.a.compteur, "9\r\n"));
+    // Each refusal names the file that blocks, for the failure report, not its own file.
+    EXPECT_EQ(Journal::bloquant(), save.c.fichier);
+    // A read shows what it can; the save made from it is refused the same way.
+    EXPECT_EQ(Fichiers::litTout(A).left(4), "aaaa");
+    Ecritures apresLecture;
+    apresLecture.octets(A, 0, "LU");
+    EXPECT_EQ(apresLecture.execute().fichier, save.c.fichier);
     EXPECT_TRUE(Coupures::etat() == avant);
 
     // Possible again: the waiting save first, then the new one.
     ASSERT_TRUE(QDir().rmdir(dossier() + u"/Essai/C.fic"_qs));
     ecrit(save.c.fichier, c);
     EXPECT_TRUE(save('V').ok());
+    EXPECT_TRUE(Journal::bloquant().isEmpty());
     EXPECT_EQ(lit(A), "aaaaRRRRZZZZSSSShorsTTTTVVVV");
     EXPECT_EQ(lit(save.c.fichier), "2RRR3ZZZ4SSS6TTT7VVV");
 
