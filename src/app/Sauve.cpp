@@ -173,8 +173,12 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     // the earlier one whole. Both must fit on the drive until then.
     const QFileInfo existante(cible);
     if (existante.exists() && !existante.isDir()) return QStringLiteral("impossible de créer le dossier ") + nomme(cible);
-    QDir(preparee).removeRecursively();
+    // What an earlier backup stopped part way left: its copy in the making goes; the earlier backup,
+    // when it was already moved aside, goes back in place first.
     const QString ancienne = cible + QStringLiteral(".ancienne") + Fichiers::SuffixeTemporaire;
+    if (!existante.exists() && QFileInfo(ancienne).isDir())
+        ::rename(QFile::encodeName(ancienne).constData(), QFile::encodeName(cible).constData());
+    QDir(preparee).removeRecursively();
     QDir(ancienne).removeRecursively();
     const qint64 libre = espaceLibre ? espaceLibre(existante.path()) : QStorageInfo(existante.path()).bytesAvailable();
     if (libre >= 0 && libre < besoin) {

@@ -294,3 +294,30 @@ TEST_F(Sauvegarde, PasDePlacePourLesDeuxSauvegardes) {
     EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
     EXPECT_EQ(arbre(cle_), avant);
 }
+
+// A backup stopped between moving the earlier one aside and putting the new one in place (a
+// file system that cannot swap two folders at once): the next backup puts the earlier one back
+// before anything else, and replaces it whole once done.
+TEST_F(Sauvegarde, SauvegardeArreteeEntreLesDeuxRenommages) {
+    premierDemarrage();
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    const QString cible = cle_ + "/KESTRANESAV";
+    const auto avant = arbre(cible);
+    ASSERT_TRUE(QDir().rename(cible, cible + ".ancienne.tramivo~"));
+    ASSERT_TRUE(QDir().mkpath(cible + ".tramivo~/Agendas"));
+
+    ecrit("\\Identite\\Gros.fic", QByteArray(200000, 'x'));
+    ouvre();
+    repondOK();
+    {
+        LimiteTaille limite(100000);
+        lance(s);
+    }
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte,
+              QStringLiteral("Sauvegarde impossible : impossible de copier \\Identite\\Gros.fic vers \\KESTRANESAV\\Identite\\Gros.fic"));
+    EXPECT_EQ(arbre(cible), avant);
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
+}
