@@ -3,8 +3,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStorageInfo>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 
 #include "platform/Lecteurs.h"
 #include "platform/Messages.h"
@@ -92,36 +99,160 @@ void Sauve::Command1_Click() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString cause = sauvegarde(label4_->text());
+    bool attente = false;
+    const QString cause = sauvegarde(label4_->text(), attente);
     QApplication::restoreOverrideCursor();
-    if (cause.isEmpty()) Messages::boite(QStringLiteral("Sauvegarde terminée"));
-    else Messages::boite(QStringLiteral("Sauvegarde impossible : ") + cause, Messages::IconeCritique);
+    if (!cause.isEmpty()) Messages::boite(QStringLiteral("Sauvegarde impossible : ") + cause, Messages::IconeCritique);
+    else if (!attente) Messages::boite(QStringLiteral("Sauvegarde terminée"));
+    else
+        Messages::boite(QStringLiteral("Sauvegarde terminée") + u'\r' +
+                            QStringLiteral("Un enregistrement n'a pas pu être terminé sur ce disque : la sauvegarde le contient et "
+                                           "le terminera à son premier démarrage."),
+                        Messages::IconeExclamation);
     FermeFenetre(this);
 }
 
-QString Sauve::sauvegarde(const QString& dossier) {
-    // A save committed but not yet complete in the files is completed first, as every save does: the
-    // copy never takes it half made, and its journal is not part of the copy.
-    if (const QString fichier = Journal::termine(); !fichier.isEmpty())
-        return QStringLiteral("enregistrement en attente impossible à terminer : ") + natif(Chemins::chemin(fichier));
+QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
+    // A save committed but not yet complete in the files is completed first when it can be. When it
+    // cannot be (a disk remounted read-only), the data are copied as they stand with its journal,
+    // which the copy completes at its first start.
+    attente = !Journal::enAttente().isEmpty();
+    const QString cible = QDir::cleanPath(dossier);
+    const QString nomCible = QFileInfo(cible).fileName();
+    // Every path named as the program names its files: below the working folder or the backup
+    // folder, with backslashes ("\KESTRANESAV\Identite\Lots.fic").
+    const QString preparee = cible + Fichiers::SuffixeTemporaire;
+    auto nomme = [&](const QString& chemin) {
+        for (const auto& [racine, nom] : {std::pair{preparee, u'\\' + nomCible}, std::pair{cible, u'\\' + nomCible},
+                                          std::pair{Chemins::dossierTravail(), QString()}})
+            if (chemin == racine || chemin.startsWith(racine + u'/'))
+                return QString(nom + chemin.mid(racine.size())).replace(u'/', u'\\');
+        return natif(chemin);
+    };
+
+    // What is copied: the data folders whole (without the program's temporary files), the files of
+    // the working folder a restored copy needs, and the waiting journal.
+    std::vector<std::pair<QString, QString>> fichiers;  // source, destination below the copy
+    std::vector<QString> dossiers;
+    qint64 besoin = 0;
     for (const char16_t* d : Dossiers) {
         const QString nomDossier = QString::fromUtf16(d);
         const QString relatif = u'\\' + nomDossier;
-        if (!Fichiers::existe(relatif)) return QStringLiteral("dossier introuvable ") + natif(Chemins::chemin(relatif));
+        if (!Fichiers::existe(relatif)) return QStringLiteral("dossier introuvable ") + relatif;
         // The command line that describes the copy, written where it would run. It is no data: a
         // working folder that cannot be written (a failing disk remounted read-only) is copied all the
         // same, without it.
         const QString ligne = QStringLiteral("xcopy *.* ") + dossier + nomDossier + u'/' + QStringLiteral("/y/s/e");
-        Fichiers::remplace(relatif + QStringLiteral("\\Sauve.bat"), CodePage::encode(ligne) + "\r\n");
-        const QString cause = Lecteurs::copieDossier(Chemins::chemin(relatif), dossier + nomDossier, &Journal::temporaire);
-        if (!cause.isEmpty()) return cause;
+        if (!attente) Fichiers::remplace(relatif + QStringLiteral("\\Sauve.bat"), CodePage::encode(ligne) + "\r\n");
+        const QString source = Chemins::chemin(relatif);
+        dossiers.push_back(nomDossier);
+        QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            if (Journal::temporaire(it.fileName())) continue;
+            const QString relatifCopie = nomDossier + u'/' + QDir(source).relativeFilePath(chemin);
+            if (it.fileInfo().isDir()) {
+                dossiers.push_back(relatifCopie);
+            } else {
+                fichiers.emplace_back(chemin, relatifCopie);
+                besoin += it.fileInfo().size();
+            }
+        }
     }
-    for (const char16_t* f : FichiersRacine) {
-        const QString nomFichier = QString::fromUtf16(f);
-        const QString cause = Lecteurs::copieFichier(Chemins::chemin(u'\\' + nomFichier), dossier + nomFichier);
-        if (!cause.isEmpty()) return cause;
+    QStringList racine;
+    for (const char16_t* f : FichiersRacine) racine << QString::fromUtf16(f);
+    if (attente) racine << Journal::Fichier.mid(1);
+    for (const QString& nomFichier : racine) {
+        const QString source = Chemins::chemin(u'\\' + nomFichier);
+        fichiers.emplace_back(source, nomFichier);
+        besoin += QFileInfo(source).size();
     }
+
+    // The copy is made beside the earlier backup, then put in its place: a copy that fails leaves
+    // the earlier one whole. Both must fit on the drive until then.
+    const QFileInfo existante(cible);
+    if (existante.exists() && !existante.isDir()) return QStringLiteral("impossible de créer le dossier ") + nomme(cible);
+    // What an earlier backup stopped part way left: its copy in the making goes; the earlier backup,
+    // when it was already moved aside, goes back in place first.
+    const QString ancienne = cible + QStringLiteral(".ancienne") + Fichiers::SuffixeTemporaire;
+    if (!existante.exists() && QFileInfo(ancienne).isDir())
+        ::rename(QFile::encodeName(ancienne).constData(), QFile::encodeName(cible).constData());
+    QDir(preparee).removeRecursively();
+    QDir(ancienne).removeRecursively();
+    const qint64 libre = espaceLibre ? espaceLibre(existante.path()) : QStorageInfo(existante.path()).bytesAvailable();
+    if (libre >= 0 && libre < besoin) {
+        // In megabytes, what is needed rounded up, what is left rounded down.
+        constexpr qint64 Mo = 1024 * 1024;
+        return QStringLiteral("espace insuffisant sur le lecteur : la sauvegarde demande %1 Mo libres, il y en a %2 Mo")
+            .arg((besoin + Mo - 1) / Mo)
+            .arg(libre / Mo);
+    }
+    const QString cause = copie(preparee, dossiers, fichiers, nomme);
+    if (!cause.isEmpty()) {
+        QDir(preparee).removeRecursively();
+        return cause;
+    }
+    return metEnPlace(preparee, cible, ancienne, nomme);
+}
+
+// Copies the folders and files into `preparee`, then syncs every file and folder of it: nothing is
+// put in place before it would survive a power cut.
+QString Sauve::copie(const QString& preparee, const std::vector<QString>& dossiers,
+                     const std::vector<std::pair<QString, QString>>& fichiers,
+                     const std::function<QString(const QString&)>& nomme) {
+    if (!QDir().mkpath(preparee)) return QStringLiteral("impossible de créer le dossier ") + nomme(preparee);
+    for (const QString& d : dossiers)
+        if (!QDir().mkpath(preparee + u'/' + d)) return QStringLiteral("impossible de créer le dossier ") + nomme(preparee + u'/' + d);
+    for (const auto& [source, relatif] : fichiers) {
+        const QString destination = preparee + u'/' + relatif;
+        const QString echec = QStringLiteral("impossible de copier ") + nomme(source) + QStringLiteral(" vers ") + nomme(destination);
+        if (!Lecteurs::copieFichier(source, destination).isEmpty() || !synchronise(destination, false)) return echec;
+    }
+    for (auto d = dossiers.rbegin(); d != dossiers.rend(); ++d)
+        if (!synchronise(preparee + u'/' + *d, true)) return QStringLiteral("impossible d'enregistrer ") + nomme(preparee + u'/' + *d);
+    if (!synchronise(preparee, true)) return QStringLiteral("impossible d'enregistrer ") + nomme(preparee);
     return {};
+}
+
+// The new copy in the place of the earlier one (swapped at once where the file system can, else the
+// earlier one moved aside first), the drive's folder synced, then the earlier one removed.
+QString Sauve::metEnPlace(const QString& preparee, const QString& cible, const QString& ancienne,
+                          const std::function<QString(const QString&)>& nomme) {
+    const QString echec = QStringLiteral("impossible de remplacer ") + nomme(cible);
+    const QByteArray p = QFile::encodeName(preparee), c = QFile::encodeName(cible), a = QFile::encodeName(ancienne);
+    const QString parent = QFileInfo(cible).path();
+    if (!QFileInfo::exists(cible)) {
+        if (::rename(p.constData(), c.constData()) != 0) {
+            QDir(preparee).removeRecursively();
+            return echec;
+        }
+    } else if (::renameat2(AT_FDCWD, p.constData(), AT_FDCWD, c.constData(), RENAME_EXCHANGE) == 0) {
+        synchronise(parent, true);
+        QDir(preparee).removeRecursively();
+    } else {
+        if (::rename(c.constData(), a.constData()) != 0) {
+            QDir(preparee).removeRecursively();
+            return echec;
+        }
+        if (::rename(p.constData(), c.constData()) != 0) {
+            ::rename(a.constData(), c.constData());
+            QDir(preparee).removeRecursively();
+            return echec;
+        }
+        synchronise(parent, true);
+        QDir(ancienne).removeRecursively();
+    }
+    return synchronise(parent, true) ? QString() : QStringLiteral("impossible d'enregistrer ") + nomme(cible);
+}
+
+// Syncs a file or a folder to the disk.
+bool Sauve::synchronise(const QString& chemin, bool dossier) {
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | (dossier ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 DECLARE_FENETRE(Sauve)

@@ -1,8 +1,13 @@
 #pragma once
 // The backup window: copies the data folders of the working folder, with the farm sheet and the
-// first-run flag, into "KESTRANESAV" on the drive picked. Each data folder first receives its
+// first-run flag, into "KESTRANESAV" on the drive picked. The copy is made beside an earlier backup
+// and put in its place once whole and synced, so that a backup that fails leaves the earlier one whole. Each data folder first receives its
 // "Sauve.bat", the one-line xcopy command that describes its copy, when the folder can be written;
 // the copy itself is done here.
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "ui/Fenetre.h"
 
 class QComboBox;
@@ -17,6 +22,9 @@ public:
 
     // The backup folder of a drive: its mount point followed by "/KESTRANESAV/".
     static QString dossierSauvegarde(const QString& lecteur);
+    // The room left on the volume that holds a folder, in bytes, negative when unknown: the volume's
+    // own figure unless a test sets this.
+    static inline qint64 (*espaceLibre)(const QString& dossier) = nullptr;
 
 protected:
     void construire() override;
@@ -26,7 +34,14 @@ private:
     void Drive1_Change();
     void Command1_Click();
     // The whole backup into `dossier` (ending with "/"): the cause of the first failure, or empty.
-    QString sauvegarde(const QString& dossier);
+    // `attente` tells whether a waiting save that could not be completed was copied with its journal.
+    QString sauvegarde(const QString& dossier, bool& attente);
+    static QString copie(const QString& preparee, const std::vector<QString>& dossiers,
+                         const std::vector<std::pair<QString, QString>>& fichiers,
+                         const std::function<QString(const QString&)>& nomme);
+    static QString metEnPlace(const QString& preparee, const QString& cible, const QString& ancienne,
+                              const std::function<QString(const QString&)>& nomme);
+    static bool synchronise(const QString& chemin, bool dossier);
 
     QComboBox* drive1_ = nullptr;
     QLabel* label4_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "store/FicheIdentite.h"
 
@@ -25,6 +26,25 @@ Journal::Ecriture Charges::cleAnimal(int n, const FicheIdentite& identite) {
             QByteArray(reinterpret_cast<const char*>(&identite), Cle)};
 }
 
+ResultatAjout Charges::etatAnimal(const Journal::Ecriture& cle) {
+    ResultatAjout r;
+    FicheIdentite charge{};
+    std::memcpy(static_cast<void*>(&charge), cle.contenu.constData(), std::min<size_t>(size_t(cle.contenu.size()), sizeof charge));
+    if (!charge.NumIdentification.supprime() && Journal::tient(cle)) return r;
+    const int n = int(cle.position / FicheIdentite::Longueur) + 1;
+    FicheIdentite lu{};
+    const bool nomme = Enregistrements::lit(cle.fichier, n, lu) && !lu.NumIdentification.supprime() &&
+                       !lu.NumIdentification.trimmed().isEmpty();
+    r.fichier = cle.fichier;
+    if (charge.NumIdentification.supprime() || !nomme) {
+        r.etat = ResultatAjout::Supprime;
+        r.premier = r.dernier = n;
+    } else {
+        r.etat = ResultatAjout::Modifie;
+    }
+    return r;
+}
+
 void Charges::animal(int n, const FicheIdentite& identite) {
     if (n < 1) return;
     Journal::Ecriture cle = cleAnimal(n, identite);
@@ -37,6 +57,6 @@ void Charges::animal(int n, const FicheIdentite& identite) {
 }
 
 bool Charges::intacts() const {
-    auto tient = [](const Journal::Ecriture& e) { return Journal::tient(e); };
-    return std::all_of(lus_.begin(), lus_.end(), tient) && std::all_of(animaux_.begin(), animaux_.end(), tient);
+    return std::all_of(lus_.begin(), lus_.end(), [](const Journal::Ecriture& e) { return Journal::tient(e); }) &&
+           std::all_of(animaux_.begin(), animaux_.end(), [](const Journal::Ecriture& e) { return etatAnimal(e).ok(); });
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "store/FichierCompte.h"
 #include "store/Fichiers.h"
 #include "store/Journal.h"
 
@@ -38,6 +39,12 @@ public:
     // What names animal n in its identity record: its number, country code, identification and
     // rank, as the bytes the commit compares.
     static Journal::Ecriture cleAnimal(int n, const FicheIdentite& identite);
+    // What became of an animal a window loaded (`cle`, as `cleAnimal` made it): Ok while its record
+    // still names it; `Supprime` (with its number in `premier`) when it is deleted, whether it
+    // already was when the window loaded it or was since, or its record is gone; `Modifie` (its
+    // identity file) when the record names it otherwise now: its identification or rank corrected in
+    // another window.
+    static ResultatAjout etatAnimal(const Journal::Ecriture& cle);
 
     // Forgets what was loaded (the window loads another subject, or has saved).
     void oublie() {
@@ -48,7 +55,8 @@ public:
     const std::vector<Journal::Ecriture>& lus() const { return lus_; }
     const std::vector<Journal::Ecriture>& animaux() const { return animaux_; }
 
-    // Whether every record kept still holds what was loaded, and every animal is still there.
+    // Whether every record kept still holds what was loaded, and every animal is still there as
+    // loaded (`etatAnimal`).
     bool intacts() const;
 
 private:

@@ -1,6 +1,8 @@
 #include "store/Ecritures.h"
 
 #include <QSet>
+#include <algorithm>
+#include <cstring>
 
 #include "store/FicheIdentite.h"
 #include "store/Fichiers.h"
@@ -44,14 +46,6 @@ void Ecritures::verifieAnimal(int n, const FicheIdentite& identite) {
     animaux_.push_back(Charges::cleAnimal(n, identite));
 }
 
-ResultatAjout Ecritures::animalSupprime(const Journal::Ecriture& cle) {
-    ResultatAjout r;
-    r.etat = ResultatAjout::Supprime;
-    r.fichier = cle.fichier;
-    r.premier = r.dernier = int(cle.position / FicheIdentite::Longueur) + 1;
-    return r;
-}
-
 void Ecritures::refuse(ResultatAjout::Etat etat, const QString& fichier) {
     if (!refus_.ok()) return;  // the first refusal is the one reported
     refus_.etat = etat;
@@ -59,6 +53,8 @@ void Ecritures::refuse(ResultatAjout::Etat etat, const QString& fichier) {
 }
 
 int Ecritures::reserve(const FichierCompte& f, int longueur, int nombre) {
+    // A refused save reads no counter: its refusal stands as told.
+    if (!refus_.ok()) return 0;
     for (Compte& c : compteurs_) {
         if (c.compteur != f.compteur) continue;
         if (qint64(c.valeur) + nombre > MaxEnregistrements) {
@@ -86,6 +82,12 @@ ResultatAjout Ecritures::execute() {
         ecritures.push_back({c.compteur, -1, FichierLigne::ligne({FichierLigne::Valeur::N(c.valeur)})});
 
     ResultatAjout r;
+    // An animal already deleted when the window loaded it: its key holds, but names no animal.
+    for (const Journal::Ecriture& a : animaux_) {
+        FicheIdentite charge{};
+        std::memcpy(static_cast<void*>(&charge), a.contenu.constData(), std::min<size_t>(size_t(a.contenu.size()), sizeof charge));
+        if (charge.NumIdentification.supprime()) return Charges::etatAnimal(a);
+    }
     // Every file is known to be writable before anything is written: a refused save writes nothing,
     // not even its journal.
     QSet<QString> vus;
@@ -109,7 +111,16 @@ ResultatAjout Ecritures::execute() {
             r.etat = ResultatAjout::Modifie;
             r.fichier = j.fichier;
             break;
-        case Journal::Resultat::Supprime: r = animalSupprime({j.fichier, j.position, {}}); break;
+        case Journal::Resultat::Supprime:
+            // Deleted since, or its identity corrected: told apart by what its record holds now.
+            for (const Journal::Ecriture& a : animaux_)
+                if (a.position == j.position) r = Charges::etatAnimal(a);
+            if (r.ok()) {
+                r.etat = ResultatAjout::Supprime;
+                r.fichier = j.fichier;
+                r.premier = r.dernier = int(j.position / FicheIdentite::Longueur) + 1;
+            }
+            break;
         case Journal::Resultat::Differe:
             r.differe = true;
             r.fichier = j.fichier;

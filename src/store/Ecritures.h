@@ -60,13 +60,10 @@ public:
     // when the save commits. When another save changed one since, nothing is written and `execute`
     // reports `Modifie` with its file.
     void verifie(const Charges& charges);
-    // The animal the save is made for, as the window loaded its identity record n: when the record no
-    // longer names it (deleted since, or another animal in its place) nothing is written and
-    // `execute` reports `Supprime`.
+    // The animal the save is made for, as the window loaded its identity record n: when it was
+    // already deleted then, or is since, nothing is written and `execute` reports `Supprime`; when
+    // its identification or rank was corrected since, `Modifie` (Charges::etatAnimal).
     void verifieAnimal(int n, const FicheIdentite& identite);
-    // The refusal of a save whose animal's identity record (`cle`, as `Charges::cleAnimal` made it)
-    // no longer names it: `Supprime`, with the animal's number.
-    static ResultatAjout animalSupprime(const Journal::Ecriture& cle);
     template <class T>
     void verifie(const QString& fichier, int n, const T& fiche) {
         Charges c;

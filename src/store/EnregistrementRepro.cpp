@@ -225,9 +225,12 @@ void poseEvenement(FicheRepro& f, const Evenement& ev) {
 
 Charges femelleChargee(int numero) {
     Charges c;
+    // Kept as read even when she is already deleted, or her record is missing: the save is then
+    // refused like one for a female deleted since (Charges::etatAnimal).
     FicheIdentite id{};
-    if (numero >= 1 && Enregistrements::lit(Animaux::Identites.fichier, numero, id) && !id.NumIdentification.supprime())
-        c.animal(numero, id);
+    if (numero < 1) return c;
+    Enregistrements::lit(Animaux::Identites.fichier, numero, id);
+    c.animal(numero, id);
     return c;
 }
 

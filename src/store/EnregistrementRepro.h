@@ -49,7 +49,8 @@ struct Resultat {
 };
 
 // What a window that saves for female n keeps of her when it loads: what names her in her identity
-// record, so that its save writes nothing once she is deleted. Nothing when she has no live record.
+// record, so that its save writes nothing once she is deleted, whether already when the window loads
+// or since (nothing either when her record is missing). Nothing for no female (n below 1).
 Charges femelleChargee(int numero);
 
 // The date plus a number of days, "dd/mm/yyyy"; empty when the date is no real date.

@@ -146,7 +146,7 @@ std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
 // the window loaded it took its acts along. Ok when the animal is still there.
 ResultatAjout animalParti(const Charges& charges) {
     for (const Journal::Ecriture& a : charges.animaux())
-        if (!Journal::tient(a)) return Ecritures::animalSupprime(a);
+        if (ResultatAjout r = Charges::etatAnimal(a); !r.ok()) return r;
     return {};
 }
 }  // namespace
@@ -220,9 +220,8 @@ EnregistrementSanitaire::Resume EnregistrementSanitaire::resume(const QString& d
 }
 
 std::vector<FicheOrdonnance> EnregistrementSanitaire::lignesProvisoires(const std::vector<int>& numeros) {
-    // A line added by a save still waiting is read as that save wrote it (when it cannot be
-    // completed, the intervention's save is refused).
-    Journal::termine();
+    // A line added by a save still waiting is read as that save wrote it: the read completes it
+    // first, and when it cannot, the intervention's save that follows is refused.
     std::vector<FicheOrdonnance> r;
     const QByteArray contenu = Fichiers::litTout(Ordonnances::Provisoires.fichier);
     const int n = Enregistrements::nombre<FicheOrdonnance>(contenu.size());

@@ -49,7 +49,8 @@ Resultat resultatDe(const ResultatAjout& a, int evenement) {
 // No live animal n for a save: deleted since the card loaded it (`Supprime`), or never there.
 Resultat absent(const Charges& charges) {
     const auto& animaux = charges.animaux();
-    const bool supprime = std::any_of(animaux.begin(), animaux.end(), [](const Journal::Ecriture& a) { return !Journal::tient(a); });
+    const bool supprime = std::any_of(animaux.begin(), animaux.end(),
+                                      [](const Journal::Ecriture& a) { return Charges::etatAnimal(a).etat == ResultatAjout::Supprime; });
     return echec(supprime ? Resultat::Supprime : Resultat::Introuvable, supprime ? Animaux::Identites.fichier : QString());
 }
 

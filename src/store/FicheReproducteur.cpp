@@ -5,6 +5,7 @@
 
 #include "store/Chemins.h"
 #include "store/Flux.h"
+#include "store/Journal.h"
 
 namespace {
 // The head of a card: all that its lists need.
@@ -112,6 +113,7 @@ bool Reproducteurs::aCarte(const FichierCompte& f, const QString& identification
 }
 
 void Reproducteurs::parcours(const FichierCompte& f, const std::function<void(int, const FicheReproducteur&)>& chaque) {
+    Journal::avantLecture();
     QFile fichier(Chemins::chemin(f.fichier));
     if (!fichier.open(QIODevice::ReadOnly)) return;
     const int n = FichierCompteOps::lisibles(f, fichier.size(), FicheReproducteur::Longueur);

@@ -30,9 +30,10 @@ struct ResultatAjout {
     // Complet: the file would pass 32,767 records. Illisible: the counter is damaged (`fichier` is
     // the counter file). Erreur: a write failed (`fichier` is the file). Modifie: a record the save
     // was made from was changed by another save since it was loaded (`fichier` is its file); nothing
-    // was written. Supprime: the animal the save was made for was deleted since it was loaded, or
-    // another took its place (`fichier` is its identity file, `premier` its number); nothing was
-    // written.
+    // was written; so too when the animal the save was made for has its identification or rank corrected
+    // since (`fichier` is then its identity file). Supprime: the animal the save was made for is
+    // deleted, already when the window loaded it or since (`fichier` is its identity file,
+    // `premier` its number); nothing was written.
     enum Etat { Ok, Complet, Erreur, Illisible, Modifie, Supprime };
     Etat etat = Ok;
     int premier = 0;  // number of the first record written

@@ -131,22 +131,28 @@ bool Fichiers::ecritBlocs(const QString& relatif, const std::vector<Bloc>& blocs
     return ::close(fd) == 0 && ok;
 }
 
+// Every read of a data file completes a save left waiting first (Journal::avantLecture): nothing
+// reads around it.
 QByteArray Fichiers::litTout(const QString& relatif) {
+    Journal::avantLecture();
     QFile f(Chemins::chemin(relatif));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
 bool Fichiers::existe(const QString& relatif) {
+    Journal::avantLecture();
     return QFileInfo::exists(Chemins::chemin(relatif));
 }
 
 qint64 Fichiers::taille(const QString& relatif) {
+    Journal::avantLecture();
     return QFileInfo(Chemins::chemin(relatif)).size();
 }
 
 bool Fichiers::litOctets(const QString& relatif, qint64 position, char* dest, qsizetype longueur) {
     std::memset(dest, 0, longueur);
+    Journal::avantLecture();
     QFile f(Chemins::chemin(relatif));
     if (!f.open(QIODevice::ReadOnly)) return false;
     if (position >= f.size() || !f.seek(position)) return false;

@@ -11,6 +11,7 @@ namespace Fichiers {
 QByteArray nomHote(const QString& relatif);
 // Writes all `n` bytes at `position` of an open file, going on after short writes; false on failure.
 bool ecritTout(int fd, const char* octets, qsizetype n, qint64 position);
+// The reads below first complete a save left waiting (Journal::avantLecture).
 // The whole content of a data file; empty when it is missing or unreadable.
 QByteArray litTout(const QString& relatif);
 bool existe(const QString& relatif);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/Chemins.h"
+#include "store/Journal.h"
 
 namespace {
 // A quarter of a megabyte: few reads, and little fresh memory for the files read side by side.
@@ -12,6 +13,8 @@ constexpr qsizetype TailleBloc = 1 << 18;
 
 FluxEnregistrements::FluxEnregistrements(const QString& relatif, int longueur, int premier)
     : fichier_(Chemins::chemin(relatif)), longueur_(std::max(1, longueur)) {
+    // A save left waiting is completed before the file is opened: it may replace the file.
+    Journal::avantLecture();
     fin_ = !fichier_.open(QIODevice::ReadOnly);
     const qint64 debut = qint64(std::max(1, premier) - 1) * longueur_;
     if (!fin_ && debut > 0) fin_ = debut >= fichier_.size() || !fichier_.seek(debut);

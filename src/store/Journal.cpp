@@ -1,8 +1,10 @@
 #include "store/Journal.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 #include "store/Chemins.h"
 #include "store/Fichiers.h"
@@ -298,11 +301,20 @@ QString nonInscriptible(const std::vector<Journal::Ecriture>& ecritures) {
     return {};
 }
 
+// The working folder in which no journal waits (looked for there, or completed): reads and writes
+// there need not look again. Empty while one may wait (none looked for yet, a commit made).
+QString libreDans;
+bool peutAttendre() { return libreDans.isEmpty() || libreDans != Chemins::dossierTravail(); }
+
 // Completes the journal waiting in the working folder, or removes it when it is not whole. Nothing is
 // written while a file it names cannot be. The file that could not be written, `Fichier` when the
 // journal could not be removed; empty when there was nothing left to do.
 QString complete(const QString& fichier = QString(), bool* touche = nullptr) {
-    if (!Fichiers::existe(Journal::Fichier)) return {};
+    if (!peutAttendre()) return {};
+    if (!Fichiers::existe(Journal::Fichier)) {
+        libreDans = Chemins::dossierTravail();
+        return {};
+    }
     const auto ecritures = Journal::decode(Fichiers::litTout(Journal::Fichier));
     if (ecritures && touche)
         *touche = std::any_of(ecritures->begin(), ecritures->end(), [&](const Journal::Ecriture& e) { return e.fichier == fichier; });
@@ -311,7 +323,43 @@ QString complete(const QString& fichier = QString(), bool* touche = nullptr) {
         if (QString echec = applique(*ecritures); !echec.isEmpty()) return echec;
     }
     bool resteVide = false;
-    return retire(&resteVide) && !resteVide ? QString() : Journal::Fichier;
+    if (!retire(&resteVide) || resteVide) return Journal::Fichier;
+    libreDans = Chemins::dossierTravail();
+    return {};
+}
+
+// The file that blocked a completion a read asked for, since the last save or write: what was read
+// may lack the waiting save, so the next save or write is refused. Forgotten too once the program is
+// idle between two events of the farmer (the outer event loop about to wait): the reads of a later
+// action are made afresh.
+QString lectureBloquee;
+QString lectureBloqueeDans;  // the working folder it was read in: it counts there only
+// The file that blocked the last save or write refused for a waiting save.
+QString dernierBloquant;
+
+void oublieAuRepos() {
+    static bool relie = false;
+    QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance();
+    if (relie || !boucle) return;
+    relie = true;
+    QObject::connect(boucle, &QAbstractEventDispatcher::aboutToBlock, [] {
+        if (QThread::currentThread()->loopLevel() <= 1) lectureBloquee.clear();
+    });
+}
+
+// A save or a write begins: refused when a read since the last one could not complete the waiting
+// save (the file that blocked), else empty. The refusal is told once; the farmer's next attempt reads
+// afresh.
+QString lectureRefusee() {
+    dernierBloquant = std::exchange(lectureBloquee, QString());
+    if (lectureBloqueeDans != Chemins::dossierTravail()) dernierBloquant.clear();
+    return dernierBloquant;
+}
+
+// The completion before a save or a write: the file that blocks it, kept for `bloquant`.
+QString bloque(const QString& echec) {
+    dernierBloquant = echec;
+    return echec;
 }
 
 // The journal's own file operations (a commit, a completion) go through the writes of Fichiers,
@@ -425,6 +473,8 @@ std::optional<std::vector<Journal::Ecriture>> Journal::decode(const QByteArray& 
 }
 
 bool Journal::tient(const Ecriture& attendu) {
+    // Outside a commit, a read like any other: after the waiting save.
+    avantLecture();
     if (attendu.position < 0) return Fichiers::litTout(attendu.fichier) == attendu.contenu;
     const int fd = ::open(nomHote(attendu.fichier).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -444,8 +494,9 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
                                   const std::vector<Ecriture>& animaux) {
     return auTravail([&]() -> Resultat {
         // A save that could not be completed earlier comes first: the files it names must be whole
-        // before this save reads or writes them.
-        if (QString echec = complete(); !echec.isEmpty()) return {Resultat::Refuse, echec};
+        // before this save reads or writes them, and so must those this save was made from.
+        if (QString echec = lectureRefusee(); !echec.isEmpty()) return {Resultat::Refuse, echec};
+        if (QString echec = complete(); !echec.isEmpty()) return {Resultat::Refuse, bloque(echec)};
         // Then what this save was made from must still stand: the animal it is made for first, then
         // the records it rewrites, which a save of another window since would otherwise lose.
         for (const Ecriture& a : animaux)
@@ -471,8 +522,9 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
             ok = ecritTout(fd.fd, octets.constData(), octets.size(), 0);
             ok = ok && etape(Operation::Synchronisation, Temporaire) && ::fsync(fd.fd) == 0;
         }
-        if (!ok || !etape(Operation::Renommage, Fichier) || ::rename(partiel.constData(), nomHote(Fichier).constData()) != 0)
-            return refuse();
+        if (!ok || !etape(Operation::Renommage, Fichier)) return refuse();
+        libreDans.clear();
+        if (::rename(partiel.constData(), nomHote(Fichier).constData()) != 0) return refuse();
         if (!fait(Fichiers::synchroniseDossier(Fichier))) {
             // The rename may or may not survive a power cut: the journal is emptied durably before it
             // goes, so that a refused save is never made at the next start. When it cannot be, the
@@ -499,6 +551,10 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
 }
 
 QString Journal::reprend() {
+    // A start: nothing is known of the folder yet, and nothing read before counts.
+    libreDans.clear();
+    lectureBloquee.clear();
+    dernierBloquant.clear();
     return auTravail([] {
         retireTemporaires();
         return complete();
@@ -507,12 +563,32 @@ QString Journal::reprend() {
 
 QString Journal::termine() {
     if (occupe) return {};
-    return auTravail([] { return complete(); }, Fichier);
+    if (QString echec = lectureRefusee(); !echec.isEmpty()) return echec;
+    return bloque(auTravail([] { return complete(); }, Fichier));
 }
 
 QString Journal::termineAvantEcriture(const QString& fichier) {
     if (occupe) return {};
+    if (QString echec = lectureRefusee(); !echec.isEmpty()) return echec;
     bool touche = false;
-    const QString echec = auTravail([&] { return complete(fichier, &touche); }, Fichier);
+    const QString echec = bloque(auTravail([&] { return complete(fichier, &touche); }, Fichier));
     return echec.isEmpty() && touche ? fichier : echec;
 }
+
+void Journal::avantLecture() {
+    if (occupe || !peutAttendre()) return;
+    const QString echec = auTravail([] { return complete(); }, Fichier);
+    if (echec.isEmpty()) return;
+    lectureBloquee = echec;
+    lectureBloqueeDans = Chemins::dossierTravail();
+    oublieAuRepos();
+}
+
+QString Journal::enAttente() {
+    if (occupe) return {};
+    return auTravail([] { return complete(); }, Fichier);
+}
+
+QString Journal::bloquant() { return dernierBloquant; }
+
+void Journal::revoit() { libreDans.clear(); }

@@ -69,16 +69,35 @@ bool tient(const Ecriture& attendu);
 // (a read-only working folder, a folder of that name); empty when all went well.
 QString reprend();
 
-// Completes a journal still waiting. Every save does it before it reads anything (`Ecritures`), every
-// counted append before it reads its counter, every write outside the journal before it writes
-// (`Fichiers`), the backup before it copies the files: a save left waiting is never written over. The
-// file that could not be written, `Fichier` when the journal could not be removed; empty when none is
-// left waiting (and within the journal's own work).
+// Completes a journal still waiting before a save or a write. Every save does it (`Ecritures`),
+// every counted append, every write outside the journal (`Fichiers`): a save left waiting is never
+// written over. The file that could not be written, `Fichier` when the journal could not be removed;
+// empty when none is left waiting (and within the journal's own work). A read whose completion failed
+// since the last save or write (`avantLecture`) refuses it the same way, naming the file that
+// blocked: what the save was made from may lack the waiting save.
 QString termine();
 // The same before a write outside the journal to `fichier`, whose bytes were made from what the file
 // held before: when the waiting save wrote that file, the write is refused too (`fichier`), so that
 // the waiting save is not written over; the farmer makes it again from the files as they now stand.
 QString termineAvantEcriture(const QString& fichier);
+
+// Completes a journal still waiting before a read of a data file: every read of the store (a record,
+// a whole file, a counter, a counted file, a file's size) goes through here, so that nothing reads
+// around a waiting save. Free when nothing waits: what is known of the working folder is kept in
+// memory (a commit, a failed completion and a new working folder make it look again). When the
+// completion fails the read goes on (a window may show what it can), but the next save or write is
+// refused (`termine`), naming the file that blocked.
+void avantLecture();
+// Completes a journal still waiting, for a reader that does not save (the backup): the file that
+// blocks when it cannot be completed, empty when none waits; no save is refused for it.
+QString enAttente();
+// The file that blocked the last save or write refused because a waiting save could not be completed
+// (or a read made for it could not complete it); empty when the last save or write was not refused
+// for that. The failure report names it in place of the save's own file.
+QString bloquant();
+// Forgets what is known of a waiting journal: the next read or write looks at the disk again (a
+// journal laid down beside the program, as tests do).
+void revoit();
 
 // Whether a file of the data folders is a temporary file of the program (a file being replaced
 // whole, a journal being written): never data. Any other name is not, whatever it looks like.

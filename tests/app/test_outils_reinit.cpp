@@ -181,6 +181,7 @@ TEST_F(Reinitialisation, EnregistrementEnAttenteTermineAvant) {
     exploitation();
     Agenda& a = demarre();
     ecrit("\\Tramivo.journal", Journal::encode({{QStringLiteral("\\Agendas\\CourAgenda.fic"), -1, "7\r\n"}}));
+    Journal::revoit();
     repondOui();
     repondOui();
     repondOK();

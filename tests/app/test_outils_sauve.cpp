@@ -11,6 +11,7 @@
 
 #include "app/Sauve.h"
 #include "platform/Lecteurs.h"
+#include "store/Chemins.h"
 #include "store/Journal.h"
 #include "support/Banc.h"
 #include "support/LimiteTaille.h"
@@ -193,49 +194,66 @@ TEST_F(Sauvegarde, DossierDeTravailNonInscriptibleCopieQuandMeme) {
 }
 
 // A save committed but not yet complete in the files (its journal waiting) is completed before the
-// copy, which then holds it whole; when it cannot be, the backup is refused and names the file.
-TEST_F(Sauvegarde, EnregistrementEnAttenteTermineAvantLaCopie) {
+// copy, which then holds it whole. When it cannot be (a folder stands where its file goes, as on a
+// disk remounted read-only), the data are copied as they stand with the journal, and the copy
+// completes it at its first start.
+TEST_F(Sauvegarde, EnregistrementEnAttenteCopieAvecSonJournal) {
     premierDemarrage();
     ecrit("\\Agendas\\CourAgenda.fic", "0\r\n");
     const std::vector<Journal::Ecriture> ecritures = {{u"\\Agendas\\Agenda.fic"_qs, 0, QByteArray(274, 'r')},
                                                       {u"\\Agendas\\CourAgenda.fic"_qs, -1, "1\r\n"}};
-    // The file it names cannot be written yet (a folder in its place): refused, nothing copied.
     QDir().mkpath(dossier() + "/Agendas/Agenda.fic");
-    ecrit(Journal::Fichier, Journal::encode(ecritures));
+    const QByteArray journal = Journal::encode(ecritures);
+    ecrit(Journal::Fichier, journal);
+    Journal::revoit();
     Sauve& s = ouvre();
     repondOK();
     lance(s);
     ASSERT_EQ(repondeur.boites.size(), 1);
-    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Sauvegarde impossible : enregistrement en attente impossible à terminer : ") +
-                                             QDir::toNativeSeparators(dossier() + "/Agendas/Agenda.fic"));
-    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
-    EXPECT_TRUE(arbre(cle_).isEmpty());
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Sauvegarde terminée\rUn enregistrement n'a pas pu être terminé sur ce disque : la sauvegarde le "
+                             "contient et le terminera à son premier démarrage."));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeExclamation);
+    const QString copie = cle_ + "/KESTRANESAV";
+    EXPECT_EQ(arbre(copie).value("Tramivo.journal"), journal);
+    EXPECT_EQ(arbre(copie).value("Agendas/CourAgenda.fic"), QByteArray("0\r\n"));
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
     EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("0\r\n"));
 
-    // Once it can be: completed, then copied whole.
+    // The copy's first start, on a disk where its file can be written: completed there.
+    ASSERT_TRUE(QDir().rmdir(copie + "/Agendas/Agenda.fic"));
+    Chemins::fixeDossierTravail(copie);
+    EXPECT_TRUE(Journal::reprend().isEmpty());
+    Chemins::fixeDossierTravail(dossier());
+    EXPECT_FALSE(QFileInfo::exists(copie + "/Tramivo.journal"));
+    EXPECT_EQ(arbre(copie).value("Agendas/Agenda.fic"), QByteArray(274, 'r'));
+    EXPECT_EQ(arbre(copie).value("Agendas/CourAgenda.fic"), QByteArray("1\r\n"));
+
+    // Once it can be completed here: completed, then copied whole, without the journal.
     ASSERT_TRUE(QDir().rmdir(dossier() + "/Agendas/Agenda.fic"));
     repondOK();
     lance(ouvre());
     EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
     EXPECT_FALSE(existe(Journal::Fichier));
-    const auto copie = arbre(cle_ + "/KESTRANESAV/Agendas");
-    EXPECT_EQ(copie.value("Agenda.fic"), QByteArray(274, 'r'));
-    EXPECT_EQ(copie.value("CourAgenda.fic"), QByteArray("1\r\n"));
+    EXPECT_FALSE(arbre(copie).contains("Tramivo.journal"));
+    EXPECT_EQ(arbre(copie).value("Agendas/Agenda.fic"), QByteArray(274, 'r'));
+    EXPECT_EQ(arbre(copie).value("Agendas/CourAgenda.fic"), QByteArray("1\r\n"));
 }
 
 TEST_F(Sauvegarde, DisquePleinGardeLaSauvegardePrecedente) {
-    // The drive fills up during the second backup: the failure is said, and the earlier copy of the
-    // file being copied stays whole, with no temporary file beside it.
+    // The drive fills up during the second backup, past the folders copied first: the failure is
+    // said, naming the files as the program names them, and the earlier backup stays whole (its
+    // counters not mixed with the new ones), with nothing left beside it.
     premierDemarrage();
     ecrit("\\Agendas\\20260320.rtf", "{\\rtf1 Vaccins}");
     Sauve& s = ouvre();
     repondOK();
     lance(s);
-    const QString copie = cle_ + "/KESTRANESAV/Agendas/20260320.rtf";
-    const auto avant = arbre(cle_ + "/KESTRANESAV/Agendas");
-    ASSERT_EQ(avant.value("20260320.rtf"), QByteArray("{\\rtf1 Vaccins}"));
+    const auto avant = arbre(cle_);
+    ASSERT_EQ(avant.value("KESTRANESAV/Agendas/20260320.rtf"), QByteArray("{\\rtf1 Vaccins}"));
 
-    ecrit("\\Agendas\\20260320.rtf", QByteArray(200000, 'x'));
+    ecrit("\\Agendas\\CourAgenda.fic", "7\r\n");
+    ecrit("\\Sanitaire\\Gros.fic", QByteArray(200000, 'x'));
     ouvre();
     repondOK();
     {
@@ -243,9 +261,63 @@ TEST_F(Sauvegarde, DisquePleinGardeLaSauvegardePrecedente) {
         lance(s);
     }
     ASSERT_EQ(repondeur.boites.size(), 2);
-    EXPECT_EQ(repondeur.boites[1].texte, QStringLiteral("Sauvegarde impossible : impossible de copier ") +
-                                             QDir::toNativeSeparators(dossier() + "/Agendas/20260320.rtf") +
-                                             QStringLiteral(" vers ") + QDir::toNativeSeparators(copie));
+    EXPECT_EQ(repondeur.boites[1].texte,
+              QStringLiteral("Sauvegarde impossible : impossible de copier \\Sanitaire\\Gros.fic vers \\KESTRANESAV\\Sanitaire\\Gros.fic"));
     EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
-    EXPECT_EQ(arbre(cle_ + "/KESTRANESAV/Agendas"), avant);
+    EXPECT_EQ(arbre(cle_), avant);
+
+    // Room again: the new backup takes the earlier one's place whole.
+    repondOK();
+    lance(ouvre());
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
+    EXPECT_EQ(arbre(cle_ + "/KESTRANESAV").value("Agendas/CourAgenda.fic"), QByteArray("7\r\n"));
+    EXPECT_EQ(arbre(cle_ + "/KESTRANESAV").value("Sanitaire/Gros.fic"), QByteArray(200000, 'x'));
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
+}
+
+// A drive without room for the new backup beside the earlier one: refused before anything is
+// copied, saying how much room it needs; the earlier backup is left as it was.
+TEST_F(Sauvegarde, PasDePlacePourLesDeuxSauvegardes) {
+    premierDemarrage();
+    ecrit("\\Identite\\Gros.fic", QByteArray(3 * 1024 * 1024 + 1, 'g'));
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    const auto avant = arbre(cle_);
+    Sauve::espaceLibre = [](const QString&) { return qint64(2 * 1024 * 1024 + 5); };
+    repondOK();
+    lance(ouvre());
+    Sauve::espaceLibre = nullptr;
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte,
+              QStringLiteral("Sauvegarde impossible : espace insuffisant sur le lecteur : la sauvegarde demande 4 Mo libres, il y en a 2 Mo"));
+    EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(arbre(cle_), avant);
+}
+
+// A backup stopped between moving the earlier one aside and putting the new one in place (a
+// file system that cannot swap two folders at once): the next backup puts the earlier one back
+// before anything else, and replaces it whole once done.
+TEST_F(Sauvegarde, SauvegardeArreteeEntreLesDeuxRenommages) {
+    premierDemarrage();
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    const QString cible = cle_ + "/KESTRANESAV";
+    const auto avant = arbre(cible);
+    ASSERT_TRUE(QDir().rename(cible, cible + ".ancienne.tramivo~"));
+    ASSERT_TRUE(QDir().mkpath(cible + ".tramivo~/Agendas"));
+
+    ecrit("\\Identite\\Gros.fic", QByteArray(200000, 'x'));
+    ouvre();
+    repondOK();
+    {
+        LimiteTaille limite(100000);
+        lance(s);
+    }
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte,
+              QStringLiteral("Sauvegarde impossible : impossible de copier \\Identite\\Gros.fic vers \\KESTRANESAV\\Identite\\Gros.fic"));
+    EXPECT_EQ(arbre(cible), avant);
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
 }

@@ -374,12 +374,20 @@ TEST_F(JournalDesSaves, UneSaveEnAttenteEstTermineeAvantLaSuivante) {
     EXPECT_EQ(refusHors.fichier, save.c.fichier);
     EXPECT_FALSE(Enregistrements::ecrit(A, 1, q));
     EXPECT_FALSE(Fichiers::remplace(save.a.compteur, "9\r\n"));
+    // Each refusal names the file that blocks, for the failure report, not its own file.
+    EXPECT_EQ(Journal::bloquant(), save.c.fichier);
+    // A read shows what it can; the save made from it is refused the same way.
+    EXPECT_EQ(Fichiers::litTout(A).left(4), "aaaa");
+    Ecritures apresLecture;
+    apresLecture.octets(A, 0, "LU");
+    EXPECT_EQ(apresLecture.execute().fichier, save.c.fichier);
     EXPECT_TRUE(Coupures::etat() == avant);
 
     // Possible again: the waiting save first, then the new one.
     ASSERT_TRUE(QDir().rmdir(dossier() + u"/Essai/C.fic"_qs));
     ecrit(save.c.fichier, c);
     EXPECT_TRUE(save('V').ok());
+    EXPECT_TRUE(Journal::bloquant().isEmpty());
     EXPECT_EQ(lit(A), "aaaaRRRRZZZZSSSShorsTTTTVVVV");
     EXPECT_EQ(lit(save.c.fichier), "2RRR3ZZZ4SSS6TTT7VVV");
 
@@ -480,19 +488,55 @@ TEST_F(JournalDesSaves, SaveDUnAnimalSupprime) {
     EXPECT_TRUE(enregistre().ok());
     EXPECT_EQ(lit(A), "ev");
 
-    FicheIdentite supprimee = rosa, autre = rosa;
+    // Deleted since: the deleted animal's refusal. Its identification or its rank corrected in
+    // another window (the record still there): the refusal of a record changed since it was shown.
+    FicheIdentite supprimee = rosa, corrigee = rosa, autreRang = rosa;
     supprimee.NumIdentification.marqueSupprime();
-    autre.NumIdentification = u"ZOE"_qs;
-    for (const FicheIdentite& f : {supprimee, autre}) {
-        place(f);
+    corrigee.NumIdentification = u"ROSE"_qs;
+    autreRang.Bande = 3;
+    const struct {
+        const char* nom;
+        FicheIdentite fiche;
+        ResultatAjout::Etat etat;
+    } cas[] = {{"supprimee", supprimee, ResultatAjout::Supprime},
+               {"identification corrigee", corrigee, ResultatAjout::Modifie},
+               {"rang corrige", autreRang, ResultatAjout::Modifie}};
+    for (const auto& c : cas) {
+        place(c.fiche);
         ecrit(A, "--");
         const ResultatAjout r = enregistre();
-        EXPECT_EQ(r.etat, ResultatAjout::Supprime);
-        EXPECT_EQ(r.fichier, Animaux::Identites.fichier);
-        EXPECT_EQ(lit(A), "--");
-        EXPECT_FALSE(existe(Journal::Fichier));
+        EXPECT_EQ(r.etat, c.etat) << c.nom;
+        EXPECT_EQ(r.fichier, Animaux::Identites.fichier) << c.nom;
+        if (c.etat == ResultatAjout::Supprime) {
+            EXPECT_EQ(r.premier, 2) << c.nom;
+        }
+        EXPECT_EQ(lit(A), "--") << c.nom;
+        EXPECT_FALSE(existe(Journal::Fichier)) << c.nom;
     }
     // An identity file cut short before the animal counts as deleted.
     ecrit(Animaux::Identites.fichier, QByteArray(100, '\0'));
     EXPECT_EQ(enregistre().etat, ResultatAjout::Supprime);
+
+    // Already deleted when the window loaded it: refused like an animal deleted since, though its
+    // record still holds what the window read.
+    place(supprimee);
+    ecrit(A, "--");
+    for (const bool parCharges : {true, false}) {
+        Ecritures e;
+        if (parCharges) {
+            Charges c;
+            c.animal(2, supprimee);
+            e.verifie(c);
+        } else {
+            e.verifieAnimal(2, supprimee);
+        }
+        e.octets(A, 0, "ev");
+        const ResultatAjout r = e.execute();
+        EXPECT_EQ(r.etat, ResultatAjout::Supprime) << parCharges;
+        EXPECT_EQ(r.premier, 2) << parCharges;
+        EXPECT_EQ(lit(A), "--") << parCharges;
+    }
+    Charges chargee;
+    chargee.animal(2, supprimee);
+    EXPECT_FALSE(chargee.intacts());
 }
