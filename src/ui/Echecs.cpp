@@ -12,6 +12,13 @@ const bool nonGarantisSignales = (Fichiers::surNonGaranti = SignaleNonGaranti, t
 }  // namespace
 
 void SignaleEchec(const QString& fichier, const QString& debut, const QString& titre) {
+    // A save or write refused for a save left waiting names the file that blocks, not its own.
+    if (const QString bloquant = Journal::bloquant(); !bloquant.isEmpty()) {
+        Messages::boite(QStringLiteral("Un enregistrement précédent n'a pas pu être terminé : ") + bloquant +
+                            QStringLiteral(" ; rien n'a été enregistré."),
+                        Messages::BoutonOK | Messages::IconeCritique, titre);
+        return;
+    }
     Messages::boite(debut + fichier, Messages::BoutonOK | Messages::IconeCritique, titre);
 }
 
@@ -47,5 +54,5 @@ void SignaleAnimalSupprime(const QString& animal, const QString& titre) {
 }
 
 void SignaleIllisible(const QString& fichier) {
-    SignaleEchec(fichier, QStringLiteral("Fichier illisible : "), QString());
+    Messages::boite(QStringLiteral("Fichier illisible : ") + fichier, Messages::BoutonOK | Messages::IconeCritique);
 }
