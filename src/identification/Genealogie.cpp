@@ -131,11 +131,13 @@ void FenetreGenealogie::Form_Load() {
 }
 
 void FenetreGenealogie::retientAnimal() {
-    // Live, and for the animal created last the one the current-animal file names.
+    // Live, and for the animal created last the one the current-animal file names. An animal already
+    // deleted is kept as read: its save is refused as for one deleted since.
     const std::optional<int16_t> bande = entier16(bande_);
     FicheIdentite id{};
-    if (Enregistrements::lit(Animaux::Identites.fichier, numero_, id) && !id.NumIdentification.supprime() &&
-        (modele_.animal == Animal::Courant || (bande && id.NumIdentification.trimmed() == ident_.trimmed() && id.Bande == *bande)))
+    if (!Enregistrements::lit(Animaux::Identites.fichier, numero_, id)) return;
+    if (id.NumIdentification.supprime() || modele_.animal == Animal::Courant ||
+        (bande && id.NumIdentification.trimmed() == ident_.trimmed() && id.Bande == *bande))
         charges_.animal(numero_, id);
 }
 

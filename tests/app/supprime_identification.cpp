@@ -168,6 +168,9 @@ const std::vector<CasAnimalSupprime> Cartes = {
     {"GenealogieDeLaFicheDEntree", ferme, [](S&) { return genealogie<IdentGenealogieCons>(1); }, 1, enregistreGenealogie},
     {"GenealogieDuDernierAnimal", ferme, [](S&) { return genealogie<IdentGenealogie>(2); }, 2, enregistreGenealogie},
     {"GenealogieDuCoteReproduction", ferme, [](S&) { return genealogie<ReproGenealogie>(2); }, 2, enregistreGenealogie},
+    // Opened on an animal deleted already (the number a window left behind).
+    {"GenealogieDUnAnimalDejaSupprime", ferme, [](S&) { return genealogie<IdentGenealogieCons>(1); }, 1, enregistreGenealogie, {},
+     true},
 };
 }  // namespace
 

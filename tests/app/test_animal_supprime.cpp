@@ -1,6 +1,6 @@
 // Every window that saves for an animal, left open while the animal is deleted from the
-// identification register, then saved: nothing at all is written, the farmer is told that the animal
-// was deleted, and the window closes. The rows are in the supprime_*.cpp files of this folder.
+// identification register (or opened after it was), then saved: nothing at all is written, the
+// farmer is told that the animal was deleted, and the window closes. The rows are in the supprime_*.cpp files of this folder.
 #include <QMenu>
 
 #include "identification/Identification.h"
@@ -32,9 +32,11 @@ TEST_P(FenetresAnimalSupprime, RienNEstEnregistre) {
     const CasAnimalSupprime& cas = GetParam();
     premierDemarrage();
     if (cas.prepare) cas.prepare(*this);
+    if (cas.supprimeAvant) supprimeAnimal(cas.animal);
+    if (HasFatalFailure()) return;
     Fenetre* f = cas.ouvre(*this);
     ASSERT_NE(f, nullptr);
-    supprimeAnimal(cas.animal);
+    if (!cas.supprimeAvant) supprimeAnimal(cas.animal);
     if (HasFatalFailure()) return;
     const auto avant = fichiers();
     const qsizetype boites = repondeur.boites.size();

@@ -23,6 +23,8 @@ struct CasAnimalSupprime {
     std::function<void(FenetresAnimalSupprime&, Fenetre*)> sauve{};
     // The window that must close after the message, when it is not the one `ouvre` gave.
     std::function<Fenetre*(FenetresAnimalSupprime&)> fermee{};
+    // The animal deleted already before the window opens for it.
+    bool supprimeAvant = false;
 };
 
 class FenetresAnimalSupprime : public FenetresOuvertes, public ::testing::WithParamInterface<CasAnimalSupprime> {
