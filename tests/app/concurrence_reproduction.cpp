@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Fermes.h"
+#include "identification/Ident_Entrees_Cons.h"
 #include "movements/Mouvements_Lots.h"
 #include "reproduction/Repro.h"
 #include "reproduction/Repro_Entrees.h"
@@ -216,6 +217,24 @@ const std::vector<CasConcurrent> Cas = {
          EXPECT_EQ(c.MaskEdBoxDate(2)->text(), ChampDateMasque::Vide);
          EXPECT_EQ(c.RichTextBox()->toPlainText(), QString());
      }},
+    // Her identification corrected on her edit card: the entry made for the animal as it was shown
+    // is refused as changed, not as deleted.
+    {"SaisieEvenement_IdentificationCorrigee", truie,
+     [](T& t) -> Fenetre* {
+         auto& s = saisieEvenement(t);
+         T::clique(s.Option1(Repros::Chaleurs));
+         return &s;
+     },
+     [](T&) {
+         Module1.NumFicheAnimal = 1;
+         auto& carte = T::ouvreFenetre<Ident_Entrees_Cons>();
+         ASSERT_TRUE(carte.MaskEdBoxIdent()->fixeTexte(QStringLiteral("FR12345_2009_00099")));
+         T::choisit(carte.Combo1(2), 0);  // she had no entry type, which the card asks for
+         T::clique(carte.Command1(1));
+         T::laisseFiler();
+         ASSERT_FALSE(carte.estChargee());
+     },
+     [](T&, Fenetre* f) { T::clique(static_cast<Repro_Saisie*>(f)->Command1(0)); }, nullptr},
 };
 }  // namespace
 
