@@ -3,6 +3,7 @@
 // rows, period and lot menu.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "movements/PropAnimLots.h"
 #include "store/FicheLot.h"
 #include "store/Fichiers.h"
+#include "store/Journal.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -163,6 +165,30 @@ TEST_F(FenetresLots, FichierDesLotsIllisible) {
     Mouvements& m = ouvreMouvements();
     derniereBoite(u"Fichier illisible : \\Identite\\Lots.fic"_qs, Messages::BoutonOK | Messages::IconeCritique, QString());
     EXPECT_EQ(colonne(m.Grid1(), 0), QStringList(QString()));
+}
+
+// A save left waiting that cannot be completed (the file it writes is a folder): the lot card's save
+// is refused, names that file rather than its own, and writes nothing; once the file can be written
+// the waiting save is completed and the card saves.
+TEST_F(FenetresLots, SaveRefuseeParUneSaveEnAttente) {
+    ASSERT_TRUE(Fichiers::creeDossier(u"\\Identite\\Attente.fic"_qs));
+    ecrit(Journal::Fichier, Journal::encode({{u"\\Identite\\Attente.fic"_qs, -1, "x"}}));
+    Journal::revoit();
+    auto& c = ouvre<PropAnimLots>();
+    c.Text1()->setText(u"Engrais B"_qs);
+    repondOK();
+    clique(c.Command1());
+    derniereBoite(u"Un enregistrement précédent n'a pas pu être terminé : \\Identite\\Attente.fic ; rien n'a été enregistré."_qs,
+                  Messages::BoutonOK | Messages::IconeCritique, u"Enregistrement"_qs);
+    EXPECT_FALSE(existe(u"\\Identite\\Lots.fic"_qs));
+
+    ASSERT_TRUE(QDir(dossier() + u"/Identite/Attente.fic"_qs).removeRecursively());
+    laisseFiler();
+    clique(c.Command1());
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(lit(u"\\Identite\\Attente.fic"_qs), QByteArray("x"));
+    EXPECT_FALSE(existe(Journal::Fichier));
+    EXPECT_EQ(lit(u"\\Identite\\CourLots.fic"_qs), QByteArray("1\r\n"));
 }
 
 TEST_F(FenetresLots, RegistrePeriodeEtLignes) {
