@@ -1,5 +1,7 @@
 // The plain health lists, the four administration lists and the two health plans.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -104,6 +106,34 @@ TEST_F(ListesSanitaires, AjoutRapideFermeLaListeEtNumeroteParPosition) {
     ASSERT_TRUE(b.decharger());
     EXPECT_TRUE(existe(Batiments));
     EXPECT_EQ(lit(Batiments), QByteArray());
+}
+
+// Opened by a "+", the list closes after an addition; its file cannot be written (a folder in its
+// place): the box that says so while the window is closing is answered by a real click, Enter or
+// Escape, and the window stays open with what was typed.
+TEST_F(ListesSanitaires, AjoutRapideSansFichierLaBoiteRepond) {
+    int n = 0;
+    for (const Geste& g : gestesDeReponse()) {
+        SCOPED_TRACE(g.nom);
+        const QString libelle = QStringLiteral("Boiterie %1").arg(++n);
+        Module1.ListeAppelee = QStringLiteral("PropSanitAffections");
+        PropSanitAffections& f = ouvre<PropSanitAffections>();
+        ASSERT_TRUE(QFile::remove(dossier() + QStringLiteral("/Propos/Sanitaire/Affections.fic")));
+        ASSERT_TRUE(QDir(dossier()).mkpath(QStringLiteral("Propos/Sanitaire/Affections.fic")));
+        const BoiteReelle boite = repondALaBoite(g.repond, [&] {
+            ajoute(f, libelle);
+            laisseFiler();
+        });
+        EXPECT_TRUE(boite.vue);
+        EXPECT_EQ(boite.texte, QStringLiteral("Enregistrement impossible : \\Propos\\Sanitaire\\Affections.fic"));
+        EXPECT_FALSE(boite.sansReponse);
+        EXPECT_TRUE(f.estChargee());
+        EXPECT_FALSE(f.enregistree());
+        EXPECT_TRUE(libelles(f.List1()).contains(libelle));
+        ASSERT_TRUE(QDir(dossier() + QStringLiteral("/Propos/Sanitaire/Affections.fic")).removeRecursively());
+        ASSERT_TRUE(f.decharger());
+    }
+    Module1.ListeAppelee.clear();
 }
 
 TEST_F(ListesSanitaires, AdministrationEcritChaqueListeModifiee) {

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -195,6 +198,40 @@ void Banc::choisitALaSouris(QComboBox* c, int i) {
     v->scrollTo(index);
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(index).center());
     ASSERT_TRUE(attends([v] { return !v->window()->isVisible(); }));
+}
+
+std::vector<Banc::Geste> Banc::gestesDeReponse() {
+    return {
+        {"clic", [](QMessageBox* b) { QTest::mouseClick(b->buttons().value(0), Qt::LeftButton); }},
+        {"Entrée", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); }},
+        {"Echap", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
+    };
+}
+
+Banc::BoiteReelle Banc::repondALaBoite(const std::function<void(QMessageBox*)>& geste, const std::function<void()>& action) {
+    BoiteReelle r;
+    QPointer<QMessageBox> boite;
+    QTimer guet;
+    guet.setInterval(10);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!b || boite) return;
+        boite = b;
+        r.vue = true;
+        r.texte = b->text();
+        geste(b);
+        QTimer::singleShot(500, b, [b, &r] {
+            if (!b->isVisible()) return;
+            r.sansReponse = true;
+            b->done(0);
+        });
+    });
+    Messages::installeRepondeur(nullptr);
+    guet.start();
+    action();
+    guet.stop();
+    Messages::installeRepondeur(&repondeur);
+    return r;
 }
 
 bool Banc::choisit(QComboBox* c, const QString& texte) {

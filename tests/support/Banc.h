@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <vector>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 class Agenda;
 class QComboBox;
 class QListWidget;
+class QMessageBox;
 class QWidget;
 class Grille;
 
@@ -106,6 +108,21 @@ protected:
     static QStringList colonne(Grille* g, int c);
     static QStringList ligne(Grille* g, int l);
     static QStringList libelles(QListWidget* l);
+    // A real message box (the scripted answerer set aside) raised by `action`, answered by `geste`
+    // with real mouse or key events: whether a box was shown, its text, and whether it took nothing
+    // (it is then closed by program after half a second, so that the test goes on).
+    struct BoiteReelle {
+        bool vue = false;
+        QString texte;
+        bool sansReponse = false;
+    };
+    BoiteReelle repondALaBoite(const std::function<void(QMessageBox*)>& geste, const std::function<void()>& action);
+    // The ways a farmer answers a box: a click on its button, Enter, Escape.
+    struct Geste {
+        const char* nom;
+        std::function<void(QMessageBox*)> repond;
+    };
+    static std::vector<Geste> gestesDeReponse();
     // The last message box shown: its text, style and title.
     void derniereBoite(const QString& texte, int style, const QString& titre);
     // Record n (from 1) of a file of records of `longueur` bytes: its first `taille` bytes, or the

@@ -190,46 +190,19 @@ TEST_F(CycleDeVie, UnClicUneSaveDansUneFenetreQuiResteOuverte) {
 // A box raised while a window that made its save is closing takes its own input: a real click on
 // its button, Enter and Escape each answer it (the window's own controls alone are blocked).
 TEST_F(CycleDeVie, UneBoiteDUneFenetreQuiSeFermeRepond) {
-    const struct {
-        const char* nom;
-        std::function<void(QMessageBox*)> repond;
-    } reponses[] = {
-        {"clic", [](QMessageBox* b) { QTest::mouseClick(b->buttons().value(0), Qt::LeftButton); }},
-        {"Entrée", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); }},
-        {"Echap", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
-    };
     EssaiSave& f = Fenetres::get<EssaiSave>();
-    Messages::installeRepondeur(nullptr);
-    for (const auto& r : reponses) {
+    for (const Geste& r : gestesDeReponse()) {
         SCOPED_TRACE(r.nom);
         f.boiteALaFermeture = true;
         f.afficher();
-        QPointer<QMessageBox> boite;
-        bool vue = false, forcee = false;
-        QTimer guet;
-        guet.setInterval(10);
-        QObject::connect(&guet, &QTimer::timeout, [&] {
-            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!b || boite) return;
-            boite = b;
-            vue = true;
-            r.repond(b);
-            // A box that took nothing is closed by program, so that the test goes on.
-            QTimer::singleShot(500, b, [b, &forcee] {
-                if (!b->isVisible()) return;
-                forcee = true;
-                b->done(0);
-            });
+        const BoiteReelle boite = repondALaBoite(r.repond, [&] {
+            QTest::mouseClick(f.controle<QPushButton>(QStringLiteral("Enregistrer")), Qt::LeftButton);
+            EXPECT_TRUE(attends([&] { return !f.estChargee(); }));
         });
-        guet.start();
-        QTest::mouseClick(f.controle<QPushButton>(QStringLiteral("Enregistrer")), Qt::LeftButton);
-        EXPECT_TRUE(attends([&] { return !f.estChargee(); }));
-        guet.stop();
-        EXPECT_TRUE(vue);
-        EXPECT_FALSE(forcee);
+        EXPECT_TRUE(boite.vue);
+        EXPECT_FALSE(boite.sansReponse);
         f.boiteALaFermeture = false;
     }
-    Messages::installeRepondeur(&repondeur);
 }
 
 TEST_F(CycleDeVie, ToucherUnControleChargeSansAfficher) {
