@@ -280,16 +280,7 @@ TEST_P(ChoixListes, LaListeNeRemplitQueSurUnChoix) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     const QStringList avant = etat(f);
 
-    const struct {
-        const char* nom;
-        std::function<void()> quitte;
-    } sorties[] = {
-        {"Tab", [&] { QTest::keyClick(liste, Qt::Key_Tab); }},
-        {"clic ailleurs", [&] { QTest::mouseClick(autre, Qt::LeftButton); }},
-        {"par programme", [&] { autre->setFocus(); }},
-        {"Entrée", [&] { QTest::keyClick(liste, Qt::Key_Return); }},
-    };
-    for (const auto& s : sorties) {
+    for (const Sortie& s : sortiesDeListe(liste, autre)) {
         SCOPED_TRACE(s.nom);
         liste->setFocus();
         ASSERT_TRUE(attends([&] { return liste->hasFocus(); }));

@@ -1,7 +1,6 @@
 // Every window that closes after its save, its save button double-clicked as a farmer does it,
 // faster than the window closes: one save in the files, no message, no crash, the window closed.
 // The rows are in the double_clic_*.cpp files of this folder.
-#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <map>
@@ -13,14 +12,6 @@ int FenetresDoubleClic::compteur(const QString& fichier) const {
     return lit(fichier).trimmed().toInt();
 }
 
-void FenetresDoubleClic::doubleCliqueBouton(QWidget* bouton) {
-    const QPointer<QWidget> b = bouton;
-    const QPoint centre = bouton->rect().center();
-    QTest::mousePress(b, Qt::LeftButton, {}, centre);
-    if (b) QTest::mouseRelease(b, Qt::LeftButton, {}, centre);
-    if (b) QTest::mouseDClick(b, Qt::LeftButton, {}, centre);
-    if (b) QTest::mouseRelease(b, Qt::LeftButton, {}, centre);
-}
 
 TEST_P(FenetresDoubleClic, UneSeuleSauvegarde) {
     const CasDoubleClic& cas = GetParam();

@@ -200,6 +200,24 @@ void Banc::choisitALaSouris(QComboBox* c, int i) {
     ASSERT_TRUE(attends([v] { return !v->window()->isVisible(); }));
 }
 
+void Banc::doubleCliqueBouton(QWidget* bouton) {
+    const QPointer<QWidget> b = bouton;
+    const QPoint centre = bouton->rect().center();
+    QTest::mousePress(b, Qt::LeftButton, {}, centre);
+    if (b) QTest::mouseRelease(b, Qt::LeftButton, {}, centre);
+    if (b) QTest::mouseDClick(b, Qt::LeftButton, {}, centre);
+    if (b) QTest::mouseRelease(b, Qt::LeftButton, {}, centre);
+}
+
+std::vector<Banc::Sortie> Banc::sortiesDeListe(QComboBox* liste, QWidget* autre) {
+    return {
+        {"Tab", [liste] { QTest::keyClick(liste, Qt::Key_Tab); }},
+        {"clic ailleurs", [autre] { QTest::mouseClick(autre, Qt::LeftButton); }},
+        {"par programme", [autre] { autre->setFocus(); }},
+        {"Entrée", [liste] { QTest::keyClick(liste, Qt::Key_Return); }},
+    };
+}
+
 std::vector<Banc::Geste> Banc::gestesDeReponse() {
     return {
         {"clic", [](QMessageBox* b) { QTest::mouseClick(b->buttons().value(0), Qt::LeftButton); }},

@@ -69,6 +69,16 @@ protected:
     // double-click, release, as the mouse gives them).
     static void presseElement(QListWidget* liste, int ligne);
     static void doubleCliqueElement(QListWidget* liste, int ligne);
+    // A double-click as the mouse delivers it to a button: press, release, double-click, release,
+    // with no event run in between. What follows a click that closed the window goes nowhere.
+    static void doubleCliqueBouton(QWidget* bouton);
+    // The ways the focus leaves an editable list: Tab, a click on another field, by program, and
+    // Enter in the list (which moves on).
+    struct Sortie {
+        const char* nom;
+        std::function<void()> quitte;
+    };
+    static std::vector<Sortie> sortiesDeListe(QComboBox* liste, QWidget* autre);
     // The Cancel key (key code 3), which types no character.
     static void toucheAnnulation(QWidget* champ);
     // Lets the events already queued run (a Tab queued by Enter, a window that closes itself).

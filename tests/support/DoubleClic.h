@@ -47,11 +47,8 @@ class FenetresDoubleClic : public FenetresOuvertes, public ::testing::WithParamI
 public:
     // The number a counter file holds, 0 when it is missing.
     int compteur(const QString& fichier) const;
-    // A double-click as the mouse delivers it to a button: press, release, double-click, release,
-    // with no event run in between. What follows a click that closed the window goes nowhere.
-    static void doubleCliqueBouton(QWidget* bouton);
-
     using Banc::demarre;
+    using Banc::doubleCliqueBouton;
     using Banc::doubleCliqueElement;
 };
 

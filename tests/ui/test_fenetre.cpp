@@ -128,11 +128,7 @@ TEST_F(CycleDeVie, UnClicUneSave) {
     f.afficher();
     auto* bouton = f.controle<QPushButton>(QStringLiteral("Enregistrer"));
     auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
-    const QPoint centre = bouton->rect().center();
-    QTest::mousePress(bouton, Qt::LeftButton, {}, centre);
-    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(bouton, Qt::LeftButton, {}, centre);
-    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
+    doubleCliqueBouton(bouton);
     QTest::keyClick(texte, Qt::Key_Return);
     QTest::keyClicks(texte, QStringLiteral("x"));
     EXPECT_EQ(f.saves, 1);
@@ -168,11 +164,7 @@ TEST_F(CycleDeVie, UnClicUneSaveDansUneFenetreQuiResteOuverte) {
     f.afficher();
     auto* bouton = f.controle<QPushButton>(QStringLiteral("Enregistrer"));
     auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
-    const QPoint centre = bouton->rect().center();
-    QTest::mousePress(bouton, Qt::LeftButton, {}, centre);
-    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(bouton, Qt::LeftButton, {}, centre);
-    QTest::mouseRelease(bouton, Qt::LeftButton, {}, centre);
+    doubleCliqueBouton(bouton);
     QTest::keyClick(texte, Qt::Key_Return);
     EXPECT_EQ(f.saves, 1);
     laisseFiler();

@@ -191,20 +191,12 @@ TEST_F(Kit, UnChoixDeListeSeulementQuandLeFermierChoisit) {
         ASSERT_TRUE(attends([&] { return liste->hasFocus(); }));
     };
 
-    const struct {
-        const char* nom;
-        std::function<void()> quitte;
-    } sorties[] = {
-        {"Tab", [&] { QTest::keyClick(liste, Qt::Key_Tab); }},
-        {"clic ailleurs", [&] { QTest::mouseClick(autre, Qt::LeftButton); }},
-        {"par programme", [&] { autre->setFocus(); }},
-        {"Entrée", [&] { QTest::keyClick(liste, Qt::Key_Return); }},
-        {"liste ouverte puis Echap", [&] {
-             liste->showPopup();
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(liste->view()->window()));
-             QTest::keyClick(liste->view(), Qt::Key_Escape);
-         }},
-    };
+    std::vector<Sortie> sorties = sortiesDeListe(liste, autre);
+    sorties.push_back({"liste ouverte puis Echap", [&] {
+                           liste->showPopup();
+                           ASSERT_TRUE(QTest::qWaitForWindowExposed(liste->view()->window()));
+                           QTest::keyClick(liste->view(), Qt::Key_Escape);
+                       }});
     int activesSansChoix = 0;
     for (const auto& s : sorties) {
         SCOPED_TRACE(s.nom);
