@@ -55,15 +55,31 @@ std::string nomDuChoix(const ::testing::TestParamInfo<CasChoix>& info) {
 }
 void PrintTo(const CasChoix& cas, std::ostream* os) { *os << cas.nom; }
 
+// Lot "Engrais" in Case 9 of Bât 5 since 05/03/2026.
+void lotEngrais() {
+    ASSERT_TRUE(Lots::creeLot(QStringLiteral("Engrais"), {QStringLiteral("Case 9"), QStringLiteral("Bât 5 - Case 1"),
+                                                         QStringLiteral("05/03/2026"), QString(), QStringLiteral("Engraissement")})
+                    .ok());
+}
+
+// A card opened on animal 1 (and on the litter's first event, for the correction of its exit).
+template <class T>
+Fenetre* carteDeLAnimal1(FenetresOuvertes&) {
+    Module1.NumFicheAnimal = 1;
+    return &ChoixListes::ouvreFenetre<T>();
+}
+Fenetre* correctionDeLaSortie1(FenetresOuvertes& t) {
+    Module1.NumFichePortee = 1;
+    return carteDeLAnimal1<Ident_Sorties_Engr_Cons>(t);
+}
+
 // Lot 1 "Verraterie" in Case 4 of Bât 3 since 01/01/2026, lot 2 "Engrais" in Case 9 of Bât 5 since
 // 05/03/2026.
 void deuxLots(FenetresOuvertes&) {
     ASSERT_TRUE(Lots::creeLot(QStringLiteral("Verraterie"), {QStringLiteral("Case 4"), QStringLiteral("Bât 3 - Case 2"),
                                                             QStringLiteral("01/01/2026"), QString(), QStringLiteral("Verraterie A")})
                     .ok());
-    ASSERT_TRUE(Lots::creeLot(QStringLiteral("Engrais"), {QStringLiteral("Case 9"), QStringLiteral("Bât 5 - Case 1"),
-                                                         QStringLiteral("05/03/2026"), QString(), QStringLiteral("Engraissement")})
-                    .ok());
+    lotEngrais();
 }
 
 // Animal 1 (a sow, or a litter) in lot 1 since her own first day 01/02/2026, no place of her own.
@@ -84,9 +100,7 @@ QComboBox* lotDeSortie(Fenetre* f) { return static_cast<CarteSortie*>(f)->Combo1
 // The sow Bella of the reproduction farm and her litter (animal 2), a second lot beside her lot 1.
 void porteeEtLot2(FenetresOuvertes& t) {
     Fermes::portee(t);
-    ASSERT_TRUE(Lots::creeLot(QStringLiteral("Engrais"), {QStringLiteral("Case 9"), QStringLiteral("Bât 5 - Case 1"),
-                                                         QStringLiteral("05/03/2026"), QString(), QStringLiteral("Engraissement")})
-                    .ok());
+    lotEngrais();
 }
 
 // The weaning of 6 males and 5 females of Bella's litter on 12/03/2026 in lot 1 (event 1).
@@ -160,10 +174,7 @@ void porteePeseeEtTypes(FenetresOuvertes& t) {
 
 const std::vector<CasChoix> Cas = {
     {"FicheDeModification_Lot", [](FenetresOuvertes& t) { animalEnLot(t, false); },
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         return &ChoixListes::ouvreFenetre<Ident_Entrees_Cons>();
-     },
+     carteDeLAnimal1<Ident_Entrees_Cons>,
      [](Fenetre* f) { return static_cast<Ident_Entrees_Cons*>(f)->Combo1(7); }, 1,
      [](Fenetre* f) {
          auto* c = static_cast<Ident_Entrees_Cons*>(f);
@@ -172,16 +183,10 @@ const std::vector<CasChoix> Cas = {
          EXPECT_EQ(c->MaskEdBoxDate(4)->text(), QStringLiteral("05/03/2026"));
      }},
     {"SortieDUnReproducteur_Lot", [](FenetresOuvertes& t) { animalEnLot(t, false); },
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         return &ChoixListes::ouvreFenetre<Ident_Sorties>();
-     },
+     carteDeLAnimal1<Ident_Sorties>,
      lotDeSortie, 1, lieuDuLot2},
     {"SortieDePortee_Lot", [](FenetresOuvertes& t) { animalEnLot(t, true); },
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         return &ChoixListes::ouvreFenetre<Ident_Sorties_Engr>();
-     },
+     carteDeLAnimal1<Ident_Sorties_Engr>,
      lotDeSortie, 1, lieuDuLot2},
     {"CorrectionDUneSortieDePortee_Lot",
      [](FenetresOuvertes& t) {
@@ -190,18 +195,12 @@ const std::vector<CasChoix> Cas = {
          ChoixListes::clique(c.Command1());
          ASSERT_FALSE(c.estChargee());
      },
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         Module1.NumFichePortee = 1;
-         return &ChoixListes::ouvreFenetre<Ident_Sorties_Engr_Cons>();
-     },
+     correctionDeLaSortie1,
      lotDeSortie, 1, lieuDuLot2},
     {"FeuilleDeNaissance_Lot",
      [](FenetresOuvertes& t) {
          Fermes::truie(t);
-         ASSERT_TRUE(Lots::creeLot(QStringLiteral("Engrais"), {QStringLiteral("Case 9"), QStringLiteral("Bât 5 - Case 1"),
-                                                              QStringLiteral("05/03/2026"), QString(), QStringLiteral("Engraissement")})
-                         .ok());
+         lotEngrais();
      },
      [](FenetresOuvertes& t) -> Fenetre* { return &Fermes::feuilleNaissance(t); },
      [](Fenetre* f) { return static_cast<Repro_Entrees*>(f)->Combo1(5); }, 1,
@@ -219,10 +218,7 @@ const std::vector<CasChoix> Cas = {
          EXPECT_EQ(p->MaskEdBoxDate(4)->text(), QStringLiteral("05/03/2026"));
      }},
     {"Genealogie_Mere", pedigree,
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         return &ChoixListes::ouvreFenetre<IdentGenealogieCons>();
-     },
+     carteDeLAnimal1<IdentGenealogieCons>,
      [](Fenetre* f) { return static_cast<FenetreGenealogie*>(f)->arbre()->numero(0); }, 1,
      [](Fenetre* f) {
          ArbreGenealogique* a = static_cast<FenetreGenealogie*>(f)->arbre();
@@ -385,10 +381,7 @@ const QString EvenementsPortees = QStringLiteral("\\Identite\\Portées.fic");
 
 const std::vector<CasTabulation> Tabulations = {
     {"FicheDeModification_DateDeNaissancePartielle", ninaEnLot,
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         return &ChoixListes::ouvreFenetre<Ident_Entrees_Cons>();
-     },
+     carteDeLAnimal1<Ident_Entrees_Cons>,
      Identites, 1, 1288,
      [](Fenetre* f) {
          auto* c = static_cast<Ident_Entrees_Cons*>(f);
@@ -398,10 +391,7 @@ const std::vector<CasTabulation> Tabulations = {
      },
      [](QByteArray r) { return r.replace(607, 15, QByteArray("F-123").leftJustified(15)); }},
     {"NouvelleSortieDePortee", [](FenetresOuvertes& t) { animalEnLot(t, true); },
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         return &ChoixListes::ouvreFenetre<Ident_Sorties_Engr>();
-     },
+     carteDeLAnimal1<Ident_Sorties_Engr>,
      EvenementsPortees, 1, 529,
      [](Fenetre* f) {
          auto* c = static_cast<CarteSortie*>(f);
@@ -410,11 +400,7 @@ const std::vector<CasTabulation> Tabulations = {
      },
      nullptr},
     {"CorrectionDUneSortieDePortee_LotDeplace", sortieDePorteePuisLotDeplace,
-     [](FenetresOuvertes&) -> Fenetre* {
-         Module1.NumFicheAnimal = 1;
-         Module1.NumFichePortee = 1;
-         return &ChoixListes::ouvreFenetre<Ident_Sorties_Engr_Cons>();
-     },
+     correctionDeLaSortie1,
      EvenementsPortees, 1, 529,
      [](Fenetre* f) {
          auto* c = static_cast<CarteSortie*>(f);
