@@ -9,7 +9,8 @@
 #include "store/Journal.h"
 
 Ecritures::Ecritures() {
-    if (const QString attente = Journal::termine(); !attente.isEmpty()) refuse(ResultatAjout::Erreur, attente);
+    if (const QString attente = Journal::termine(); !attente.isEmpty())
+        refuse(Journal::depassee() ? ResultatAjout::Modifie : ResultatAjout::Erreur, attente);
 }
 
 void Ecritures::ajouteEcriture(const QString& fichier, int n, const QByteArray& octets,

@@ -29,7 +29,7 @@ ResultatAjout FichierCompteOps::prepareAjout(const FichierCompte& f, int longueu
     // A save left waiting is completed before the counter is read: its records would otherwise take
     // the same numbers.
     if (QString attente = Journal::termine(); !attente.isEmpty()) {
-        r.etat = ResultatAjout::Erreur;
+        r.etat = Journal::depassee() ? ResultatAjout::Modifie : ResultatAjout::Erreur;
         r.fichier = attente;
         return r;
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QThread>
@@ -306,6 +307,9 @@ QString nonInscriptible(const std::vector<Journal::Ecriture>& ecritures) {
 QString libreDans;
 bool peutAttendre() { return libreDans.isEmpty() || libreDans != Chemins::dossierTravail(); }
 
+// The waiting saves completed so far: what was read before one may lack it.
+quint64 completions = 0;
+
 // Completes the journal waiting in the working folder, or removes it when it is not whole. Nothing is
 // written while a file it names cannot be. The file that could not be written, `Fichier` when the
 // journal could not be removed; empty when there was nothing left to do.
@@ -325,13 +329,14 @@ QString complete(const QString& fichier = QString(), bool* touche = nullptr) {
     bool resteVide = false;
     if (!retire(&resteVide) || resteVide) return Journal::Fichier;
     libreDans = Chemins::dossierTravail();
+    ++completions;
     return {};
 }
 
 // The file that blocked a completion a read asked for, since the last save or write: what was read
-// may lack the waiting save, so the next save or write is refused. Forgotten too once the program is
-// idle between two events of the farmer (the outer event loop about to wait): the reads of a later
-// action are made afresh.
+// may lack the waiting save, so the next save or write of the same action is refused. Forgotten once
+// the program is idle between two events of the farmer (the outer event loop about to wait): a window
+// that read then and saves later is refused by its own mark (`noteLecture`).
 QString lectureBloquee;
 QString lectureBloqueeDans;  // the working folder it was read in: it counts there only
 // The file that blocked the last save or write refused for a waiting save.
@@ -347,6 +352,11 @@ void oublieAuRepos() {
     });
 }
 
+// What each reader (a window) had read at: the completions when it last read what it shows. The
+// reader whose action is under way, null for none.
+QHash<const void*, quint64> lectures;
+const void* lecteurCourant = nullptr;
+
 // A save or a write begins: refused when a read since the last one could not complete the waiting
 // save (the file that blocked), else empty. The refusal is told once; the farmer's next attempt reads
 // afresh.
@@ -360,6 +370,13 @@ QString lectureRefusee() {
 QString bloque(const QString& echec) {
     dernierBloquant = echec;
     return echec;
+}
+
+// The last save or write was refused because the reads it was made from predate a completion.
+bool refusDepasse = false;
+QString refuseSiDepassee() {
+    refusDepasse = Journal::lectureDepassee();
+    return refusDepasse ? Journal::Fichier : QString();
 }
 
 // The journal's own file operations (a commit, a completion) go through the writes of Fichiers,
@@ -563,17 +580,23 @@ QString Journal::reprend() {
 
 QString Journal::termine() {
     if (occupe) return {};
+    refusDepasse = false;
     if (QString echec = lectureRefusee(); !echec.isEmpty()) return echec;
-    return bloque(auTravail([] { return complete(); }, Fichier));
+    if (QString echec = bloque(auTravail([] { return complete(); }, Fichier)); !echec.isEmpty()) return echec;
+    return refuseSiDepassee();
 }
 
 QString Journal::termineAvantEcriture(const QString& fichier) {
     if (occupe) return {};
+    refusDepasse = false;
     if (QString echec = lectureRefusee(); !echec.isEmpty()) return echec;
     bool touche = false;
     const QString echec = bloque(auTravail([&] { return complete(fichier, &touche); }, Fichier));
-    return echec.isEmpty() && touche ? fichier : echec;
+    if (!echec.isEmpty() || touche) return echec.isEmpty() ? fichier : echec;
+    return refuseSiDepassee();
 }
+
+bool Journal::depassee() { return refusDepasse; }
 
 void Journal::avantLecture() {
     if (occupe || !peutAttendre()) return;
@@ -590,5 +613,25 @@ QString Journal::enAttente() {
 }
 
 QString Journal::bloquant() { return dernierBloquant; }
+
+void Journal::noteLecture(const void* lecteur) {
+    if (lecteur) lectures.insert(lecteur, completions);
+}
+
+void Journal::lecteur(const void* lecteur) {
+    lecteurCourant = lecteur;
+}
+
+void Journal::oublieLecteur(const void* lecteur) {
+    lectures.remove(lecteur);
+    if (lecteurCourant == lecteur) lecteurCourant = nullptr;
+}
+
+bool Journal::lectureDepassee() {
+    const auto i = lectures.find(lecteurCourant);
+    if (i == lectures.end() || *i == completions) return false;
+    *i = completions;
+    return true;
+}
 
 void Journal::revoit() { libreDans.clear(); }

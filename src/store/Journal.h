@@ -73,8 +73,8 @@ QString reprend();
 // every counted append, every write outside the journal (`Fichiers`): a save left waiting is never
 // written over. The file that could not be written, `Fichier` when the journal could not be removed;
 // empty when none is left waiting (and within the journal's own work). A read whose completion failed
-// since the last save or write (`avantLecture`) refuses it the same way, naming the file that
-// blocked: what the save was made from may lack the waiting save.
+// since the last save or write and the last completion (`avantLecture`) refuses it the same way,
+// naming the file that blocked: what the save was made from may lack the waiting save.
 QString termine();
 // The same before a write outside the journal to `fichier`, whose bytes were made from what the file
 // held before: when the waiting save wrote that file, the write is refused too (`fichier`), so that
@@ -95,6 +95,20 @@ QString enAttente();
 // (or a read made for it could not complete it); empty when the last save or write was not refused
 // for that. The failure report names it in place of the save's own file.
 QString bloquant();
+// What a window read, against the saves completed since. A window notes, once it has read what it
+// shows, that its reads are those of now (`noteLecture`); the window the farmer acts in is named
+// before its handlers run (`lecteur`, null for none). A save or write made while that window's reads
+// predate the last completion of a waiting save (made by any read or write since, or not made while
+// the window read) is refused as made from a record changed since it was shown: once, for the window
+// then shows its record afresh (`lectureDepassee` renews its mark when it refuses).
+// `termine` and `termineAvantEcriture` refuse such a save (`Fichier` given as the file) and
+// `depassee` then tells why.
+void noteLecture(const void* lecteur);
+void lecteur(const void* lecteur);
+void oublieLecteur(const void* lecteur);
+bool lectureDepassee();
+bool depassee();
+
 // Forgets what is known of a waiting journal: the next read or write looks at the disk again (a
 // journal laid down beside the program, as tests do).
 void revoit();

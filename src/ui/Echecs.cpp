@@ -12,6 +12,11 @@ const bool nonGarantisSignales = (Fichiers::surNonGaranti = SignaleNonGaranti, t
 }  // namespace
 
 void SignaleEchec(const QString& fichier, const QString& debut, const QString& titre) {
+    // A write refused because what the window read predates a waiting save completed since.
+    if (Journal::depassee()) {
+        Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
+        return;
+    }
     // A save or write refused for a save left waiting names the file that blocks, not its own.
     if (const QString bloquant = Journal::bloquant(); !bloquant.isEmpty()) {
         Messages::boite(QStringLiteral("Un enregistrement précédent n'a pas pu être terminé : ") + bloquant +
