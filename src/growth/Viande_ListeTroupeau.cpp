@@ -308,7 +308,7 @@ void Viande_ListeTroupeau::SelectionTroupeau() {
     if (!Fenetres::get<Viande>().bande()->copie(*g, ligne, BandePesee::Origine::Troupeau)) return;
     OuvreFenetre(Pesee);
     // The grid is in its own mouse handler: the picker closes once the handler has returned.
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeAuRetour();
 }
 
 DECLARE_FENETRE(Viande_ListeTroupeau)

@@ -175,7 +175,7 @@ void SaisieIntervention::Form_Load() {
     videGrille();
     if (config_.consultation && !chargeActe(Module1.NumFicheMedic)) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-        QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+        fermeAuRetour();
     }
 }
 
@@ -444,7 +444,7 @@ void SaisieIntervention::enregistreConsultation() {
 void SaisieIntervention::rechargeActe() {
     if (chargeActe(acte_)) return;
     Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-    QMetaObject::invokeMethod(this, [this] { decharger(); }, Qt::QueuedConnection);
+    fermeAuRetour();
 }
 
 void SaisieIntervention::Command1_Click() {

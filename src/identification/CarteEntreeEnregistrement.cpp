@@ -293,7 +293,7 @@ void CarteEntree::enregistreNouveau() {
     if (!groupe) ouvreFicheVerrat(id);
     ecritLigneRegistre(r.premier, true);
     Module1.NumFicheAnimal = 0;
-    decharger();
+    fermeApresEnregistrement(true);
 }
 
 void CarteEntree::enregistreCorrection(int index) {
@@ -319,6 +319,7 @@ void CarteEntree::enregistreCorrection(int index) {
     if (index == 0) {
         // The card stays open on the record as now stored.
         chargeAnimal();
+        resteApresEnregistrement();
         Module1.NumFicheAnimal = static_cast<int16_t>(n);
         // The pedigree window shown for another animal, or for this one under the identification it
         // had before this save, loads afresh.
@@ -331,7 +332,7 @@ void CarteEntree::enregistreCorrection(int index) {
     }
     ecritLigneRegistre(n, false);
     Module1.NumFicheAnimal = 0;
-    decharger();
+    fermeApresEnregistrement(true);
 }
 
 void CarteEntree::ecritLigneRegistre(int n, bool nouvelle) {

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
 
 #include "platform/Messages.h"
@@ -303,7 +302,7 @@ void CarteSortie::ChargeFicheSortie() {
 
 void CarteSortie::fermeIntrouvable() {
     Messages::boite(Introuvable, Messages::BoutonOK | Messages::IconeCritique);
-    QTimer::singleShot(0, this, [this] { decharger(); });
+    fermeAuRetour();
 }
 
 bool CarteSortie::chargeIdentite() {
@@ -561,5 +560,5 @@ void CarteSortie::apresEnregistrement() {
             if (m_.genre == Genre::CorrectionPortee && visible) portee->afficher();
         }
     }
-    decharger();
+    fermeApresEnregistrement(true);
 }

@@ -292,7 +292,7 @@ void FenetreGenealogie::Command1_Click() {
             FermetureFenetresLiees({QStringLiteral("Repro_Saisie"), QStringLiteral("Repro_Entrées")});
             break;
     }
-    decharger();
+    fermeApresEnregistrement(true);
 }
 
 IdentGenealogieCons::IdentGenealogieCons()

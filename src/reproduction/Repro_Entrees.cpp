@@ -408,7 +408,7 @@ void Repro_Entrees::Command1_Click() {
     // alone comes up, and not the event window for an instant before it.
     const bool intervention = m.avecIntervention && Fenetres::parNom(QStringLiteral("Repro_Interventions"));
     if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom()); saisie && !intervention) saisie->decharger();
-    decharger();
+    fermeApresEnregistrement(true);
     if (intervention) OuvreFenetre(QStringLiteral("Repro_Interventions"));
 }
 

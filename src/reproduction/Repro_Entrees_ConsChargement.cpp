@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -58,7 +57,7 @@ void Repro_Entrees_Cons::Form_Load() {
     if (numFiche_ < 1 || numFiche_ > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) ||
         !charges_.lit(Animaux::Identites.fichier, numFiche_, id) || id.NumIdentification.supprime()) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-        QTimer::singleShot(0, this, [this] { decharger(); });
+        fermeAuRetour();
         return;
     }
     charges_.animal(numFiche_, id);

@@ -137,7 +137,7 @@ bool Repro_Entrees_Cons::enregistre(EnregistrementPortee::Sauvegarde& s, const E
         if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return false;
     }
-    decharger();
+    fermeApresEnregistrement(true);
     return true;
 }
 

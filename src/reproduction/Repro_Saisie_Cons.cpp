@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <utility>
 
 #include "platform/Messages.h"
@@ -63,7 +62,7 @@ void Repro_Saisie_Cons::Form_Load() {
     if (n < 1 || n > FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier) ||
         !Enregistrements::lit(Repros::Fichier.fichier, n, lue_) || lue_.NumIdentification.supprime() || lue_.NumFicheAnimal == 0) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-        QTimer::singleShot(0, this, [this] { decharger(); });
+        fermeAuRetour();
         return;
     }
     charges_ = EnregistrementRepro::femelleChargee(lue_.NumFicheAnimal);

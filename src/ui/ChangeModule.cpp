@@ -23,7 +23,7 @@ const Entree Entrees[] = {
 
 // The carrying window closes once the menu has returned: its menus go with it.
 void ferme(Fenetre* porteur) {
-    QMetaObject::invokeMethod(porteur, [porteur] { porteur->decharger(); }, Qt::QueuedConnection);
+    porteur->fermeAuRetour();
 }
 
 void ajoute(QMenu* menu, Fenetre* porteur, const Entree& e) {

@@ -9,7 +9,12 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDeadlineTimer>
+#include <QShortcutEvent>
+#include <QStyleHints>
+#include <utility>
 
+#include "store/Journal.h"
 #include "ui/Controles.h"
 
 namespace {
@@ -34,14 +39,15 @@ Fenetre::Fenetre(const QString& nom, QWidget* parent) : QMainWindow(parent) {
 }
 
 Fenetre::~Fenetre() {
+    Journal::oublieLecteur(this);
     Fenetres::oublie(this);
 }
 
 void Fenetre::charger() {
     if (charge_) return;
     charge_ = true;
+    ++chargements_;
     enregistree_ = false;
-    resteOuverte_ = false;
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("surface"));
     // The forms' default font; a window or a control that is designed otherwise sets its own.
@@ -52,6 +58,8 @@ void Fenetre::charger() {
     construire();
     Controles::acheve(surface_);
     Form_Load();
+    // What the window shows was read now: its saves are made from it.
+    Journal::noteLecture(this);
 }
 
 void Fenetre::pleinEcran() {
@@ -92,17 +100,123 @@ Fenetre* fenetreDe(QObject* o) {
         if (auto* w = qobject_cast<QWidget*>(o)) return qobject_cast<Fenetre*>(w->window());
     return nullptr;
 }
+
+// The window the farmer acts in: the window of a control, or the one that opened the menu or box.
+const Fenetre* fenetreOuverte(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* f = qobject_cast<const Fenetre*>(w->window())) return f;
+    return nullptr;
+}
+}  // namespace
+
+namespace {
+// The gesture that made the last save: what of it may still come (a double-click's second press and
+// its release, or the same key pressed again) is dropped until the double-click interval has run.
+struct Geste {
+    QDeadlineTimer fin;           // when the rest of the gesture can no longer come
+    bool souris = false;          // a click saved: its double-click is dropped
+    int touche = 0;               // a key saved (key and modifiers): pressed again, it is dropped
+    bool relacheSouris = false;   // a double-click was dropped: so is its release
+    int relacheTouche = 0;        // a key press was dropped: so is its release
+    int derniere = 0;             // the last input: a key (key and modifiers), 0 for the mouse
+    // A press being delivered, by its event, its receiver and its time: the press that saved comes
+    // again to the parents its receiver left it to, and is no second press then.
+    struct Presse {
+        const QEvent* evenement = nullptr;
+        const QObject* receveur = nullptr;
+        quint64 moment = 0;
+        bool memeQue(const Presse& p) const {
+            if (!evenement || evenement != p.evenement || moment != p.moment) return false;
+            for (const QObject* o = p.receveur ? p.receveur->parent() : nullptr; o; o = o->parent())
+                if (o == receveur) return true;
+            return false;
+        }
+    };
+    Presse courant;  // the press being delivered
+    Presse cause;    // the press that saved
+
+    void arme() {
+        fin = QDeadlineTimer(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        souris = derniere == 0;
+        touche = activation(derniere) ? derniere : 0;
+        cause = courant;
+    }
+    // A key that presses a button: the space bar, Enter, a function key or an Alt shortcut.
+    static bool activation(int cle) {
+        const int k = cle & ~int(Qt::KeyboardModifierMask);
+        return k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter || (k >= Qt::Key_F1 && k <= Qt::Key_F35) ||
+               (cle & Qt::AltModifier);
+    }
+    bool enCours() const { return !fin.hasExpired(); }
+
+    // Whether the event, sent to a widget, is the rest of the gesture that saved.
+    bool reste(const QObject* o, const QEvent* e) {
+        const bool presse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress;
+        const Presse ici{e, o, presse ? static_cast<const QInputEvent*>(e)->timestamp() : 0};
+        if (presse && ici.memeQue(cause)) return false;
+        cause = {};
+        courant = presse ? ici : Presse{};
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+                derniere = 0;
+                souris = false;  // a new click: a double-click after it is the farmer's own
+                return false;
+            case QEvent::MouseButtonDblClick:
+                derniere = 0;
+                if (!souris || !enCours()) return false;
+                souris = false;
+                relacheSouris = true;
+                return true;
+            case QEvent::MouseButtonRelease:
+                return std::exchange(relacheSouris, false);
+            case QEvent::KeyPress: {
+                const auto* k = static_cast<const QKeyEvent*>(e);
+                if (k->isAutoRepeat()) return false;
+                const int cle = combinaison(k);
+                derniere = cle;
+                if (!touche) return false;
+                const bool meme = cle == touche && enCours();
+                touche = 0;  // another key: what follows is typed
+                if (meme) relacheTouche = cle;
+                return meme;
+            }
+            case QEvent::KeyRelease: {
+                const auto* k = static_cast<const QKeyEvent*>(e);
+                if (!relacheTouche || k->isAutoRepeat() || combinaison(k) != relacheTouche) return false;
+                relacheTouche = 0;
+                return true;
+            }
+            case QEvent::Shortcut:
+                return touche && enCours() && static_cast<const QShortcutEvent*>(e)->key() == QKeySequence(touche);
+            default:
+                return false;
+        }
+    }
+    static int combinaison(const QKeyEvent* k) {
+        return k->key() | int(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+};
+Geste& geste() {
+    static Geste g;
+    return g;
+}
 }  // namespace
 
 // Any input of the user settles what is active: a pending activation that the platform never
-// reported stops holding the others back. A window that made its save and is closing takes none.
+// reported stops holding the others back. The rest of a gesture that saved goes nowhere; a window
+// that made its save and is closing takes no input.
 class FiltreSaisie : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!saisie(e->type())) return false;
-        if (const Fenetre* f = fenetreDe(o); f && f->refuseSaisie(o, e)) return true;
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) registre().attendu = nullptr;
+        if (!saisie(e->type()) || !o->isWidgetType()) return false;
+        if (geste().reste(o, e)) return true;
+        if (const Fenetre* f = fenetreDe(o); f && f->refuseSaisie()) return true;
+        const QEvent::Type t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress) registre().attendu = nullptr;
+        // The saves this input makes are made from what that window read.
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress || t == QEvent::ShortcutOverride)
+            Journal::lecteur(fenetreOuverte(static_cast<QWidget*>(o)));
         return false;
     }
 };
@@ -127,50 +241,33 @@ void Fenetre::activer() {
 
 void Fenetre::enregistrementFait() {
     installeFiltreSaisie();
+    geste().arme();
     enregistree_ = true;
-    resteOuverte_ = false;
 }
 
-void Fenetre::fermeApresEnregistrement() {
+void Fenetre::fermeApresEnregistrement(bool aussitot) {
     enregistrementFait();
+    if (!aussitot) return fermeAuRetour();
+    if (!decharger()) enregistree_ = false;
+}
+
+void Fenetre::fermeAuRetour() {
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, chargement = chargements_] {
+            // Unloaded and loaded again meanwhile, it is another showing: it stays.
+            if (!charge_ || chargement != chargements_) return;
             // A closing handler that refuses leaves the window open: it takes input again.
-            if (enregistree_ && !decharger()) enregistree_ = false;
+            if (!decharger()) enregistree_ = false;
         },
         Qt::QueuedConnection);
 }
 
 void Fenetre::resteApresEnregistrement() {
-    enregistrementFait();
-    resteOuverte_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!resteOuverte_) return;
-            enregistree_ = false;
-            resteOuverte_ = false;
-        },
-        Qt::QueuedConnection);
-}
-
-bool Fenetre::refuseSaisie(const QObject* o, const QEvent* e) const {
-    if (!enregistree_) return false;
-    if (!resteOuverte_) return true;
-    switch (e->type()) {
-        case QEvent::Shortcut: return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease: return qobject_cast<const QAbstractButton*>(o) != nullptr;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            // Enter anywhere, the space bar on a button.
-            const int k = static_cast<const QKeyEvent*>(e)->key();
-            return k == Qt::Key_Return || k == Qt::Key_Enter || (k == Qt::Key_Space && qobject_cast<const QAbstractButton*>(o));
-        }
-        default: return false;
-    }
+    installeFiltreSaisie();
+    geste().arme();
+    // Its form shows what was read for the next record.
+    Journal::noteLecture(this);
 }
 
 void Fenetre::masquer() {
@@ -190,9 +287,9 @@ bool Fenetre::decharger() {
     const bool visible = isVisible();
     hide();
     discardControles();
+    Journal::oublieLecteur(this);
     charge_ = false;
     enregistree_ = false;
-    resteOuverte_ = false;
     if (visible || Fenetres::active() == this) Fenetres::fermeture(this);
     return true;
 }
@@ -318,4 +415,5 @@ void Fenetres::detruireTout() {
         if (f) f->hide();
     for (const QPointer<Fenetre>& f : toutes) delete f.data();
     r = Registre{};
+    geste() = Geste{};
 }

@@ -30,22 +30,30 @@ public:
     bool decharger();
     // Activates the window as the user would by clicking it.
     void activer();
-    // After a save is made, a window that closes takes no more input (clicks, keys, menu items)
-    // until it has closed: one click, one save, however quickly the second click of a double-click
-    // comes. `fermeApresEnregistrement` then closes it once the events already queued have run;
-    // `enregistrementFait` leaves it to the window it opened next to close it. A window that stays
-    // open after its save (`resteApresEnregistrement`) takes, until the events already queued have
-    // run, none of the input that could make a save again: no button pressed (the rest of a
-    // double-click, the space bar), no Enter or shortcut; what is typed or picked goes to its
-    // emptied form.
+    // Every window that saves (or deletes) ends its save through one of these three, never by hand.
+    // A double-click is one gesture: once a click has saved, the rest of its gesture (the
+    // double-click's second press and its release, wherever they land, and the same key pressed
+    // again when a key saved) is dropped for the platform's double-click interval; keys typed
+    // meanwhile reach the form in order. A deliberate click after that interval works as usual.
+    // `fermeApresEnregistrement`: the window takes no more input and closes once the events already
+    // queued have run. `enregistrementFait`: the same, left to the window it opened next to close
+    // it. `resteApresEnregistrement`: the window stays open, its form ready for the next record.
+    // `resteApresEnregistrement` also notes that what the form shows was read now: a window's saves
+    // are refused while what it read predates a waiting save completed since (`Journal::noteLecture`).
     // Message boxes, dialogs and menus always take their own input.
     void enregistrementFait();
-    void fermeApresEnregistrement();
+    // `aussitot`: it closes now, from a button's click, so that what the save opens or reloads next
+    // finds it closed (a button outlives its window's unload during its own click).
+    void fermeApresEnregistrement(bool aussitot = false);
     void resteApresEnregistrement();
+    // Closes the window once the events already queued have run, as a handler of its own controls
+    // must (a window that could not load what it was opened for). A closing handler that refuses
+    // leaves it open, taking input.
+    void fermeAuRetour();
     // Whether the window made its save and is closing, or has not shown its result yet.
     bool enregistree() const { return enregistree_; }
-    // Whether that input, sent to `o` (a control of the window), is dropped.
-    bool refuseSaisie(const QObject* o, const QEvent* e) const;
+    // Whether the window made its save and takes no more input until it closes.
+    bool refuseSaisie() const { return enregistree_; }
 
     // A control of the window by its design name, loading the window if needed.
     template <class T>
@@ -91,7 +99,7 @@ private:
     bool charge_ = false;
     bool enDechargement_ = false;
     bool enregistree_ = false;
-    bool resteOuverte_ = false;  // the save made, the window stays open
+    int chargements_ = 0;  // loads so far: a close asked for one showing does not close the next
     QWidget* surface_ = nullptr;
 };
 

@@ -81,5 +81,5 @@ void ReglageColonnes::Command1_Click() {
     // The window is laid out again only while it is open: it reads the file again when it opens.
     Fenetre* f = Fenetres::trouve(config_.registre);
     if (auto* r = dynamic_cast<ReglagesAppliques*>(f); r && f->estChargee()) r->appliqueReglages(config_.fichier, valeurs);
-    decharger();
+    fermeApresEnregistrement(true);
 }
