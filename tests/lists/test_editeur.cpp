@@ -317,3 +317,38 @@ TEST_F(Editeur, FermetureSousLaCoquilleReafficheLesListes) {
         for (Fenetre* g : Fenetres::toutes()) ASSERT_TRUE(g->decharger());
     }
 }
+
+// At a farmer's pace, the event loop turning between keys: a label, Enter and a code typed while
+// "Enregistrer" saves reach the emptied form in order; the space bar pressed twice on it saves once
+// and types no blank in the label it moved to.
+TEST_F(Editeur, SaisieAuRythmeDuFermier) {
+    PropAnimTypes& f = ouvre<PropAnimTypes>();
+    QApplication::setActiveWindow(&f);
+    const auto auClavier = [](const std::vector<Qt::Key>& touches) {
+        for (const Qt::Key t : touches) {
+            QTest::keyClick(QApplication::focusWidget(), t);
+            laisseFiler();
+        }
+    };
+    tape(f.Text1(), QStringLiteral("Verrats"));
+    tape(f.Text2(), QStringLiteral("07"));
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    auClavier({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_1, Qt::Key_2});
+    ASSERT_EQ(f.List1()->count(), 7);
+    EXPECT_EQ(f.Text1()->text(), QStringLiteral("ab"));
+    EXPECT_EQ(f.Text2()->text(), QStringLiteral("12"));
+
+    f.Text1()->clear();
+    f.Text2()->clear();
+    tape(f.Text1(), QStringLiteral("Cochettes"));
+    tape(f.Text2(), QStringLiteral("09"));
+    f.Command1()->setFocus();
+    auClavier({Qt::Key_Space});
+    ASSERT_EQ(f.List1()->count(), 8);
+    ASSERT_TRUE(f.Text1()->hasFocus());
+    QTest::qWait(120);
+    auClavier({Qt::Key_Space});
+    EXPECT_EQ(f.List1()->count(), 8);
+    EXPECT_EQ(f.Text1()->text(), QString());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+}

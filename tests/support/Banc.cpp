@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTest>
+#include <QWheelEvent>
+#include <QSpontaneKeyEvent>
 #include <QWidget>
 
 #include "platform/Horloge.h"
@@ -108,6 +110,21 @@ void Banc::quitteChamp(QWidget* champ) {
     ASSERT_NE(champ, nullptr);
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(champ, &e);
+}
+
+void Banc::molette(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QWidget* fenetre = w->window();
+    const QPoint point = w->mapTo(fenetre, w->rect().center());
+    QWidget* cible = fenetre->childAt(point);
+    if (!cible) cible = fenetre;
+    const QPointF local = cible->mapFrom(fenetre, point);
+    QWheelEvent e(local, cible->mapToGlobal(local), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Marked as coming from the mouse, as QTest marks its keys: the application then gives the
+    // focus by the wheel and passes the event up as it does for the real wheel.
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(cible, &e);
 }
 
 namespace {
@@ -207,6 +224,32 @@ void Banc::doubleCliqueBouton(QWidget* bouton) {
     if (b) QTest::mouseRelease(b, Qt::LeftButton, {}, centre);
     if (b) QTest::mouseDClick(b, Qt::LeftButton, {}, centre);
     if (b) QTest::mouseRelease(b, Qt::LeftButton, {}, centre);
+}
+
+void Banc::doubleCliqueAuRythme(QWidget* bouton, QWidget* dessous, int ecart) {
+    const QPointer<QWidget> b = bouton;
+    const QPointer<QWidget> d = dessous;
+    const QPoint centre = bouton->rect().center();
+    const auto reste = [b, d, centre] {
+        const QPointer<QWidget> cible = b && b->isVisible() ? b : d;
+        if (!cible) return;
+        const QPoint p = cible == b ? centre : cible->rect().center();
+        QTest::mouseDClick(cible, Qt::LeftButton, {}, p);
+        if (cible) QTest::mouseRelease(cible, Qt::LeftButton, {}, p);
+    };
+    QTest::mousePress(b, Qt::LeftButton, {}, centre);
+    bool arrive = false;
+    if (ecart == 0) QTimer::singleShot(0, qApp, [&arrive, reste] {
+            reste();
+            arrive = true;
+        });
+    if (b) QTest::mouseRelease(b, Qt::LeftButton, {}, centre);
+    if (ecart > 0) {
+        QTest::qWait(ecart);
+        reste();
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor([&arrive] { return arrive; }));
+    }
 }
 
 std::vector<Banc::Sortie> Banc::sortiesDeListe(QComboBox* liste, QWidget* autre) {

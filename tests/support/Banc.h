@@ -65,6 +65,10 @@ protected:
     static void touche(QWidget* champ, int touche, Qt::KeyboardModifiers m = Qt::NoModifier);
     static void clique(QWidget* w);
     static void quitteChamp(QWidget* champ);
+    // One notch of the mouse wheel, towards the farmer, with the pointer over the middle of a control:
+    // delivered as the mouse delivers it, to the control under the pointer and on to its parents
+    // while none takes it.
+    static void molette(QWidget* w);
     // A mouse press and release on a row of a list box, and a double-click on it (press, release,
     // double-click, release, as the mouse gives them).
     static void presseElement(QListWidget* liste, int ligne);
@@ -72,6 +76,12 @@ protected:
     // A double-click as the mouse delivers it to a button: press, release, double-click, release,
     // with no event run in between. What follows a click that closed the window goes nowhere.
     static void doubleCliqueBouton(QWidget* bouton);
+    // A double-click at a farmer's pace: the first click, then the event loop turning for `ecart`
+    // ms (shorter than the double-click interval) before the double-click and its release come,
+    // where the pointer is: on the button while it is shown, else on `dessous`, the window that
+    // stood beneath. `ecart` 0: they come while the first click's save runs, and are read once it
+    // has returned and the event loop turns, as the mouse's events are.
+    static void doubleCliqueAuRythme(QWidget* bouton, QWidget* dessous, int ecart);
     // The ways the focus leaves an editable list: Tab, a click on another field, by program, and
     // Enter in the list (which moves on).
     struct Sortie {

@@ -47,7 +47,11 @@ class FenetresDoubleClic : public FenetresOuvertes, public ::testing::WithParamI
 public:
     // The number a counter file holds, 0 when it is missing.
     int compteur(const QString& fichier) const;
+    // The row's window opened, its save button double-clicked by `geste` (a window beneath given),
+    // and what it left checked.
+    void uneSeuleSauvegarde(const std::function<void(QWidget* bouton, QWidget* dessous)>& geste);
     using Banc::demarre;
+    using Banc::doubleCliqueAuRythme;
     using Banc::doubleCliqueBouton;
     using Banc::doubleCliqueElement;
 };

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,7 +81,9 @@ private:
     void sauve() {
         ++saves;
         if (!resteOuverte) return fermeApresEnregistrement();
-        controle<QLineEdit>(QStringLiteral("Text1"))->clear();
+        auto* texte = controle<QLineEdit>(QStringLiteral("Text1"));
+        texte->clear();
+        texte->setFocus();
         resteApresEnregistrement();
     }
 };
@@ -156,25 +160,63 @@ TEST_F(CycleDeVie, UnClicUneSave) {
     laisseFiler();
 }
 
-// A window that stays open after its save: the rest of the double-click and a key pressed twice
-// are dropped; once the events queued have run it takes input again.
+// A window that stays open after its save, its button double-clicked at a farmer's pace (the event
+// loop turning between the clicks): one save, and the form ready for the next record. A deliberate
+// click once the double-click interval has run saves again.
 TEST_F(CycleDeVie, UnClicUneSaveDansUneFenetreQuiResteOuverte) {
     EssaiSave& f = Fenetres::get<EssaiSave>();
     f.resteOuverte = true;
     f.afficher();
     auto* bouton = f.controle<QPushButton>(QStringLiteral("Enregistrer"));
     auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
-    doubleCliqueBouton(bouton);
-    QTest::keyClick(texte, Qt::Key_Return);
-    EXPECT_EQ(f.saves, 1);
-    laisseFiler();
-    EXPECT_TRUE(f.estChargee());
-    EXPECT_FALSE(f.enregistree());
+    for (const int ecart : {120, 0}) {
+        SCOPED_TRACE(ecart);
+        f.saves = 0;
+        doubleCliqueAuRythme(bouton, nullptr, ecart);
+        EXPECT_EQ(f.saves, 1);
+        EXPECT_TRUE(f.estChargee());
+        EXPECT_FALSE(f.enregistree());
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(f.saves, 2);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    }
+    // A double-click that begins after the save is the farmer's own.
+    QTest::mouseClick(texte, Qt::LeftButton);
+    QTest::qWait(100);
+    QTest::mouseDClick(texte, Qt::LeftButton);
     QTest::keyClicks(texte, QStringLiteral("x"));
     EXPECT_EQ(texte->text(), QStringLiteral("x"));
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    EXPECT_EQ(f.saves, 2);
-    laisseFiler();
+    f.resteOuverte = false;
+    ASSERT_TRUE(f.decharger());
+}
+
+// Keys after a save made by a key: the same key pressed again at a farmer's pace is dropped wherever
+// the save moved the focus; any other key, and the same one after it, is typed.
+TEST_F(CycleDeVie, UneToucheUneSave) {
+    EssaiSave& f = Fenetres::get<EssaiSave>();
+    f.resteOuverte = true;
+    f.afficher();
+    auto* bouton = f.controle<QPushButton>(QStringLiteral("Enregistrer"));
+    auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
+    QApplication::setActiveWindow(&f);
+    // The space bar on the button; Enter in the field, which saves too.
+    const std::vector<std::pair<Qt::Key, QWidget*>> cles = {{Qt::Key_Space, bouton}, {Qt::Key_Return, texte}};
+    for (const auto& [cle, cible] : cles) {
+        SCOPED_TRACE(cle);
+        f.saves = 0;
+        cible->setFocus();
+        QTest::keyClick(cible, cle);
+        ASSERT_EQ(f.saves, 1);
+        ASSERT_TRUE(texte->hasFocus());
+        QTest::qWait(120);
+        QTest::keyClick(texte, cle);
+        EXPECT_EQ(f.saves, 1);
+        EXPECT_EQ(texte->text(), QString());
+        QTest::keyClicks(texte, QStringLiteral("a b"));
+        EXPECT_EQ(texte->text(), QStringLiteral("a b"));
+        texte->clear();
+    }
     f.resteOuverte = false;
     ASSERT_TRUE(f.decharger());
 }

@@ -281,6 +281,7 @@ TEST_F(RegistreDEssai, DeuxGrillesUnePeriodeRecherchesTriReglagesImpression) {
     ReglageEssai& reglage = Fenetres::get<ReglageEssai>();
     clique(reglage.Check(2));
     clique(reglage.controle<QPushButton>(QStringLiteral("Command1")));
+    laisseFiler();
     EXPECT_EQ(lit(Reglages), QByteArray("1,0,1\r\n"));
     EXPECT_EQ(actes->ColWidth(2), 0);
     EXPECT_EQ(f.Label0()->palette().color(QPalette::Window), QColor(255, 0, 0));
