@@ -168,14 +168,15 @@ EtatInit AgendaPlanning::etatInit() {
 Agenda::Agenda() : Fenetre(nom()) {}
 
 void Agenda::construire() {
-    // One program per working folder, once it is one (its first-run flag found): a second one would
-    // redo the first one's start-up (its temporary files, its journal) and both would write what
-    // each loaded. A folder without the flag is left untouched: the start-up ends there.
-    const bool dossierDeTravail = Fichiers::existe(Initialisation::Drapeau);
-    dejaOuvert_ = dossierDeTravail && Verrou::prend() == Verrou::Etat::DejaOuvert;
+    // One program per working folder, its lock taken before anything of the folder is read: every
+    // read completes a waiting save, so a second program would complete the first one's journal,
+    // redo its start-up (its temporary files) and both would write what each loaded. The lock
+    // creates no file; a second program reads and writes nothing there. A folder without the
+    // first-run flag is left untouched: the start-up ends there.
+    dejaOuvert_ = Verrou::prend() == Verrou::Etat::DejaOuvert;
     // A save that a kill or a failed write left in the journal is completed before anything reads.
-    if (dossierDeTravail && !dejaOuvert_) signaleReprise(Journal::reprend());
-    prevoitLectureDesJours();
+    if (!dejaOuvert_ && Fichiers::existe(Initialisation::Drapeau)) signaleReprise(Journal::reprend());
+    if (!dejaOuvert_) prevoitLectureDesJours();
     setCaption(TitreConcu);
     setWindowFlag(Qt::FramelessWindowHint, true);
     QWidget* s = surface();
@@ -300,10 +301,11 @@ void Agenda::Form_Load() {
     const auto oublieLesJoursLus = qScopeGuard([this] { joursLus_ = {}; });
     demarrageEchoue_ = false;
     if (dejaOuvert_) {
+        // Failed before the box, so that nothing of the planner reads the folder while it is shown.
+        demarrageEchoue_ = true;
         Messages::boite(QStringLiteral("Le programme est déjà ouvert sur ce dossier de travail :") + u'\r' +
                             QDir::toNativeSeparators(Chemins::dossierTravail()),
                         Messages::IconeExclamation);
-        demarrageEchoue_ = true;
         return;
     }
     setCaption(Caption() + Version);

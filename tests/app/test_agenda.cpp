@@ -14,6 +14,7 @@
 #include "platform/Programme.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
 #include "support/Banc.h"
 #include "ui/Grille.h"
@@ -289,14 +290,20 @@ TEST_F(Planning, FichiersDeDemarrage) {
     EXPECT_TRUE(QDir(dossier()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
-// A second program started on a folder that a running one uses says so and ends before touching
-// anything: the first one's journal and temporary files stay for it.
+// A second program started on a folder that a running one uses says so and ends before reading or
+// writing anything there: the first one's waiting save (its journal), its journal being written and
+// its temporary files stay for it.
 TEST_F(Planning, DeuxiemeProgrammeSurLeMemeDossier) {
     premierDemarrage();
     // The first program's lock: on the folder itself, through its own descriptor.
     const int premier = ::open(QFile::encodeName(dossier()).constData(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(premier, 0);
     ASSERT_EQ(::flock(premier, LOCK_EX | LOCK_NB), 0);
+    // The first program's save, committed and still to be made in the files; the second program
+    // knows nothing of the folder yet.
+    const QByteArray journal = Journal::encode({{QStringLiteral("\\Agendas\\CourAgenda.fic"), -1, "7\r\n"}});
+    ecrit(QStringLiteral("\\Tramivo.journal"), journal);
+    Journal::revoit();
     ecrit(QStringLiteral("\\Tramivo.journal.part"), "en cours");
     ecrit(QStringLiteral("\\Identite\\Lots.fic.Ab12Cd"), "en cours");
     repondOK();
@@ -305,15 +312,19 @@ TEST_F(Planning, DeuxiemeProgrammeSurLeMemeDossier) {
     ASSERT_EQ(repondeur.boites.size(), 1);
     EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Le programme est déjà ouvert sur ce dossier de travail :\r") +
                                              QDir::toNativeSeparators(dossier()));
+    EXPECT_EQ(lit(QStringLiteral("\\Tramivo.journal")), journal);
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("0\r\n"));
     EXPECT_TRUE(existe(QStringLiteral("\\Tramivo.journal.part")));
     EXPECT_TRUE(existe(QStringLiteral("\\Identite\\Lots.fic.Ab12Cd")));
-    // The first program ended (killed or not): the next start goes on.
+    // The first program ended (killed or not): the next start goes on and makes the waiting save.
     ::close(premier);
     Fenetres::detruireTout();
     repondeur.boites.clear();
     Agenda& b = demarre();
     EXPECT_FALSE(b.demarrageEchoue());
     EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_FALSE(existe(QStringLiteral("\\Tramivo.journal")));
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("7\r\n"));
 }
 
 TEST_F(Planning, InitFicVideOuIllisible) {
