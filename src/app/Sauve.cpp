@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <algorithm>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -122,19 +123,28 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     // Every path named as the program names its files: below the working folder or the backup
     // folder, with backslashes ("\KESTRANESAV\Identite\Lots.fic").
     const QString preparee = cible + Fichiers::SuffixeTemporaire;
+    // The earlier backup, moved aside while the new copy takes its place where the drive cannot swap
+    // two folders at once.
+    const QString ancienne = cible + QStringLiteral(".ancienne") + Fichiers::SuffixeTemporaire;
     auto nomme = [&](const QString& chemin) {
-        for (const auto& [racine, nom] : {std::pair{preparee, u'\\' + nomCible}, std::pair{cible, u'\\' + nomCible},
-                                          std::pair{Chemins::dossierTravail(), QString()}})
+        for (const auto& [racine, nom] :
+             {std::pair{preparee, u'\\' + nomCible}, std::pair{cible, u'\\' + nomCible},
+              std::pair{ancienne, u'\\' + QFileInfo(ancienne).fileName()}, std::pair{Chemins::dossierTravail(), QString()}})
             if (chemin == racine || chemin.startsWith(racine + u'/'))
                 return QString(nom + chemin.mid(racine.size())).replace(u'/', u'\\');
         return natif(chemin);
     };
 
+    // The drive's room, and the blocks in which it counts it.
+    const Place volume = place ? place(QFileInfo(cible).path()) : placeDu(QFileInfo(cible).path());
+    const qint64 libre = volume.libre, bloc = std::max<qint64>(1, volume.bloc);
+    auto enBlocs = [bloc](qint64 octets) { return (octets + bloc - 1) / bloc * bloc; };
+
     // What is copied: the data folders whole (without the program's temporary files), the files of
     // the working folder a restored copy needs, and the waiting journal.
     std::vector<std::pair<QString, QString>> fichiers;  // source, destination below the copy
     std::vector<QString> dossiers;
-    qint64 besoin = 0;
+    qint64 taille = 0;  // the files' bytes, each rounded up to whole blocks of the drive
     for (const char16_t* d : Dossiers) {
         const QString nomDossier = QString::fromUtf16(d);
         const QString relatif = u'\\' + nomDossier;
@@ -156,7 +166,7 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
                 dossiers.push_back(relatifCopie);
             } else {
                 fichiers.emplace_back(chemin, relatifCopie);
-                besoin += it.fileInfo().size();
+                taille += enBlocs(it.fileInfo().size());
             }
         }
     }
@@ -166,7 +176,7 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     for (const QString& nomFichier : racine) {
         const QString source = Chemins::chemin(u'\\' + nomFichier);
         fichiers.emplace_back(source, nomFichier);
-        besoin += QFileInfo(source).size();
+        taille += enBlocs(QFileInfo(source).size());
     }
 
     // The copy is made beside the earlier backup, then put in its place: a copy that fails leaves
@@ -174,13 +184,14 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     const QFileInfo existante(cible);
     if (existante.exists() && !existante.isDir()) return QStringLiteral("impossible de créer le dossier ") + nomme(cible);
     // What an earlier backup stopped part way left: its copy in the making goes; the earlier backup,
-    // when it was already moved aside, goes back in place first.
-    const QString ancienne = cible + QStringLiteral(".ancienne") + Fichiers::SuffixeTemporaire;
+    // when it was already moved aside, goes back in place first, and is never deleted when it cannot
+    // (beside a whole backup in place, it is the older one).
     if (!existante.exists() && QFileInfo(ancienne).isDir())
-        ::rename(QFile::encodeName(ancienne).constData(), QFile::encodeName(cible).constData());
+        if (const QString echec = remetEnPlace(ancienne, cible, nomme); !echec.isEmpty()) return echec;
     QDir(preparee).removeRecursively();
     QDir(ancienne).removeRecursively();
-    const qint64 libre = espaceLibre ? espaceLibre(existante.path()) : QStorageInfo(existante.path()).bytesAvailable();
+    // Every file and every folder of the copy (its own included) takes whole blocks of the drive.
+    const qint64 besoin = taille + qint64(dossiers.size() + 1) * bloc;
     if (libre >= 0 && libre < besoin) {
         // In megabytes, what is needed rounded up, what is left rounded down.
         constexpr qint64 Mo = 1024 * 1024;
@@ -236,14 +247,26 @@ QString Sauve::metEnPlace(const QString& preparee, const QString& cible, const Q
             return echec;
         }
         if (::rename(p.constData(), c.constData()) != 0) {
-            ::rename(a.constData(), c.constData());
             QDir(preparee).removeRecursively();
-            return echec;
+            const QString remise = remetEnPlace(ancienne, cible, nomme);
+            return remise.isEmpty() ? echec : remise;
         }
         synchronise(parent, true);
         QDir(ancienne).removeRecursively();
     }
     return synchronise(parent, true) ? QString() : QStringLiteral("impossible d'enregistrer ") + nomme(cible);
+}
+
+// The earlier backup moved aside put back in its place: empty when done, else what to tell (it stays
+// where it is, named, and nothing deletes it).
+QString Sauve::remetEnPlace(const QString& ancienne, const QString& cible, const std::function<QString(const QString&)>& nomme) {
+    if (::rename(QFile::encodeName(ancienne).constData(), QFile::encodeName(cible).constData()) == 0) return {};
+    return QStringLiteral("la sauvegarde précédente n'a pas pu être remise en place, elle est gardée dans ") + nomme(ancienne);
+}
+
+Sauve::Place Sauve::placeDu(const QString& dossier) {
+    const QStorageInfo volume(dossier);
+    return {volume.bytesAvailable(), volume.blockSize()};
 }
 
 // Syncs a file or a folder to the disk.

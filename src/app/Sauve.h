@@ -1,9 +1,11 @@
 #pragma once
 // The backup window: copies the data folders of the working folder, with the farm sheet and the
 // first-run flag, into "KESTRANESAV" on the drive picked. The copy is made beside an earlier backup
-// and put in its place once whole and synced, so that a backup that fails leaves the earlier one whole. Each data folder first receives its
-// "Sauve.bat", the one-line xcopy command that describes its copy, when the folder can be written;
-// the copy itself is done here.
+// and put in its place once whole and synced, so that a backup that fails leaves the earlier one
+// whole; it is refused before anything is copied when the drive lacks the room, counted in the
+// drive's blocks, and an earlier backup is deleted only once a whole one stands in its place. Each
+// data folder first receives its "Sauve.bat", the one-line xcopy command that describes its copy,
+// when the folder can be written; the copy itself is done here.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -22,9 +24,14 @@ public:
 
     // The backup folder of a drive: its mount point followed by "/KESTRANESAV/".
     static QString dossierSauvegarde(const QString& lecteur);
-    // The room left on the volume that holds a folder, in bytes, negative when unknown: the volume's
-    // own figure unless a test sets this.
-    static inline qint64 (*espaceLibre)(const QString& dossier) = nullptr;
+    // The room of the volume that holds a folder: the bytes left on it (negative when unknown) and the
+    // size of its blocks, of which every file and every folder takes whole ones. The volume's own
+    // figures unless a test sets this.
+    struct Place {
+        qint64 libre = -1;
+        qint64 bloc = 1;
+    };
+    static inline Place (*place)(const QString& dossier) = nullptr;
 
 protected:
     void construire() override;
@@ -41,6 +48,9 @@ private:
                          const std::function<QString(const QString&)>& nomme);
     static QString metEnPlace(const QString& preparee, const QString& cible, const QString& ancienne,
                               const std::function<QString(const QString&)>& nomme);
+    static QString remetEnPlace(const QString& ancienne, const QString& cible,
+                                const std::function<QString(const QString&)>& nomme);
+    static Place placeDu(const QString& dossier);
     static bool synchronise(const QString& chemin, bool dossier);
 
     QComboBox* drive1_ = nullptr;

@@ -284,10 +284,10 @@ TEST_F(Sauvegarde, PasDePlacePourLesDeuxSauvegardes) {
     repondOK();
     lance(s);
     const auto avant = arbre(cle_);
-    Sauve::espaceLibre = [](const QString&) { return qint64(2 * 1024 * 1024 + 5); };
+    Sauve::place = [](const QString&) { return Sauve::Place{2 * 1024 * 1024 + 5, 4096}; };
     repondOK();
     lance(ouvre());
-    Sauve::espaceLibre = nullptr;
+    Sauve::place = nullptr;
     ASSERT_EQ(repondeur.boites.size(), 2);
     EXPECT_EQ(repondeur.boites[1].texte,
               QStringLiteral("Sauvegarde impossible : espace insuffisant sur le lecteur : la sauvegarde demande 4 Mo libres, il y en a 2 Mo"));
@@ -320,4 +320,61 @@ TEST_F(Sauvegarde, SauvegardeArreteeEntreLesDeuxRenommages) {
               QStringLiteral("Sauvegarde impossible : impossible de copier \\Identite\\Gros.fic vers \\KESTRANESAV\\Identite\\Gros.fic"));
     EXPECT_EQ(arbre(cible), avant);
     EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
+}
+
+// A drive counts its room in blocks: every file takes whole blocks, and so does every folder. Here
+// blocks of 128 Ko, and a working folder of some 132 Ko in 17 blocks (2.125 Mo): the five data folders,
+// the copy's own and "Archives" (7), the five "Sauve.bat", "Init.fic", "ExplAdmin.fic" and
+// "vieux.fic" (8), "Gros.fic" one byte over a block (2), the empty "Vide.fic" (none). With 2 Mo left
+// the backup is refused before anything is copied.
+TEST_F(Sauvegarde, LaPlaceSeCompteEnBlocsDuLecteur) {
+    ecrit("\\Init.fic", "1\r\n");
+    ecrit("\\ExplAdmin.fic", "\"GAEC du Moulin\",,,,,,,,,,,,,,,,,,\r\n");
+    for (const char* d : {"Agendas", "Identite", "Production", "Propos", "Sanitaire"}) ASSERT_TRUE(QDir().mkpath(dossier() + "/" + d));
+    ecrit("\\Identite\\Gros.fic", QByteArray(128 * 1024 + 1, 'g'));
+    ecrit("\\Identite\\Archives\\vieux.fic", "0123456789");
+    ecrit("\\Production\\Vide.fic", QByteArray());
+    Sauve::place = [](const QString&) { return Sauve::Place{2 * 1024 * 1024 + 5, 128 * 1024}; };
+    repondOK();
+    lance(ouvre());
+    Sauve::place = nullptr;
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Sauvegarde impossible : espace insuffisant sur le lecteur : la sauvegarde demande 3 Mo libres, il y en a 2 Mo"));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_TRUE(arbre(cle_).isEmpty());
+}
+
+// An earlier backup that a stopped backup left aside and that cannot be put back in place (here a
+// link to nowhere stands in its place, which no backup can replace) is never deleted: the backup is
+// refused, naming where the earlier one is kept, and nothing is copied. Once its place is free, the
+// next backup puts it back, then replaces it whole.
+TEST_F(Sauvegarde, SauvegardePrecedenteQuiNePeutRevenirEstGardee) {
+    premierDemarrage();
+    Sauve& s = ouvre();
+    repondOK();
+    lance(s);
+    const QString cible = cle_ + "/KESTRANESAV";
+    const auto avant = arbre(cible);
+    ASSERT_TRUE(QDir().rename(cible, cible + ".ancienne.tramivo~"));
+    ASSERT_TRUE(QFile::link(cle_ + "/ailleurs", cible));
+
+    ecrit("\\Agendas\\CourAgenda.fic", "7\r\n");
+    repondOK();
+    lance(ouvre());
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte,
+              QStringLiteral("Sauvegarde impossible : la sauvegarde précédente n'a pas pu être remise en place, elle est gardée "
+                             "dans \\KESTRANESAV.ancienne.tramivo~"));
+    EXPECT_EQ(repondeur.boites[1].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(arbre(cible + ".ancienne.tramivo~"), avant);
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{"KESTRANESAV", "KESTRANESAV.ancienne.tramivo~"}));
+
+    ASSERT_TRUE(QFile::remove(cible));
+    repondOK();
+    lance(ouvre());
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
+    EXPECT_EQ(arbre(cible).value("Agendas/CourAgenda.fic"), QByteArray("7\r\n"));
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList{"KESTRANESAV"});
 }
