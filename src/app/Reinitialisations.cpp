@@ -6,7 +6,9 @@
 #include "app/Agenda.h"
 #include "app/Initialisation.h"
 #include "platform/Messages.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
+#include "ui/Echecs.h"
 #include "ui/Fenetre.h"
 
 namespace {
@@ -37,9 +39,15 @@ void rechargePlanning() {
         agenda->Recharge();
 }
 
+// A reset refused because a save left waiting cannot be completed: it wrote nothing.
+bool refusee(const QString& echec) {
+    return !echec.isEmpty() && !Journal::bloquant().isEmpty();
+}
+
+// How it went; a refused reset is told as every refused save is, naming the file that blocks.
 void termine(const QString& echec, const QString& succes) {
     if (echec.isEmpty()) Messages::boite(succes);
-    else Messages::boite(QStringLiteral("Réinitialisation incomplète : ") + echec, Messages::IconeCritique);
+    else SignaleEchec(echec, QStringLiteral("Réinitialisation incomplète : "), QString());
 }
 }  // namespace
 
@@ -55,8 +63,12 @@ void Reinitialisations::MenuInitFic() {
                   QStringLiteral("Confirmation de la Réinitialisation des Enregistrements")))
         return;
     if (!fermeAutresFenetres()) return;
+    // A reset empties the files whole: it is made from no window's reads.
+    Journal::lecteur(nullptr);
 
     const QString echec = Initialisation::InitialiseEnregistrements();
+    // Refused, nothing was reset: the working state stands.
+    if (refusee(echec)) return termine(echec, QString());
     // The record numbers of the working state point into files that are now empty.
     Module1.NumIdentCourant.clear();
     Module1.NumFicheAnimal = 0;
@@ -85,8 +97,10 @@ void Reinitialisations::MenuInitProp() {
                   QStringLiteral("Réinitialisation des Propositions")))
         return;
     if (!fermeAutresFenetres()) return;
+    Journal::lecteur(nullptr);
 
     const QString echec = Initialisation::InitialisePropositions();
+    if (refusee(echec)) return termine(echec, QString());
     rechargePlanning();
     termine(echec, QStringLiteral("Réinitialisation des Propositions effectuée"));
 }

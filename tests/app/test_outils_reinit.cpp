@@ -194,6 +194,41 @@ TEST_F(Reinitialisation, EnregistrementEnAttenteTermineAvant) {
     EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("0\r\n"));
 }
 
+// A save left waiting that cannot be completed (a folder stands where its file goes): either reset
+// is refused, says which file blocks and that nothing was written, and leaves the files and the
+// working state as they were.
+TEST_F(Reinitialisation, EnregistrementEnAttenteImpossibleRienNEstReinitialise) {
+    exploitation();
+    Agenda& a = demarre();
+    ASSERT_TRUE(QDir().mkpath(dossier() + "/Identite/Attente.fic"));
+    ecrit("\\Tramivo.journal", Journal::encode({{QStringLiteral("\\Identite\\Attente.fic"), -1, "x"}}));
+    Journal::revoit();
+    const auto avant = arbre();
+    Module1.NumFicheAnimal = 12;
+    Module1.NumFicheLot = 3;
+    Module1.CleAnimal = QStringLiteral("FR123 0");
+    Module1.OptionTroupeau = 2;
+    for (const char* commande : {"MenuInitFic", "MenuInitProp"}) {
+        SCOPED_TRACE(commande);
+        repondeur.boites.clear();
+        repondOui();
+        if (QByteArray(commande) == "MenuInitFic") repondOui();
+        repondOK();
+        menu(a, commande);
+        ASSERT_FALSE(repondeur.boites.isEmpty());
+        EXPECT_EQ(repondeur.boites.last().texte,
+                  QStringLiteral("Un enregistrement précédent n'a pas pu être terminé : \\Identite\\Attente.fic ; rien n'a été "
+                                 "enregistré."));
+        EXPECT_EQ(repondeur.boites.last().style, Messages::BoutonOK | Messages::IconeCritique);
+        EXPECT_TRUE(arbre() == avant) << "files written";
+        EXPECT_EQ(Module1.NumFicheAnimal, 12);
+        EXPECT_EQ(Module1.NumFicheLot, 3);
+        EXPECT_EQ(Module1.CleAnimal, QStringLiteral("FR123 0"));
+        EXPECT_EQ(Module1.OptionTroupeau, 2);
+        EXPECT_EQ(caseDivers(a), QColor(0, 180, 0));
+    }
+}
+
 TEST_F(Reinitialisation, FenetreQuiRefuseDeFermerArreteLaReinitialisation) {
     exploitation();
     Agenda& a = demarre();
