@@ -11,7 +11,8 @@
 // the sheet for another litter makes it load afresh, so that no weighing mixes two litters. A
 // deletion is made from the weighing as the history loaded it: when another window deleted it
 // since, nothing is written and the history is shown again. A save for an animal deleted since the
-// sheet loaded writes nothing, says so and closes the sheet.
+// sheet loaded, or before it (a weighing row of the register naming her), writes nothing, says so
+// and closes the sheet.
 //
 // Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
 // history, chart), FeuillePeseeCalculs.cpp the growth-type choice and the figures,
@@ -115,7 +116,7 @@ private:
     void lisPortee();
     // The animal of an identity kept as its identity record names it, once per loading of the
     // sheet; `numero` is the animal's number when the source gives it (0: found by its
-    // identification and rank).
+    // identification and rank, a deleted animal kept as deleted).
     void retientAnimal(const Identite& id, int numero);
     // The age in days at the working date of row `ligne` of the strip, from the record its column 0
     // names (a weighing for a register row, an animal for a herd-picker row), else from its age text.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "store/CodePage.h"
 #include "store/Ecritures.h"
+#include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
 #include "store/Flux.h"
 
@@ -44,10 +46,11 @@ bool Viandes::estPesee(const FicheViande& f) {
 
 int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite) {
     const QString cle = RogneCle(numIdentification);
-    auto porte = [&](const FicheIdentite& f) {
-        return !f.NumIdentification.supprime() && f.Bande == bande &&
-               MemeTexte(OctetsRognes(f.NumIdentification.octets, sizeof f.NumIdentification.octets), cle);
+    // The identification and rank of an identity or a state record.
+    auto nomme = [&](const auto& f) {
+        return f.Bande == bande && MemeTexte(OctetsRognes(f.NumIdentification.octets, sizeof f.NumIdentification.octets), cle);
     };
+    auto porte = [&](const FicheIdentite& f) { return !f.NumIdentification.supprime() && nomme(f); };
     if (n > 0) {
         FicheIdentite f{};
         if (n > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) ||
@@ -57,12 +60,26 @@ int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIde
         return n;
     }
     int trouve = 0;
+    std::vector<int> supprimes;
     AnimauxLus::parcourt(false, false, [&](int k, const FicheIdentite* f, const FicheGenea*, const FicheSortie*) {
-        if (!f || !porte(*f)) return;
+        if (!f) return;
+        if (f->NumIdentification.supprime()) supprimes.push_back(k);
+        if (!porte(*f)) return;
         trouve = k;
         identite = *f;
     });
-    return trouve;
+    if (trouve > 0 || supprimes.empty() || cle.isEmpty()) return trouve;
+    // None live: a deleted animal's identity record no longer names it, but its state record, which
+    // the deletion leaves in place, still does.
+    const QByteArray etats = Fichiers::litTout(Etats::Fichier);
+    for (auto k = supprimes.rbegin(); k != supprimes.rend(); ++k) {
+        if (qint64(*k) * FicheEtat::Longueur > etats.size() || !nomme(Enregistrements::depuis<FicheEtat>(etats, *k))) continue;
+        FicheIdentite f{};
+        if (!Enregistrements::lit(Animaux::Identites.fichier, *k, f)) return 0;
+        identite = f;
+        return *k;
+    }
+    return 0;
 }
 
 ResultatAjout Viandes::ajoute(std::vector<FicheViande>& fiches, const Charges& charges) {

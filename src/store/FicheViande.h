@@ -98,7 +98,9 @@ bool estPesee(const FicheViande& f);
 
 // The animal (individual, group or litter) that weighings of this identification and rank are
 // for, its identity record put in `identite`: animal `n`, when above 0, if its live record carries
-// them, else 0; with `n` 0, the last live animal that carries them, 0 when none does.
+// them, else 0; with `n` 0, the last live animal that carries them, else the last deleted animal
+// whose state record still carries them (its identity record, marked deleted: a save handed it is
+// refused), 0 when none does (weighings that name no animal).
 int animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite);
 
 // Appends weighings at the numbers after the counter, and the counter, in one save; refused whole,

@@ -108,21 +108,23 @@ void enregistreSortie(S&, Fenetre* f) { S::clique(static_cast<CarteSortie*>(f)->
 void enregistrePesee(S&, Fenetre* f) { S::clique(static_cast<FeuillePesee*>(f)->Command1(0)); }
 void enregistreGenealogie(S&, Fenetre* f) { S::clique(static_cast<FenetreGenealogie*>(f)->Command1()); }
 
+// "Voir la Fiche complète" on ROSA's weighing in the growth register, which keeps her weighings once
+// she is deleted.
+Fenetre* peseeDuRegistre(S&) {
+    auto* v = static_cast<Viande*>(S::ouvre(Viande::nom()));
+    Grille* g = v->Grid1();
+    const int l = int(S::colonne(g, 1).indexOf(Truie)) + 1;
+    EXPECT_GT(l, 0);
+    g->setRow(l);
+    g->setCol(1);
+    v->Grid1_DblClick();
+    v->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotFiche"))->trigger();
+    return pese(Fenetres::get<Viande_Pesee>());
+}
+
 const std::vector<CasAnimalSupprime> Cas = {
-    {"PeseeDuRegistreDeCroissance", ferme,
-     [](S&) -> Fenetre* {
-         // "Voir la Fiche complète" on ROSA's weighing in the growth register.
-         auto* v = static_cast<Viande*>(S::ouvre(Viande::nom()));
-         Grille* g = v->Grid1();
-         const int l = int(S::colonne(g, 1).indexOf(Truie)) + 1;
-         EXPECT_GT(l, 0);
-         g->setRow(l);
-         g->setCol(1);
-         v->Grid1_DblClick();
-         v->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotFiche"))->trigger();
-         return pese(Fenetres::get<Viande_Pesee>());
-     },
-     1, enregistrePesee},
+    {"PeseeDuRegistreDeCroissance", ferme, peseeDuRegistre, 1, enregistrePesee},
+    {"PeseeDuRegistreDUnAnimalDejaSupprime", ferme, peseeDuRegistre, 1, enregistrePesee, {}, true},
     {"PeseeDeLaPortee", ferme,
      [](S&) -> Fenetre* {
          // The event option "Pesée" of the litter record.
