@@ -71,11 +71,6 @@ void CarteAnimal::installeNombre(QLineEdit* t, const std::function<void()>& sort
     t->installEventFilter(this);
 }
 
-std::optional<FicheLot> CarteAnimal::lotChoisi(QComboBox* c) {
-    if (c->currentIndex() < 0 || c->currentText() != c->itemText(c->currentIndex())) return std::nullopt;
-    return Lots::lit(c->currentData(ListesChoix::RoleNumero).toInt());
-}
-
 void CarteAnimal::ouvreListe(const QStringList& listes, int index) {
     if (index < 0 || index >= listes.size() || listes[index].isEmpty()) return;
     AjoutRapide::ouvre(listes[index]);

@@ -63,10 +63,6 @@ protected:
     // takes digits only.
     void installeNombre(QLineEdit* t, const std::function<void()>& sortie, bool chiffresSeuls = false);
 
-    // The lot chosen in a lot list: the record of the chosen item's lot, nothing when no item is
-    // chosen or a text was typed over it.
-    static std::optional<FicheLot> lotChoisi(QComboBox* c);
-
     // A "+" button: the list window that `listes` names for that index opens for a quick add
     // (nothing when the program has no such window yet).
     static void ouvreListe(const QStringList& listes, int index);

@@ -181,7 +181,8 @@ void CarteEntree::remplitRaces(bool commeStockes) {
 
 // The quick adds of the card: each tag reloads its combos. The list of entries is only reloaded
 // by the edit card, which shows it; the supplier list of the edit card's purchase is reloaded, the
-// others' emptied; a lot chosen again shows its boxes.
+// others' emptied; a lot still chosen after the reload (the one chosen before, or the one just
+// created) shows its boxes.
 void CarteEntree::RechargeApresAjout() {
     const bool consultation = m_.genre == Genre::Consultation;
     std::vector<AjoutRapide::Entree> table;
@@ -196,10 +197,8 @@ void CarteEntree::RechargeApresAjout() {
     table.push_back({ListesPlus[5], [this] { return Combo1(5); }, [this] { remplitTiers(Combo1(5), Tiers::FournisseursDivers); }});
     table.push_back({ListesPlus[6], [this] { return Combo1(6); },
                      [this] { remplitReference(Combo1(6), FichiersListes::Categories, true); }});
-    table.push_back({ListesPlus[7], [this] { return Combo1(7); }, [this] { remplitLots(Combo1(7)); }, [this] {
-                         // The lot boxes show the lot chosen, none when no lot is chosen.
-                         if (Combo1(7)->currentIndex() >= 0) AfficheLotEntree(7);
-                     }});
+    table.push_back({ListesPlus[7], [this] { return Combo1(7); }, [this] { remplitLots(Combo1(7)); },
+                     [this] { AfficheLotEntree(7); }});
     AjoutRapide::rechargeApresAjout(table);
 }
 

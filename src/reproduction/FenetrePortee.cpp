@@ -162,9 +162,7 @@ void FenetrePortee::remplitRaces(bool commeStockes) {
 }
 
 void FenetrePortee::afficheLot(int i, QLineEdit* localisation, QLineEdit* site, ChampDateMasque* debut, QTextEdit* observation) {
-    QComboBox* c = Combo1(i);
-    if (c->currentIndex() < 0 || c->currentText() != c->itemText(c->currentIndex())) return;
-    const auto lot = Lots::lit(c->currentData(ListesChoix::RoleNumero).toInt());
+    const auto lot = ListesChoix::lotChoisi(Combo1(i));
     if (!lot) return;
     if (localisation) localisation->setText(lot->Localisation.trimmed());
     if (site) site->setText(lot->SiteBatiment.trimmed());

@@ -286,7 +286,7 @@ void ArbreGenealogique::rechargeApresAjout(int i, Reproducteurs::Cartes cartes) 
     ModeleCartes* m = estMere(2 * j) ? meres_ : peres_;
     QSet<int> avant;
     for (int r = 0; r < m->cartes().taille(); ++r) avant.insert(m->cartes().numero(r));
-    const int choisie = numero(j)->currentIndex();
+    const int choisie = ListeDeroulante::choixDe(numero(j));
     const int carteChoisie = choisie >= 0 && choisie < m->rowCount() ? m->cartes().numero(choisie) : 0;
     QStringList numeros, noms;
     for (int k = 0; k < NbCases; ++k) {
@@ -378,7 +378,7 @@ void ArbreGenealogique::choisitAscendant(int i, int p) {
 void ArbreGenealogique::effaceChoix(int i) {
     const int j = i / 2;
     // Where the ways say so, a text typed without a choice is emptied alone.
-    if (plan_.effaceSelonChoix && combos_[i]->currentIndex() < 0) {
+    if (plan_.effaceSelonChoix && ListeDeroulante::choixDe(combos_[i]) < 0) {
         combos_[i]->setEditText(QString());
         return;
     }

@@ -2,11 +2,30 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
+    // Tab and click give the focus, the wheel does not: it must not make the list its own.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!finDeSaisie_) emit choisi(index);
+        if (finDeSaisie_) return;
+        // The farmer picked the item the toolkit had matched: it is his now.
+        courantDeLaBoite_ = false;
+        emit choisi(index);
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { courantDeLaBoite_ = finDeSaisie_; });
+}
+
+int ListeDeroulante::choix() const {
+    const int i = currentIndex();
+    if (i < 0 || courantDeLaBoite_ || (isEditable() && currentText() != itemText(i))) return -1;
+    return i;
+}
+
+int ListeDeroulante::choixDe(QComboBox* c) {
+    if (ListeDeroulante* l = de(c)) return l->choix();
+    const int i = c->currentIndex();
+    return i >= 0 && (!c->isEditable() || c->currentText() == c->itemText(i)) ? i : -1;
 }
 
 // Leaving an editable box (for another field, another window or its own drop-down) finishes its
@@ -26,4 +45,13 @@ void ListeDeroulante::keyPressEvent(QKeyEvent* e) {
     finDeSaisie_ = avant || fin;
     QComboBox::keyPressEvent(e);
     finDeSaisie_ = avant;
+}
+
+// The wheel over a list the farmer is not in goes on to what lies beneath it.
+void ListeDeroulante::wheelEvent(QWheelEvent* e) {
+    if (!hasFocus()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }

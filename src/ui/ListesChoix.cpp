@@ -9,6 +9,7 @@
 #include "store/FicheProposition.h"
 #include "store/FicheTiers.h"
 #include "store/Texte.h"
+#include "ui/ListeDeroulante.h"
 
 namespace ListesChoix {
 
@@ -122,8 +123,9 @@ QString cle(const QComboBox* c, int i) {
 void rechargeEnGardant(QComboBox* c, const std::function<void()>& remplis) {
     QSet<QString> avant;
     for (int i = 0; i < c->count(); ++i) avant.insert(cle(c, i));
-    const int choisi = c->currentIndex();
-    const bool itemChoisi = choisi >= 0 && (!c->isEditable() || c->currentText() == c->itemText(choisi));
+    // An item the toolkit matched to the text of an editable list is no choice: the text is kept.
+    const int choisi = ListeDeroulante::choixDe(c);
+    const bool itemChoisi = choisi >= 0;
     const QString cleChoisie = itemChoisi ? cle(c, choisi) : QString();
     const QString texteSaisi = c->currentText();
     remplis();
@@ -143,6 +145,12 @@ void rechargeEnGardant(QComboBox* c, const std::function<void()>& remplis) {
     }
     c->setCurrentIndex(-1);
     if (c->isEditable() && !itemChoisi) c->setEditText(texteSaisi);
+}
+
+std::optional<FicheLot> lotChoisi(QComboBox* c) {
+    const int i = ListeDeroulante::choixDe(c);
+    if (i < 0) return std::nullopt;
+    return Lots::lit(c->itemData(i, RoleNumero).toInt());
 }
 
 QString texteEnregistre(const QString& texte) {

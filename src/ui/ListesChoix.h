@@ -1,10 +1,13 @@
 #pragma once
 // The choice lists of the entry cards and list windows: one set of item roles, the fillers of a
 // reference list, an address list and the lots, setting a combo's text, the reload that keeps the
-// user's choice, and the text pair of the plain-text boxes whose records keep CR LF between lines.
+// user's choice, the lot chosen in a lot list, and the text pair of the plain-text boxes whose
+// records keep CR LF between lines.
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "store/FicheLot.h"
 #include "store/FicheProposition.h"
 #include "store/FichierCompte.h"
 
@@ -43,6 +46,11 @@ void choisitEgal(QComboBox* c, const QString& membre, int largeur);
 // whose key was not there before), otherwise what the user had chosen, or the text typed into an
 // editable list.
 void rechargeEnGardant(QComboBox* c, const std::function<void()>& remplis);
+
+// The lot chosen in a lot list, as the list shows it; none when no lot is chosen or its record
+// cannot be read. A lot's text shown or typed is no choice, even once the toolkit has matched it to
+// the lot's item.
+std::optional<FicheLot> lotChoisi(QComboBox* c);
 
 // Text as records keep it: every line break (LF, CR LF, paragraph or line separators) as CR LF.
 QString texteEnregistre(const QString& texte);

@@ -1,7 +1,8 @@
 // The lists whose choice fills other fields (the lot boxes of the cards, the pedigree's ancestors,
 // the weighing sheet's growth types), each loaded showing the text of one of its items: leaving the
-// list by Tab, by a click elsewhere or by program, or Enter in it, changes no field of the window;
-// a real pick of another item with the mouse fills the fields as the window does.
+// list by Tab, by a click elsewhere or by program, or Enter in it, or the wheel over it while another
+// field has the focus, changes no field of the window; a real pick of another item with the mouse
+// fills the fields as the window does.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QSet>
@@ -20,6 +21,7 @@
 #include "identification/Ident_Sorties.h"
 #include "identification/Ident_Sorties_Engr.h"
 #include "identification/Ident_Sorties_Engr_Cons.h"
+#include "movements/PropAnimLots.h"
 #include "reproduction/Repro_Entrees.h"
 #include "reproduction/Repro_Entrees_Cons.h"
 #include "store/EnregistrementAnimal.h"
@@ -284,6 +286,14 @@ TEST_P(ChoixListes, LaListeNeRemplitQueSurUnChoix) {
         laisseFiler();
         EXPECT_EQ(etat(f), avant);
     }
+    {
+        SCOPED_TRACE("molette sur la liste sans le focus");
+        QTest::mouseClick(autre, Qt::LeftButton);
+        ASSERT_TRUE(attends([&] { return autre->hasFocus(); }));
+        molette(liste);
+        laisseFiler();
+        EXPECT_EQ(etat(f), avant);
+    }
     EXPECT_TRUE(repondeur.boites.isEmpty());
 
     choisitALaSouris(liste, cas.autre);
@@ -293,8 +303,10 @@ TEST_P(ChoixListes, LaListeNeRemplitQueSurUnChoix) {
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, ChoixListes, ::testing::ValuesIn(Cas), nomDuChoix);
 
-// A card opened on stored records, the focus walked through all its fields with Tab, one field
-// typed, saved: on disk only the typed field differs from what was loaded.
+// A card opened on stored records, the focus walked through all its fields with Tab, then what the
+// farmer does besides that chooses nothing (a quick add opened and closed unused, the wheel over a
+// list he is not in), one field typed, saved: on disk only the typed field differs from what was
+// loaded.
 struct CasTabulation {
     std::string nom;
     std::function<void(FenetresOuvertes&)> prepare;
@@ -338,6 +350,30 @@ void corrige(QLineEdit* t, const QString& texte) {
     QTest::keyClicks(t, texte);
 }
 
+// A window closed as the farmer closes it, and the window it leaves active again.
+void fermeEtRevientA(Fenetre& fermee, Fenetre* active) {
+    ASSERT_TRUE(fermee.isVisible());
+    fermee.close();
+    ASSERT_TRUE(FenetresOuvertes::attends([&] { return Fenetres::active() == active && active->isActiveWindow(); }));
+}
+
+// The lot card opened by a lot "+" of `carte` and closed without saving.
+void plusDuLotFerme(QPushButton* plus, Fenetre* carte) {
+    QTest::mouseClick(plus, Qt::LeftButton);
+    FenetresOuvertes::laisseFiler();
+    fermeEtRevientA(Fenetres::get<PropAnimLots>(), carte);
+}
+
+// The edit card's invoice typed, then "Enregistrement".
+void factureEnregistree(Fenetre* f) {
+    auto* c = static_cast<Ident_Entrees_Cons*>(f);
+    ChoixListes::tape(c->Text(3), QStringLiteral("F-123"));
+    ChoixListes::clique(c->Command1(1));
+}
+QByteArray factureF123(QByteArray r) {
+    return r.replace(607, 15, QByteArray("F-123").leftJustified(15));
+}
+
 // The sow NINA in lot 1, her birth date stored partial as an older file holds it.
 void ninaEnLot(FenetresOuvertes& t) {
     deuxLots(t);
@@ -377,6 +413,7 @@ void sortieDePorteePuisLotDeplace(FenetresOuvertes& t) {
 }
 
 const QString Identites = QStringLiteral("\\Identite\\Identites.fic");
+const QString Genealogies = QStringLiteral("\\Identite\\Généa.fic");
 const QString EvenementsPortees = QStringLiteral("\\Identite\\Portées.fic");
 
 const std::vector<CasTabulation> Tabulations = {
@@ -386,10 +423,45 @@ const std::vector<CasTabulation> Tabulations = {
      [](Fenetre* f) {
          auto* c = static_cast<Ident_Entrees_Cons*>(f);
          EXPECT_EQ(c->MaskEdBoxDate(3)->text(), QStringLiteral("1_/06/2023"));
-         ChoixListes::tape(c->Text(3), QStringLiteral("F-123"));
-         ChoixListes::clique(c->Command1(1));
+         factureEnregistree(f);
      },
-     [](QByteArray r) { return r.replace(607, 15, QByteArray("F-123").leftJustified(15)); }},
+     factureF123},
+    // The lot box left shows the lot's text: the toolkit has chosen that item, the farmer has not.
+    {"FicheDeModification_PlusDuLotFerme", ninaEnLot,
+     carteDeLAnimal1<Ident_Entrees_Cons>,
+     Identites, 1, 1288,
+     [](Fenetre* f) {
+         plusDuLotFerme(static_cast<Ident_Entrees_Cons*>(f)->CommandPlus(7), f);
+         factureEnregistree(f);
+     },
+     factureF123},
+    {"FicheDeModification_PlusDuLotDeLaSortieFerme", ninaEnLot,
+     carteDeLAnimal1<Ident_Entrees_Cons>,
+     Identites, 1, 1288,
+     [](Fenetre* f) {
+         QTest::mouseClick(static_cast<Ident_Entrees_Cons*>(f)->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+         FenetresOuvertes::laisseFiler();
+         auto& sortie = Fenetres::get<Ident_Sorties>();
+         ASSERT_TRUE(sortie.isVisible());
+         plusDuLotFerme(sortie.CommandPlus(3), &sortie);
+         fermeEtRevientA(sortie, f);
+         factureEnregistree(f);
+     },
+     factureF123},
+    // The stored mother kept, with the ancestors stored with her.
+    {"Genealogie_MoletteSurLaMere", pedigree,
+     carteDeLAnimal1<IdentGenealogieCons>,
+     Genealogies, 1, 1804,
+     [](Fenetre* f) {
+         auto* g = static_cast<FenetreGenealogie*>(f);
+         QTest::mouseClick(g->RichTextBox()->viewport(), Qt::LeftButton);
+         ASSERT_TRUE(FenetresOuvertes::attends([&] { return g->RichTextBox()->hasFocus(); }));
+         ChoixListes::molette(g->arbre()->numero(0));
+         QTest::keyClicks(g->RichTextBox(), QStringLiteral("Vue"));
+         ChoixListes::clique(g->Command1());
+     },
+     // The key block comes from the current-animal file, which this farm leaves empty.
+     [](QByteArray r) { return r.replace(1496, 200, QByteArray("Vue").leftJustified(200)); }, 64},
     {"NouvelleSortieDePortee", [](FenetresOuvertes& t) { animalEnLot(t, true); },
      carteDeLAnimal1<Ident_Sorties_Engr>,
      EvenementsPortees, 1, 529,

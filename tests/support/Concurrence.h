@@ -49,6 +49,7 @@ public:
     using Banc::existe;
     using Banc::fiche;
     using Banc::laisseFiler;
+    using Banc::molette;
     using Banc::ligne;
     using Banc::lit;
     using Banc::ouvre;

@@ -207,9 +207,22 @@ TEST_F(Kit, UnChoixDeListeSeulementQuandLeFermierChoisit) {
         activesSansChoix += int(actives.size()) - avant;
         EXPECT_EQ(choix, QList<int>());
         EXPECT_EQ(liste->currentText(), QStringLiteral("0001 Maternité"));
+        // Whatever item the toolkit now shows as current, the farmer has chosen none.
+        EXPECT_EQ(ListeDeroulante::de(liste)->choix(), -1);
     }
     // The toolkit's signal does fire on these: the fault the kit's choice keeps from the cards.
     EXPECT_GT(activesSansChoix, 0);
+
+    // The wheel over lists that have not the focus changes neither, nor takes the focus.
+    charge();
+    QTest::mouseClick(autre, Qt::LeftButton);
+    ASSERT_TRUE(attends([&] { return autre->hasFocus(); }));
+    molette(liste);
+    molette(fixe);
+    EXPECT_EQ(choix, QList<int>());
+    EXPECT_EQ(liste->currentText(), QStringLiteral("0001 Maternité"));
+    EXPECT_EQ(fixe->currentIndex(), 0);
+    EXPECT_TRUE(autre->hasFocus());
 
     // Picks: with the mouse in the drop-down list (the item shown included), with the arrow keys.
     charge();
@@ -217,10 +230,19 @@ TEST_F(Kit, UnChoixDeListeSeulementQuandLeFermierChoisit) {
     EXPECT_EQ(choix, QList<int>({1}));
     choisitALaSouris(liste, 1);
     EXPECT_EQ(choix, QList<int>({1, 1}));
+    // The list keeps the pick while it shows it, not once a text is typed over it.
+    EXPECT_EQ(ListeDeroulante::de(liste)->choix(), 1);
+    touche(liste, Qt::Key_Backspace);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("0002 Engrai"));
+    EXPECT_EQ(ListeDeroulante::de(liste)->choix(), -1);
     touche(liste, Qt::Key_Up);
     EXPECT_EQ(choix, QList<int>({1, 1, 0}));
     fixe->setFocus();
     touche(fixe, Qt::Key_Down);
     EXPECT_EQ(choix, QList<int>({1, 1, 0, 1}));
+    // The wheel over the list in use picks.
+    liste->setFocus();
+    molette(liste);
+    EXPECT_EQ(choix, QList<int>({1, 1, 0, 1, 1}));
 }
 }  // namespace
