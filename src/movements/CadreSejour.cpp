@@ -90,8 +90,8 @@ void FenetreSejour::Form_Activate() {
     Lieux::RechargeApresAjout(Combo1(1));
 }
 
-bool FenetreSejour::dateDonnee(ChampDateMasque* champ) {
-    if (ChampDateMasque::dateComplete(champ->text())) return true;
+bool dateDonnee(ChampDateMasque* champ, bool stockee) {
+    if ((stockee && !champ->saisi()) || ChampDateMasque::dateComplete(champ->text())) return true;
     Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
     champ->setFocus();
     return false;

@@ -31,6 +31,11 @@ struct CadreSejour {
     Lots::Sejour sejour() const;
 };
 
+// A stay's first day must be a whole date: otherwise "Veuillez renseigner la date", the box has the
+// focus, and false. With `stockee`, the box shows the stored day of the stay being changed: as long
+// as the farmer has not typed in it, that day is kept as it stands, whole or not.
+bool dateDonnee(ChampDateMasque* champ, bool stockee = false);
+
 // A window built around a stay frame (the lot move and the movement correction): the frame's
 // controls by their design names, the calendar frame its date boxes open, and the building list
 // reloaded when the window comes back after a quick add.
@@ -60,8 +65,6 @@ protected:
     // working date.
     void chargeSejour();
     void Form_Activate() override;
-    // A stay's day must be given: otherwise "Veuillez renseigner la date" and the box has the focus.
-    static bool dateDonnee(ChampDateMasque* champ);
 
     CadreSejour sejour_;
 };

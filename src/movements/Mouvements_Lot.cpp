@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "movements/CadreSejour.h"
 #include "movements/Mouvements.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -166,11 +167,7 @@ void ListeLot::chargeChangement(bool ligne) {
 
 void ListeLot::EnregistreChangementLot() {
     ChampDateMasque* date = MaskEdBoxDate(2);
-    if (!ChampDateMasque::dateComplete(date->text())) {
-        Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
-        date->setFocus();
-        return;
-    }
+    if (!dateDonnee(date)) return;
     Grille* g = Grid1();
     const int ligne = ligneAnimal(*g, changement_.animal);
     if (ligne < 0 || changement_.texteLot.trimmed().isEmpty()) return;

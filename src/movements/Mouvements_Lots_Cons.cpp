@@ -51,7 +51,7 @@ void Mouvements_Lots_Cons::montreMouvement() {
 }
 
 void Mouvements_Lots_Cons::Command1_Click() {
-    if (!dateDonnee(MaskEdBoxDate(2))) return;
+    if (!dateDonnee(MaskEdBoxDate(2), true)) return;
     const Lots::ResultatLot r = Lots::corrigeMouvement(mouvement_, sejour_.sejour(), charges_);
     const bool fait = SignaleAjout(r.ecriture);
     if (!fait && r.ecriture.etat != ResultatAjout::Modifie) return;

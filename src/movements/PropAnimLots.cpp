@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <utility>
 
+#include "movements/CadreSejour.h"
 #include "movements/LignesLots.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -153,11 +154,7 @@ void PropAnimLots::Command1_Click() {
         Text1()->setFocus();
         return;
     }
-    if (!ChampDateMasque::dateComplete(MaskEdBoxDate(0)->text())) {
-        Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
-        MaskEdBoxDate(0)->setFocus();
-        return;
-    }
+    if (!dateDonnee(MaskEdBoxDate(0), lotChoisi_ > 0)) return;
     const Lots::Sejour sejour{Combo1(0)->currentText(), Combo1(1)->currentText(), MaskEdBoxDate(0)->text(), QString(),
                               ListesChoix::texteEnregistre(RichTextBox())};
     const Lots::ResultatLot r =

@@ -97,6 +97,8 @@ void ChampMasque::vide() {
 void ChampMasque::refuse() {
     Messages::bip();
     vide();
+    // The box emptied in answer to the farmer's keys holds his entry: the checks of typed input see it.
+    saisi_ = true;
 }
 
 int ChampMasque::chiffresEnTete(const QString& texte, int debut, int longueur) {

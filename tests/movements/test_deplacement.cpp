@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include "BancLots.h"
@@ -149,8 +150,9 @@ TEST_F(Deplacements, CorrectionDUnLieuHorsDeLaListe) {
     auto& c = ouvre<Mouvements_Lots_Cons>();
     EXPECT_EQ(c.Combo1(1)->currentText(), u"Ancien Bât"_qs);
     EXPECT_EQ(c.Combo1(1)->count(), 3);
-    // An empty "Du" is refused.
-    c.MaskEdBoxDate(2)->vide();
+    // A "Du" the farmer empties is refused.
+    c.MaskEdBoxDate(2)->setFocus();
+    QTest::keyClick(c.MaskEdBoxDate(2), Qt::Key_Backspace);
     repondOK();
     clique(c.Command1());
     EXPECT_EQ(repondeur.boites.size(), 1);

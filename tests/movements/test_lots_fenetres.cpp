@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include "BancLots.h"
+#include "movements/Mouvements_Lots_Cons.h"
 #include "movements/PropAnimLots.h"
 #include "store/FicheLot.h"
 #include "store/Fichiers.h"
@@ -312,4 +314,84 @@ TEST_F(FenetresLots, PlusDeLaListeDesBatiments) {
     EXPECT_EQ(c.Combo1(1)->currentText(), u"Est Quarantaine"_qs);
     EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
 }
+}  // namespace
+
+namespace {
+// Lot 1 stored with a first day that is not a whole date, as an older file may hold one, in its lot
+// record and its current movement.
+struct DateAncienne {
+    const char* nom;
+    const char* date;
+};
+void PrintTo(const DateAncienne& d, std::ostream* os) { *os << d.date; }
+const DateAncienne DatesAnciennes[] = {
+    {"JourHorsDuMois", "31/02/2024"},
+    {"AnneeAvant1900", "01/02/1899"},
+    {"Partielle", "1_/05/2024"},
+};
+
+class DateStockee : public FenetresLots, public ::testing::WithParamInterface<std::tuple<DateAncienne, bool>> {
+protected:
+    QString date() const { return QString::fromLatin1(std::get<0>(GetParam()).date); }
+    bool surLaFiche() const { return std::get<1>(GetParam()); }
+    Lot lot1(const QString& observation) const {
+        return {1, 1, 1, u"Engrais A"_qs, u""_qs, u"Sud Bât 2"_qs, date(), u"__/__/____"_qs, observation};
+    }
+    // Lot 1 shown as the farmer reaches it: picked on the lot card, or its movement opened for
+    // correction. The date box, the remark and "Enregistrer".
+    struct Vue {
+        ChampDateMasque* date;
+        QTextEdit* remarque;
+        QPushButton* enregistrer;
+    };
+    Vue ouvreLeLot1() {
+        if (surLaFiche()) {
+            auto& c = ouvre<PropAnimLots>();
+            presseElement(c.List0(), 0);
+            return {c.MaskEdBoxDate(0), c.RichTextBox(), c.Command1()};
+        }
+        Module1.NumFicheLot = 1;
+        auto& c = ouvre<Mouvements_Lots_Cons>();
+        return {c.MaskEdBoxDate(2), c.RichTextBox(1), c.Command1()};
+    }
+};
+
+// The farmer corrects only the remark, passing through the date box: the save keeps the date as
+// stored. The same date emptied by the farmer is refused.
+TEST_P(DateStockee, UneRemarqueSEnregistreEtLaDateResteCommeStockee) {
+    lots({lot1(u"vu"_qs)});
+    mouvements({lot1(u"vu"_qs)});
+    Vue v = ouvreLeLot1();
+    ASSERT_EQ(v.date->text(), date());
+    QTest::mouseClick(v.date, Qt::LeftButton);
+    QTest::mouseClick(v.remarque->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(attends([&] { return v.remarque->hasFocus(); }));
+    QTest::keyClick(v.remarque, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(v.remarque, u" revu"_qs);
+    QTest::mouseClick(v.enregistrer, Qt::LeftButton);
+    laisseFiler();
+    EXPECT_TRUE(repondeur.boites.isEmpty()) << repondeur.boites.value(0).texte.toStdString();
+    EXPECT_EQ(repondeur.bips, 0);
+    EXPECT_EQ(lit(u"\\Identite\\Lots.fic"_qs), ficheLot(lot1(u"vu revu"_qs)));
+    EXPECT_EQ(lit(u"\\Identite\\MvtLots.fic"_qs), ficheLot(lot1(u"vu revu"_qs)));
+
+    const QByteArray lotsAvant = lit(u"\\Identite\\Lots.fic"_qs), mvtsAvant = lit(u"\\Identite\\MvtLots.fic"_qs);
+    v = ouvreLeLot1();
+    QTest::mouseClick(v.date, Qt::LeftButton);
+    QTest::keyClick(v.date, Qt::Key_Backspace);
+    EXPECT_EQ(v.date->text(), u"__/__/____"_qs);
+    repondOK();
+    QTest::mouseClick(v.enregistrer, Qt::LeftButton);
+    laisseFiler();
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, u"Veuillez renseigner la date"_qs);
+    EXPECT_EQ(lit(u"\\Identite\\Lots.fic"_qs), lotsAvant);
+    EXPECT_EQ(lit(u"\\Identite\\MvtLots.fic"_qs), mvtsAvant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, DateStockee, ::testing::Combine(::testing::ValuesIn(DatesAnciennes), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<DateStockee::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).nom) +
+                                    (std::get<1>(info.param) ? "_FicheDuLot" : "_CorrectionDuMouvement");
+                         });
 }  // namespace
