@@ -1,0 +1,114 @@
+// A window loaded while a save left waiting could not be completed, left open while the program is
+// idle, then saved once the disk works again: the save completes the waiting one first and is
+// refused, as made from a record changed since it was shown; saved again, it writes what the farmer
+// typed, for the subject it was opened on.
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <vector>
+
+#include "Fermes.h"
+#include "identification/Genealogie.h"
+#include "movements/PropAnimLots.h"
+#include "store/Fichiers.h"
+#include "store/Journal.h"
+#include "ui/ChampDateMasque.h"
+
+namespace {
+using F = FenetresOuvertes;
+
+const QString Attente = QStringLiteral("\\Identite\\Attente.fic");
+
+struct CasLecture {
+    const char* nom;
+    std::function<void()> prepare;
+    // The window opened, a remark typed at the keyboard; its save button.
+    std::function<QWidget*(F&)> ouvre;
+    // The file the save writes, and what it holds once saved.
+    QString fichier;
+    std::function<void(F&)> ecrit;
+    // What the farmer types again in the window shown afresh after the refusal.
+    std::function<void()> retape = [] {};
+};
+
+const std::vector<CasLecture> Cas = {
+    {"GenealogieDeLAnimal",
+     [] { Fermes::animal(false); },
+     [](F&) -> QWidget* {
+         Module1.NumFicheAnimal = 1;
+         auto& g = F::ouvreFenetre<IdentGenealogieCons>();
+         F::tape(g.RichTextBox(), QStringLiteral("Achetee"));
+         return g.Command1();
+     },
+     QStringLiteral("\\Identite\\Généa.fic"),
+     [](F& t) {
+         const QByteArray genea = t.lit(QStringLiteral("\\Identite\\Généa.fic"));
+         EXPECT_TRUE(genea.contains("FR12ABC_1234_12345"));
+         EXPECT_TRUE(genea.contains("Achetee"));
+     },
+     [] { F::tape(Fenetres::get<IdentGenealogieCons>().RichTextBox(), QStringLiteral("Achetee")); }},
+    {"FicheDeLot",
+     [] {},
+     [](F&) -> QWidget* {
+         auto& c = F::ouvreFenetre<PropAnimLots>();
+         F::tape(c.Text1(), QStringLiteral("Engrais B"));
+         c.MaskEdBoxDate(0)->setText(QStringLiteral("01/03/2026"));
+         return c.Command1();
+     },
+     QStringLiteral("\\Identite\\Lots.fic"),
+     [](F& t) {
+         EXPECT_EQ(t.lit(QStringLiteral("\\Identite\\CourLots.fic")), QByteArray("1\r\n"));
+         EXPECT_TRUE(t.lit(QStringLiteral("\\Identite\\Lots.fic")).contains("Engrais B"));
+     }},
+};
+
+class LecturesDepassees : public FenetresOuvertes, public ::testing::WithParamInterface<CasLecture> {};
+
+// The program idle: its event loop waits for the farmer a moment.
+void auRepos() {
+    QEventLoop boucle;
+    QTimer::singleShot(30, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+std::string nomDeLecture(const ::testing::TestParamInfo<CasLecture>& info) { return info.param.nom; }
+}  // namespace
+
+TEST_P(LecturesDepassees, RefuseeUneFoisPuisEnregistree) {
+    const CasLecture& cas = GetParam();
+    premierDemarrage();
+    cas.prepare();
+    // A save left waiting that cannot be completed: the file it writes is a folder.
+    ASSERT_TRUE(Fichiers::creeDossier(Attente));
+    ecrit(Journal::Fichier, Journal::encode({{Attente, -1, "x"}}));
+    Journal::revoit();
+    QWidget* bouton = cas.ouvre(*this);
+    ASSERT_NE(bouton, nullptr);
+    const QByteArray avant = lit(cas.fichier);
+    // The program idle, then the disk freed.
+    auRepos();
+    ASSERT_TRUE(QDir(dossier() + QStringLiteral("/Identite/Attente.fic")).removeRecursively());
+    auRepos();
+
+    repondOK();
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(Attente), QByteArray("x"));
+    EXPECT_FALSE(existe(Journal::Fichier));
+    EXPECT_EQ(lit(cas.fichier), avant);
+
+    cas.retape();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    laisseFiler();
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    cas.ecrit(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, LecturesDepassees, ::testing::ValuesIn(Cas), nomDeLecture);
