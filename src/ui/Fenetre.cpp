@@ -186,8 +186,17 @@ struct Geste {
                 relacheTouche = 0;
                 return true;
             }
-            case QEvent::Shortcut:
-                return touche && enCours() && static_cast<const QShortcutEvent*>(e)->key() == QKeySequence(touche);
+            case QEvent::ShortcutOverride: {
+                // A key that a shortcut takes comes no further: it is the last input all the same.
+                const auto* k = static_cast<const QKeyEvent*>(e);
+                if (!k->isAutoRepeat()) derniere = combinaison(k);
+                return false;
+            }
+            case QEvent::Shortcut: {
+                const bool meme = touche && enCours() && static_cast<const QShortcutEvent*>(e)->key() == QKeySequence(touche);
+                if (meme) touche = 0;
+                return meme;
+            }
             default:
                 return false;
         }

@@ -201,16 +201,20 @@ TEST_F(CycleDeVie, UneToucheUneSave) {
     auto* texte = f.controle<QLineEdit>(QStringLiteral("Text1"));
     QApplication::setActiveWindow(&f);
     // The space bar on the button; Enter in the field, which saves too.
-    const std::vector<std::pair<Qt::Key, QWidget*>> cles = {{Qt::Key_Space, bouton}, {Qt::Key_Return, texte}};
-    for (const auto& [cle, cible] : cles) {
-        SCOPED_TRACE(cle);
+    struct Cle {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        QWidget* cible;
+    };
+    for (const Cle& c : {Cle{Qt::Key_Space, {}, bouton}, Cle{Qt::Key_Return, {}, texte}}) {
+        SCOPED_TRACE(c.touche);
         f.saves = 0;
-        cible->setFocus();
-        QTest::keyClick(cible, cle);
+        c.cible->setFocus();
+        QTest::keyClick(c.cible, c.touche, c.modificateurs);
         ASSERT_EQ(f.saves, 1);
         ASSERT_TRUE(texte->hasFocus());
         QTest::qWait(120);
-        QTest::keyClick(texte, cle);
+        QTest::keyClick(texte, c.touche, c.modificateurs);
         EXPECT_EQ(f.saves, 1);
         EXPECT_EQ(texte->text(), QString());
         QTest::keyClicks(texte, QStringLiteral("a b"));
