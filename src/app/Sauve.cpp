@@ -23,6 +23,7 @@
 #include "store/Journal.h"
 #include "ui/Controles.h"
 #include "ui/Couleurs.h"
+#include "ui/ListeDeroulante.h"
 #include "ui/Navigation.h"
 #include "ui/Twips.h"
 
@@ -59,7 +60,8 @@ void Sauve::construire() {
 
     etiquette(s, QStringLiteral("Label1"), QStringLiteral("Lecteur de sauvegarde"), {120, 120, 3615, 255}, {});
 
-    drive1_ = Controles::place(new QComboBox(s), QStringLiteral("Drive1"), {120, 480, 3615, 315});
+    // The kit's list, so that the wheel changes the drive only while the list has the focus.
+    drive1_ = Controles::place(new ListeDeroulante(s), QStringLiteral("Drive1"), {120, 480, 3615, 315});
 
     etiquette(s, QStringLiteral("Label3"),
               QStringLiteral("Pour graver vos sauvegardes sur cédérom, utilisez votre logiciel de gravure"), {120, 960, 3615, 495},

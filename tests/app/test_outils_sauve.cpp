@@ -79,6 +79,10 @@ TEST_F(Sauvegarde, ListeDesLecteursEtDossierDeSauvegarde) {
     EXPECT_EQ(lecteurs->itemText(1), disque_);
     QLabel* dossierSauvegarde = s.controle<QLabel>("Label4");
     EXPECT_EQ(dossierSauvegarde->text(), cle_ + "/KESTRANESAV/");
+    // The wheel over the list changes the drive only once the farmer is in the list.
+    s.controle<QPushButton>("Command1")->setFocus();
+    molette(lecteurs);
+    EXPECT_EQ(lecteurs->currentIndex(), 0);
     lecteurs->setCurrentIndex(1);
     EXPECT_EQ(dossierSauvegarde->text(), disque_ + "/KESTRANESAV/");
     // The root of the file system gives no doubled separator.
