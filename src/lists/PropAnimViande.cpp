@@ -327,6 +327,7 @@ void PropAnimViande::Command2_Click() {
     ajouteAge(l, age->text(), Conversions::Nombre(Conversions::Val(TextInteger(6)->text())),
               Conversions::Sature<int>(Conversions::Val(TextInteger(7)->text())));
     Command3_Click();
+    resteApresEnregistrement();
 }
 
 void PropAnimViande::Command3_Click() {

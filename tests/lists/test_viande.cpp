@@ -142,6 +142,34 @@ TEST_F(Parametrage, CourbeDeCroissance) {
     EXPECT_EQ(lit(Courbe), attendu);
 }
 
+// The space bar pressed twice on "Enregistrer" of an age, at a farmer's pace: one age added, and the
+// field the focus went to afterwards keeps its value.
+TEST_F(Parametrage, UnAgeParGeste) {
+    f().afficher();
+    QApplication::setActiveWindow(&f());
+    clique(bouton(0));
+    tape(f().TextInteger(5), QStringLiteral("7"));
+    bouton(2)->setFocus();
+    QTest::keyClick(bouton(2), Qt::Key_Space);
+    laisseFiler();
+    ASSERT_EQ(list0()->count(), 16);
+    QWidget* suivant = QApplication::focusWidget();
+    ASSERT_NE(suivant, nullptr);
+    const QList<QLineEdit*> champs = f().findChildren<QLineEdit*>();
+    QStringList avant;
+    for (QLineEdit* c : champs) avant << c->text();
+    QTest::qWait(120);
+    QTest::keyClick(suivant, Qt::Key_Space);
+    laisseFiler();
+    QTest::keyClick(suivant, Qt::Key_Tab);
+    laisseFiler();
+    QStringList apres;
+    for (QLineEdit* c : champs) apres << c->text();
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(list0()->count(), 16);
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+}
+
 TEST_F(Parametrage, AuPlusCinquanteEtUnAges) {
     f().afficher();
     for (int age = 300; list0()->count() < PropAnimViande::AgesMax; ++age) ajouteAge(QString::number(age), QStringLiteral("1"), QStringLiteral("1"));
