@@ -372,10 +372,19 @@ QString bloque(const QString& echec) {
     return echec;
 }
 
+// Whether the reads of the window in hand predate the last completion: its mark is then renewed, as
+// the refusal makes it show its record afresh.
+bool lectureDepassee() {
+    const auto i = lectures.find(lecteurCourant);
+    if (i == lectures.end() || *i == completions) return false;
+    *i = completions;
+    return true;
+}
+
 // The last save or write was refused because the reads it was made from predate a completion.
 bool refusDepasse = false;
 QString refuseSiDepassee() {
-    refusDepasse = Journal::lectureDepassee();
+    refusDepasse = lectureDepassee();
     return refusDepasse ? Journal::Fichier : QString();
 }
 
@@ -625,13 +634,6 @@ void Journal::lecteur(const void* lecteur) {
 void Journal::oublieLecteur(const void* lecteur) {
     lectures.remove(lecteur);
     if (lecteurCourant == lecteur) lecteurCourant = nullptr;
-}
-
-bool Journal::lectureDepassee() {
-    const auto i = lectures.find(lecteurCourant);
-    if (i == lectures.end() || *i == completions) return false;
-    *i = completions;
-    return true;
 }
 
 void Journal::revoit() { libreDans.clear(); }

@@ -73,8 +73,8 @@ QString reprend();
 // every counted append, every write outside the journal (`Fichiers`): a save left waiting is never
 // written over. The file that could not be written, `Fichier` when the journal could not be removed;
 // empty when none is left waiting (and within the journal's own work). A read whose completion failed
-// since the last save or write and the last completion (`avantLecture`) refuses it the same way,
-// naming the file that blocked: what the save was made from may lack the waiting save.
+// since the last save or write (`avantLecture`) refuses it the same way, naming the file that
+// blocked: what the save was made from may lack the waiting save.
 QString termine();
 // The same before a write outside the journal to `fichier`, whose bytes were made from what the file
 // held before: when the waiting save wrote that file, the write is refused too (`fichier`), so that
@@ -100,13 +100,12 @@ QString bloquant();
 // before its handlers run (`lecteur`, null for none). A save or write made while that window's reads
 // predate the last completion of a waiting save (made by any read or write since, or not made while
 // the window read) is refused as made from a record changed since it was shown: once, for the window
-// then shows its record afresh (`lectureDepassee` renews its mark when it refuses).
-// `termine` and `termineAvantEcriture` refuse such a save (`Fichier` given as the file) and
-// `depassee` then tells why.
+// then shows its record afresh (its mark is renewed with the refusal). `termine` and
+// `termineAvantEcriture` refuse such a save (`Fichier` given as the file) and `depassee` then tells
+// why.
 void noteLecture(const void* lecteur);
 void lecteur(const void* lecteur);
 void oublieLecteur(const void* lecteur);
-bool lectureDepassee();
 bool depassee();
 
 // Forgets what is known of a waiting journal: the next read or write looks at the disk again (a
