@@ -45,6 +45,14 @@ protected:
         return s;
     }
     void lance(Sauve& s) { clique(s.controle<QPushButton>("Command1")); }
+    // A first backup of a first-run folder, its "Sauvegarde terminée" answered.
+    Sauve& premiereSauvegarde() {
+        premierDemarrage();
+        Sauve& s = ouvre();
+        repondOK();
+        lance(s);
+        return s;
+    }
 
     // Every file and folder below a folder, by relative path; folders map to a null array.
     static QMap<QString, QByteArray> arbre(const QString& racine) {
@@ -127,10 +135,7 @@ TEST_F(Sauvegarde, CopieFichierParFichierEtFichiersDeCommande) {
 }
 
 TEST_F(Sauvegarde, UneSecondeSauvegardeRemplaceLaPremiere) {
-    premierDemarrage();
-    Sauve& s = ouvre();
-    repondOK();
-    lance(s);
+    Sauve& s = premiereSauvegarde();
     ecrit("\\Agendas\\CourAgenda.fic", "7\r\n");
     ouvre();
     repondOK();
@@ -303,10 +308,7 @@ TEST_F(Sauvegarde, PasDePlacePourLesDeuxSauvegardes) {
 // file system that cannot swap two folders at once): the next backup puts the earlier one back
 // before anything else, and replaces it whole once done.
 TEST_F(Sauvegarde, SauvegardeArreteeEntreLesDeuxRenommages) {
-    premierDemarrage();
-    Sauve& s = ouvre();
-    repondOK();
-    lance(s);
+    Sauve& s = premiereSauvegarde();
     const QString cible = cle_ + "/KESTRANESAV";
     const auto avant = arbre(cible);
     ASSERT_TRUE(QDir().rename(cible, cible + ".ancienne.tramivo~"));
@@ -354,10 +356,7 @@ TEST_F(Sauvegarde, LaPlaceSeCompteEnBlocsDuLecteur) {
 // refused, naming where the earlier one is kept, and nothing is copied. Once its place is free, the
 // next backup puts it back, then replaces it whole.
 TEST_F(Sauvegarde, SauvegardePrecedenteQuiNePeutRevenirEstGardee) {
-    premierDemarrage();
-    Sauve& s = ouvre();
-    repondOK();
-    lance(s);
+    premiereSauvegarde();
     const QString cible = cle_ + "/KESTRANESAV";
     const auto avant = arbre(cible);
     ASSERT_TRUE(QDir().rename(cible, cible + ".ancienne.tramivo~"));
