@@ -60,11 +60,8 @@ void BlocNotes::construire() {
     s->setFont(police(8.25, true));
 
     // The note box first: it is first in the tab order.
-    texte_ = new QTextEdit(s);
-    texte_->setObjectName(QStringLiteral("Texte"));
+    texte_ = Controles::boiteTexte(s, QStringLiteral("Texte"), {120, 3360, 4215, 975}, true);
     texte_->setFont(police(9.75, false));
-    texte_->setTabChangesFocus(true);
-    Twips::place(texte_, 120, 3360, 4215, 975);
 
     const char16_t* lettres[3] = {u"G", u"I", u"S"};
     for (int i = 0; i < 3; ++i) {

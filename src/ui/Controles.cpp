@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -100,9 +101,26 @@ QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r) {
     return b;
 }
 
-QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r) {
-    auto* t = place(new QTextEdit(parent), nom, r);
-    t->setAcceptRichText(false);
+namespace {
+// The kit's text box. Where nothing owns the clipboard, X11 hands a paste data with no format at
+// all, and the toolkit's text box reads its first format unchecked: such data is not insertable.
+class BoiteTexte : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source && !source->formats().isEmpty() && QTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && !source->formats().isEmpty()) QTextEdit::insertFromMimeData(source);
+    }
+};
+}  // namespace
+
+QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, bool riche) {
+    auto* t = place(new BoiteTexte(parent), nom, r);
+    t->setAcceptRichText(riche);
     t->setTabChangesFocus(true);
     return t;
 }

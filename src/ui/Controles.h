@@ -77,8 +77,9 @@ QLineEdit* saisie(QWidget* parent, const QString& nom, const Rect& r, int longue
 QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
 // The "+" button that opens a list for a quick add: 12-point bold.
 QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r);
-// A plain-text box whose Tab moves to the next field.
-QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r);
+// A multi-line text box whose Tab moves to the next field: plain text unless `riche`. A paste of
+// data that has no format inserts nothing.
+QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, bool riche = false);
 // A box the user cannot type in, greyed.
 QLineEdit* grise(QLineEdit* t);
 
