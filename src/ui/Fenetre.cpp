@@ -110,36 +110,45 @@ const Fenetre* fenetreOuverte(QWidget* w) {
 }  // namespace
 
 namespace {
-// The gesture that made the last save: what of it may still come (a double-click's second press and
-// its release, or the same key pressed again) is dropped until the double-click interval has run.
+// The farmer's gesture. A double-click's second click belongs to the widget that took its first
+// press: delivered anywhere else (a box, a menu or a window that opened under the pointer), or
+// after that first click saved or opened or closed a window, the double-click and its release are
+// dropped. After a key saved, the same key pressed again within the double-click interval is
+// dropped likewise, and so are its repeats while it is held. Only the farmer's own input counts:
+// events the program sends itself neither end nor make a gesture.
 struct Geste {
-    QDeadlineTimer fin;           // when the rest of the gesture can no longer come
-    bool souris = false;          // a click saved: its double-click is dropped
-    int touche = 0;               // a key saved (key and modifiers): pressed again, it is dropped
-    bool relacheSouris = false;   // a double-click was dropped: so is its release
-    int relacheTouche = 0;        // a key press was dropped: so is its release
-    int derniere = 0;             // the last input: a key (key and modifiers), 0 for the mouse
-    // A press being delivered, by its event, its receiver and its time: the press that saved comes
-    // again to the parents its receiver left it to, and is no second press then.
-    struct Presse {
+    // An event being delivered: it comes again to the parents its receiver leaves it to, and is no
+    // new input then.
+    struct Livraison {
         const QEvent* evenement = nullptr;
-        const QObject* receveur = nullptr;
+        QPointer<const QObject> receveur;
         quint64 moment = 0;
-        bool memeQue(const Presse& p) const {
-            if (!evenement || evenement != p.evenement || moment != p.moment) return false;
-            for (const QObject* o = p.receveur ? p.receveur->parent() : nullptr; o; o = o->parent())
-                if (o == receveur) return true;
+        bool suite(const QEvent* e, const QObject* o, quint64 m) const {
+            if (!evenement || !receveur || e != evenement || m != moment) return false;
+            for (const QObject* p = receveur ? receveur->parent() : nullptr; p; p = p->parent())
+                if (p == o) return true;
             return false;
         }
     };
-    Presse courant;  // the press being delivered
-    Presse cause;    // the press that saved
+    Livraison courant;                   // the press being delivered
+    QPointer<const QObject> premierClic;  // the widget that took the last mouse press
+    bool agi = false;                    // since that press, a save, or a window opened or closed
+    bool relacheSouris = false;          // a double-click was dropped: so is its release
+    int touche = 0;                      // the key that saved (key and modifiers)
+    quint64 momentTouche = 0;            // its time, as the platform stamped it
+    QDeadlineTimer finTouche;            // the same for keys that carry no time (sent by tests)
+    bool tenue = false;                  // the key that saved is still held down
+    int relacheTouche = 0;               // a key press was dropped: so is its release
+    int derniere = 0;                    // the last input: a key (key and modifiers), 0 for the mouse
+    quint64 momentDerniere = 0;
 
+    // A save was made.
     void arme() {
-        fin = QDeadlineTimer(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        souris = derniere == 0;
+        agi = true;
         touche = activation(derniere) ? derniere : 0;
-        cause = courant;
+        momentTouche = momentDerniere;
+        finTouche = QDeadlineTimer(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        tenue = touche != 0;
     }
     // A key that presses a button: the space bar, Enter, a function key or an Alt shortcut.
     static bool activation(int cle) {
@@ -147,55 +156,74 @@ struct Geste {
         return k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter || (k >= Qt::Key_F1 && k <= Qt::Key_F35) ||
                (cle & Qt::AltModifier);
     }
-    bool enCours() const { return !fin.hasExpired(); }
+    // Whether a key pressed at `moment` comes within the double-click interval of the key that saved.
+    bool proche(quint64 moment) const {
+        const auto intervalle = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        if (moment && momentTouche) return moment >= momentTouche && moment - momentTouche < intervalle;
+        return !finTouche.hasExpired();
+    }
 
-    // Whether the event, sent to a widget, is the rest of the gesture that saved.
+    // Whether the event, sent to a widget, is the rest of a gesture and goes nowhere.
     bool reste(const QObject* o, const QEvent* e) {
-        const bool presse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress;
-        const Presse ici{e, o, presse ? static_cast<const QInputEvent*>(e)->timestamp() : 0};
-        if (presse && ici.memeQue(cause)) return false;
-        cause = {};
-        courant = presse ? ici : Presse{};
-        switch (e->type()) {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Shortcut) {
+            // A shortcut comes from the key the shortcut map took (its ShortcutOverride).
+            const bool meme = touche && static_cast<const QShortcutEvent*>(e)->key() == QKeySequence(touche) && proche(momentDerniere);
+            if (meme) touche = 0;
+            return meme;
+        }
+        if (!e->spontaneous()) return false;
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress) {
+            const quint64 m = static_cast<const QInputEvent*>(e)->timestamp();
+            if (courant.suite(e, o, m)) return false;
+            courant = {e, o, m};
+        } else if (t == QEvent::MouseButtonRelease || t == QEvent::KeyRelease) {
+            courant = {};  // the press has gone wherever it went
+        }
+        switch (t) {
             case QEvent::MouseButtonPress:
                 derniere = 0;
-                souris = false;  // a new click: a double-click after it is the farmer's own
+                touche = 0;
+                premierClic = o;
+                agi = false;
                 return false;
             case QEvent::MouseButtonDblClick:
                 derniere = 0;
-                if (!souris || !enCours()) return false;
-                souris = false;
+                if (premierClic == o && !agi) return false;
                 relacheSouris = true;
                 return true;
             case QEvent::MouseButtonRelease:
                 return std::exchange(relacheSouris, false);
             case QEvent::KeyPress: {
                 const auto* k = static_cast<const QKeyEvent*>(e);
-                if (k->isAutoRepeat()) return false;
                 const int cle = combinaison(k);
+                if (k->isAutoRepeat()) return tenue && cle == touche;
                 derniere = cle;
+                momentDerniere = k->timestamp();
                 if (!touche) return false;
-                const bool meme = cle == touche && enCours();
+                const bool meme = cle == touche && proche(momentDerniere);
                 touche = 0;  // another key: what follows is typed
+                tenue = false;
                 if (meme) relacheTouche = cle;
                 return meme;
             }
             case QEvent::KeyRelease: {
                 const auto* k = static_cast<const QKeyEvent*>(e);
-                if (!relacheTouche || k->isAutoRepeat() || combinaison(k) != relacheTouche) return false;
+                const int cle = combinaison(k);
+                if (k->isAutoRepeat()) return tenue && cle == touche;
+                if (tenue && cle == touche) tenue = false;
+                if (!relacheTouche || cle != relacheTouche) return false;
                 relacheTouche = 0;
                 return true;
             }
             case QEvent::ShortcutOverride: {
                 // A key that a shortcut takes comes no further: it is the last input all the same.
                 const auto* k = static_cast<const QKeyEvent*>(e);
-                if (!k->isAutoRepeat()) derniere = combinaison(k);
+                if (!k->isAutoRepeat()) {
+                    derniere = combinaison(k);
+                    momentDerniere = k->timestamp();
+                }
                 return false;
-            }
-            case QEvent::Shortcut: {
-                const bool meme = touche && enCours() && static_cast<const QShortcutEvent*>(e)->key() == QKeySequence(touche);
-                if (meme) touche = 0;
-                return meme;
             }
             default:
                 return false;
@@ -209,6 +237,13 @@ Geste& geste() {
     static Geste g;
     return g;
 }
+
+// A window (a box, a menu, one of ours) shown or hidden: what the farmer's click opened or closed.
+bool ouvreOuFerme(const QObject* o, QEvent::Type t) {
+    if ((t != QEvent::Show && t != QEvent::Hide) || !o->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(o);
+    return w->isWindow() && w->windowType() != Qt::ToolTip;
+}
 }  // namespace
 
 // Any input of the user settles what is active: a pending activation that the platform never
@@ -218,6 +253,7 @@ class FiltreSaisie : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (ouvreOuFerme(o, e->type())) geste().agi = true;
         if (!saisie(e->type()) || !o->isWidgetType()) return false;
         if (geste().reste(o, e)) return true;
         if (const Fenetre* f = fenetreDe(o); f && f->refuseSaisie()) return true;

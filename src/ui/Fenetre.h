@@ -31,10 +31,13 @@ public:
     // Activates the window as the user would by clicking it.
     void activer();
     // Every window that saves (or deletes) ends its save through one of these three, never by hand.
-    // A double-click is one gesture: once a click has saved, the rest of its gesture (the
-    // double-click's second press and its release, wherever they land, and the same key pressed
-    // again when a key saved) is dropped for the platform's double-click interval; keys typed
-    // meanwhile reach the form in order. A deliberate click after that interval works as usual.
+    // A double-click is one gesture, and its second click belongs to the widget that took its first
+    // press: delivered to any other widget, the double-click and its release are dropped, and on
+    // that widget too when its first click saved or opened or closed a window. The same key pressed
+    // again within the double-click interval after a key saved is dropped likewise (and its repeats
+    // while it is held); keys typed meanwhile reach the form in order. The rule reads the events
+    // themselves (Qt's double-click, the keys' timestamps); events the program sends itself are
+    // never the farmer's.
     // `fermeApresEnregistrement`: the window takes no more input and closes once the events already
     // queued have run. `enregistrementFait`: the same, left to the window it opened next to close
     // it. `resteApresEnregistrement`: the window stays open, its form ready for the next record.

@@ -351,4 +351,17 @@ TEST_F(Editeur, SaisieAuRythmeDuFermier) {
     EXPECT_EQ(f.List1()->count(), 8);
     EXPECT_EQ(f.Text1()->text(), QString());
     EXPECT_TRUE(repondeur.boites.isEmpty());
+
+    // Enter in the code saves and moves on by a Tab the program sends itself: Enter again 150 ms
+    // later is the rest of the same gesture, not a save of the empty form.
+    QTest::qWait(450);
+    tape(f.Text1(), QStringLiteral("Verrats"));
+    tape(f.Text2(), QStringLiteral("10"));
+    f.Text2()->setFocus();
+    auClavier({Qt::Key_Return});
+    ASSERT_EQ(f.List1()->count(), 9);
+    QTest::qWait(150);
+    auClavier({Qt::Key_Return});
+    EXPECT_EQ(f.List1()->count(), 9);
+    EXPECT_TRUE(repondeur.boites.isEmpty());
 }
