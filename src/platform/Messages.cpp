@@ -11,7 +11,9 @@ Messages::Repondeur*& repondeurInstalle() {
 }
 
 int boiteReelle(const Messages::Boite& b) {
-    QMessageBox box(QApplication::activeWindow());
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent && Messages::proprietaire) parent = Messages::proprietaire();
+    QMessageBox box(parent);
     box.setWindowTitle(b.titre.isEmpty() ? Messages::TitreApplication : b.titre);
     QString texte = b.texte;
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');

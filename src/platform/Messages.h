@@ -4,6 +4,8 @@
 // return. Tests install a scripted answerer that records every box and beep.
 #include <QString>
 
+class QWidget;
+
 namespace Messages {
 // Buttons, icons and the default button of a message box, combined into one style value.
 enum Style {
@@ -42,4 +44,7 @@ void bip();
 
 // Replaces the real boxes (nullptr puts them back).
 void installeRepondeur(Repondeur* repondeur);
+// The window a box belongs to when no window is active (between two boxes): set by the windows'
+// registry, so that a box always has the window that asks as its parent.
+inline QWidget* (*proprietaire)() = nullptr;
 }  // namespace Messages

@@ -342,13 +342,21 @@ QString lectureBloqueeDans;  // the working folder it was read in: it counts the
 // The file that blocked the last save or write refused for a waiting save.
 QString dernierBloquant;
 
+// A write of the action under way was refused for what it was made from: the rest of the action
+// writes nothing. The refusals of the action so far.
+bool actionRefusee = false;
+int refusDansAction = 0;
+
 void oublieAuRepos() {
     static bool relie = false;
     QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance();
     if (relie || !boucle) return;
     relie = true;
     QObject::connect(boucle, &QAbstractEventDispatcher::aboutToBlock, [] {
-        if (QThread::currentThread()->loopLevel() <= 1) lectureBloquee.clear();
+        if (QThread::currentThread()->loopLevel() > 1) return;
+        lectureBloquee.clear();
+        actionRefusee = false;
+        refusDansAction = 0;
     });
 }
 
@@ -372,19 +380,29 @@ QString bloque(const QString& echec) {
     return echec;
 }
 
-// Whether the reads of the window in hand predate the last completion: its mark is then renewed, as
-// the refusal makes it show its record afresh.
+// Whether the reads of the window in hand predate the last completion. Only its next read renews
+// its mark.
 bool lectureDepassee() {
     const auto i = lectures.find(lecteurCourant);
-    if (i == lectures.end() || *i == completions) return false;
-    *i = completions;
-    return true;
+    return i != lectures.end() && *i != completions;
 }
 
-// The last save or write was refused because the reads it was made from predate a completion.
+// A write of the acting window refused for what it was made from: the rest of its action writes
+// nothing, and the window is loaded again from the files.
+void refusPourLecture() {
+    if (!lecteurCourant) return;
+    ++refusDansAction;
+    if (std::exchange(actionRefusee, true)) return;
+    oublieAuRepos();
+    if (Journal::surRefus && lecteurCourant) Journal::surRefus(lecteurCourant);
+}
+
+// The last save or write was refused because the reads it was made from predate a completion, or
+// an earlier write of the same action was refused so.
 bool refusDepasse = false;
 QString refuseSiDepassee() {
-    refusDepasse = lectureDepassee();
+    refusDepasse = actionRefusee || lectureDepassee();
+    if (refusDepasse) refusPourLecture();
     return refusDepasse ? Journal::Fichier : QString();
 }
 
@@ -523,12 +541,20 @@ Journal::Resultat Journal::valide(const std::vector<Ecriture>& ecritures, const 
         // before this save reads or writes them, and so must those this save was made from.
         if (QString echec = lectureRefusee(); !echec.isEmpty()) return {Resultat::Refuse, echec};
         if (QString echec = complete(); !echec.isEmpty()) return {Resultat::Refuse, bloque(echec)};
+        // An earlier write of the same action was refused for what it was made from.
+        if (actionRefusee) {
+            refusPourLecture();
+            return {Resultat::Modifie, Fichier};
+        }
         // Then what this save was made from must still stand: the animal it is made for first, then
         // the records it rewrites, which a save of another window since would otherwise lose.
         for (const Ecriture& a : animaux)
             if (!tient(a)) return {Resultat::Supprime, a.fichier, a.position};
         for (const Ecriture& a : attendus)
-            if (!tient(a)) return {Resultat::Modifie, a.fichier, a.position};
+            if (!tient(a)) {
+                refusPourLecture();
+                return {Resultat::Modifie, a.fichier, a.position};
+            }
         if (essai.sansJournal) {
             const QString echec = applique(ecritures);
             return {echec.isEmpty() ? Resultat::Fait : Resultat::Refuse, echec};
@@ -630,6 +656,13 @@ void Journal::noteLecture(const void* lecteur) {
 void Journal::lecteur(const void* lecteur) {
     lecteurCourant = lecteur;
 }
+
+void Journal::nouvelleAction() {
+    actionRefusee = false;
+    refusDansAction = 0;
+}
+
+bool Journal::refusDejaSignale() { return refusDansAction > 1; }
 
 void Journal::oublieLecteur(const void* lecteur) {
     lectures.remove(lecteur);

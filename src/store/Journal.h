@@ -95,18 +95,27 @@ QString enAttente();
 // (or a read made for it could not complete it); empty when the last save or write was not refused
 // for that. The failure report names it in place of the save's own file.
 QString bloquant();
-// What a window read, against the saves completed since. A window notes, once it has read what it
-// shows, that its reads are those of now (`noteLecture`); the window the farmer acts in is named
-// before its handlers run (`lecteur`, null for none). A save or write made while that window's reads
-// predate the last completion of a waiting save (made by any read or write since, or not made while
-// the window read) is refused as made from a record changed since it was shown: once, for the window
-// then shows its record afresh (its mark is renewed with the refusal). `termine` and
-// `termineAvantEcriture` refuse such a save (`Fichier` given as the file) and `depassee` then tells
-// why.
+// What a window read, against the saves completed since. A window notes, whenever it has read what
+// it shows, that its reads are those of now (`noteLecture`: only a read renews that mark, never a
+// refusal); the window whose code acts is named before its handlers run (`lecteur`, null for none).
+// A save or write made while that window's reads predate the last completion of a waiting save (made
+// by any read or write since, or not made while the window read) is refused as made from a record
+// changed since it was shown. `termine` and `termineAvantEcriture` refuse such a save (`Fichier`
+// given as the file) and `depassee` then tells why.
 void noteLecture(const void* lecteur);
 void lecteur(const void* lecteur);
 void oublieLecteur(const void* lecteur);
 bool depassee();
+// One action, one outcome: once a write of the farmer's action is refused for what it was made from
+// (reads that predate a completion, or records changed since they were read), every later write of
+// that action is refused too (`depassee`). The action ends when the program is idle again, or when
+// the farmer's next action begins (`nouvelleAction`).
+void nouvelleAction();
+// Whether the action's refusal was already told (a later write of the same action says nothing more).
+bool refusDejaSignale();
+// Called with the acting reader when its write is refused for what it read, so that the window is
+// loaded again from the files. Set by the windows' registry.
+inline void (*surRefus)(const void* lecteur) = nullptr;
 
 // Forgets what is known of a waiting journal: the next read or write looks at the disk again (a
 // journal laid down beside the program, as tests do).

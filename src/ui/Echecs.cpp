@@ -11,12 +11,16 @@ const bool differesSignales = (Journal::surDiffere = SignaleDiffere, true);
 const bool nonGarantisSignales = (Fichiers::surNonGaranti = SignaleNonGaranti, true);
 }  // namespace
 
+namespace {
+// A save refused for what its window read: told once an action, whatever the writes it made.
+void SignaleModifie(const QString& titre) {
+    if (!Journal::refusDejaSignale()) Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
+}
+}  // namespace
+
 void SignaleEchec(const QString& fichier, const QString& debut, const QString& titre) {
     // A write refused because what the window read predates a waiting save completed since.
-    if (Journal::depassee()) {
-        Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
-        return;
-    }
+    if (Journal::depassee()) return SignaleModifie(titre);
     // A save or write refused for a save left waiting names the file that blocks, not its own.
     if (const QString bloquant = Journal::bloquant(); !bloquant.isEmpty()) {
         Messages::boite(QStringLiteral("Un enregistrement précédent n'a pas pu être terminé : ") + bloquant +
@@ -43,7 +47,7 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
     if (resultat.etat == ResultatAjout::Complet)
         Messages::boite(QStringLiteral("Fichier complet : enregistrement impossible"), Messages::BoutonOK | Messages::IconeCritique, titre);
     else if (resultat.etat == ResultatAjout::Modifie)
-        Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
+        SignaleModifie(titre);
     else if (resultat.etat == ResultatAjout::Supprime)
         SignaleAnimalSupprime(QString(), titre);
     else if (resultat.etat == ResultatAjout::Illisible)

@@ -11,9 +11,15 @@
 #include <QMenuBar>
 #include <QDeadlineTimer>
 #include <QShortcutEvent>
+#include <QSet>
 #include <QStyleHints>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <utility>
 
+#include "platform/Messages.h"
 #include "store/Journal.h"
 #include "ui/Controles.h"
 
@@ -31,6 +37,21 @@ Registre& registre() {
     static Registre r;
     return r;
 }
+
+// The windows to be loaded again from the files once the action under way has ended.
+QSet<const Fenetre*>& aRecharger() {
+    static QSet<const Fenetre*> f;
+    return f;
+}
+
+// A save refused for what its window read: the window is loaded again from the files. A box asked
+// for while no window is active belongs to the window last active.
+const bool relie = (Journal::surRefus =
+                        [](const void* lecteur) {
+                            for (Fenetre* f : registre().ordre)
+                                if (f == lecteur) return f->rechargeDesFichiers();
+                        },
+                    Messages::proprietaire = []() -> QWidget* { return Fenetres::active(); }, true);
 }  // namespace
 
 Fenetre::Fenetre(const QString& nom, QWidget* parent) : QMainWindow(parent) {
@@ -39,6 +60,7 @@ Fenetre::Fenetre(const QString& nom, QWidget* parent) : QMainWindow(parent) {
 }
 
 Fenetre::~Fenetre() {
+    aRecharger().remove(this);
     Journal::oublieLecteur(this);
     Fenetres::oublie(this);
 }
@@ -256,12 +278,16 @@ public:
         if (ouvreOuFerme(o, e->type())) geste().agi = true;
         if (!saisie(e->type()) || !o->isWidgetType()) return false;
         if (geste().reste(o, e)) return true;
-        if (const Fenetre* f = fenetreDe(o); f && f->refuseSaisie()) return true;
+        if (const Fenetre* f = fenetreDe(o); f && (f->refuseSaisie() || aRecharger().contains(f))) return true;
         const QEvent::Type t = e->type();
-        if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress) registre().attendu = nullptr;
-        // The saves this input makes are made from what that window read.
-        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress || t == QEvent::ShortcutOverride)
-            Journal::lecteur(fenetreOuverte(static_cast<QWidget*>(o)));
+        if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress) {
+            registre().attendu = nullptr;
+            // The farmer's new action, unless he answers a box of the one under way.
+            if (e->spontaneous() && !QApplication::activeModalWidget()) Journal::nouvelleAction();
+        }
+        // The writes this input makes are made from what that window read; a box or menu that
+        // belongs to no window is the one of the window that asked.
+        if (const Fenetre* f = fenetreOuverte(static_cast<QWidget*>(o))) Journal::lecteur(f);
         return false;
     }
 };
@@ -313,6 +339,32 @@ void Fenetre::resteApresEnregistrement() {
     geste().arme();
     // Its form shows what was read for the next record.
     Journal::noteLecture(this);
+}
+
+void Fenetre::relu() {
+    Journal::noteLecture(this);
+}
+
+void Fenetre::rechargeDesFichiers() {
+    if (!charge_ || aRecharger().contains(this)) return;
+    aRecharger().insert(this);
+    // The action under way may still run in a nested loop (its refusal's box): the window is loaded
+    // again once the loop it acted from has it back.
+    const int niveau = QThread::currentThread()->loopLevel();
+    auto recharge = std::make_shared<std::function<void()>>();
+    *recharge = [this, niveau, chargement = chargements_, soi = std::weak_ptr(recharge)] {
+        if (QThread::currentThread()->loopLevel() > niveau)
+            return QTimer::singleShot(50, this, [r = soi.lock()] { (*r)(); });
+        aRecharger().remove(this);
+        // Unloaded (or loaded again) meanwhile: nothing of what it read is shown any more.
+        if (!charge_ || chargement != chargements_) return;
+        discardControles();
+        Journal::oublieLecteur(this);
+        charge_ = false;
+        enregistree_ = false;
+        charger();
+    };
+    QTimer::singleShot(0, this, [recharge] { (*recharge)(); });
 }
 
 void Fenetre::masquer() {
@@ -372,6 +424,11 @@ void Fenetre::tailleClient(int largeur, int hauteur) {
 }
 
 void Fenetre::closeEvent(QCloseEvent* e) {
+    // Closed by the farmer (the title bar's box): the closing handlers act for this window.
+    if (e->spontaneous()) {
+        Journal::nouvelleAction();
+        Journal::lecteur(this);
+    }
     if (enDechargement_ || decharger()) e->accept();
     else e->ignore();
 }

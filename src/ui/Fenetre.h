@@ -53,6 +53,14 @@ public:
     // must (a window that could not load what it was opened for). A closing handler that refuses
     // leaves it open, taking input.
     void fermeAuRetour();
+    // Loads the window again from the files, as when it opened (its own members keep its subject),
+    // once the action under way has ended; it takes no input meanwhile. A window whose save was
+    // refused for what it read is loaded so: nothing it showed before survives.
+    void rechargeDesFichiers();
+    // What the window shows was read now: a window that reads again in place (a register on its
+    // activation, another day, another lot, another animal) saves from that read.
+    void relu();
+
     // Whether the window made its save and is closing, or has not shown its result yet.
     bool enregistree() const { return enregistree_; }
     // Whether the window made its save and takes no more input until it closes.

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QPointer>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Fermes.h"
@@ -29,38 +32,41 @@ const QString Attente = QStringLiteral("\\Identite\\Attente.fic");
 struct CasLecture {
     const char* nom;
     std::function<void()> prepare;
-    // The window opened, a remark typed at the keyboard; its save button.
-    std::function<QWidget*(F&)> ouvre;
+    // The window opened (`ouvre`); what the farmer types there (`remplit`), which returns its save
+    // button and what was typed, as the window shows it.
+    std::function<void()> ouvre;
+    std::function<std::pair<QWidget*, QWidget*>()> remplit;
     // The file the save writes, and what it holds once saved.
     QString fichier;
     std::function<void(F&)> ecrit;
-    // What the farmer types again in the window shown afresh after the refusal.
-    std::function<void()> retape = [] {};
 };
 
 const std::vector<CasLecture> Cas = {
     {"GenealogieDeLAnimal",
      [] { Fermes::animal(false); },
-     [](F&) -> QWidget* {
+     [] {
          Module1.NumFicheAnimal = 1;
-         auto& g = F::ouvreFenetre<IdentGenealogieCons>();
+         F::ouvreFenetre<IdentGenealogieCons>();
+     },
+     [] {
+         auto& g = Fenetres::get<IdentGenealogieCons>();
          F::tape(g.RichTextBox(), QStringLiteral("Achetee"));
-         return g.Command1();
+         return std::pair<QWidget*, QWidget*>{g.Command1(), g.RichTextBox()};
      },
      QStringLiteral("\\Identite\\Généa.fic"),
      [](F& t) {
          const QByteArray genea = t.lit(QStringLiteral("\\Identite\\Généa.fic"));
          EXPECT_TRUE(genea.contains("FR12ABC_1234_12345"));
          EXPECT_TRUE(genea.contains("Achetee"));
-     },
-     [] { F::tape(Fenetres::get<IdentGenealogieCons>().RichTextBox(), QStringLiteral("Achetee")); }},
+     }},
     {"FicheDeLot",
      [] {},
-     [](F&) -> QWidget* {
-         auto& c = F::ouvreFenetre<PropAnimLots>();
+     [] { F::ouvreFenetre<PropAnimLots>(); },
+     [] {
+         auto& c = Fenetres::get<PropAnimLots>();
          F::tape(c.Text1(), QStringLiteral("Engrais B"));
          c.MaskEdBoxDate(0)->setText(QStringLiteral("01/03/2026"));
-         return c.Command1();
+         return std::pair<QWidget*, QWidget*>{c.Command1(), c.Text1()};
      },
      QStringLiteral("\\Identite\\Lots.fic"),
      [](F& t) {
@@ -88,7 +94,8 @@ TEST_P(LecturesDepassees, RefuseeUneFoisPuisEnregistree) {
     ASSERT_TRUE(Fichiers::creeDossier(Attente));
     ecrit(Journal::Fichier, Journal::encode({{Attente, -1, "x"}}));
     Journal::revoit();
-    QWidget* bouton = cas.ouvre(*this);
+    cas.ouvre();
+    auto [bouton, saisi] = cas.remplit();
     ASSERT_NE(bouton, nullptr);
     const QByteArray avant = lit(cas.fichier);
     // The program idle, then the disk freed.
@@ -103,7 +110,10 @@ TEST_P(LecturesDepassees, RefuseeUneFoisPuisEnregistree) {
     EXPECT_FALSE(existe(Journal::Fichier));
     EXPECT_EQ(lit(cas.fichier), avant);
 
-    cas.retape();
+    // The window is loaded again from the files: what was typed before is gone.
+    const QPointer<QWidget> ancien = saisi;
+    EXPECT_TRUE(attends([&] { return !ancien; }));
+    std::tie(bouton, saisi) = cas.remplit();
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(bouton, Qt::LeftButton);
     laisseFiler();

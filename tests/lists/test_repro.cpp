@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
@@ -181,10 +182,14 @@ TEST_F(Repro, CarteChangeeAilleursDepuisSonAffichage) {
                              "Elle est affichée telle qu'elle est maintenant."));
     EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeExclamation);
     EXPECT_EQ(lit(FemFic), autre);
+
+    // The window is loaded again from the files, as when it opened: the card picked again shows
+    // what it now holds, and saved again from that, it is written at its own number.
+    const QPointer<QLineEdit> ancien = f.Text();
+    ASSERT_TRUE(attends([&] { return !ancien; }));
+    presseElement(f.List0(), 0);
     EXPECT_EQ(f.Text()->text(), QStringLiteral("5"));
     EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("MERE001_0000_AAAAA"));
-
-    // Saved again from what it now shows: written at its own number.
     f.Text()->setText(QStringLiteral("2"));
     clique(f.Command1());
     EXPECT_EQ(repondeur.boites.size(), 1);

@@ -1,5 +1,7 @@
 #include "support/Banc.h"
 
+#include "store/Journal.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -19,6 +21,7 @@
 
 #include "platform/Horloge.h"
 #include "store/Chemins.h"
+#include "store/Journal.h"
 #include "store/Verrou.h"
 #include "store/Module1.h"
 #include "app/Agenda.h"
@@ -44,6 +47,9 @@ void Banc::SetUp() {
     reinitialiseModule1();
     Messages::installeRepondeur(&repondeur);
     Horloge::fixe(QDateTime(QDate(2026, 3, 14), QTime(10, 0, 0)));
+    // No window acts yet.
+    Journal::lecteur(nullptr);
+    Journal::nouvelleAction();
 }
 
 void Banc::TearDown() {
