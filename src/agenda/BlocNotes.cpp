@@ -178,6 +178,7 @@ void BlocNotes::ChargeJour() {
     Rtf::litDocumentFichier(Chemins::chemin(Agendas::fichierNote(jour)), *texte_->document());
     texte_->document()->setModified(false);
     eteintFormats();
+    relu();
 }
 
 void BlocNotes::eteintFormats() {

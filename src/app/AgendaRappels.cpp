@@ -121,6 +121,7 @@ void Agenda::Recharge() {
         rechargeMois(construits);
     }
     rempli_ = true;
+    relu();
 }
 
 void Agenda::rechargeMois(const QVector<int>& lesMois) {

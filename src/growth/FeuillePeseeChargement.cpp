@@ -140,6 +140,7 @@ void FeuillePesee::ChargePesee() {
     traceGraphique();
     sourceLue_ = true;
     chargement_ = false;
+    relu();
 }
 
 void FeuillePesee::retientAnimal(const Identite& id, int numero) {

@@ -121,6 +121,7 @@ void Sanitaire_Batiments::ChargeRegistreBatiments() {
     menuFlot_->hide();
     registre_->Recharge();
     ligneMarquee_ = -1;
+    relu();
 }
 
 void Sanitaire_Batiments::demarque() {

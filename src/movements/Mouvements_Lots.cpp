@@ -78,6 +78,7 @@ void Mouvements_Lots::montreLot() {
     }
     // A stay still open closes by default the day before today.
     if (Conversions::Val(MaskEdBoxDate(1)->text()) == 0) MaskEdBoxDate(1)->setText(Conversions::TexteDate(Horloge::maintenant().date().addDays(-1)));
+    relu();
 }
 
 void Mouvements_Lots::Command1_Click() {

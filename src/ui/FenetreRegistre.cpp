@@ -262,6 +262,7 @@ void FenetreRegistre::Recharge(bool signaleVide) {
         PartageLectures partage;
         for (const auto& t : troupeaux_) t->Recharge(&partage);
     }
+    relu();
     // A file that cannot be read is said once, in place of the message of an empty period.
     bool illisible = false;
     if (signaleVide)
