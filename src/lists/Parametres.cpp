@@ -106,19 +106,16 @@ void Parametres::litPlans() {
 }
 
 // Writes the default breed and destination into the display settings, the other values as read,
-// and the three plan switches. With no breed chosen the stored breed stays.
+// and the three plan switches: both files in one commit. With no breed chosen the stored breed stays.
 void Parametres::Command1_Click() {
     ParametresAffichage affichage = affichage_;
     const double race = Conversions::Val(Fenetre::controle<QLabel>(QStringLiteral("Label2"))->text());
     if (race > 0) affichage.fixe(ParametresAffichage::ItemRaceDefaut, race);
     affichage.fixe(ParametresAffichage::ItemDestinationDefaut,
                    Fenetre::controle<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked() ? 0 : 1);
-    if (affichage.ecrit()) affichage_ = affichage;
-    else SignaleEchec(ParametresAffichage::Fichier);
-
     auto coche = [this](int i) { return Fenetre::controle<QCheckBox>(QStringLiteral("CheckPlan(%1)").arg(i))->isChecked() ? 1 : 0; };
     const ParametresPlans plans{double(coche(0)), double(coche(1)), double(coche(2))};
-    if (!plans.ecrit()) SignaleEchec(ParametresPlans::Fichier);
+    if (SignaleAjout(enregistreParametres(affichage, plans))) affichage_ = affichage;
 }
 
 void Parametres::Command2_Click() {

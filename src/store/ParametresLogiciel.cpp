@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "store/Conversions.h"
+#include "store/Ecritures.h"
 #include "store/FichierLigne.h"
 
 const QString ParametresAffichage::Fichier = QStringLiteral("\\Propos\\Paramètres\\Affichages.fic");
@@ -22,11 +23,11 @@ ParametresAffichage ParametresAffichage::lit() {
     return {completes(Fichier, QStringLiteral("1,10,1,1,14,,0,0,8"))};
 }
 
-bool ParametresAffichage::ecrit() const {
+QByteArray ParametresAffichage::ligne() const {
     std::vector<FichierLigne::Valeur> v;
     for (const QString& t : valeurs)
         v.push_back(t.trimmed().isEmpty() ? FichierLigne::Valeur::V() : FichierLigne::Valeur::N(Conversions::Val(t)));
-    return FichierLigne::ecrit(Fichier, v);
+    return FichierLigne::ligne(v);
 }
 
 double ParametresAffichage::valeur(int item) const {
@@ -43,9 +44,16 @@ ParametresPlans ParametresPlans::lit() {
     return {Conversions::Val(v[0]), Conversions::Val(v[1]), Conversions::Val(v[2])};
 }
 
-bool ParametresPlans::ecrit() const {
-    return FichierLigne::ecrit(Fichier, {FichierLigne::Valeur::N(PlanGestationActif), FichierLigne::Valeur::N(PlanSanitaireActif),
-                                         FichierLigne::Valeur::N(PlanProductionActif)});
+QByteArray ParametresPlans::ligne() const {
+    return FichierLigne::ligne({FichierLigne::Valeur::N(PlanGestationActif), FichierLigne::Valeur::N(PlanSanitaireActif),
+                                FichierLigne::Valeur::N(PlanProductionActif)});
+}
+
+ResultatAjout enregistreParametres(const ParametresAffichage& affichage, const ParametresPlans& plans) {
+    Ecritures e;
+    e.remplace(ParametresAffichage::Fichier, affichage.ligne());
+    e.remplace(ParametresPlans::Fichier, plans.ligne());
+    return e.execute();
 }
 
 const QString ParametresReproduction::Fichier = QStringLiteral("\\Propos\\Animaux\\PropViande.fic");

@@ -2,10 +2,12 @@
 // The software settings lines: the display settings (`ParametresAffichage`) and the plan switches
 // (`ParametresPlans`). One rule for both: an item the file holds is taken as it stands (an empty
 // item reads as 0); an item the file lacks (a missing or short file) takes its first-run value.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include "store/Conversions.h"
+#include "store/FichierCompte.h"
 
 // "\Propos\Paramètres\Affichages.fic": nine items, numbers or empty.
 struct ParametresAffichage {
@@ -19,8 +21,8 @@ struct ParametresAffichage {
     QStringList valeurs;  // the nine items as texts
 
     static ParametresAffichage lit();
-    // Rewrites the line whole: each item as a number, an empty item as nothing.
-    bool ecrit() const;
+    // The line as written: each item as a number, an empty item as nothing.
+    QByteArray ligne() const;
 
     double valeur(int item) const;
     void fixe(int item, double v);
@@ -40,8 +42,12 @@ struct ParametresPlans {
     double PlanProductionActif = 1;  // the production plan, "Viande" reminders
 
     static ParametresPlans lit();
-    bool ecrit() const;
+    QByteArray ligne() const;
 };
+
+// The two lines the settings window saves, each file rewritten whole, in one commit: both files
+// are written or neither.
+ResultatAjout enregistreParametres(const ParametresAffichage& affichage, const ParametresPlans& plans);
 
 // "\Propos\Animaux\PropViande.fic": the reproduction values, four numbers (days but the age).
 struct ParametresReproduction {
