@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <vector>
 
 #include "platform/PremierPlan.h"
+#include "store/Ecritures.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/Echecs.h"
 
 namespace {
 using Controles::Rect;
@@ -50,12 +53,6 @@ const Disposition Places[PropSanitAdministration::NombreListes] = {
     {2, u"Label(1)", u" Unité", {240, 240, 1095, 645}, {120, 960, 615, 255}, {720, 960, 600, 285}, {1440, 840, 375, 375}, 0},
     {2, u"PropMedicLabel4(1)", u" par", {2280, 240, 1695, 645}, {2280, 960, 375, 255}, {2640, 960, 1335, 285}, {4080, 840, 375, 375}, 0},
 };
-
-QByteArray octets(const QList<FicheProposition>& fiches) {
-    QByteArray r;
-    for (const FicheProposition& f : fiches) r.append(reinterpret_cast<const char*>(&f), sizeof f);
-    return r;
-}
 }  // namespace
 
 PropSanitAdministration::PropSanitAdministration()
@@ -117,7 +114,7 @@ void PropSanitAdministration::Form_Load() {
     MetPremierPlan(this);
     for (int i = 0; i < NombreListes; ++i) {
         editeurs_[size_t(i)].charge();
-        ecrites_[size_t(i)] = octets(editeurs_[size_t(i)].fiches());
+        ecrites_[size_t(i)] = Listes::octets(editeurs_[size_t(i)].fiches());
     }
     Text(0)->setFocus();
 }
@@ -131,7 +128,7 @@ bool PropSanitAdministration::ecritListe(int i) {
     EditeurListe& e = editeurs_[size_t(i)];
     const QList<FicheProposition> fiches = e.fiches();
     if (!Liste::ecrit(Modeles[size_t(i)].fichier, fiches)) return false;
-    ecrites_[size_t(i)] = octets(fiches);
+    ecrites_[size_t(i)] = Listes::octets(fiches);
     return true;
 }
 
@@ -148,9 +145,23 @@ void PropSanitAdministration::Text_Entree(int i) {
     if (e.enregistre() && ajout) ConventionsSaisie::EnvoieTabulation();
 }
 
+// The lists changed since their last "OK" are written in one commit: all of them or none, the
+// window then staying open with what it shows.
 void PropSanitAdministration::Form_Unload(bool& annule) {
-    for (int i = 0; i < NombreListes; ++i)
-        if (octets(editeurs_[size_t(i)].fiches()) != ecrites_[size_t(i)] && !ecritListe(i)) annule = true;
+    std::array<QByteArray, NombreListes> contenus;
+    std::vector<int> changees;
+    for (int i = 0; i < NombreListes; ++i) {
+        contenus[size_t(i)] = Listes::octets(editeurs_[size_t(i)].fiches());
+        if (contenus[size_t(i)] != ecrites_[size_t(i)]) changees.push_back(i);
+    }
+    if (changees.empty()) return;
+    Ecritures e;
+    for (int i : changees) e.remplace(Modeles[size_t(i)].fichier, contenus[size_t(i)]);
+    if (!SignaleAjout(e.execute())) {
+        annule = true;
+        return;
+    }
+    for (int i : changees) ecrites_[size_t(i)] = contenus[size_t(i)];
 }
 
 DECLARE_FENETRE(PropSanitAdministration)

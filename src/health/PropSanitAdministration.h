@@ -2,9 +2,9 @@
 // The four short lists of how a medicine is given and dosed, side by side: administration modes,
 // packagings, units and "par" units, each a label-only list editor over its own file with its own
 // selection and edit flags. Each list's "OK" records its text box and writes that list's file;
-// Enter records without writing; closing writes every list changed since its last "OK". Opened by
-// the catalogue's "+" with the tag "PropSanitAdministration" and a list's index, the window puts
-// the focus in that list's box and closes itself after an "OK".
+// Enter records without writing; closing writes every list changed since its last "OK", all in one
+// commit. Opened by the catalogue's "+" with the tag "PropSanitAdministration" and a list's index,
+// the window puts the focus in that list's box and closes itself after an "OK".
 #include <QByteArray>
 #include <array>
 
