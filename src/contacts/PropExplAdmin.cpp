@@ -8,7 +8,9 @@
 #include <QTextEdit>
 
 #include "platform/PremierPlan.h"
+#include "store/Ecritures.h"
 #include "store/FicheExploitation.h"
+#include "store/FicheProposition.h"
 #include "store/Module1.h"
 #include "ui/Echecs.h"
 #include "ui/Couleurs.h"
@@ -147,11 +149,11 @@ void PropExplAdmin::Command0_Click() {
     QStringList items;
     for (int i = 0; i < 17; ++i) items << Text(i)->text();
     items << ListesChoix::texteEnregistre(RichText()) << PlanExploitation;
-    if (!Exploitation::ecrit(items)) {
-        SignaleEchec(Exploitation::Fichier);
-        return;
-    }
-    if (!intervenants_.sauve()) return;
+    // The sheet and its contributors in one commit: both or neither.
+    Ecritures e;
+    e.remplace(Exploitation::Fichier, Exploitation::ligne(items));
+    e.remplace(intervenants_.modele().fichier, Listes::octets(intervenants_.fiches()));
+    if (!SignaleAjout(e.execute())) return;
     fermeApresEnregistrement();
 }
 

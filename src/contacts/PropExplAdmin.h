@@ -1,8 +1,8 @@
 #pragma once
 // The farm sheet: the 19 items of "\ExplAdmin.fic" in 17 fields and the observation, and the
 // farm's contributors ("\Propos\Admin\ExplInter.fic") kept in the list editor's way. Nothing is
-// written before "Enregistrer", which writes both files and closes the window; closing it otherwise
-// saves nothing.
+// written before "Enregistrer", which writes both files in one commit and closes the window;
+// closing it otherwise saves nothing.
 #include "ui/EditeurListe.h"
 
 class QTextEdit;
