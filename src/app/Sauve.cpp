@@ -137,16 +137,11 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
         return natif(chemin);
     };
 
-    // The drive's room, and the blocks in which it counts it.
-    const Place volume = place ? place(QFileInfo(cible).path()) : placeDu(QFileInfo(cible).path());
-    const qint64 libre = volume.libre, bloc = std::max<qint64>(1, volume.bloc);
-    auto enBlocs = [bloc](qint64 octets) { return (octets + bloc - 1) / bloc * bloc; };
-
     // What is copied: the data folders whole (without the program's temporary files), the files of
     // the working folder a restored copy needs, and the waiting journal.
     std::vector<std::pair<QString, QString>> fichiers;  // source, destination below the copy
     std::vector<QString> dossiers;
-    qint64 taille = 0;  // the files' bytes, each rounded up to whole blocks of the drive
+    std::vector<qint64> tailles;  // the files' bytes, counted in the drive's blocks once its room is known
     for (const char16_t* d : Dossiers) {
         const QString nomDossier = QString::fromUtf16(d);
         const QString relatif = u'\\' + nomDossier;
@@ -168,7 +163,7 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
                 dossiers.push_back(relatifCopie);
             } else {
                 fichiers.emplace_back(chemin, relatifCopie);
-                taille += enBlocs(it.fileInfo().size());
+                tailles.push_back(it.fileInfo().size());
             }
         }
     }
@@ -178,7 +173,7 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     for (const QString& nomFichier : racine) {
         const QString source = Chemins::chemin(u'\\' + nomFichier);
         fichiers.emplace_back(source, nomFichier);
-        taille += enBlocs(QFileInfo(source).size());
+        tailles.push_back(QFileInfo(source).size());
     }
 
     // The copy is made beside the earlier backup, then put in its place: a copy that fails leaves
@@ -190,10 +185,21 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     // (beside a whole backup in place, it is the older one).
     if (!existante.exists() && QFileInfo(ancienne).isDir())
         if (const QString echec = remetEnPlace(ancienne, cible, nomme); !echec.isEmpty()) return echec;
+    // A leftover beside the backup in place may be the earlier backup, kept while the one in place
+    // was not known synced: it goes only once the drive's folder is.
+    const QString lecteur = QFileInfo(cible).path();
+    if ((QFileInfo::exists(preparee) || QFileInfo::exists(ancienne)) && QFileInfo(cible).isDir() && !synchronise(lecteur, true))
+        return QStringLiteral("impossible d'enregistrer ") + nomme(cible);
     QDir(preparee).removeRecursively();
     QDir(ancienne).removeRecursively();
-    // Every file and every folder of the copy (its own included) takes whole blocks of the drive.
-    const qint64 besoin = taille + qint64(dossiers.size() + 1) * bloc;
+
+    // The drive's room, measured once the leftovers are gone (what the backup removes itself is
+    // free), and the blocks in which it counts it: every file and every folder of the copy (its own
+    // included) takes whole blocks.
+    const Place volume = place ? place(lecteur) : placeDu(lecteur);
+    const qint64 libre = volume.libre, bloc = std::max<qint64>(1, volume.bloc);
+    qint64 besoin = qint64(dossiers.size() + 1) * bloc;
+    for (const qint64 t : tailles) besoin += (t + bloc - 1) / bloc * bloc;
     if (libre >= 0 && libre < besoin) {
         // In megabytes, what is needed rounded up, what is left rounded down.
         constexpr qint64 Mo = 1024 * 1024;
@@ -233,6 +239,9 @@ QString Sauve::copie(const QString& preparee, const std::vector<QString>& dossie
 QString Sauve::metEnPlace(const QString& preparee, const QString& cible, const QString& ancienne,
                           const std::function<QString(const QString&)>& nomme) {
     const QString echec = QStringLiteral("impossible de remplacer ") + nomme(cible);
+    // The new backup in place but not known to stay there: the earlier one is kept beside it, for
+    // the next backup to remove once the drive's folder is synced.
+    const QString nonSynchronise = QStringLiteral("impossible d'enregistrer ") + nomme(cible);
     const QByteArray p = QFile::encodeName(preparee), c = QFile::encodeName(cible), a = QFile::encodeName(ancienne);
     const QString parent = QFileInfo(cible).path();
     if (!QFileInfo::exists(cible)) {
@@ -241,7 +250,8 @@ QString Sauve::metEnPlace(const QString& preparee, const QString& cible, const Q
             return echec;
         }
     } else if (::renameat2(AT_FDCWD, p.constData(), AT_FDCWD, c.constData(), RENAME_EXCHANGE) == 0) {
-        synchronise(parent, true);
+        // The earlier backup, now in `preparee`, goes once the swap is known synced.
+        if (!synchronise(parent, true)) return nonSynchronise;
         QDir(preparee).removeRecursively();
     } else {
         if (::rename(c.constData(), a.constData()) != 0) {
@@ -253,10 +263,11 @@ QString Sauve::metEnPlace(const QString& preparee, const QString& cible, const Q
             const QString remise = remetEnPlace(ancienne, cible, nomme);
             return remise.isEmpty() ? echec : remise;
         }
-        synchronise(parent, true);
+        // The earlier backup, moved aside, goes once the new one is known in its place.
+        if (!synchronise(parent, true)) return nonSynchronise;
         QDir(ancienne).removeRecursively();
     }
-    return synchronise(parent, true) ? QString() : QStringLiteral("impossible d'enregistrer ") + nomme(cible);
+    return synchronise(parent, true) ? QString() : nonSynchronise;
 }
 
 // The earlier backup moved aside put back in its place: empty when done, else what to tell (it stays
@@ -273,6 +284,7 @@ Sauve::Place Sauve::placeDu(const QString& dossier) {
 
 // Syncs a file or a folder to the disk.
 bool Sauve::synchronise(const QString& chemin, bool dossier) {
+    if (synchronisation) return synchronisation(chemin, dossier);
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | (dossier ? O_DIRECTORY : 0));
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;

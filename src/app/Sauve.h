@@ -3,9 +3,10 @@
 // first-run flag, into "KESTRANESAV" on the drive picked. The copy is made beside an earlier backup
 // and put in its place once whole and synced, so that a backup that fails leaves the earlier one
 // whole; it is refused before anything is copied when the drive lacks the room, counted in the
-// drive's blocks, and an earlier backup is deleted only once a whole one stands in its place. Each
-// data folder first receives its "Sauve.bat", the one-line xcopy command that describes its copy,
-// when the folder can be written; the copy itself is done here.
+// drive's blocks once the backup's own leftovers are removed, and an earlier backup is deleted only
+// once a whole one stands in its place and the drive's folder is synced. Each data folder first
+// receives its "Sauve.bat", the one-line xcopy command that describes its copy, when the folder can
+// be written; the copy itself is done here.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@ public:
         qint64 bloc = 1;
     };
     static inline Place (*place)(const QString& dossier) = nullptr;
+    // Syncs a file or a folder to the disk: true when done. The system's sync unless a test sets this.
+    static inline bool (*synchronisation)(const QString& chemin, bool dossier) = nullptr;
 
 protected:
     void construire() override;

@@ -37,6 +37,8 @@ protected:
     }
     void TearDown() override {
         Lecteurs::installe(nullptr);
+        Sauve::place = nullptr;
+        Sauve::synchronisation = nullptr;
         Banc::TearDown();
     }
     Sauve& ouvre() {
@@ -380,4 +382,93 @@ TEST_F(Sauvegarde, SauvegardePrecedenteQuiNePeutRevenirEstGardee) {
     EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
     EXPECT_EQ(arbre(cible).value("Agendas/CourAgenda.fic"), QByteArray("7\r\n"));
     EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList{"KESTRANESAV"});
+}
+
+namespace {
+// A drive of 1 Mo counting its room in blocks of 4 Ko: what is left once its files and folders
+// (each in whole blocks) are counted.
+Sauve::Place unMo(const QString& lecteur) {
+    constexpr qint64 bloc = 4096;
+    qint64 occupe = 0;
+    QDirIterator it(lecteur, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        occupe += it.fileInfo().isDir() ? bloc : (it.fileInfo().size() + bloc - 1) / bloc * bloc;
+    }
+    return {1024 * 1024 - occupe, bloc};
+}
+}  // namespace
+
+// A 1 Mo drive holding a first backup and the 600 Ko that a stopped backup left: what the backup
+// removes itself is room for it, and it is made at the first attempt.
+TEST_F(Sauvegarde, LesRestesDUneSauvegardeArreteeSontDeLaPlace) {
+    premiereSauvegarde();
+    const QString reste = cle_ + "/KESTRANESAV.tramivo~";
+    ASSERT_TRUE(QDir().mkpath(reste + "/Identite"));
+    QFile gros(reste + "/Identite/Identites.fic");
+    ASSERT_TRUE(gros.open(QIODevice::WriteOnly));
+    gros.write(QByteArray(600 * 1024, 'r'));
+    gros.close();
+    // Without the leftover counted free, the two backups and it would not fit.
+    const qint64 sauvegarde = 1024 * 1024 - unMo(cle_).libre - 600 * 1024 - 2 * 4096;
+    ASSERT_GT(2 * sauvegarde + 600 * 1024, 1024 * 1024);
+
+    ecrit("\\Agendas\\CourAgenda.fic", "7\r\n");
+    Sauve::place = unMo;
+    repondOK();
+    lance(ouvre());
+    Sauve::place = nullptr;
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte, QStringLiteral("Sauvegarde terminée"));
+    EXPECT_EQ(arbre(cle_ + "/KESTRANESAV").value("Agendas/CourAgenda.fic"), QByteArray("7\r\n"));
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
+}
+
+namespace {
+// The drive's folder, whose sync fails.
+QString lecteurSansSynchronisation;
+bool synchroniseSaufLeLecteur(const QString& chemin, bool dossier) {
+    return !(dossier && chemin == lecteurSansSynchronisation);
+}
+}  // namespace
+
+// The new backup put in place but the drive's folder not synced: the change may not survive a power
+// cut, so the earlier backup is kept whole beside it and the failure is said. The next backup removes
+// it only once that folder syncs.
+TEST_F(Sauvegarde, SynchronisationDuLecteurEchoueeGardeLaPrecedente) {
+    premiereSauvegarde();
+    const QString cible = cle_ + "/KESTRANESAV";
+    const auto avant = arbre(cible);
+    ecrit("\\Agendas\\CourAgenda.fic", "7\r\n");
+    lecteurSansSynchronisation = cle_;
+    Sauve::synchronisation = synchroniseSaufLeLecteur;
+    auto gardee = [&] {
+        // Moved aside, or swapped into the copy's place, as the drive allows.
+        const QStringList noms = QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        EXPECT_EQ(noms.size(), 2) << noms.join(' ').toStdString();
+        for (const QString& n : noms)
+            if (n != "KESTRANESAV") return n;
+        return QString();
+    };
+    for (int essai = 0; essai < 2; ++essai) {
+        // Again with the folder still failing: nothing removed, nothing replaced.
+        repondOK();
+        lance(ouvre());
+        ASSERT_EQ(repondeur.boites.size(), 2 + essai);
+        EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde impossible : impossible d'enregistrer \\KESTRANESAV"));
+        EXPECT_EQ(repondeur.boites.last().style, Messages::BoutonOK | Messages::IconeCritique);
+        const QString nom = gardee();
+        ASSERT_FALSE(nom.isEmpty());
+        EXPECT_EQ(arbre(cle_ + "/" + nom), avant) << essai;
+        EXPECT_EQ(arbre(cible).value("Agendas/CourAgenda.fic"), QByteArray("7\r\n")) << essai;
+    }
+
+    // The folder syncs again: the earlier backup goes, the new one stays.
+    Sauve::synchronisation = nullptr;
+    ecrit("\\Agendas\\CourAgenda.fic", "8\r\n");
+    repondOK();
+    lance(ouvre());
+    EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
+    EXPECT_EQ(arbre(cible).value("Agendas/CourAgenda.fic"), QByteArray("8\r\n"));
+    EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
 }
