@@ -1,12 +1,13 @@
 // The start-up of the program, from the process start to its main window shown, active and
-// painted, beside a bare Qt window started the same way in the same run: on a folder holding
-// 32,767 reminders and a year of day notes, and on a folder whose planner is empty. Both start on
-// X11 where a display is set (run the benchmarks under xvfb-run), else off screen.
+// painted, beside a bare Qt window that draws a label, started the same way in the same run: on a
+// folder holding 32,767 reminders and a year of day notes, and on a folder whose planner is empty.
+// Both start on X11 where a display is set (run the benchmarks under xvfb-run), else off screen.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -18,6 +19,12 @@ constexpr int Annee = 2026;
 struct Dossiers {
     QTemporaryDir plein, vide;
     Dossiers() {
+        // TRAMIVO_GARDE keeps the folders (named on the error stream), to profile a start-up on them.
+        if (qEnvironmentVariableIsSet("TRAMIVO_GARDE")) {
+            plein.setAutoRemove(false);
+            vide.setAutoRemove(false);
+            std::fprintf(stderr, "demarrage: %s %s\n", qPrintable(plein.path()), qPrintable(vide.path()));
+        }
         Generateur::dossierInitialise(plein.path());
         Generateur::rappels(32767, Annee);
         Generateur::notes(365, Annee);
