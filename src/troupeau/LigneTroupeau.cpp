@@ -1,7 +1,11 @@
 #include "troupeau/LigneTroupeau.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "store/Conversions.h"
 #include "store/Module1.h"
@@ -11,11 +15,27 @@
 namespace {
 bool vide(char c) { return BlancDeCle(static_cast<unsigned char>(c)); }
 
-// The bytes without the blanks and zero bytes at either end. Long runs of blanks (the wide
-// observation members) are passed over eight bytes at a time.
+// The bytes without the blanks and zero bytes at either end. The padding at the end, long in the
+// wide members, is passed over sixteen bytes at a time where the processor compares them so, else
+// eight; the other characters that trim (tabs, line ends, no-break spaces), rare in a record, a byte
+// at a time.
 QByteArrayView net(const char* o, int n) {
     int fin = n;
-    while (fin >= 8) {
+    bool trouve = false;
+#ifdef __SSE2__
+    const __m128i blancs = _mm_set1_epi8(' '), zeros = _mm_setzero_si128();
+    for (; fin >= 16; fin -= 16) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + fin - 16));
+        // Bit i set where byte i is a blank or a zero byte.
+        const auto bourrage = uint16_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(m, blancs), _mm_cmpeq_epi8(m, zeros))));
+        if (bourrage != 0xFFFF) {
+            fin -= std::countl_zero(uint16_t(~bourrage));
+            trouve = true;
+            break;
+        }
+    }
+#endif
+    while (!trouve && fin >= 8) {
         uint64_t mot;
         std::memcpy(&mot, o + fin - 8, 8);
         if (mot != 0x2020202020202020ULL && mot != 0) break;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "store/FicheIdentite.h"
 #include "store/Memoire.h"
@@ -77,6 +79,28 @@ std::vector<ColonneTroupeau> ColonnesTroupeau() {
 }
 
 namespace {
+
+// The allocator of the herd's buffers: plain pages, whose first touches cost less here than a
+// fresh large page that the system may first have to gather; and a resize without a value leaves
+// the new elements as the memory holds them, for the bytes written there at once, rather than
+// zeroing them first.
+template <class T>
+struct Brute : Memoire::Grande<T> {
+    Brute() = default;
+    template <class U>
+    Brute(const Brute<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(Memoire::prend(n * sizeof(T), Memoire::Pages::Petites)); }
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+template <class T>
+using VecteurBrut = std::vector<T, Brute<T>>;
 
 // The animal files streamed once; each animal keeps only the members the grid shows or searches,
 // in compact arrays: their bytes end to end in one buffer, an offset per member, and a few numbers.
@@ -199,7 +223,8 @@ private:
             const size_t restants = attendus_ > entiers_.size() + 1 ? attendus_ - entiers_.size() - 1 : 0;
             octets_.reserve(std::max({voulu + parAnimal * restants + parAnimal * restants / 8, 2 * octets_.capacity(), voulu}));
         }
-        // The members end to end, and their lengths, written in place.
+        // The members end to end, and their lengths, written in place (the resizes leave the new
+        // room unwritten, see Brute).
         const size_t debut = octets_.size(), debutLongueurs = longueurs_.size();
         octets_.resize(debut + taille);
         longueurs_.resize(debutLongueurs + C::Nombre);
@@ -247,10 +272,10 @@ private:
 
     // The buffers of the last read, taken back with their memory.
     struct Reserve {
-        Memoire::Vecteur<char> octets;
-        Memoire::Vecteur<quint16> longueurs;
-        Memoire::Vecteur<Entiers> entiers;
-        Memoire::Vecteur<int> index;
+        VecteurBrut<char> octets;
+        VecteurBrut<quint16> longueurs;
+        VecteurBrut<Entiers> entiers;
+        VecteurBrut<int> index;
     };
     static Reserve& reserve() {
         static Reserve r;
@@ -281,10 +306,10 @@ private:
     OptionsTroupeau options_;
     int nombre_ = 0;
     size_t attendus_ = 0;  // the animals the streamed read expects
-    Memoire::Vecteur<char> octets_;
-    Memoire::Vecteur<quint16> longueurs_;  // C::Nombre per animal kept
-    Memoire::Vecteur<Entiers> entiers_;
-    Memoire::Vecteur<int> index_;  // by animal number: its place in entiers_, -1 when none
+    VecteurBrut<char> octets_;
+    VecteurBrut<quint16> longueurs_;  // C::Nombre per animal kept
+    VecteurBrut<Entiers> entiers_;
+    VecteurBrut<int> index_;  // by animal number: its place in entiers_, -1 when none
     mutable AgesTroupeau ages_;
 };
 }  // namespace
