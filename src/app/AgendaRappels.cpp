@@ -190,7 +190,7 @@ Agenda::Jours Agenda::litJours(const QList<QByteArray>& dates) {
     for (auto it = jours.begin(); it != jours.end(); ++it) {
         const QString nomNote = Agendas::fichierNote(QString::fromLatin1(it.key())).section(u'\\', -1);
         if (!notes.contains(nomNote)) continue;
-        if (auto texte = Rtf::texteBrutFichier(dossierNotes.filePath(nomNote))) it->note = texte->left(15);
+        if (auto texte = Rtf::debutTexteBrutFichier(dossierNotes.filePath(nomNote), 15)) it->note = *texte;
     }
     // The reminders streamed through one buffer: a record is decoded only when its date is asked
     // for. In each column the last reminder in the file gives the colour.

@@ -115,6 +115,8 @@ public:
     virtual void instructionChamp(int /*champ*/, const QByteArray& /*rtf*/) {}
     // The end of the document, with the format of its last (unterminated) paragraph.
     virtual void finDocument(const FormatParagraphe& /*paragraphe*/) {}
+    // Whether the receiver has all it wants: the reading stops there, as at the end of the document.
+    virtual bool complet() const { return false; }
 };
 
 // Whether the bytes are an RTF document (they begin with "{\rtf").
@@ -130,6 +132,8 @@ QString texteBrut(const QByteArray& rtf);
 
 // The plain text of a file given by its host path; nothing when it is missing or unreadable.
 std::optional<QString> texteBrutFichier(const QString& cheminHote);
+// Its first `caracteres` characters (UTF-16 units), the reading stopped once they are known.
+std::optional<QString> debutTexteBrutFichier(const QString& cheminHote, int caracteres);
 
 // ---- Documents ----------------------------------------------------------------------------------
 

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 using namespace Rtf::interne;
@@ -149,57 +152,133 @@ constexpr int kImbricationMax = 16;
 constexpr int kBordMax = 31680 * 2;
 constexpr int kDefinitionMax = 8192;  // bytes of a row definition kept
 
-// Destinations whose content is not part of the text.
-bool estDestinationIgnoree(QByteArrayView mot) {
-    static const char* const kNoms[] = {
-        "stylesheet", "objdata", "objclass", "pntext", "pntxta",
-        "pntxtb", "private", "template", "revtbl", "filetbl", "listtable", "listoverridetable",
-        "rsidtbl", "nonshppict", "shpinst", "author", "operator", "title", "subject",
-        "keywords", "comment", "doccomm", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
-        "aftnsepc", "aftncn", "generator", "themedata", "colorschememapping", "datastore", "latentstyles",
-        "mmathPr", "xmlnstbl", "userprops", "docvar", "background", "fchars", "lchars",
-        "pgdsctbl", "nonesttables", "buptim", "creatim", "printim", "revtim", "ud", "falt", "panose", "fname"};
-    for (const char* nom : kNoms)
-        if (mot == QByteArrayView(nom)) return true;
-    return false;
+// The control words of a kind, looked up by halving a sorted table: a document reads many words,
+// and most belong to none of the kinds.
+enum GenreMot : unsigned {
+    DestinationIgnoree = 1,    // destinations whose content is not part of the text
+    DestinationDuDocument = 2, // of the page rather than of the text: headers, footers, properties
+    MotDuDocument = 4,         // the page's size and margins, whether the first page and the left
+                               // pages have headers of their own
+    // Destinations that the document does not show but that are kept as read (with those of the
+    // page): those that stand in the text (notes, comments, bookmarks, index entries, embedded
+    // objects, shapes).
+    DestinationGardee = 8,
+};
+
+struct MotGenre {
+    std::string_view mot;
+    unsigned genres;
+};
+
+constexpr MotGenre kMots[] = {
+    {"aftncn", DestinationIgnoree},
+    {"aftnsep", DestinationIgnoree},
+    {"aftnsepc", DestinationIgnoree},
+    {"annotation", DestinationGardee},
+    {"atnauthor", DestinationGardee},
+    {"atndate", DestinationGardee},
+    {"atnid", DestinationGardee},
+    {"atnparent", DestinationGardee},
+    {"atnref", DestinationGardee},
+    {"atrfend", DestinationGardee},
+    {"atrfstart", DestinationGardee},
+    {"author", DestinationIgnoree},
+    {"background", DestinationIgnoree},
+    {"bkmkend", DestinationGardee},
+    {"bkmkstart", DestinationGardee},
+    {"buptim", DestinationIgnoree},
+    {"colorschememapping", DestinationIgnoree},
+    {"comment", DestinationIgnoree},
+    {"creatim", DestinationIgnoree},
+    {"datastore", DestinationIgnoree},
+    {"do", DestinationGardee},
+    {"doccomm", DestinationIgnoree},
+    {"docvar", DestinationIgnoree | DestinationDuDocument},
+    {"facingp", MotDuDocument},
+    {"falt", DestinationIgnoree},
+    {"fchars", DestinationIgnoree},
+    {"filetbl", DestinationIgnoree},
+    {"fname", DestinationIgnoree},
+    {"footer", DestinationDuDocument},
+    {"footerf", DestinationDuDocument},
+    {"footerl", DestinationDuDocument},
+    {"footerr", DestinationDuDocument},
+    {"footnote", DestinationGardee},
+    {"ftncn", DestinationIgnoree},
+    {"ftnsep", DestinationIgnoree},
+    {"ftnsepc", DestinationIgnoree},
+    {"generator", DestinationIgnoree},
+    {"header", DestinationDuDocument},
+    {"headerf", DestinationDuDocument},
+    {"headerl", DestinationDuDocument},
+    {"headerr", DestinationDuDocument},
+    {"info", DestinationDuDocument},
+    {"keywords", DestinationIgnoree},
+    {"landscape", MotDuDocument},
+    {"latentstyles", DestinationIgnoree},
+    {"lchars", DestinationIgnoree},
+    {"listoverridetable", DestinationIgnoree},
+    {"listtable", DestinationIgnoree},
+    {"margb", MotDuDocument},
+    {"margl", MotDuDocument},
+    {"margr", MotDuDocument},
+    {"margt", MotDuDocument},
+    {"mmathPr", DestinationIgnoree},
+    {"nonesttables", DestinationIgnoree},
+    {"nonshppict", DestinationIgnoree},
+    {"objclass", DestinationIgnoree},
+    {"objdata", DestinationIgnoree},
+    {"object", DestinationGardee},
+    {"operator", DestinationIgnoree},
+    {"panose", DestinationIgnoree},
+    {"paperh", MotDuDocument},
+    {"paperw", MotDuDocument},
+    {"pgdsctbl", DestinationIgnoree},
+    {"pntext", DestinationIgnoree},
+    {"pntxta", DestinationIgnoree},
+    {"pntxtb", DestinationIgnoree},
+    {"printim", DestinationIgnoree},
+    {"private", DestinationIgnoree},
+    {"revtbl", DestinationIgnoree},
+    {"revtim", DestinationIgnoree},
+    {"rsidtbl", DestinationIgnoree},
+    {"rxe", DestinationGardee},
+    {"shp", DestinationGardee},
+    {"shpinst", DestinationIgnoree},
+    {"stylesheet", DestinationIgnoree},
+    {"subject", DestinationIgnoree},
+    {"tc", DestinationGardee},
+    {"template", DestinationIgnoree},
+    {"themedata", DestinationIgnoree},
+    {"title", DestinationIgnoree},
+    {"titlepg", MotDuDocument},
+    {"txe", DestinationGardee},
+    {"ud", DestinationIgnoree},
+    {"userprops", DestinationIgnoree | DestinationDuDocument},
+    {"xe", DestinationGardee},
+    {"xmlnstbl", DestinationIgnoree},
+};
+static_assert(std::is_sorted(std::begin(kMots), std::end(kMots),
+                             [](const MotGenre& a, const MotGenre& b) { return a.mot < b.mot; }));
+
+unsigned genres(QByteArrayView mot) {
+    const std::string_view m(mot.data(), size_t(mot.size()));
+    const auto it = std::lower_bound(std::begin(kMots), std::end(kMots), m,
+                                     [](const MotGenre& a, std::string_view b) { return a.mot < b; });
+    return it != std::end(kMots) && it->mot == m ? it->genres : 0;
 }
 
-// Destinations of the page rather than of the text: headers, footers, the document's properties.
-bool estDestinationDuDocument(QByteArrayView mot) {
-    static const char* const kNoms[] = {"header", "headerl", "headerr", "headerf", "footer",   "footerl",
-                                        "footerr", "footerf", "info",    "docvar",  "userprops"};
-    for (const char* nom : kNoms)
-        if (mot == QByteArrayView(nom)) return true;
-    return false;
-}
-
-// Words of the page: its size and margins, and whether the first page and the left pages have
-// headers of their own.
-bool estMotDuDocument(QByteArrayView mot) {
-    static const char* const kNoms[] = {"paperw", "paperh", "margl", "margr", "margt",
-                                        "margb",  "landscape", "titlepg", "facingp"};
-    for (const char* nom : kNoms)
-        if (mot == QByteArrayView(nom)) return true;
-    return false;
-}
-
-// Destinations that the document does not show but that are kept as read: those of the page, and
-// those that stand in the text (notes, comments, bookmarks, index entries, embedded objects, shapes).
-bool estDestinationGardee(QByteArrayView mot) {
-    static const char* const kNoms[] = {"footnote", "annotation", "atnid", "atnauthor", "atndate", "atnref",
-                                        "atnparent", "atrfstart", "atrfend", "object", "shp", "do", "xe",
-                                        "tc", "txe", "rxe", "bkmkstart", "bkmkend"};
-    for (const char* nom : kNoms)
-        if (mot == QByteArrayView(nom)) return true;
-    return estDestinationDuDocument(mot);
-}
+bool estDestinationIgnoree(QByteArrayView mot) { return genres(mot) & DestinationIgnoree; }
+bool estDestinationDuDocument(QByteArrayView mot) { return genres(mot) & DestinationDuDocument; }
+bool estMotDuDocument(QByteArrayView mot) { return genres(mot) & MotDuDocument; }
+bool estDestinationGardee(QByteArrayView mot) { return genres(mot) & (DestinationGardee | DestinationDuDocument); }
 
 class Lecteur {
 public:
     Lecteur(QByteArrayView rtf, Rtf::Recepteur& recepteur) : source_(rtf), lexeur_(rtf), recepteur_(recepteur) {}
 
     void lit() {
-        for (Lexeme l = suivant(); l.type != Lexeme::Fin; l = suivant()) {
+        for (Lexeme l = suivant(); l.type != Lexeme::Fin && !recepteur_.complet(); l = suivant()) {
             if (l.type == Lexeme::Ouvre) {
                 ouvre();
                 continue;
@@ -1004,6 +1083,10 @@ private:
 // part of the text.
 class TexteBrut : public Rtf::Recepteur {
 public:
+    // Only the first `caracteres` characters wanted (-1: all): the reading stops once two more are
+    // known, so that a paragraph mark that the end would take off cannot be among them.
+    explicit TexteBrut(int caracteres = -1) : caracteres_(caracteres) {}
+    bool complet() const override { return caracteres_ >= 0 && texte_.size() >= qsizetype(caracteres_) + 2; }
     void texte(const QString& t, const Rtf::FormatCaractere&) override {
         texte_ += t;
         finParPar_ = false;
@@ -1016,9 +1099,13 @@ public:
         texte_ += QStringLiteral("\r\n");
         finParPar_ = true;
     }
-    QString resultat() const { return finParPar_ ? texte_.chopped(2) : texte_; }
+    QString resultat() const {
+        const QString t = finParPar_ ? texte_.chopped(2) : texte_;
+        return caracteres_ >= 0 ? t.left(caracteres_) : t;
+    }
 
 private:
+    int caracteres_;
     QString texte_;
     bool finParPar_ = false;
 };
@@ -1035,16 +1122,26 @@ bool Rtf::lit(const QByteArray& rtf, Recepteur& recepteur) {
     return true;
 }
 
-QString Rtf::texteBrut(const QByteArray& rtf) {
-    TexteBrut r;
-    if (!lit(rtf, r)) return decode1252(rtf);
+namespace {
+QString texteBrutDebut(const QByteArray& rtf, int caracteres) {
+    TexteBrut r(caracteres);
+    if (!Rtf::lit(rtf, r)) return caracteres >= 0 ? decode1252(rtf.left(caracteres)) : decode1252(rtf);
     return r.resultat();
 }
 
-std::optional<QString> Rtf::texteBrutFichier(const QString& cheminHote) {
+std::optional<QString> texteBrutFichierDebut(const QString& cheminHote, int caracteres) {
     QFile f(cheminHote);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray contenu = f.readAll();
     if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return texteBrut(contenu);
+    return texteBrutDebut(contenu, caracteres);
+}
+}  // namespace
+
+QString Rtf::texteBrut(const QByteArray& rtf) { return texteBrutDebut(rtf, -1); }
+
+std::optional<QString> Rtf::texteBrutFichier(const QString& cheminHote) { return texteBrutFichierDebut(cheminHote, -1); }
+
+std::optional<QString> Rtf::debutTexteBrutFichier(const QString& cheminHote, int caracteres) {
+    return texteBrutFichierDebut(cheminHote, std::max(0, caracteres));
 }
