@@ -134,6 +134,8 @@ void ChampMasque::applique(const QString& texte, int curseur) {
 }
 
 bool ChampMasque::tape(QChar c) {
+    if (regle_) c = regle_(c);
+    if (c.isNull()) return false;
     const int n = int(cases_.size());
     const int debut = debutSelection();
     const int fin = finSelection();

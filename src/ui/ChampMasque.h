@@ -6,6 +6,7 @@
 // fixed characters; a character the placeholder refuses changes nothing. A text set by program that
 // does not fit the mask is refused: the box keeps its text. Without a mask it is a plain text box.
 #include <QLineEdit>
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -50,9 +51,14 @@ public:
     // Backspace beeps and empties the whole box, which keeps the focus.
     void setRetourArriereVide(bool oui) { retourArriereVide_ = oui; }
 
+    // The rule of the box's keys, applied to every character typed or pasted before the mask sees
+    // it: it gives the character to place, or a null character to refuse it (a paste stops there).
+    void setRegleCaractere(std::function<QChar(QChar)> regle) { regle_ = std::move(regle); }
+
     // The pop-up menu of the box (copy, cut, paste and delete keeping to the mask). The caller owns it.
     QMenu* menuContextuel();
-    // Types the clipboard's text at the caret, up to its first character the mask refuses.
+    // Types the clipboard's text at the caret, up to its first character the box's rule or its mask
+    // refuses.
     void colle();
 
 signals:
@@ -98,6 +104,7 @@ private:
     QString masque_;
     std::vector<Case> cases_;
     QString dernier_;  // the last text that fitted
+    std::function<QChar(QChar)> regle_;
     bool entreePasseChamp_ = false;
     bool couleursFocus_ = false;
     bool retourArriereVide_ = false;

@@ -1,6 +1,5 @@
 #include "ui/FiltreIdentifiantMasque.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "platform/Messages.h"
@@ -11,6 +10,14 @@ FiltreIdentifiantMasque::FiltreIdentifiantMasque(ChampMasque* champ, const QStri
 
 void FiltreIdentifiantMasque::installe(ChampMasque* champ, const QString& masqueLibre) {
     champ->installEventFilter(new FiltreIdentifiantMasque(champ, masqueLibre));
+    // Keys and pastes alike go through the box's rule.
+    champ->setRegleCaractere(&FiltreIdentifiantMasque::caractere);
+}
+
+QChar FiltreIdentifiantMasque::caractere(QChar c) {
+    if (c == u'@' || c == u'"') return {};
+    if (c >= u'a' && c <= u'z') return c.toUpper();
+    return c;
 }
 
 bool FiltreIdentifiantMasque::eventFilter(QObject* objet, QEvent* e) {
@@ -20,15 +27,6 @@ bool FiltreIdentifiantMasque::eventFilter(QObject* objet, QEvent* e) {
         Messages::bip();
         champ_->setMasque(masqueLibre_);
         champ_->setFocus();
-        return true;
-    }
-    const QString t = k->text();
-    const QChar c = t.size() == 1 ? t[0] : QChar();
-    if (c == u'@' || c == u'"') return true;
-    if (c >= u'a' && c <= u'z') {
-        // The box receives the capital in place of the small letter.
-        QKeyEvent capitale(QEvent::KeyPress, k->key(), k->modifiers(), QString(c.toUpper()));
-        QCoreApplication::sendEvent(champ_, &capitale);
         return true;
     }
     return false;
