@@ -16,6 +16,7 @@
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
 #include "ui/ListesChoix.h"
+#include "ui/MarqueSuppression.h"
 #include "ui/ModeleGrille.h"
 #include "ui/Tris.h"
 #include "ui/Twips.h"
@@ -264,7 +265,7 @@ void ListeTiers::EnregistreTiers() {
     auto vide = [](const QString& s) { return s.trimmed().isEmpty(); };
     const QString libelle = Text(0)->text();
     // A label beginning with "@@@" would read as deleted: refused as a missing one.
-    if (vide(libelle) || libelle.startsWith(QStringLiteral("@@@")) || (m_.referenceRequise && vide(Text(1)->text()))) {
+    if (vide(libelle) || MarqueSuppression::porte(libelle) || (m_.referenceRequise && vide(Text(1)->text()))) {
         Messages::bip();
         Messages::boite(m_.refus, Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
         Text(0)->setFocus();

@@ -23,6 +23,7 @@
 #include "ui/ConventionsSaisie.h"
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
+#include "ui/MarqueSuppression.h"
 #include "ui/Tris.h"
 
 namespace {
@@ -314,7 +315,7 @@ void PropSanitMedicaments::videCarte() {
 
 void PropSanitMedicaments::Command1_Click() {
     const QString produit = Text(0)->text();
-    if (produit.trimmed().isEmpty() || produit.trimmed().startsWith(QStringLiteral("@@@"))) {
+    if (produit.trimmed().isEmpty() || MarqueSuppression::porte(produit)) {
         Messages::bip();
         Messages::boite(QStringLiteral("Veuillez compléter les données"), Messages::BoutonOK | Messages::IconeCritique,
                         QStringLiteral("Enregistrement"));

@@ -23,6 +23,7 @@
 #include "ui/Echecs.h"
 #include "ui/FenetreRegistre.h"
 #include "ui/ListesChoix.h"
+#include "ui/MarqueSuppression.h"
 #include "ui/Navigation.h"
 #include "ui/Prerenseignable.h"
 #include "ui/Twips.h"
@@ -85,6 +86,7 @@ bool CarteEntree::controleSaisie() {
         ident->setFocus();
         return false;
     }
+    if (MarqueSuppression::refuse(t, ident)) return false;
     if (groupe && MaskEdBoxDate(0)->estVide()) {
         Messages::boite(DateEntreeVide, critique);
         MaskEdBoxDate(0)->setFocus();

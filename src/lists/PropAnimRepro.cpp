@@ -32,6 +32,7 @@
 #include "ui/Echecs.h"
 #include "ui/FiltreIdentifiantMasque.h"
 #include "ui/ListesChoix.h"
+#include "ui/MarqueSuppression.h"
 
 using Controles::indexe;
 
@@ -317,6 +318,7 @@ void FenetreReproducteurs::Command1_Click() {
         ident->setFocus();
         return;
     }
+    if (MarqueSuppression::refuse(ident->text(), ident)) return;
     FicheReproducteur f{};
     f.NumIdentification = identificationGardee ? identificationStockee_ : SansInsecablesAuxBords(ident->text());
     f.CodePays = Text1(1)->text();

@@ -24,6 +24,7 @@
 #include "ui/EditeurListe.h"
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
+#include "ui/MarqueSuppression.h"
 
 namespace {
 using Controles::indexe;
@@ -154,6 +155,7 @@ void PropAnimLots::Command1_Click() {
         Text1()->setFocus();
         return;
     }
+    if (MarqueSuppression::refuse(Text1()->text(), Text1())) return;
     if (!dateDonnee(MaskEdBoxDate(0), lotChoisi_ > 0)) return;
     const Lots::Sejour sejour{Combo1(0)->currentText(), Combo1(1)->currentText(), MaskEdBoxDate(0)->text(), QString(),
                               ListesChoix::texteEnregistre(RichTextBox())};

@@ -13,6 +13,7 @@
 #include "store/Conversions.h"
 #include "store/Module1.h"
 #include "ui/Echecs.h"
+#include "ui/MarqueSuppression.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -250,6 +251,7 @@ bool EditeurListe::enregistre() {
         c_.libelle->setFocus();
         return false;
     }
+    if (MarqueSuppression::refuse(libelle, c_.libelle)) return false;
     if (c_.code && !controleCode()) return false;
     const QString code = c_.code ? c_.code->text() : QString();
     const QString texte = c_.code && m_.prefixeCode ? code + m_.separateur + libelle : libelle;
