@@ -15,6 +15,7 @@
 #include "store/Charges.h"
 #include "store/Conversions.h"
 #include "store/EnregistrementAnimal.h"
+#include "store/EnregistrementPortee.h"
 #include "store/FicheReproducteur.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
@@ -103,6 +104,14 @@ bool CarteEntree::controleSaisie() {
         if (rang > 999) {
             Messages::boite(OrdreTropGrand, critique);
             TextNb(0)->setFocus();
+            return false;
+        }
+        // The total, the males, the females and the hidden copy of the total: each is stored in a
+        // three-digit count.
+        for (int k : {1, 2, 3, 14}) {
+            if (Conversions::Arrondi(Conversions::Val(TextNb(k)->text())) <= EnregistrementPortee::EffectifMaximum) continue;
+            Messages::boite(EnregistrementPortee::EffectifTropGrand, critique);
+            TextNb(2)->setFocus();
             return false;
         }
     }

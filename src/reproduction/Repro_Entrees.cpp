@@ -16,6 +16,7 @@
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/EnregistrementAnimal.h"
+#include "store/EnregistrementPortee.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/FicheRepro.h"
@@ -288,6 +289,16 @@ bool Repro_Entrees::controles() {
     });
     if (bande == 0 || existe) {
         Messages::boite(bande == 0 ? NumeroIncorrect : NumeroExistant, Messages::BoutonOK | Messages::IconeCritique);
+        return false;
+    }
+    // Born alive (the males and the females: its box shows three digits), males, females, mummified
+    // and stillborn: each is stored in a three-digit count.
+    const double comptes[] = {val(TextNb(2)->text()) + val(TextNb(3)->text()), val(TextNb(2)->text()),
+                              val(TextNb(3)->text()), val(TextNb(4)->text()), val(TextNb(5)->text())};
+    for (int k = 0; k < 5; ++k) {
+        if (Conversions::Arrondi(comptes[k]) <= EnregistrementPortee::EffectifMaximum) continue;
+        Messages::boite(EnregistrementPortee::EffectifTropGrand, Messages::BoutonOK | Messages::IconeCritique);
+        TextNb(k < 2 ? 2 : k + 1)->setFocus();
         return false;
     }
     return true;

@@ -58,7 +58,7 @@ void appliqueRegles(Effectifs& e, Genre g, int males, int femelles, bool precoce
 
 bool dansLimites(const Effectifs& e) {
     for (int x : e.v)
-        if (x < 0 || x > 999) return false;
+        if (x < 0 || x > EffectifMaximum) return false;
     return true;
 }
 

@@ -24,10 +24,15 @@ bool mortPrecoce(const QString& naissance, const QString& mort);
 // taken back out of them (sens -1). "Sortis" never moves here.
 void appliqueRegles(Effectifs& e, Genre g, int m, int f, bool precoce, int sens = 1);
 
+// The largest head count the stored counts hold: three digits.
+inline constexpr int EffectifMaximum = 999;
+
 // Whether every count fits the three digits of the stored counts (0 to 999).
 bool dansLimites(const Effectifs& e);
 
 inline const QString EffectifsIncorrects = QStringLiteral("Effectifs incorrects : enregistrement impossible");
+// A group or litter entered with more animals than the counts hold: refused, nothing written.
+inline const QString EffectifTropGrand = QStringLiteral("Effectif supérieur à 999 : enregistrement impossible");
 // An event of the litter (a death, an adoption or removal, a weaning, an exit) with animals but no
 // date: refused.
 inline const QString DateVide = QStringLiteral("Date Sortie - Veuillez renseigner la date");
