@@ -415,6 +415,13 @@ void SaisiePrescription::enregistreConsultation() {
 }
 
 void SaisiePrescription::Command1_Click() {
+    const QDate debut = EnregistrementSanitaire::date(MaskEdBoxDate(2)->text());
+    const QDate fin = EnregistrementSanitaire::date(MaskEdBoxDate(3)->text());
+    if (debut.isValid() && fin.isValid() && fin < debut) {
+        Messages::boite(FinAvantDebut, Messages::BoutonOK | Messages::IconeCritique);
+        MaskEdBoxDate(3)->setFocus();
+        return;
+    }
     if (config_.consultation) {
         enregistreConsultation();
         return;

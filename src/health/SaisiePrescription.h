@@ -46,6 +46,9 @@ class SaisiePrescription : public Fenetre {
 public:
     static constexpr int NombreChoix = 6;
     // A consultation's save refused because the line was deleted since it was shown.
+    // A treatment that would end before it starts (its withdrawal would end before the act).
+    static inline const QString FinAvantDebut =
+        QStringLiteral("Fin Traitement antérieure au Début Traitement\rEnregistrement impossible");
     static inline const QString LigneSupprimee =
         QStringLiteral("Cette ligne de prescription n'existe plus : elle a été supprimée depuis son affichage.\r"
                        "Rien n'a été enregistré.");
