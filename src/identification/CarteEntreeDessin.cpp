@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "store/FicheIdentite.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampHeureMasque.h"
 #include "ui/Controles.h"
@@ -22,6 +23,15 @@ using Controles::indexe;
 using Controles::nombre;
 using Controles::place;
 using Controles::police;
+
+namespace {
+// The weights and prices typed on the cards are stored in ten-character members: a box takes no
+// more, so nothing typed is cut at the save.
+constexpr int LargeurNombre = int(sizeof(FicheIdentite::Poids));
+static_assert(sizeof(FicheIdentite::Prix) == sizeof(FicheIdentite::Poids) &&
+              sizeof(FicheIdentite::PoidsTotal) == sizeof(FicheIdentite::Poids) &&
+              sizeof(FicheIdentite::PoidsNaissance) == sizeof(FicheIdentite::Poids));
+}  // namespace
 
 const QColor Fond(5, 40, 80);
 
@@ -91,10 +101,10 @@ void CarteEntree::construitHaut(QWidget* f) {
     Controles::champDate(f, 3, {1320, 1320, 1095, 285}, {2400, 1320, 495, 375});
     if (groupe) {
         etiquetteCarte(f, QStringLiteral("LabelPoidsTotNaissance"), QStringLiteral(" Poids tot. naissance"), {3360, 1320, 1755, 255});
-        nombre(f, indexe(QStringLiteral("TextNb"), 10), {5160, 1320, 855, 285});
+        nombre(f, indexe(QStringLiteral("TextNb"), 10), {5160, 1320, 855, 285}, LargeurNombre);
         etiquetteCarte(f, QStringLiteral("LabelPoidsIndivNaissance"), QStringLiteral(" Poids indiv. naissance"),
                   {6120, 1320, 2115, 255});
-        nombre(f, indexe(QStringLiteral("TextNb"), 11), {8280, 1320, 855, 285});
+        nombre(f, indexe(QStringLiteral("TextNb"), 11), {8280, 1320, 855, 285}, LargeurNombre);
     }
 
     const bool saisissable = m_.genre == Genre::Consultation;
@@ -123,9 +133,9 @@ void CarteEntree::construitAchat(QWidget* f) {
     liste(mvt, 5, {1320, 720, 3015, 315}, true);
     plus(mvt, 5, {4440, 720, 255, 285});
     etiquetteCarte(mvt, QStringLiteral("LabelVehicule"), QStringLiteral(" Véhicule"), {120, 1080, 1215, 255});
-    place(new QLineEdit(mvt), indexe(QStringLiteral("Text"), 2), {1320, 1080, 1095, 285});
+    Controles::saisie(mvt, indexe(QStringLiteral("Text"), 2), {1320, 1080, 1095, 285}, int(sizeof(FicheIdentite::Vehicule)));
     etiquetteCarte(mvt, QStringLiteral("LabelFacture"), QStringLiteral(" Facture"), {120, 1560, 1215, 255});
-    place(new QLineEdit(mvt), indexe(QStringLiteral("Text"), 3), {1320, 1560, 855, 285});
+    Controles::saisie(mvt, indexe(QStringLiteral("Text"), 3), {1320, 1560, 855, 285}, int(sizeof(FicheIdentite::Facture)));
 
     QLabel* nbAnimaux = etiquetteCarte(mvt, QStringLiteral("LabelNbAnimaux"), QStringLiteral(" Nb animaux"), {2520, 1560, 1215, 255});
     nbAnimaux->hide();
@@ -134,11 +144,11 @@ void CarteEntree::construitAchat(QWidget* f) {
         nb->setText(QStringLiteral("1"));
         nb->hide();
         etiquetteCarte(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids tot."), {120, 1920, 1215, 255});
-        nombre(mvt, indexe(QStringLiteral("TextNb"), 6), {1320, 1920, 855, 285});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 6), {1320, 1920, 855, 285}, LargeurNombre);
         etiquetteCarte(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255});
         grise(nombre(mvt, indexe(QStringLiteral("TextNb"), 7), {3720, 1920, 855, 285}));
         etiquetteCarte(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix tot."), {120, 2280, 1215, 255});
-        nombre(mvt, indexe(QStringLiteral("TextNb"), 8), {1320, 2280, 855, 285});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 8), {1320, 2280, 855, 285}, LargeurNombre);
         etiquetteCarte(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255});
         grise(nombre(mvt, indexe(QStringLiteral("TextNb"), 9), {3720, 2280, 855, 285}));
     } else {
@@ -147,13 +157,13 @@ void CarteEntree::construitAchat(QWidget* f) {
         grise(nb);
         nb->hide();
         etiquetteCarte(mvt, QStringLiteral("LabelPoids"), QStringLiteral(" Poids"), {120, 1920, 1215, 255});
-        nombre(mvt, indexe(QStringLiteral("TextNb"), 5), {1320, 1920, 855, 285});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 5), {1320, 1920, 855, 285}, LargeurNombre);
         etiquetteCarte(mvt, QStringLiteral("LabelPoidsUnit"), QStringLiteral(" Poids unit."), {2520, 1920, 1215, 255})->hide();
         QLineEdit* poidsUnit = nombre(mvt, indexe(QStringLiteral("TextNb"), 6), {3720, 1920, 855, 285});
         grise(poidsUnit);
         poidsUnit->hide();
         etiquetteCarte(mvt, QStringLiteral("LabelPrix"), QStringLiteral(" Prix"), {120, 2280, 1215, 255});
-        nombre(mvt, indexe(QStringLiteral("TextNb"), 7), {1320, 2280, 855, 285});
+        nombre(mvt, indexe(QStringLiteral("TextNb"), 7), {1320, 2280, 855, 285}, LargeurNombre);
         etiquetteCarte(mvt, QStringLiteral("LabelPrixUnit"), QStringLiteral(" Prix unit."), {2520, 2280, 1215, 255})->hide();
         QLineEdit* prixUnit = nombre(mvt, indexe(QStringLiteral("TextNb"), 8), {3720, 2280, 855, 285});
         grise(prixUnit);
@@ -203,8 +213,8 @@ void CarteEntree::construitCaches(QWidget* s) {
     liste(naissance, 3, {120, 600, 3015, 315}, true);
     plus(naissance, 3, {3240, 600, 255, 255});
     if (!groupe) {
-        nombre(naissance, indexe(QStringLiteral("TextNb"), 0), {3600, 240, 855, 285});
-        nombre(naissance, indexe(QStringLiteral("TextNb"), 3), {3600, 600, 855, 285});
+        nombre(naissance, indexe(QStringLiteral("TextNb"), 0), {3600, 240, 855, 285}, LargeurNombre);
+        nombre(naissance, indexe(QStringLiteral("TextNb"), 3), {3600, 600, 855, 285}, LargeurNombre);
     }
     optionCarte<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 0), QStringLiteral(" Notification"), {120, 960, 1455, 255});
     Controles::champDate(naissance, 1, {1680, 960, 1095, 285}, {2880, 960, 495, 375});

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheTiers.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
@@ -161,8 +162,12 @@ void CarteSortie::construitCadre2(QWidget* s) {
     auto etiquette = [&](const QString& nom, int i, const QString& texte, const Rect& r) {
         return etiquetteCarte(f, indexe(nom, i), texte, r);
     };
-    auto texte = [&](int i, const Rect& r) { return place(new QLineEdit(f), indexe(QStringLiteral("Text"), i), r); };
-    auto nb = [&](int i, const Rect& r) { return nombre(f, indexe(QStringLiteral("TextNb"), i), r); };
+    // A box typed into takes at most what its member of the exit record holds (0: a number the save
+    // reads, or a box the card computes).
+    auto texte = [&](int i, const Rect& r, int longueur) {
+        return Controles::saisie(f, indexe(QStringLiteral("Text"), i), r, longueur);
+    };
+    auto nb = [&](int i, const Rect& r, int longueur = 0) { return nombre(f, indexe(QStringLiteral("TextNb"), i), r, longueur); };
 
     etiquette(QStringLiteral("MvtLabel2"), 4, QStringLiteral(" Destination"), {120, 240, 1215, 255});
     liste(f, 1, {1320, 240, 3255, 315}, true);
@@ -171,21 +176,21 @@ void CarteSortie::construitCadre2(QWidget* s) {
     liste(f, 2, {6360, 240, 3135, 315}, true);
     plus(f, 2, {9600, 240, 255, 285});
     etiquette(QStringLiteral("MvtLabel2"), 11, QStringLiteral("Bon"), {120, 720, 1215, 255});
-    nb(9, {1320, 720, 1335, 285});
+    nb(9, {1320, 720, 1335, 285}, int(sizeof(FicheSortie::Bon)));
     etiquette(QStringLiteral("MvtLabel1"), 19, QStringLiteral(" Véhicule"), {2880, 720, 975, 255});
-    texte(0, {3840, 720, 1215, 285});
+    texte(0, {3840, 720, 1215, 285}, int(sizeof(FicheSortie::Vehicule)));
     etiquette(QStringLiteral("MvtLabel2"), 1, QStringLiteral(" Facture"), {5400, 720, 1215, 255});
-    texte(1, {6360, 720, 1095, 285});
+    texte(1, {6360, 720, 1095, 285}, int(sizeof(FicheSortie::Facture)));
 
     etiquette(QStringLiteral("MvtLabel1"), 11, portee ? QStringLiteral(" Poids total") : QStringLiteral(" Poids"),
               {120, 1200, 1215, 255});
-    nb(1, {1320, 1200, 855, 285});
+    nb(1, {1320, 1200, 855, 285}, int(sizeof(FicheSortie::Poids)));
     QLabel* poidsUnit = etiquette(QStringLiteral("MvtLabel1"), 12, QStringLiteral(" Poids unit"), {2880, 1200, 1335, 255});
     QLineEdit* poidsUnitaire = grise(nb(2, {4200, 1200, 855, 285}));
     etiquette(QStringLiteral("MvtLabel2"), 5, QStringLiteral(" Obs"), {5400, 1200, 975, 255});
     Controles::boiteTexte(f, QStringLiteral("RichTextBox"), {6360, 1200, 3255, 735});
     etiquette(QStringLiteral("MvtLabel1"), 13, QStringLiteral(" Prix total"), {120, 1680, 1215, 255});
-    nb(5, {1320, 1680, 855, 285});
+    nb(5, {1320, 1680, 855, 285}, int(sizeof(FicheSortie::PrixTotal)));
     QLabel* prixUnit = etiquette(QStringLiteral("MvtLabel1"), 14, QStringLiteral(" Prix unit."), {2880, 1680, 1335, 255});
     QLineEdit* prixUnitaire = grise(nb(6, {4200, 1680, 855, 285}));
     for (QWidget* w : {static_cast<QWidget*>(poidsUnit), static_cast<QWidget*>(poidsUnitaire), static_cast<QWidget*>(prixUnit),
@@ -197,12 +202,12 @@ void CarteSortie::construitCadre2(QWidget* s) {
     etiquette(QStringLiteral("MvtLabel2"), 8, QStringLiteral(" Px/Kg car"), {2880, 2160, 1455, 255})->setVisible(m_.prixKgEtiquettes);
     nb(8, {4200, 2160, 855, 285});
     etiquette(QStringLiteral("MvtLabel2"), 6, QStringLiteral(" Muscle"), {5400, 2160, 1095, 255});
-    nb(3, {6360, 2160, 375, 285});
+    nb(3, {6360, 2160, 375, 285}, int(sizeof(FicheSortie::Muscle)));
     place(new QPushButton(QStringLiteral("Enregistrer"), f), QStringLiteral("Command1"), {8520, 2280, 1095, 525});
     etiquette(QStringLiteral("MvtLabel2"), 10, QStringLiteral(" Note"), {120, 2640, 1335, 255});
-    texte(3, {1320, 2640, 855, 285});
+    texte(3, {1320, 2640, 855, 285}, int(sizeof(FicheSortie::Note)));
     etiquette(QStringLiteral("MvtLabel2"), 9, QStringLiteral(" Classement"), {2880, 2640, 1335, 255});
-    texte(2, {4200, 2640, 855, 285});
+    texte(2, {4200, 2640, 855, 285}, int(sizeof(FicheSortie::Classement)));
     etiquette(QStringLiteral("MvtLabel2"), 0, QStringLiteral(" Gras"), {5400, 2640, 1095, 255});
     nb(4, {6360, 2640, 375, 285});
 
