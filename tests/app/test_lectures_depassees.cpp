@@ -2,7 +2,10 @@
 // idle, then saved once the disk works again: the save completes the waiting one first and is
 // refused, as made from a record changed since it was shown; saved again, it writes what the farmer
 // typed, for the subject it was opened on.
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QSpontaneKeyEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QGuiApplication>
@@ -19,6 +22,7 @@
 
 #include "Fermes.h"
 #include "identification/Genealogie.h"
+#include "lists/PropAnimTypes.h"
 #include "movements/PropAnimLots.h"
 #include "store/Fichiers.h"
 #include "store/Journal.h"
@@ -76,6 +80,7 @@ const std::vector<CasLecture> Cas = {
 };
 
 class LecturesDepassees : public FenetresOuvertes, public ::testing::WithParamInterface<CasLecture> {};
+class LecturesDepasseesDeFenetre : public FenetresOuvertes {};
 
 // The program idle: its event loop waits for the farmer a moment.
 void auRepos() {
@@ -122,3 +127,40 @@ TEST_P(LecturesDepassees, RefuseeUneFoisPuisEnregistree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, LecturesDepassees, ::testing::ValuesIn(Cas), nomDeLecture);
+
+// A list closed by its title bar writes at its closing for itself, whatever window the farmer acted
+// in last: it is not refused for the pedigree's stale reads, and it leaves the pedigree refused.
+TEST_F(LecturesDepasseesDeFenetre, LaFermetureParLaBarreDeTitreAgitPourSaFenetre) {
+    premierDemarrage();
+    Fermes::animal(false);
+    ASSERT_TRUE(Fichiers::creeDossier(Attente));
+    ecrit(Journal::Fichier, Journal::encode({{Attente, -1, "x"}}));
+    Journal::revoit();
+    Module1.NumFicheAnimal = 1;
+    auto& genealogie = F::ouvreFenetre<IdentGenealogieCons>();
+    auRepos();
+    ASSERT_TRUE(QDir(dossier() + QStringLiteral("/Identite/Attente.fic")).removeRecursively());
+    auRepos();
+
+    auto& types = F::ouvreFenetre<PropAnimTypes>();
+    tape(types.Text1(), QStringLiteral("Verrats"));
+    tape(types.Text2(), QStringLiteral("07"));
+    QTest::keyClick(types.Text2(), Qt::Key_Return);
+    laisseFiler();
+    // The farmer clicks in the pedigree, then closes the list by its title bar.
+    QTest::mouseClick(genealogie.RichTextBox()->viewport(), Qt::LeftButton);
+    QCloseEvent fermeture;
+    QSpontaneKeyEvent::setSpontaneous(&fermeture);
+    qApp->notify(&types, &fermeture);
+    EXPECT_FALSE(types.estChargee());
+    EXPECT_TRUE(lit(QStringLiteral("\\Propos\\Animaux\\Types.fic")).contains("Verrats"));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+
+    // The pedigree, read before the completion, is refused at its first save all the same.
+    const QByteArray genea = lit(QStringLiteral("\\Identite\\Généa.fic"));
+    tape(genealogie.RichTextBox(), QStringLiteral("Achetee"));
+    repondOK();
+    QTest::mouseClick(genealogie.Command1(), Qt::LeftButton);
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\Généa.fic")), genea);
+}

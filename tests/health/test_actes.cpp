@@ -2,16 +2,21 @@
 // state, sorts, searches, the printed register and the column settings.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "BancSanitaire.h"
 #include "health/Sanitaire.h"
 #include "health/Sanitaire_Carnet.h"
+#include "store/Fichiers.h"
+#include "store/Journal.h"
 #include "ui/CadresRecherche.h"
 #include "ui/ChampDateMasque.h"
 
@@ -423,4 +428,27 @@ TEST_F(ActesSanitaires, RechercheParIdentification) {
     tape(cadre->findChild<QLineEdit*>(u"TextNb(1)"_qs), u"12345_2025_00007"_qs);
     clique(cadre->findChild<QPushButton*>(u"CommandChercher(1)"_qs));
     EXPECT_EQ(colonne(g, 0), QStringList({u"5"_qs}));
+}
+
+// The register read while a save left waiting could not be completed, then read again once the disk
+// works (the farmer comes back to it): its first deletion is made, not refused as made from an old
+// read.
+TEST_F(ActesSanitaires, EffacementApresUneRelecture) {
+    const QString attente = u"\\Identite\\Attente.fic"_qs;
+    ASSERT_TRUE(Fichiers::creeDossier(attente));
+    ecrit(Journal::Fichier, Journal::encode({{attente, -1, "x"}}));
+    Journal::revoit();
+    Sanitaire& r = registre();
+    // The program idle a moment: its event loop waits for the farmer.
+    QEventLoop repos;
+    QTimer::singleShot(30, &repos, &QEventLoop::quit);
+    repos.exec();
+    ASSERT_TRUE(QDir(dossier() + u"/Identite/Attente.fic"_qs).removeRecursively());
+    r.Recharge(false);
+    EXPECT_EQ(lit(attente), QByteArray("x"));
+
+    repondOui();
+    menu(r, ligneDe(r.Grid1(), 2), 7, u"MenuFlotEffacer"_qs);
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_TRUE(lit(Actes).mid(788, 788).contains("@@@"));
 }
