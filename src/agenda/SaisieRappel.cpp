@@ -20,6 +20,7 @@
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
+#include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/Pictogrammes.h"
@@ -37,6 +38,14 @@ void remplit(QComboBox* c, QStringList items) {
     std::sort(items.begin(), items.end(), avant);
     c->addItems(items);
     c->setCurrentIndex(-1);
+}
+
+// An animal as the animal box lists it and a reminder names it: its identification, and its group
+// or litter rank in three digits when it has one.
+QString nomRappel(const FicheIdentite& id) {
+    QString item = id.NumIdentification.trimmed();
+    if (id.Bande > 0) item += u' ' + Conversions::Format(id.Bande, QStringLiteral("000"));
+    return item;
 }
 
 // Puts a text back in a box: the item that holds it, or the text as typed.
@@ -102,6 +111,7 @@ void SaisieRappel::construire() {
 void SaisieRappel::Form_Load() {
     MetPremierPlan(this);
     listesRemplies_ = false;
+    animaux_.clear();
     cadre_->afficheDateDuJour();
     date_->setText(Module1.DateJour);
 }
@@ -128,9 +138,13 @@ void SaisieRappel::ChargeListesRappel() {
     // group or litter rank in three digits when it has one.
     QStringList animaux;
     for (const auto& [numero, id] : FichierCompteOps::litVivants(Animaux::Identites, &FicheIdentite::NumIdentification)) {
-        QString item = id.NumIdentification.trimmed();
-        if (id.Bande > 0) item += u' ' + Conversions::Format(id.Bande, QStringLiteral("000"));
+        const QString item = nomRappel(id);
         animaux << item;
+        AnimalMontre a;
+        a.numero = numero;
+        a.identification = id.NumIdentification.trimmed();
+        a.bande = id.Bande;
+        animaux_.insert(item, a);
     }
     remplit(combos_[1], animaux);
 
@@ -154,6 +168,17 @@ void SaisieRappel::EnregistreRappel() {
     f.Animal = combos_[1]->currentText();
     f.LotAgenda = combos_[2]->currentText();
     f.Note = ListesChoix::texteEnregistre(note_);
+    // A reminder for a listed animal names her as her identity record now does: nothing is recorded
+    // for an animal deleted or corrected since the list showed her.
+    if (const auto a = animaux_.constFind(f.Animal.trimmed()); a != animaux_.constEnd()) {
+        FicheIdentite id{};
+        if (const ResultatAjout r = Charges::identiteActuelle(*a, id); !r.ok()) {
+            SignaleAjout(r);
+            if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
+            return;
+        }
+        f.Animal = nomRappel(id);
+    }
     if (!OperationsAgenda::ajouteRappel(f)) return;
     fermeApresEnregistrement();
 }

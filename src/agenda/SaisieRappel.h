@@ -3,7 +3,10 @@
 // typed), an animal, a lot and a note; "Enregistrer" appends the reminder to the agenda and closes
 // the window. The five windows differ only by their table, `ModeleRappel`.
 #include <QColor>
+#include <QHash>
 #include <QString>
+
+#include "store/Charges.h"
 
 #include "ui/Fenetre.h"
 
@@ -53,4 +56,7 @@ private:
     QTextEdit* note_ = nullptr;
     CadreCalendrier* cadre_ = nullptr;
     bool listesRemplies_ = false;  // since the window loaded
+    // The animals the animal box has listed since the window loaded, by the text of their item: a
+    // reminder for one of them is a save for that animal.
+    QHash<QString, AnimalMontre> animaux_;
 };

@@ -114,10 +114,10 @@ private:
 
     void lisBande();
     void lisPortee();
-    // The animal of an identity kept as its identity record names it, once per loading of the
-    // sheet; `numero` is the animal's number when the source gives it (0: found by its
-    // identification and rank, a deleted animal kept as deleted).
-    void retientAnimal(const Identite& id, int numero);
+    // The animal of an identity kept with its number, once per loading of the sheet; `numero` is the
+    // animal's number when the source gives it (0: found by its identification and rank, a deleted
+    // animal found through her state record), `pesee` the weighing a register row shows (0: none).
+    void retientAnimal(const Identite& id, int numero, int pesee = 0);
     // The age in days at the working date of row `ligne` of the strip, from the record its column 0
     // names (a weighing for a register row, an animal for a herd-picker row), else from its age text.
     static int ageLigneBande(const Grille& bande, int ligne, int origine);
@@ -163,11 +163,17 @@ private:
     // there while the litter record shows another litter.
     QHash<QString, QString> porteeTextes_;
     bool sourceLue_ = false;  // read since the sheet loaded: its reloads keep the animals it found
-    // The animals the sheet weighs as their identity records named them when it loaded, with their
-    // numbers and identifications; `animalAbsent_` when the one its source showed was already gone.
+    // The animals the sheet weighs as their identity records named them when it loaded. Each as the
+    // sheet showed it, with its number (0: no animal of the farm bears it) and the weighing of the
+    // register row it came from: its save writes what its identity record holds now.
+    struct AnimalPese {
+        int numero = 0;
+        QString identification;
+        int16_t bande = 0;
+        int pesee = 0;
+    };
     Charges charges_;
-    std::vector<std::pair<int, QString>> animaux_;
-    bool animalAbsent_ = false;
+    std::vector<AnimalPese> animaux_;
     QString identHistorique_;
     int bandeHistorique_ = 0;
     std::vector<Ligne> historique_;

@@ -91,7 +91,6 @@ void FeuillePesee::Form_Load() {
     sourceLue_ = false;
     charges_.oublie();
     animaux_.clear();
-    animalAbsent_ = false;
     ChargePesee();
 }
 
@@ -143,16 +142,15 @@ void FeuillePesee::ChargePesee() {
     relu();
 }
 
-void FeuillePesee::retientAnimal(const Identite& id, int numero) {
+void FeuillePesee::retientAnimal(const Identite& id, int numero, int pesee) {
     if (sourceLue_) return;
     FicheIdentite fiche{};
-    const int n = Viandes::animal(id.identification, sature16(Val(id.bande)), numero, fiche);
-    if (n > 0) {
-        charges_.animal(n, fiche);
-        animaux_.emplace_back(n, id.identification.trimmed());
-    } else if (numero > 0) {
-        animalAbsent_ = true;
-    }
+    const int16_t bande = sature16(Val(id.bande));
+    int n = Viandes::animal(id.identification, bande, numero, fiche);
+    if (n > 0) charges_.animal(n, fiche);
+    // The animal its source named, whatever became of her since: her save tells.
+    else n = numero;
+    animaux_.push_back({n, id.identification.trimmed(), bande, pesee});
 }
 
 void FeuillePesee::lisBande() {
@@ -193,7 +191,9 @@ void FeuillePesee::lisBande() {
         identites_.push_back({bande.TextMatrix(l, 1), bande.TextMatrix(l, 2), bande.TextMatrix(l, 3), bande.TextMatrix(l, 4),
                               bande.TextMatrix(l, 7)});
         // A row of the herd picker names its animal's number; one of the register, a weighing's.
-        retientAnimal(identites_.back(), origine == BandePesee::Origine::Troupeau ? int(Val(bande.TextMatrix(l, 0))) : 0);
+        const int numero = int(Val(bande.TextMatrix(l, 0)));
+        if (origine == BandePesee::Origine::Troupeau) retientAnimal(identites_.back(), numero);
+        else retientAnimal(identites_.back(), 0, origine == BandePesee::Origine::Registre ? numero : 0);
     }
     identHistorique_ = bande.TextMatrix(1, 1).trimmed();
     bandeHistorique_ = sature16(Val(bande.TextMatrix(1, 2)));

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
 
 #include "growth/FeuillePeseeInterne.h"
 #include "growth/Viande.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Echecs.h"
@@ -26,6 +28,14 @@ bool entier16(const QString& texte, int16_t& r) {
     if (v < -32768 || v > 32767) return false;
     r = int16_t(v);
     return true;
+}
+// Whether weighing n (0: none) still names the animal its register row showed: a correction of her
+// identification rewrites her birth weighing, and the row then names an identification replaced
+// since. A weighing deleted since names no one else: the sheet's own history may have deleted it.
+bool peseeMontree(int n, const QString& identification, int16_t bande) {
+    FicheViande f{};
+    if (n < 1 || !Enregistrements::lit(Viandes::Pesees.fichier, n, f) || f.NumIdentification.supprime()) return true;
+    return f.NumIdentification.trimmed() == identification && f.Bande == bande;
 }
 }  // namespace
 
@@ -45,6 +55,40 @@ void FeuillePesee::Enregistre() {
     }
     if (!ok) return refuse(ValeurIncorrecte);
 
+    // An animal deleted since the sheet loaded gets nothing: the farmer is told, the sheet closes. A
+    // save of several animals names the one deleted.
+    auto refusAnimal = [this](const ResultatAjout& r, const QString& animal) {
+        if (r.etat == ResultatAjout::Supprime) {
+            SignaleAnimalSupprime(animaux_.size() > 1 ? animal : QString());
+            fermeApresEnregistrement();
+            return;
+        }
+        SignaleErreurAjout(r);
+    };
+    // Each animal of the farm as her identity record now holds her: the weighing names her from
+    // there, and nothing is written once one is deleted or no longer as the sheet showed her.
+    std::vector<std::optional<FicheIdentite>> lues(identites_.size());
+    for (size_t k = 0; k < identites_.size(); ++k) {
+        const QString ident = identites_[k].identification.trimmed();
+        const auto a = std::find_if(animaux_.begin(), animaux_.end(),
+                                    [&](const AnimalPese& p) { return p.identification == ident && p.bande == bandes[k]; });
+        if (a == animaux_.end()) continue;
+        ResultatAjout r;
+        if (!peseeMontree(a->pesee, ident, a->bande)) {
+            r.etat = ResultatAjout::Modifie;
+            r.fichier = Viandes::Pesees.fichier;
+        } else if (a->numero > 0) {
+            AnimalMontre montre;
+            montre.numero = a->numero;
+            montre.identification = ident;
+            montre.bande = a->bande;
+            FicheIdentite lue{};
+            r = Charges::identiteActuelle(montre, lue);
+            if (r.ok()) lues[k] = lue;
+        }
+        if (!r.ok()) return refusAnimal(r, a->identification);
+    }
+
     std::vector<FicheViande> fiches;
     for (size_t k = 0; k < identites_.size(); ++k) {
         const Identite& id = identites_[k];
@@ -54,6 +98,14 @@ void FeuillePesee::Enregistre() {
         f.Nom = id.nom;
         f.Categorie = id.categorie;
         f.Lot = id.lot;
+        if (const auto& lue = lues[k]) {
+            f.NumIdentification = lue->NumIdentification.texte();
+            f.Bande = lue->Bande;
+            // A group's or litter's weighing keeps the head counts the sheet works out in place of a name.
+            if (lue->Bande == 0) f.Nom = lue->Nom.texte();
+            f.Categorie = lue->Categorie.texte();
+            f.Lot = lue->Lot.texte();
+        }
         f.Aptitude = Combo1(1)->currentText();
         f.NiveauAptitude = niveau;
         f.ReserveTexte1 = QString();
@@ -82,16 +134,10 @@ void FeuillePesee::Enregistre() {
         f.ReserveTexte4 = QString();
         fiches.push_back(f);
     }
-    // An animal deleted since the sheet loaded gets nothing: the farmer is told, the sheet closes.
-    ResultatAjout r;
-    if (animalAbsent_) r.etat = ResultatAjout::Supprime;
-    else r = Viandes::ajoute(fiches, charges_);
+    const ResultatAjout r = Viandes::ajoute(fiches, charges_);
     if (r.etat == ResultatAjout::Supprime) {
-        const auto a = std::find_if(animaux_.begin(), animaux_.end(), [&r](const auto& e) { return e.first == r.premier; });
-        // A save of several animals names the one deleted.
-        SignaleAnimalSupprime(animaux_.size() > 1 && a != animaux_.end() ? a->second : QString());
-        fermeApresEnregistrement();
-        return;
+        const auto a = std::find_if(animaux_.begin(), animaux_.end(), [&r](const AnimalPese& p) { return p.numero == r.premier; });
+        return refusAnimal(r, a != animaux_.end() ? a->identification : QString());
     }
     // A refused or failed write keeps what was typed.
     if (!SignaleErreurAjout(r)) return;

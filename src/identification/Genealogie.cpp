@@ -246,11 +246,23 @@ void FenetreGenealogie::Command1_Click() {
         return;
     }
 
+    // The animal as her identity record now holds her: what names her in her pedigree comes from
+    // there, and nothing is written once it is no longer what the window showed.
+    Ecritures e;
+    e.verifie(charges_);
+    AnimalMontre montre;
+    montre.numero = numero_;
+    montre.identification = ident_;
+    montre.bande = *bande;
+    montre.nom = nom_;
+    FicheIdentite id{};
+    e.animal(montre, id);
+
     FicheGenea g{};
     g.NumFiche = static_cast<int16_t>(numero_);
-    g.NumIdentification = ident_;
-    g.Bande = *bande;
-    g.Nom = nom_;
+    g.NumIdentification = id.NumIdentification.texte();
+    g.Bande = id.Bande;
+    g.Nom = id.Nom.texte();
     g.Reserve1 = 0;
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) *Animaux::ancetre(g, j) = arbre_->lit(j);
     g.RangPortee = *rang;
@@ -261,8 +273,6 @@ void FenetreGenealogie::Command1_Click() {
     g.ReserveDate2 = QString();
     g.ReserveTexte1 = QString();
     g.ReserveTexte2 = QString();
-    Ecritures e;
-    e.verifie(charges_);
     e.enregistrement(Animaux::Genea, numero_, g);
     if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) {
         // Another window saved this pedigree since it was shown: it is shown as it is now. The

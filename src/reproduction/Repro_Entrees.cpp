@@ -307,6 +307,10 @@ bool Repro_Entrees::controles() {
 void Repro_Entrees::Command1_Click() {
     if (!controles()) return;
     if (!donne_) depuisSaisie(m_);
+    // The sow as her identity record now holds her: the litter's pedigree names her from there, and
+    // nothing is written once she is deleted or no longer as the sheet showed her.
+    FicheIdentite truie{};
+    if (const ResultatAjout lue = Charges::identiteActuelle(m_.femelle.montre(), truie); !lue.ok()) return refuse(lue);
     const QString I = Text(0)->text().trimmed();
     const QString B = TextNb(0)->text().trimmed();
     const int16_t bande = Conversions::Sature<int16_t>(Conversions::Arrondi(val(B)));
@@ -365,6 +369,8 @@ void Repro_Entrees::Command1_Click() {
     g.Bande = bande;
     g.Nom = S;
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) *Animaux::ancetre(g, j) = arbre()->lit(j);
+    g.Mere.NumIdentification = truie.NumIdentification.trimmed();
+    g.Mere.Nom = truie.Nom.trimmed();
     g.RangPortee = Conversions::Sature<int16_t>(Conversions::Arrondi(val(arbre()->rang()->text())));
     g.Observation = texteEnregistre(RichTextBox(5));
     a.genea = g;
@@ -402,14 +408,7 @@ void Repro_Entrees::Command1_Click() {
     };
 
     const ResultatAjout r = EnregistrementAnimal::cree(a);
-    if (!SignaleErreurAjout(r, QString())) {
-        // Nothing can be recorded any more for a sow deleted since: the sheet and her event entry close.
-        if (r.etat == ResultatAjout::Supprime) {
-            fermeApresEnregistrement();
-            if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom())) saisie->decharger();
-        }
-        return;
-    }
+    if (!r.ok()) return refuse(r);
     Module1.NumFicheAnimal = static_cast<int16_t>(r.premier);
     // The health act entered next links itself to the farrowing.
     Module1.NumFicheRepro = static_cast<int16_t>(miseBas);
@@ -421,6 +420,15 @@ void Repro_Entrees::Command1_Click() {
     if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom()); saisie && !intervention) saisie->decharger();
     fermeApresEnregistrement(true);
     if (intervention) OuvreFenetre(QStringLiteral("Repro_Interventions"));
+}
+
+void Repro_Entrees::refuse(const ResultatAjout& r) {
+    SignaleErreurAjout(r, QString());
+    // Nothing can be recorded any more for a sow deleted since: the sheet and her event entry close.
+    if (r.etat == ResultatAjout::Supprime) {
+        fermeApresEnregistrement();
+        if (Fenetre* saisie = Fenetres::trouve(Repro_Saisie::nom())) saisie->decharger();
+    }
 }
 
 DECLARE_FENETRE(Repro_Entrees)

@@ -49,6 +49,8 @@ protected:
 private:
     void chargeGenealogie();
     bool controles();
+    // A save refused: the farmer told; for a sow deleted since, the sheet and her event entry close.
+    void refuse(const ResultatAjout& r);
 
     // The sow from the register, the event from the event entry, when they are still open.
     static void depuisRegistre(MiseBas& m);

@@ -45,6 +45,30 @@ ResultatAjout Charges::etatAnimal(const Journal::Ecriture& cle) {
     return r;
 }
 
+ResultatAjout Charges::identiteActuelle(const AnimalMontre& montre, FicheIdentite& identite) {
+    ResultatAjout r;
+    const int n = montre.numero;
+    identite = FicheIdentite{};
+    const bool lue = n >= 1 && n <= FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites) &&
+                     Enregistrements::lit(Animaux::Identites.fichier, n, identite);
+    if (!lue || identite.NumIdentification.supprime() || identite.NumIdentification.trimmed().isEmpty()) {
+        r.etat = ResultatAjout::Supprime;
+        r.fichier = Animaux::Identites.fichier;
+        r.premier = r.dernier = n;
+        return r;
+    }
+    auto differe = [](const std::optional<QString>& montre, const auto& texte) {
+        return montre && montre->trimmed() != texte.trimmed();
+    };
+    if (differe(montre.identification, identite.NumIdentification) || (montre.bande && *montre.bande != identite.Bande) ||
+        differe(montre.nom, identite.Nom) || differe(montre.lot, identite.Lot) ||
+        differe(montre.categorie, identite.Categorie) || differe(montre.sexe, identite.Sexe)) {
+        r.etat = ResultatAjout::Modifie;
+        r.fichier = Animaux::Identites.fichier;
+    }
+    return r;
+}
+
 void Charges::animal(int n, const FicheIdentite& identite) {
     if (n < 1) return;
     Journal::Ecriture cle = cleAnimal(n, identite);

@@ -5,6 +5,7 @@
 // see. Saves that only append records need none.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "store/FichierCompte.h"
@@ -12,6 +13,15 @@
 #include "store/Journal.h"
 
 struct FicheIdentite;
+
+// What a window showed of the animal a save is made for: her number, and the facts it named her by
+// as it showed them (texts compared trimmed). A fact the window did not show is left unset.
+struct AnimalMontre {
+    int numero = 0;
+    std::optional<QString> identification;
+    std::optional<int> bande;
+    std::optional<QString> nom, lot, categorie, sexe;
+};
 
 class Charges {
 public:
@@ -45,6 +55,14 @@ public:
     // identity file) when the record names it otherwise now: its identification or rank corrected in
     // another window.
     static ResultatAjout etatAnimal(const Journal::Ecriture& cle);
+    // Animal `montre.numero`'s identity record as it stands now, read by the save made for her
+    // (through the store's read path: a save left waiting is completed first) into `identite`: what
+    // the save writes of her (identification, rank, name, lot, category, sex) is taken from there,
+    // never from what a window shows. Ok when the record still shows every fact the window showed as
+    // it showed it; `Supprime` (her number in `premier`) when she is deleted or her record is
+    // missing; `Modifie` when a fact the window showed differs now (corrected in another window).
+    // `fichier` is her identity file on a refusal.
+    static ResultatAjout identiteActuelle(const AnimalMontre& montre, FicheIdentite& identite);
 
     // Forgets what was loaded (the window loads another subject, or has saved).
     void oublie() {

@@ -47,6 +47,18 @@ void Ecritures::verifieAnimal(int n, const FicheIdentite& identite) {
     animaux_.push_back(Charges::cleAnimal(n, identite));
 }
 
+bool Ecritures::animal(const AnimalMontre& montre, FicheIdentite& identite) {
+    // A save already refused reads nothing more: its refusal stands as told.
+    if (!refus_.ok()) return false;
+    const ResultatAjout r = Charges::identiteActuelle(montre, identite);
+    if (!r.ok()) {
+        refus_ = r;
+        return false;
+    }
+    animaux_.push_back(Charges::cleAnimal(montre.numero, identite));
+    return true;
+}
+
 void Ecritures::refuse(ResultatAjout::Etat etat, const QString& fichier) {
     if (!refus_.ok()) return;  // the first refusal is the one reported
     refus_.etat = etat;

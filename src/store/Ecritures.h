@@ -64,6 +64,11 @@ public:
     // already deleted then, or is since, nothing is written and `execute` reports `Supprime`; when
     // its identification or rank was corrected since, `Modifie` (Charges::etatAnimal).
     void verifieAnimal(int n, const FicheIdentite& identite);
+    // The animal the save is made for, as her identity record stands now
+    // (Charges::identiteActuelle): what the save writes of her is taken from `identite`. False, the
+    // save refused and writing nothing, when she is no longer as the window showed her; once read,
+    // what names her is compared again at the commit.
+    bool animal(const AnimalMontre& montre, FicheIdentite& identite);
     template <class T>
     void verifie(const QString& fichier, int n, const T& fiche) {
         Charges c;

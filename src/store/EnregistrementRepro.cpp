@@ -197,6 +197,28 @@ QString datePlusJours(const QString& date, double jours) {
     return Conversions::TexteDate(d.addDays(Conversions::Arrondi(jours)));
 }
 
+AnimalMontre Femelle::montre() const {
+    AnimalMontre m;
+    m.numero = numero;
+    m.identification = identification;
+    m.bande = bande;
+    m.nom = nom;
+    m.lot = lot;
+    m.categorie = categorie;
+    return m;
+}
+
+Femelle Femelle::depuis(int numero, const FicheIdentite& identite) {
+    Femelle f;
+    f.numero = numero;
+    f.identification = identite.NumIdentification.trimmed();
+    f.bande = identite.Bande;
+    f.nom = identite.Nom.trimmed();
+    f.lot = identite.Lot.trimmed();
+    f.categorie = identite.Categorie.trimmed();
+    return f;
+}
+
 FicheRepro fiche(const Femelle& femelle, const Evenement& ev) {
     FicheRepro f = Repros::vierge();
     f.NumFicheAnimal = Conversions::Sature<int16_t>(femelle.numero);
@@ -234,11 +256,15 @@ Charges femelleChargee(int numero) {
     return c;
 }
 
-Resultat enregistre(const Femelle& femelle, const Evenement& ev, const Charges& charges) {
+Resultat enregistre(const Femelle& montree, const Evenement& ev, const Charges& charges) {
     if (!dateReelle(ev.date)) return refus(Resultat::DateAbsente);
     // Begun before anything is read: a save left waiting is completed first.
     Ecritures e;
     e.verifie(charges);
+    // What is written of her comes from her identity record as it now stands.
+    FicheIdentite identite{};
+    if (!e.animal(montree.montre(), identite)) return fin(e, 0);
+    const Femelle femelle = Femelle::depuis(montree.numero, identite);
     const int type = ev.type;
     FicheEtat etat{};
     const bool aEtat = (type == Repros::Avortement || type == Repros::Sevrage) && litEtat(femelle.numero, etat);

@@ -12,7 +12,7 @@
 
 namespace EnregistrementRepro {
 
-// The female as the register's female grid hands her over.
+// The female as the register's female grid hands her over, or as her identity record holds her.
 struct Femelle {
     int numero = 0;          // her animal number, that of her state record
     QString identification;  // as the grid shows it
@@ -20,6 +20,11 @@ struct Femelle {
     QString nom;
     QString lot;  // her lot text
     QString categorie;
+
+    // What the window showed of her, which her save compares with her identity record.
+    AnimalMontre montre() const;
+    // Her facts as identity record `numero` holds them, trimmed.
+    static Femelle depuis(int numero, const FicheIdentite& identite);
 };
 
 // The event as the entry window holds it.
@@ -67,8 +72,10 @@ void poseEvenement(FicheRepro& f, const Evenement& evenement);
 // Records an event of any type but the farrowing (which the birth sheet records whole, see
 // `miseBas`): the obsolete reminders cancelled, the state and lactation, the previous term closed,
 // the event appended, its "Repro" follow-up and "PSG" gestation-plan reminders. `charges` is what the
-// window loaded (`femelleChargee`): when she was deleted since, nothing is written (Echec,
-// `ecriture` Supprime).
+// window loaded (`femelleChargee`). The female's facts written are read from her identity record by
+// the save (Ecritures::animal): when she was deleted since, nothing is written (Echec, `ecriture`
+// Supprime); when what `femelle` shows of her was changed since, nothing either (Echec, `ecriture`
+// Modifie).
 Resultat enregistre(const Femelle& femelle, const Evenement& evenement, const Charges& charges = {});
 
 // The checks of a farrowing's share before the birth sheet's own: a real date.
@@ -76,7 +83,7 @@ Resultat::Etat controleMiseBas(const Evenement& evenement);
 // Adds to the birth sheet's writes the farrowing's share: the female's reminders it makes obsolete
 // cancelled, her state, identity category and a new lactation, the weaning reminder (its source the
 // farrowing event `numeroMiseBas`, which the sheet appends), and her card in the breeding-female
-// list when she has none.
+// list when she has none. `femelle` holds her facts as the save read them (Femelle::depuis).
 void miseBas(Ecritures& e, const Femelle& femelle, const Evenement& evenement, int numeroMiseBas);
 
 // Rewrites recorded event n from the consultation window: `fiche` as the window leaves it (the

@@ -317,13 +317,29 @@ ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const An
     return resultat;
 }
 
-EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte& acte, const std::vector<Animal>& animaux,
+EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte& acte, const std::vector<Animal>& montres,
                                                                       const std::vector<FicheOrdonnance>& lignes, const Options& options,
                                                                       const Charges& charges) {
     Resultat resultat;
     const Resume r = resume(acte.date, lignes);
     Ecritures e;
     e.verifie(charges);
+    // Each animal of the farm as her identity record now holds her: the act names her from there,
+    // and nothing is written once one is deleted or named otherwise than the window showed her.
+    std::vector<Animal> animaux = montres;
+    for (Animal& a : animaux) {
+        if (a.numero < 1) continue;
+        AnimalMontre montre;
+        montre.numero = a.numero;
+        montre.identification = a.identification;
+        montre.bande = a.bande;
+        FicheIdentite id{};
+        if (!e.animal(montre, id)) break;
+        a.identification = id.NumIdentification.trimmed();
+        a.bande = id.Bande;
+        a.nom = id.Nom.trimmed();
+        a.lot = id.Lot.trimmed();
+    }
 
     std::vector<FicheOrdonnance> copies;
     copies.reserve(lignes.size() * animaux.size());

@@ -108,7 +108,9 @@ ResultatAjout corrige(int n, const Acte& acte, const Animal& animal, const std::
 // The save, the animals in their order: for each one its copies of the lines (numbered with the
 // prescription number as given), its act, its reminders; then the states; the counters last.
 // `charges`: the animals as the window named them (`retientAnimal`); when one is deleted since,
-// nothing at all is written (`Supprime`, `premier` its number).
+// nothing at all is written (`Supprime`, `premier` its number). What an act writes of an animal of the
+// farm (identification, rank, name, lot) is read from her identity record by the save
+// (Ecritures::animal): named otherwise since, nothing is written either (`Modifie`).
 Resultat enregistre(const Acte& acte, const std::vector<Animal>& animaux, const std::vector<FicheOrdonnance>& lignes,
                     const Options& options = {}, const Charges& charges = {});
 

@@ -58,8 +58,9 @@ void porteePesee(F& f);
 Viande_Pesee& feuilleDuRegistre(F& f);
 
 // concurrence_divers.cpp
-// Act 1 of the sow, for two animals (act 2 the second's), with two lines: lines 1 and 2 for the sow,
-// their copies 3 and 4.
+// Act 1 of the sow, for two animals (act 2 the second's, Rosa, animal 2 FR12345_2011_00007 in the
+// lot "0002 Gestantes", created with it, as the sow Bella is when the farm has no animal yet), with
+// two lines: lines 1 and 2 for the sow, their copies 3 and 4.
 void acteDeDeuxAnimaux(F&);
 
 // The act's consultation of that kind opened on act 1.

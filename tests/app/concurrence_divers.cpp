@@ -14,6 +14,8 @@
 #include "health/Sanitaire_Interventions_Cons.h"
 #include "health/Sanitaire_Prescriptions_Cons.h"
 #include "store/EnregistrementSanitaire.h"
+#include "store/FicheEtat.h"
+#include "store/FicheIdentite.h"
 #include "store/Module1.h"
 
 namespace {
@@ -35,6 +37,22 @@ FicheOrdonnance ligne(const QString& produit, const QString& viande) {
 
 namespace Fermes {
 void acteDeDeuxAnimaux(F&) {
+    // The act's animals: the sow (animal 1) when the farm has none yet, and Rosa (animal 2).
+    auto cree = [](const QString& identification, const QString& nom, const QString& lot, int numero) {
+        FicheIdentite i{};
+        FicheGenea g{};
+        FicheSortie s{};
+        FicheEtat e{};
+        i.NumIdentification = g.NumIdentification = s.NumIdentification = e.NumIdentification = identification;
+        i.Nom = nom;
+        i.Sexe = QStringLiteral("F");
+        i.CodeSortie = QStringLiteral(" ");
+        i.Lot = lot;
+        ASSERT_EQ(Animaux::cree(i, e, g, s).premier, numero);
+    };
+    if (FicheIdentite bella{}; !Enregistrements::lit(Animaux::Identites.fichier, 1, bella))
+        cree(QStringLiteral("FR12345_2009_00012"), QStringLiteral("Bella"), QStringLiteral("0001 Maternité"), 1);
+    cree(QStringLiteral("FR12345_2011_00007"), QStringLiteral("Rosa"), QStringLiteral("0002 Gestantes"), 2);
     EnregistrementSanitaire::Acte a;
     a.date = QStringLiteral("05/03/2026");
     a.type = 2;

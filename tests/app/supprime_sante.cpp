@@ -41,24 +41,14 @@ using F = FenetresAnimalSupprime;
 const QString Bella = QStringLiteral("FR12345_2009_00012");
 
 // Bella (animal 1, lot 1, an insemination) with act 1 and its lines 1 and 2; Rosa (animal 2), the
-// second animal of that act, in lot 2 "Gestantes"; an earlier entry closed (its pending counters
-// at 0).
+// second animal of that act, in lot 2 "Gestantes" (Fermes::acteDeDeuxAnimaux); an earlier entry
+// closed (its pending counters at 0).
 void ferme(F& f) {
     Fermes::truie(f);
     Fermes::acteDeDeuxAnimaux(f);
     ASSERT_TRUE(Lots::creeLot(QStringLiteral("Gestantes"), {QStringLiteral("Salle 3"), QStringLiteral("Site A"), QStringLiteral("01/03/2026"),
                                                            QString(), QString()})
                     .ok());
-    FicheIdentite i{};
-    FicheGenea g{};
-    FicheSortie s{};
-    FicheEtat e{};
-    i.NumIdentification = g.NumIdentification = s.NumIdentification = e.NumIdentification = QStringLiteral("FR12345_2011_00007");
-    i.Nom = QStringLiteral("Rosa");
-    i.Sexe = QStringLiteral("F");
-    i.CodeSortie = QStringLiteral(" ");
-    i.Lot = QStringLiteral("0002 Gestantes");
-    ASSERT_EQ(Animaux::cree(i, e, g, s).premier, 2);
     ASSERT_TRUE(Medic::videProvisoire().isEmpty());
 }
 

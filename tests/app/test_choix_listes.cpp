@@ -25,6 +25,7 @@
 #include "reproduction/Repro_Entrees.h"
 #include "reproduction/Repro_Entrees_Cons.h"
 #include "store/EnregistrementAnimal.h"
+#include "store/FicheCourAnimal.h"
 #include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
@@ -158,6 +159,8 @@ void pedigree(FenetresOuvertes&) {
     FicheEtat e{};
     FicheSortie s{};
     ASSERT_TRUE(Animaux::cree(i, e, g, s).ok());
+    // The current-animal file as her edit card leaves it.
+    ASSERT_TRUE((FicheCourAnimal{QStringLiteral("1"), i.NumIdentification.trimmed(), QStringLiteral("0"), QStringLiteral("Bella"), QString()}.ecrit()));
 }
 
 // The growth types of the weighing sheet: ages 50 to 200 days.
@@ -460,7 +463,7 @@ const std::vector<CasTabulation> Tabulations = {
          QTest::keyClicks(g->RichTextBox(), QStringLiteral("Vue"));
          ChoixListes::clique(g->Command1());
      },
-     // The key block comes from the current-animal file, which this farm leaves empty.
+     // The key block stays the animal's.
      [](QByteArray r) { return r.replace(1496, 200, QByteArray("Vue").leftJustified(200)); }, 64},
     {"NouvelleSortieDePortee", [](FenetresOuvertes& t) { animalEnLot(t, true); },
      carteDeLAnimal1<Ident_Sorties_Engr>,

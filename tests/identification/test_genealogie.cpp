@@ -69,7 +69,8 @@ protected:
         FicheIdentite portee{};
         portee.NumIdentification = QStringLiteral("FR12345_2009_00012");
         portee.Bande = 2;
-        portee.Nom = QStringLiteral("012/006/006/001/000/000015.50");
+        // The name the current-animal file gives it, as the edit card writes it there.
+        portee.Nom = QStringLiteral("Portée");
         portee.CodeSortie = QStringLiteral(" ");
         portee.NbAnimaux = QStringLiteral("12");
         creeAnimal(portee, {});

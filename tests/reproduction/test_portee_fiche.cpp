@@ -481,6 +481,8 @@ TEST_F(FichePortee_, UneActivationGardeLaPortee) {
     // Bella's next litter: animal 3, bande 4.
     Repro_Entrees::MiseBas m = miseBas();
     m.evenement.rang = 4;
+    // Her category as her first farrowing left it, as the register now shows her.
+    m.femelle.categorie = QStringLiteral("Reproduction");
     Repro_Entrees& naissance = Repro_Entrees::ouvre(m);
     tape(naissance.TextNb(2), QStringLiteral("4"));
     quitteChamp(naissance.TextNb(2));

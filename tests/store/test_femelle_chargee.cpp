@@ -20,6 +20,9 @@ protected:
         EnregistrementAnimal::NouvelAnimal a;
         a.identite.NumIdentification = u"ROSA"_qs;
         a.identite.DateNaissance = u"01/01/2024"_qs;
+        a.identite.Nom = u"Rosa"_qs;
+        a.identite.Lot = u"0001 Maternité"_qs;
+        a.identite.Categorie = u"Truies"_qs;
         a.entreeLot.CleAnimal = u"ROSA"_qs;
         a.entreeLot.Lot = u"0001 Maternité"_qs;
         a.entreeLot.Mouvement = u"E"_qs;

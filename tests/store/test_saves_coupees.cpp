@@ -34,6 +34,8 @@ EnregistrementAnimal::NouvelAnimal animal(const QString& identification) {
     a.identite.Nom = QStringLiteral("Bella");
     a.identite.DateNaissance = QStringLiteral("01/01/2024");
     a.identite.Lot = QStringLiteral("0001 Maternité");
+    // The category a farrowing gives her, so that each farrowing finds her as the last left her.
+    a.identite.Categorie = QStringLiteral("Reproduction");
     a.entreeLot.CleAnimal = identification;
     a.entreeLot.Lot = QStringLiteral("0001 Maternité");
     a.entreeLot.Mouvement = QStringLiteral("E");
@@ -43,7 +45,7 @@ EnregistrementAnimal::NouvelAnimal animal(const QString& identification) {
 }
 
 EnregistrementRepro::Femelle femelle() {
-    return {1, Truie, 0, QStringLiteral("Bella"), QStringLiteral("0001 Maternité"), QStringLiteral("Truies")};
+    return {1, Truie, 0, QStringLiteral("Bella"), QStringLiteral("0001 Maternité"), QStringLiteral("Reproduction")};
 }
 
 EnregistrementRepro::Evenement evenement(int type, const QString& date) {

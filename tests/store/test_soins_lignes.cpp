@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/EnregistrementSanitaire.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheRepro.h"
 #include "support/Banc.h"
 
@@ -89,6 +90,13 @@ TEST_F(LignesActe, NumeroAuxBlancsInhabituels) {
 }
 
 TEST_F(LignesActe, EvenementSupprimeNonLie) {
+    // The animal of the act.
+    FicheIdentite id{};
+    id.NumIdentification = QStringLiteral("FR1");
+    FicheEtat etat{};
+    FicheGenea g{};
+    FicheSortie sortie{};
+    ASSERT_TRUE(Animaux::cree(id, etat, g, sortie).ok());
     FicheRepro e = Repros::vierge();
     e.NumFicheAnimal = 1;
     e.NumIdentification = QStringLiteral("FR1");
