@@ -165,7 +165,10 @@ EtatInit AgendaPlanning::etatInit() {
     return Conversions::Val(valeurs->at(0)) == 0 ? EtatInit::Vierge : EtatInit::Initialise;
 }
 
-Agenda::Agenda() : Fenetre(nom()) {}
+Agenda::Agenda() : Fenetre(nom()) {
+    // The main window stays loaded for the whole run (its load takes the folder's lock).
+    setProperty(Fenetre::Principale, true);
+}
 
 void Agenda::construire() {
     // One program per working folder, its lock taken before anything of the folder is read: every

@@ -664,6 +664,8 @@ void Journal::nouvelleAction() {
 
 bool Journal::refusDejaSignale() { return refusDansAction > 1; }
 
+void Journal::refuseLecture() { refusPourLecture(); }
+
 void Journal::oublieLecteur(const void* lecteur) {
     lectures.remove(lecteur);
     if (lecteurCourant == lecteur) lecteurCourant = nullptr;

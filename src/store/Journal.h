@@ -111,6 +111,9 @@ bool depassee();
 // that action is refused too (`depassee`). The action ends when the program is idle again, or when
 // the farmer's next action begins (`nouvelleAction`).
 void nouvelleAction();
+// A write of the acting window refused for what it read by a check of its own (an animal's facts
+// changed since shown): the same as a refusal of the journal's.
+void refuseLecture();
 // Whether the action's refusal was already told (a later write of the same action says nothing more).
 bool refusDejaSignale();
 // Called with the acting reader when its write is refused for what it read, so that the window is

@@ -358,6 +358,12 @@ void Fenetre::rechargeDesFichiers() {
         aRecharger().remove(this);
         // Unloaded (or loaded again) meanwhile: nothing of what it read is shown any more.
         if (!charge_ || chargement != chargements_) return;
+        // The main window stays loaded for the whole run: it reads again in place, as on its
+        // activation.
+        if (property(Principale).toBool()) {
+            Form_Activate();
+            return relu();
+        }
         discardControles();
         Journal::oublieLecteur(this);
         charge_ = false;

@@ -57,6 +57,9 @@ public:
     // once the action under way has ended; it takes no input meanwhile. A window whose save was
     // refused for what it read is loaded so: nothing it showed before survives.
     void rechargeDesFichiers();
+    // The property of the main window, which stays loaded for the whole run: refused, it reads
+    // again in place (its activation handler) rather than being loaded again.
+    static constexpr const char* Principale = "fenetrePrincipale";
     // What the window shows was read now: a window that reads again in place (a register on its
     // activation, another day, another lot, another animal) saves from that read.
     void relu();
