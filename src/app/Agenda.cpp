@@ -300,8 +300,10 @@ void Agenda::construire() {
 }
 
 void Agenda::Form_Load() {
-    // What was read for the load serves its fill and no later one.
-    const auto oublieLesJoursLus = qScopeGuard([this] { joursLus_ = {}; });
+    // What was read for the load serves its fill and the months built after it, not a failed load.
+    const auto oublieLesJoursLus = qScopeGuard([this] {
+        if (demarrageEchoue_) oublieJoursLus();
+    });
     demarrageEchoue_ = false;
     if (dejaOuvert_) {
         // Failed before the box, so that nothing of the planner reads the folder while it is shown.
@@ -396,7 +398,10 @@ void Agenda::litFicheExploitation() {
 
 void Agenda::changeEvent(QEvent* e) {
     Fenetre::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange) prevoitMoisRestants();
+    if (e->type() != QEvent::ActivationChange) return;
+    // Another window may write while the planner is not the active window.
+    if (!isActiveWindow()) oublieJoursLus();
+    prevoitMoisRestants();
 }
 
 void Agenda::Form_Activate() {

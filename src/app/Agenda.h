@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <future>
+#include <optional>
 
 #include "ui/Fenetre.h"
 #include "ui/Grille.h"
@@ -65,17 +66,24 @@ private:
         std::array<int8_t, 12> genres;
         uint16_t noirs = 0;
         char16_t lettre = 0;
+        bool noteLue = false;
         QString note;
         Jour() { genres.fill(-1); }
     };
     // The days asked for, each present, keyed by the date "dd/mm/yyyy" (its Windows-1252 bytes).
     using Jours = QHash<QByteArray, Jour>;
-    static Jours litJours(const QList<QByteArray>& dates);
-    // The days of these dates: those read while the window was built when they cover them, else
-    // read now.
+    // Their reminders in one pass over the file, and the notes of those of `notes` (all when null).
+    static Jours litJours(const QList<QByteArray>& dates, const QList<QByteArray>* notes = nullptr);
+    static void litNotes(Jours& jours, const QList<QByteArray>& dates);
+    // The days of these dates: those read while the window was built when they cover them (their
+    // notes read now where they were not), else read now.
     Jours joursDe(const QList<QByteArray>& dates);
-    // The days the load will show, read on another thread while the window builds.
+    // The reminders of every month the load builds, now or once the planner has shown, and the notes
+    // of those it shows, read on another thread while the window builds.
     void prevoitLectureDesJours();
+    // What was read for the load serves the months built after it while the planner keeps the
+    // user: another window, a reload or a new year reads again.
+    void oublieJoursLus();
     // Width the months are laid out on, twips.
     int largeurVue() const;
 
@@ -142,5 +150,6 @@ private:
     QString nomJour_;
     bool demarrageEchoue_ = false;
     bool dejaOuvert_ = false;  // another running program holds the working folder
-    std::future<Jours> joursLus_;  // the days read during the load, for its fill only
+    std::future<Jours> joursLus_;  // the days read during the load
+    std::optional<Jours> joursGardes_;  // the same once the load's fill has taken them
 };

@@ -93,9 +93,13 @@ void Agenda::construitMoisSuivant() {
 }
 
 void Agenda::remplitEnAttente() {
-    if (aRemplir_.isEmpty()) return;
-    const QVector<int> mois = std::exchange(aRemplir_, {});
-    if (rempli_) rechargeMois(mois);
+    if (!aRemplir_.isEmpty()) {
+        const QVector<int> mois = std::exchange(aRemplir_, {});
+        if (rempli_) rechargeMois(mois);
+    }
+    // Every month of the year is built: what the load read has served.
+    if (std::all_of(grid1_.cbegin(), grid1_.cbegin() + std::min<qsizetype>(12, grid1_.size()), [](Grille* g) { return g; }))
+        oublieJoursLus();
 }
 
 void Agenda::masqueMoisSupplementaires() {

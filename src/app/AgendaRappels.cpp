@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -17,10 +19,12 @@
 #include "platform/Horloge.h"
 #include "platform/Rtf.h"
 #include "store/Chemins.h"
+#include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/Flux.h"
 #include "store/Module1.h"
+#include "store/Texte.h"
 #include "ui/Couleurs.h"
 #include "ui/Grille.h"
 #include "ui/Twips.h"
@@ -59,10 +63,30 @@ const Genre Genres[] = {
     {u"Divers", nullptr, 13, QColor(0, 180, 0), false, u"D", u"  D Rendez-vous divers"},
 };
 
-const Genre* genreDe(const QString& domaine, const QString& objet) {
-    for (const Genre& g : Genres) {
-        if (g.parDebut ? !domaine.startsWith(g.domaine) : domaine != g.domaine) continue;
-        if (!g.objet || objet == g.objet) return &g;
+// The kinds' domains and objects in the file's code page, so that a reminder is recognised from
+// its bytes: the same texts, the code page mapping each byte to one character.
+struct GenreOctets {
+    QByteArray domaine, objet;
+};
+const std::array<GenreOctets, std::size(Genres)>& genresOctets() {
+    static const auto octets = [] {
+        std::array<GenreOctets, std::size(Genres)> o;
+        for (size_t i = 0; i < std::size(Genres); ++i) {
+            o[i].domaine = CodePage::encode(QString::fromUtf16(Genres[i].domaine));
+            if (Genres[i].objet) o[i].objet = CodePage::encode(QString::fromUtf16(Genres[i].objet));
+        }
+        return o;
+    }();
+    return octets;
+}
+
+// The kind of a reminder by its domain and object without the blanks at either end.
+const Genre* genreDe(QByteArrayView domaine, QByteArrayView objet) {
+    const auto& octets = genresOctets();
+    for (size_t i = 0; i < std::size(Genres); ++i) {
+        const Genre& g = Genres[i];
+        if (g.parDebut ? !domaine.startsWith(octets[i].domaine) : domaine != octets[i].domaine) continue;
+        if (!g.objet || objet == octets[i].objet) return &g;
     }
     return nullptr;
 }
@@ -110,6 +134,8 @@ void Agenda::disposePlanning() {
 
 void Agenda::Recharge() {
     if (!estChargee() || demarrageEchoue_) return;
+    // A reload reads the files again; only the load's first fill takes what was read for it.
+    if (rempli_) oublieJoursLus();
     QVector<int> construits;
     for (int i = 0; i < 14; ++i)
         if (moisConstruit(i)) construits << i;
@@ -122,6 +148,11 @@ void Agenda::Recharge() {
     }
     rempli_ = true;
     relu();
+}
+
+void Agenda::oublieJoursLus() {
+    joursLus_ = {};
+    joursGardes_.reset();
 }
 
 void Agenda::rechargeMois(const QVector<int>& lesMois) {
@@ -179,19 +210,11 @@ void Agenda::rechargeMois(const QVector<int>& lesMois) {
     }
 }
 
-Agenda::Jours Agenda::litJours(const QList<QByteArray>& dates) {
+Agenda::Jours Agenda::litJours(const QList<QByteArray>& dates, const QList<QByteArray>* notes) {
     Jours jours;
     jours.reserve(dates.size());
     for (const QByteArray& date : dates) jours.insert(date, Jour());
-    // The day notes present, listed once.
-    const QDir dossierNotes(Chemins::chemin(QStringLiteral("\\Agendas")));
-    const QStringList presentes = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Unsorted);
-    const QSet<QString> notes(presentes.begin(), presentes.end());
-    for (auto it = jours.begin(); it != jours.end(); ++it) {
-        const QString nomNote = Agendas::fichierNote(QString::fromLatin1(it.key())).section(u'\\', -1);
-        if (!notes.contains(nomNote)) continue;
-        if (auto texte = Rtf::debutTexteBrutFichier(dossierNotes.filePath(nomNote), 15)) it->note = *texte;
-    }
+    litNotes(jours, notes ? *notes : dates);
     // The reminders streamed through one buffer: a record is decoded only when its date is asked
     // for. In each column the last reminder in the file gives the colour.
     const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
@@ -202,54 +225,80 @@ Agenda::Jours Agenda::litJours(const QList<QByteArray>& dates) {
         if (std::memcmp(octets + offsetof(FicheAgenda, Domaine), "@@@", 3) == 0) continue;
         const auto jour = jours.find(QByteArray::fromRawData(octets + offsetof(FicheAgenda, DateAgenda), 10));
         if (jour == jours.end()) continue;
-        FicheAgenda rappel;
-        std::memcpy(static_cast<void*>(&rappel), octets, sizeof rappel);
-        const QString domaine = rappel.Domaine.trimmed();
-        const Genre* genre = genreDe(domaine, rappel.Objet.trimmed());
+        // Trimmed as a stored member's text is.
+        const QByteArrayView domaine = OctetsRognes(octets + offsetof(FicheAgenda, Domaine), int(sizeof FicheAgenda::Domaine));
+        const Genre* genre = genreDe(domaine, OctetsRognes(octets + offsetof(FicheAgenda, Objet), int(sizeof FicheAgenda::Objet)));
         if (!genre) continue;
         const int c = genre->colonne - 2;
         jour->genres[c] = int8_t(genre - Genres);
         if (genre->texteNoir) jour->noirs |= uint16_t(1u << c);
         if (genre->colonne == 11 && !jour->lettre) {
-            if (domaine == u"PSG") jour->lettre = u'g';
-            else if (domaine == u"PSP") jour->lettre = u'p';
+            if (domaine == "PSG") jour->lettre = u'g';
+            else if (domaine == "PSP") jour->lettre = u'p';
         }
     }
     return jours;
 }
 
+void Agenda::litNotes(Jours& jours, const QList<QByteArray>& dates) {
+    if (dates.isEmpty()) return;
+    // The day notes present, listed once.
+    const QDir dossierNotes(Chemins::chemin(QStringLiteral("\\Agendas")));
+    const QStringList presentes = dossierNotes.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Unsorted);
+    const QSet<QString> notes(presentes.begin(), presentes.end());
+    for (const QByteArray& date : dates) {
+        Jour& jour = jours[date];
+        jour.noteLue = true;
+        jour.note.clear();
+        const QString nomNote = Agendas::fichierNote(QString::fromLatin1(date)).section(u'\\', -1);
+        if (!notes.contains(nomNote)) continue;
+        if (auto texte = Rtf::debutTexteBrutFichier(dossierNotes.filePath(nomNote), 15)) jour.note = *texte;
+    }
+}
+
 Agenda::Jours Agenda::joursDe(const QList<QByteArray>& dates) {
     if (joursLus_.valid()) {
-        std::optional<Jours> lus;
         try {
-            lus = joursLus_.get();
+            joursGardes_ = joursLus_.get();
         } catch (...) {
             // Read again below.
         }
-        if (lus && std::all_of(dates.cbegin(), dates.cend(), [&](const QByteArray& d) { return lus->contains(d); }))
-            return std::move(*lus);
+        joursLus_ = {};
+    }
+    if (joursGardes_ && std::all_of(dates.cbegin(), dates.cend(), [&](const QByteArray& d) { return joursGardes_->contains(d); })) {
+        Jours jours;
+        jours.reserve(dates.size());
+        QList<QByteArray> sansNote;
+        for (const QByteArray& d : dates) {
+            const Jour& jour = *jours.insert(d, joursGardes_->value(d));
+            if (!jour.noteLue) sansNote << d;
+        }
+        litNotes(jours, sansNote);
+        return jours;
     }
     return litJours(dates);
 }
 
 void Agenda::prevoitLectureDesJours() {
-    joursLus_ = {};
+    oublieJoursLus();
     // A folder not yet initialised gets its files from the load itself.
     if (etatInit() != EtatInit::Initialise) return;
     // The months the load puts in view, and the strip of the month beside the year's ends.
     const QDate aujourdhui = Horloge::aujourdhui();
     const int annee = aujourdhui.year(), mois = aujourdhui.month();
     const int decalage = decalageDuMois(mois), largeur = largeurVue();
-    QList<QDate> premiersJours;
-    for (int i = 0; i < 12; ++i)
-        if (moisEnVue(i, decalage, largeur)) premiersJours << QDate(annee, i + 1, 1);
-    if (decalage < 0) premiersJours << QDate(annee - 1, 12, 1);
-    if (decalage > DecalageMax) premiersJours << QDate(annee + 1, 1, 1);
-    QList<QByteArray> dates;
-    for (const QDate& premier : premiersJours)
-        for (QDate d = premier; d.month() == premier.month(); d = d.addDays(1)) dates << Conversions::TexteDate(d).toLatin1();
+    QList<QByteArray> dates, enVue;
+    auto ajouteMois = [&](int a, int m, bool vu) {
+        for (QDate d(a, m, 1); d.month() == m; d = d.addDays(1)) {
+            dates << Conversions::TexteDate(d).toLatin1();
+            if (vu) enVue << dates.constLast();
+        }
+    };
+    for (int i = 0; i < 12; ++i) ajouteMois(annee, i + 1, moisEnVue(i, decalage, largeur));
+    if (decalage < 0) ajouteMois(annee - 1, 12, true);
+    if (decalage > DecalageMax) ajouteMois(annee + 1, 1, true);
     try {
-        joursLus_ = std::async(std::launch::async, &Agenda::litJours, std::move(dates));
+        joursLus_ = std::async(std::launch::async, [dates = std::move(dates), enVue = std::move(enVue)] { return litJours(dates, &enVue); });
     } catch (const std::system_error&) {
         // No thread to spare: the fill reads them itself.
     }
