@@ -30,9 +30,10 @@ void affichages(const QByteArray& contenu) {
     (void)lus.RaceDefaut();
     for (const QString& v : lus.valeurs)
         if (!std::isfinite(Conversions::Val(v))) return;
-    Fuzz::verifie(lus.ecrit(), "the display settings are written");
+    Fuzz::verifie(enregistreParametres(lus, ParametresPlans::lit()).ok(), "the display settings are written");
     const QByteArray premiere = Fichiers::litTout(ParametresAffichage::Fichier);
-    Fuzz::verifie(ParametresAffichage::lit().ecrit() && Fichiers::litTout(ParametresAffichage::Fichier) == premiere,
+    Fuzz::verifie(enregistreParametres(ParametresAffichage::lit(), ParametresPlans::lit()).ok() &&
+                      Fichiers::litTout(ParametresAffichage::Fichier) == premiere,
                   "the display settings read back as written");
 }
 
@@ -42,7 +43,7 @@ void plans(const QByteArray& contenu) {
     const ParametresPlans p = ParametresPlans::lit();
     (void)ParametresReproduction::lit();
     if (!std::isfinite(p.PlanGestationActif) || !std::isfinite(p.PlanSanitaireActif) || !std::isfinite(p.PlanProductionActif)) return;
-    Fuzz::verifie(p.ecrit(), "the plan switches are written");
+    Fuzz::verifie(enregistreParametres(ParametresAffichage::lit(), p).ok(), "the plan switches are written");
     const ParametresPlans relus = ParametresPlans::lit();
     Fuzz::verifie(Conversions::Nombre(relus.PlanGestationActif) == Conversions::Nombre(p.PlanGestationActif) &&
                       Conversions::Nombre(relus.PlanSanitaireActif) == Conversions::Nombre(p.PlanSanitaireActif) &&
