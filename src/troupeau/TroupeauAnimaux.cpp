@@ -80,16 +80,14 @@ std::vector<ColonneTroupeau> ColonnesTroupeau() {
 
 namespace {
 
-// The allocator of the herd's buffers: plain pages, whose first touches cost less here than a
-// fresh large page that the system may first have to gather; and a resize without a value leaves
-// the new elements as the memory holds them, for the bytes written there at once, rather than
-// zeroing them first.
+// The allocator of the herd's buffers: a resize without a value leaves the new elements as the
+// memory holds them, for the bytes written there at once, rather than zeroing them first.
 template <class T>
 struct Brute : Memoire::Grande<T> {
     Brute() = default;
     template <class U>
     Brute(const Brute<U>&) noexcept {}
-    T* allocate(size_t n) { return static_cast<T*>(Memoire::prend(n * sizeof(T), Memoire::Pages::Petites)); }
+    T* allocate(size_t n) { return static_cast<T*>(Memoire::prend(n * sizeof(T))); }
     template <class U>
     void construct(U* p) noexcept {
         ::new (static_cast<void*>(p)) U;
