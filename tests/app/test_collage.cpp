@@ -15,19 +15,15 @@
 
 namespace {
 class Collage : public Banc {
+public:
+    using Banc::ouvre;
+
 protected:
     void SetUp() override {
         Banc::SetUp();
         premierDemarrage();
     }
 };
-
-template <class T>
-T& affiche() {
-    T& f = Fenetres::get<T>();
-    f.afficher();
-    return f;
-}
 
 struct Boite {
     const char* nom;
@@ -41,8 +37,8 @@ const Boite Boites[] = {
          hote.show();
          return t;
      }},
-    {"BlocNotes", [](QWidget&) { return affiche<BlocNotes>().Texte(); }},
-    {"FicheDeLExploitation", [](QWidget&) { return affiche<PropExplAdmin>().RichText(); }},
+    {"BlocNotes", [](QWidget&) { return Collage::ouvre<BlocNotes>().Texte(); }},
+    {"FicheDeLExploitation", [](QWidget&) { return Collage::ouvre<PropExplAdmin>().RichText(); }},
 };
 
 // The three ways to paste: Ctrl+V, Shift+Insert, and the middle button (the primary selection).
