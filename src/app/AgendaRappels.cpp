@@ -22,6 +22,7 @@
 #include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
+#include "store/Journal.h"
 #include "store/Flux.h"
 #include "store/Module1.h"
 #include "store/Texte.h"
@@ -297,8 +298,13 @@ void Agenda::prevoitLectureDesJours() {
     for (int i = 0; i < 12; ++i) ajouteMois(annee, i + 1, moisEnVue(i, decalage, largeur));
     if (decalage < 0) ajouteMois(annee - 1, 12, true);
     if (decalage > DecalageMax) ajouteMois(annee + 1, 1, true);
+    // A save left waiting is completed here, on this thread, before the worker reads.
+    Journal::avantLecture();
     try {
-        joursLus_ = std::async(std::launch::async, [dates = std::move(dates), enVue = std::move(enVue)] { return litJours(dates, &enVue); });
+        joursLus_ = std::async(std::launch::async, [dates = std::move(dates), enVue = std::move(enVue)] {
+            Journal::LectureDeFond deFond;
+            return litJours(dates, &enVue);
+        });
     } catch (const std::system_error&) {
         // No thread to spare: the fill reads them itself.
     }

@@ -633,8 +633,15 @@ QString Journal::termineAvantEcriture(const QString& fichier) {
 
 bool Journal::depassee() { return refusDepasse; }
 
+namespace {
+thread_local bool deFond = false;
+}
+
+Journal::LectureDeFond::LectureDeFond() { deFond = true; }
+Journal::LectureDeFond::~LectureDeFond() { deFond = false; }
+
 void Journal::avantLecture() {
-    if (occupe || !peutAttendre()) return;
+    if (deFond || occupe || !peutAttendre()) return;
     const QString echec = auTravail([] { return complete(); }, Fichier);
     if (echec.isEmpty()) return;
     lectureBloquee = echec;

@@ -88,6 +88,17 @@ QString termineAvantEcriture(const QString& fichier);
 // completion fails the read goes on (a window may show what it can), but the next save or write is
 // refused (`termine`), naming the file that blocked.
 void avantLecture();
+// A read made on a worker thread for the GUI thread, which completed any waiting save
+// (`avantLecture`) just before starting it: while one lives, its thread's reads leave the journal
+// to the GUI thread, so that a completion never runs on two threads at once. Whoever uses such a
+// read checks that no file changed since it started (`Fichiers::modifications`).
+class LectureDeFond {
+public:
+    LectureDeFond();
+    ~LectureDeFond();
+    LectureDeFond(const LectureDeFond&) = delete;
+    LectureDeFond& operator=(const LectureDeFond&) = delete;
+};
 // Completes a journal still waiting, for a reader that does not save (the backup): the file that
 // blocks when it cannot be completed, empty when none waits; no save is refused for it.
 QString enAttente();
