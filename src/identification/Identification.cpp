@@ -43,6 +43,7 @@ ConfigRegistre construitConfig() {
     grille.troupeau.colonnesReglees = 34;
     grille.troupeau.lit = LitTroupeau;
     grille.colonneMenu = 29;
+    c.lectureAnticipee = true;
 
     c.impression.titre = QStringLiteral("Registre Identification     - ");
     c.impression.finRegle = 14200;

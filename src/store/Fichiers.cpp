@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,7 +49,15 @@ bool ecritEtRenomme(const QString& relatif, const QByteArray& contenu) {
 }
 }  // namespace
 
+namespace {
+std::atomic<quint64> modifiees{0};
+}
+
+quint64 Fichiers::modifications() { return modifiees.load(); }
+
 bool Fichiers::operation(Operation genre, const QString& relatif) {
+    // Counted before it is made: a read that starts after the count was taken follows it.
+    ++modifiees;
     const int n = essai.faites++;
     if (essai.arret >= 0 && n >= essai.arret) return false;
     if (n == essai.echec) return false;
@@ -161,6 +170,7 @@ bool Fichiers::litOctets(const QString& relatif, qint64 position, char* dest, qs
 
 bool Fichiers::ecritOctets(const QString& relatif, qint64 position, const char* src, qsizetype longueur) {
     if (!rienEnAttente(relatif)) return false;
+    ++modifiees;
     // Unbuffered: a write that fails leaves nothing in a buffer for the close to write later, so the
     // file holds what the result says.
     QFile f(Chemins::chemin(relatif));

@@ -63,6 +63,9 @@ bool supprime(const QString& relatif);
 // Whether a data file can be written now: an existing file opens for writing, a missing one can be
 // created in its folder (a file replaced whole goes through a temporary file of its folder).
 bool inscriptible(const QString& relatif);
+// The file operations made so far in this run that change the data (writes, syncs, renames,
+// removals), from any thread: a read started before the count moved may lack one of them.
+quint64 modifications();
 // Creates a folder (and its parents); true when it exists afterwards.
 bool creeDossier(const QString& relatif);
 // Deletes every file of a folder, leaving its subfolders, then syncs the folder (confirmeDossier);

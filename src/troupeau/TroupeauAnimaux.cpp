@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -268,8 +269,9 @@ private:
         return a;
     }
 
-    // The buffers of the last read, taken back with their memory.
+    // The buffers of the last read, taken back with their memory (a read may run on a worker thread).
     struct Reserve {
+        std::mutex verrou;
         VecteurBrut<char> octets;
         VecteurBrut<quint16> longueurs;
         VecteurBrut<Entiers> entiers;
@@ -281,6 +283,7 @@ private:
     }
     void reprend() {
         Reserve& r = reserve();
+        const std::lock_guard garde(r.verrou);
         octets_.swap(r.octets);
         longueurs_.swap(r.longueurs);
         entiers_.swap(r.entiers);
@@ -292,6 +295,7 @@ private:
     }
     void rend() {
         Reserve& r = reserve();
+        const std::lock_guard garde(r.verrou);
         if (r.octets.capacity() >= octets_.capacity()) return;
         octets_.swap(r.octets);
         longueurs_.swap(r.longueurs);

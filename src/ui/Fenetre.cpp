@@ -89,8 +89,18 @@ void Fenetre::pleinEcran() {
     setWindowState(Qt::WindowMaximized);
 }
 
+namespace {
+const Fenetre* chargeePourAffichage = nullptr;
+}
+
+const Fenetre* Fenetre::enAffichage() { return chargeePourAffichage; }
+
 void Fenetre::afficher() {
-    charger();
+    if (!charge_) {
+        const Fenetre* avant = std::exchange(chargeePourAffichage, this);
+        charger();
+        chargeePourAffichage = avant;
+    }
     if (!charge_) return;
     show();
     raise();

@@ -24,6 +24,9 @@ public:
     void charger();
     // Show: loads if needed, shows and activates.
     void afficher();
+    // The window that `afficher` is loading, null outside such a load: a window loaded to be shown
+    // may start then what its first activation reads.
+    static const Fenetre* enAffichage();
     // Hide: the window stays loaded.
     void masquer();
     // Unload: false when a closing handler refused. Unloading a window not loaded does nothing.

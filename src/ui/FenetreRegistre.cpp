@@ -76,6 +76,9 @@ Grille* FenetreRegistre::Grid1bis() { return controle<Grille>(config_.grilles.fr
 QLabel* FenetreRegistre::Label0() { return controle<QLabel>(QStringLiteral("Label0")); }
 
 void FenetreRegistre::construire() {
+    LectureAnticipee anticipee;
+    if (config_.lectureAnticipee && Fenetre::enAffichage() == this && config_.grilles.size() == 1 && !config_.periode.presente)
+        anticipee = LectureAnticipee(config_.grilles.front().troupeau.lit, Lecture{});
     setCaption(config_.legende);
     bordureFixe();
     QWidget* s = surface();
@@ -110,6 +113,7 @@ void FenetreRegistre::construire() {
         grilles.push_back(troupeaux_.back().get());
         for (const ColonneTroupeau& col : c.troupeau.colonnes) dates = dates || col.recherche == GenreRecherche::Date;
     }
+    troupeaux_.front()->anticipe(std::move(anticipee));
     auto* table = new Grille(s);
     table->setObjectName(config_.grilles.front().nom + QStringLiteral("bis"));
     table->hide();

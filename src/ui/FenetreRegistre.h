@@ -158,6 +158,9 @@ struct ConfigRegistre {
     std::vector<ElementMenuRegistre> menus;  // the menu bar after "MENU GENERAL"
     QStringList fermeture;  // windows unloaded, in order, when the register closes
     RechargeRegistre recharge = RechargeRegistre::Activation;
+    // Opened to be shown, the register starts its first grid's read on a worker thread as it loads
+    // (a register of one grid, without a date range, whose reader touches nothing of the windows).
+    bool lectureAnticipee = false;
     // When not empty: a reload whose first grid lists nothing shows a carriage return and this text,
     // and the date range goes back to its default. A reload by a return to the window does not.
     QString rienEnPeriode;

@@ -2,9 +2,13 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "store/Conversions.h"
+#include "store/Fichiers.h"
+#include "store/Journal.h"
 #include "store/FichierLigne.h"
 #include "store/Module1.h"
 #include "ui/Grille.h"
@@ -126,6 +130,35 @@ void GrilleTroupeau::teinte(int premiere, int pas) {
     for (int l = premiere; l < grille_->Rows(); l += pas) grille_->setRowBackColor(l, Teinte());
 }
 
+LectureAnticipee::LectureAnticipee(const std::function<std::unique_ptr<FichesLues>(const Lecture&)>& lit, const Lecture& lecture)
+    : debut_(lecture.debut), fin_(lecture.fin) {
+    if (!lit) return;
+    // A save left waiting is completed here, on this thread, before the worker reads; a write made
+    // after the count is taken sets the read aside.
+    Journal::avantLecture();
+    modifications_ = Fichiers::modifications();
+    try {
+        lu_ = std::async(std::launch::async, [lit, lecture = Lecture{lecture.debut, lecture.fin, lecture.seule, nullptr}] {
+            Journal::LectureDeFond deFond;
+            return lit(lecture);
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the reload reads itself.
+    }
+}
+
+std::unique_ptr<FichesLues> LectureAnticipee::prend(const QString& debut, const QString& fin) {
+    if (!lu_.valid()) return nullptr;
+    std::unique_ptr<FichesLues> lu;
+    try {
+        lu = lu_.get();
+    } catch (...) {
+        // Read again by the reload, which reports what fails.
+    }
+    if (Fichiers::modifications() != modifications_ || debut != debut_ || fin != fin_) lu.reset();
+    return lu;
+}
+
 std::shared_ptr<const FichesLues> GrilleTroupeau::lit(int seule, PartageLectures* partage) const {
     return config_.lit(Lecture{debut_, fin_, seule, partage});
 }
@@ -169,7 +202,8 @@ void GrilleTroupeau::Recharge(PartageLectures* partage) {
         Remplissage r(grille_);
         // The rows of the last read go before this read, and the memory they held with them.
         vide();
-        const std::shared_ptr<const FichesLues> lu = lit(0, partage);
+        std::shared_ptr<const FichesLues> lu = std::exchange(anticipee_, {}).prend(debut_, fin_);
+        if (!lu) lu = lit(0, partage);
         const int optionTroupeau = Module1.OptionTroupeau, optionSortis = Module1.OptionSortis;
         animaux.reserve(size_t(std::max(0, lu->nombre())));
         for (int n = 1; n <= lu->nombre(); ++n)

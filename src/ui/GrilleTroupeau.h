@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -214,6 +215,23 @@ struct ConfigTroupeau {
     DispositionTri dispositionTri = DispositionTri::Garde;
 };
 
+// A grid's first read, started on a worker thread while its window is built and painted. The
+// reload takes it only when no file changed since it started (`Fichiers::modifications`) and its
+// date range is the reload's; otherwise, or when the read failed, the reload reads again itself.
+// Only a reader that touches nothing of the windows may read so.
+class LectureAnticipee {
+public:
+    LectureAnticipee() = default;
+    LectureAnticipee(const std::function<std::unique_ptr<FichesLues>(const Lecture&)>& lit, const Lecture& lecture);
+    // What was read for this date range, taken once; null when there is nothing to take.
+    std::unique_ptr<FichesLues> prend(const QString& debut, const QString& fin);
+
+private:
+    std::future<std::unique_ptr<FichesLues>> lu_;
+    QString debut_, fin_;
+    quint64 modifications_ = 0;
+};
+
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.
 struct CritereRecherche {
     QString valeur;
@@ -236,6 +254,8 @@ public:
     // animals listed become the current list of the searches.
     // `partage`: what the reloads of a register's grids share.
     void Recharge(PartageLectures* partage = nullptr);
+    // The next reload's read, started already (its window opened to be shown).
+    void anticipe(LectureAnticipee lecture) { anticipee_ = std::move(lecture); }
     // "Ensemble du Troupeau": every animal that is not deleted, newest first, odd rows tinted; it
     // also becomes the current list of the searches.
     void Ensemble();
@@ -289,4 +309,5 @@ private:
     std::vector<int> courante_;
     bool rouge_ = false;
     QString debut_, fin_;
+    LectureAnticipee anticipee_;
 };

@@ -362,6 +362,16 @@ TEST_F(Registre, OuvertDepuisLaFenetrePrincipale) {
     EXPECT_EQ(Fenetres::active(), &a);
 }
 
+// The register's read starts as it loads, beside the building of the window: an animal written
+// meanwhile, by an event that runs before the register's first reload (a card closing), is listed.
+TEST_F(Registre, EcritureFaitePendantLOuvertureListee) {
+    QMetaObject::invokeMethod(
+        qApp, [] { cree(animal(QStringLiteral("FR12345_2011_00099"), 0, QStringLiteral("Rosa"), 0)); }, Qt::QueuedConnection);
+    Identification& f = ouvre();
+    EXPECT_EQ(numeros(f), nums({8, 7, 4, 3, 2, 1}));
+    EXPECT_EQ(f.Grid1()->TextMatrix(1, 1), u"FR12345_2011_00099"_qs);
+}
+
 TEST_F(Registre, EntetesEtAgesTiennentDansLeursColonnes) {
     Identification& f = ouvre();
     Grille* g = f.Grid1();
