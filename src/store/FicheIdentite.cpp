@@ -1,5 +1,7 @@
 #include "store/FicheIdentite.h"
 
+#include <algorithm>
+
 #include "store/Flux.h"
 
 Ancetre* Animaux::ancetre(FicheGenea& g, int k) {
@@ -77,14 +79,20 @@ bool AnimauxLus::existe(int n) const {
 
 int AnimauxLus::parcourt(bool avecGenea, bool avecSorties, const Parcours& f) {
     const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
-    if (nombre == 0) return 0;
-    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur);
-    FluxEnregistrements geneas(Animaux::Genea, FicheGenea::Longueur);
-    FluxEnregistrements sorties(Animaux::Sorties, FicheSortie::Longueur);
+    parcourtPlage(1, nombre, avecGenea, avecSorties, f);
+    return nombre;
+}
+
+void AnimauxLus::parcourtPlage(int premier, int dernier, bool avecGenea, bool avecSorties, const Parcours& f) {
+    premier = std::max(1, premier);
+    if (dernier < premier) return;
+    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur, premier);
+    FluxEnregistrements geneas(Animaux::Genea, FicheGenea::Longueur, premier);
+    FluxEnregistrements sorties(Animaux::Sorties, FicheSortie::Longueur, premier);
     // The records are packed: read in place from the buffers.
     static const FicheGenea geneaVide{};
     static const FicheSortie sortieVide{};
-    for (int n = 1; n <= nombre; ++n) {
+    for (int n = premier; n <= dernier; ++n) {
         const char* i = identites.suivant();
         const char* g = avecGenea ? geneas.suivant() : nullptr;
         const char* s = avecSorties ? sorties.suivant() : nullptr;
@@ -92,7 +100,6 @@ int AnimauxLus::parcourt(bool avecGenea, bool avecSorties, const Parcours& f) {
           avecGenea ? (g ? reinterpret_cast<const FicheGenea*>(g) : &geneaVide) : nullptr,
           avecSorties ? (s ? reinterpret_cast<const FicheSortie*>(s) : &sortieVide) : nullptr);
     }
-    return nombre;
 }
 
 bool AnimauxLus::litUn(int n, const Parcours& f) {

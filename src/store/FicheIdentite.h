@@ -284,6 +284,9 @@ public:
     // call only. Returns the count.
     using Parcours = std::function<void(int n, const FicheIdentite* identite, const FicheGenea* genea, const FicheSortie* sortie)>;
     static int parcourt(bool avecGenea, bool avecSorties, const Parcours& f);
+    // The same for animals `premier` to `dernier` only (of a count read before), so that parts of
+    // the herd can be read side by side.
+    static void parcourtPlage(int premier, int dernier, bool avecGenea, bool avecSorties, const Parcours& f);
     // Only animal n, read straight from its records; false when it has no identity record.
     static bool litUn(int n, const Parcours& f);
 

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #include "store/FicheIdentite.h"
 #include "store/Memoire.h"
 #include "store/CodePage.h"
 #include "store/Fichiers.h"
+#include "store/Journal.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
 #include "troupeau/LigneTroupeau.h"
@@ -110,26 +114,36 @@ class TroupeauAnimaux : public FichesLues {
 public:
     TroupeauAnimaux(const Lecture& lecture, const OptionsTroupeau& options) : options_(options) {
         reprend();
-        auto garde = [this](int n, const FicheIdentite* i, const FicheGenea* g, const FicheSortie* s) {
-            if (n > nombre_) nombre_ = n;
-            if (!i) return;  // no identity record: nothing kept, the animal reads as deleted
-            garde_(n, *i, *g, *s);
-        };
+        nombre_ = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
         if (lecture.seule > 0) {
-            nombre_ = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
-            AnimauxLus::litUn(lecture.seule, garde);
-        } else {
-            attendus_ = size_t(std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)));
-            entiers_.reserve(attendus_);
-            index_.reserve(attendus_ + 1);
-            longueurs_.reserve(attendus_ * C::Nombre);
-            // Room for the members at a generous size an animal: memory reserved but never written
-            // costs nothing, a buffer outgrown is copied.
-            octets_.reserve(attendus_ * OctetsParAnimal);
-            nombre_ = AnimauxLus::parcourt(true, true, garde);
+            AnimauxLus::litUn(lecture.seule, [this](int n, const FicheIdentite* i, const FicheGenea* g, const FicheSortie* s) {
+                nombre_ = std::max(nombre_, n);
+                garde_(n, *i, *g, *s);
+            });
+            return;
         }
+        // A large herd is read in two halves side by side, the second on a thread of its own, then
+        // appended to the first.
+        int premiereMoitie = nombre_;
+        std::future<std::unique_ptr<TroupeauAnimaux>> suite;
+        if (nombre_ >= PartageAuDela) {
+            premiereMoitie = nombre_ / 2;
+            try {
+                suite = std::async(std::launch::async, [debut = premiereMoitie + 1, fin = nombre_, options] {
+                    Journal::LectureDeFond deFond;
+                    return std::unique_ptr<TroupeauAnimaux>(new TroupeauAnimaux(debut, fin, options));
+                });
+            } catch (const std::system_error&) {
+                premiereMoitie = nombre_;
+            }
+        }
+        prevoit(nombre_, nombre_);
+        litPlage(1, premiereMoitie);
+        if (suite.valid()) ajoute(*suite.get());
     }
     ~TroupeauAnimaux() override { rend(); }
+    TroupeauAnimaux(const TroupeauAnimaux&) = delete;
+    TroupeauAnimaux& operator=(const TroupeauAnimaux&) = delete;
 
     int nombre() const override { return nombre_; }
     bool supprime(int n) const override {
@@ -173,6 +187,44 @@ public:
 
 private:
     static QString texte(QByteArrayView v) { return CodePage::decode(v.data(), v.size()); }
+
+    // Animals `premier` to `dernier` alone, in buffers of their own.
+    TroupeauAnimaux(int premier, int dernier, const OptionsTroupeau& options) : options_(options), nombre_(dernier) {
+        litPlage(premier, dernier);
+    }
+
+    // Room for `animaux` animals numbered up to `dernier`, the members at a generous size an
+    // animal: memory reserved but never written costs nothing, a buffer outgrown is copied.
+    void prevoit(int animaux, int dernier) {
+        const size_t n = size_t(std::max(0, animaux));
+        entiers_.reserve(n);
+        index_.reserve(size_t(std::max(0, dernier)) + 1);
+        longueurs_.reserve(n * C::Nombre);
+        octets_.reserve(n * OctetsParAnimal);
+    }
+
+    // Animals `premier` to `dernier` streamed into the buffers.
+    void litPlage(int premier, int dernier) {
+        attendus_ = size_t(std::max(0, dernier - premier + 1));
+        prevoit(int(attendus_), dernier);
+        AnimauxLus::parcourtPlage(premier, dernier, true, true, [this](int n, const FicheIdentite* i, const FicheGenea* g, const FicheSortie* s) {
+            // No identity record: nothing kept, the animal reads as deleted.
+            if (i) garde_(n, *i, *g, *s);
+        });
+    }
+
+    // The animals of a later part appended, in their order.
+    void ajoute(const TroupeauAnimaux& suite) {
+        const auto base = quint32(octets_.size());
+        const size_t premier = entiers_.size();
+        octets_.insert(octets_.end(), suite.octets_.begin(), suite.octets_.end());
+        longueurs_.insert(longueurs_.end(), suite.longueurs_.begin(), suite.longueurs_.end());
+        entiers_.insert(entiers_.end(), suite.entiers_.begin(), suite.entiers_.end());
+        for (size_t k = premier; k < entiers_.size(); ++k) entiers_[k].debut += base;
+        if (index_.size() < suite.index_.size()) index_.resize(suite.index_.size(), -1);
+        for (size_t n = 0; n < suite.index_.size(); ++n)
+            if (suite.index_[n] >= 0) index_[n] = int(premier) + suite.index_[n];
+    }
 
     struct Entiers {
         int numero = 0;  // animal number (1 to the count)
@@ -304,6 +356,8 @@ private:
     }
 
     static constexpr size_t OctetsParAnimal = 512;
+    // The herd from which the read is made in two halves.
+    static constexpr int PartageAuDela = 4096;
 
     OptionsTroupeau options_;
     int nombre_ = 0;

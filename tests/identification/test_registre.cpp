@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 
@@ -370,6 +371,44 @@ TEST_F(Registre, EcritureFaitePendantLOuvertureListee) {
     Identification& f = ouvre();
     EXPECT_EQ(numeros(f), nums({8, 7, 4, 3, 2, 1}));
     EXPECT_EQ(f.Grid1()->TextMatrix(1, 1), u"FR12345_2011_00099"_qs);
+}
+
+// A large herd (read in parts side by side): every animal on its own row, newest first, with its
+// own identification, lot and mother; the deleted ones and the one that left (on either side of
+// the herd's middle) not listed.
+TEST_F(Registre, GrandTroupeauChaqueAnimalASaLigne) {
+    constexpr int Nombre = 5001;
+    const QSet<int> absents = {2500, 2501, 2502, 9, 4999};
+    auto ident = [](int n) { return QStringLiteral("FR%1_2020_%2").arg(n % 97, 5, 10, QChar(u'0')).arg(n, 5, 10, QChar(u'0')); };
+    QByteArray identites, geneas, sorties;
+    for (int n = 1; n <= Nombre; ++n) {
+        Animal a = animal(ident(n), 0, QStringLiteral("Truie %1").arg(n), 0);
+        a.i.NumFiche = a.g.NumFiche = a.s.NumFiche = int16_t(n);
+        a.i.Lot = QStringLiteral("%1 Lot").arg(n % 40, 4, 10, QChar(u'0'));
+        a.g.Mere.NumIdentification = QStringLiteral("M%1").arg(n);
+        if (n == 2501) a.i.CodeSortie = QStringLiteral("B");
+        else if (absents.contains(n)) a.i.NumIdentification.marqueSupprime();
+        identites.append(reinterpret_cast<const char*>(&a.i), FicheIdentite::Longueur);
+        geneas.append(reinterpret_cast<const char*>(&a.g), FicheGenea::Longueur);
+        sorties.append(reinterpret_cast<const char*>(&a.s), FicheSortie::Longueur);
+    }
+    ecrit(u"\\Identite\\Identites.fic"_qs, identites);
+    ecrit(u"\\Identite\\Généa.fic"_qs, geneas);
+    ecrit(u"\\Identite\\Sorties.fic"_qs, sorties);
+    ecrit(u"\\Identite\\CourIdentites.fic"_qs, QByteArray::number(Nombre) + "\r\n");
+
+    Identification& f = ouvre();
+    Grille* g = f.Grid1();
+    ASSERT_EQ(g->Rows() - 1, Nombre - absents.size());
+    int ligne = 1;
+    for (int n = Nombre; n >= 1; --n) {
+        if (absents.contains(n)) continue;
+        ASSERT_EQ(g->TextMatrix(ligne, 0), QString::number(n)) << ligne;
+        EXPECT_EQ(g->TextMatrix(ligne, 1), ident(n)) << n;
+        EXPECT_EQ(g->TextMatrix(ligne, 7), QStringLiteral("M%1").arg(n)) << n;
+        EXPECT_EQ(g->TextMatrix(ligne, 16), QStringLiteral("%1 Lot").arg(n % 40, 4, 10, QChar(u'0'))) << n;
+        ++ligne;
+    }
 }
 
 TEST_F(Registre, EntetesEtAgesTiennentDansLeursColonnes) {
