@@ -90,6 +90,7 @@ void Agenda::construitMoisSuivant() {
         return;
     }
     remplitEnAttente();
+    Grille::Sablier::prepare();
 }
 
 void Agenda::remplitEnAttente() {

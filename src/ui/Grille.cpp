@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -153,6 +154,13 @@ void Grille::Clear() { d->modele->efface(); }
 
 Grille::Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Grille::Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
+
+void Grille::Sablier::prepare() {
+    // A window that is never shown takes it: the platform keeps the cursors it has loaded.
+    QWindow fenetre;
+    fenetre.create();
+    fenetre.setCursor(Qt::WaitCursor);
+}
 
 void Grille::commenceRemplissage() { d->modele->commenceRemplissage(); }
 void Grille::termineRemplissage() { d->modele->termineRemplissage(); }

@@ -124,6 +124,9 @@ public:
         ~Sablier();
         Sablier(const Sablier&) = delete;
         Sablier& operator=(const Sablier&) = delete;
+        // Loads the hourglass ahead, while the program waits for the user: the first one then
+        // shows at once, without reading its images from the cursor theme and asking the display.
+        static void prepare();
     };
 
     ModeleGrille* modele() const;
