@@ -31,6 +31,9 @@ void dossier(const char* banc, int taille, const std::function<void()>& remplir)
         }
         Generateur::dossierInitialise(d->path());
         remplir();
+        // On the disk before any measure, as a farm's files are: their write-back does not run
+        // during the measures.
+        ::sync();
     }
     Chemins::fixeDossierTravail(d->path());
     Module1.DateJour = QStringLiteral("14/03/2026");

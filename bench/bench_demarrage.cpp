@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct Dossiers {
         Generateur::rappels(32767, Annee);
         Generateur::notes(365, Annee);
         Generateur::dossierInitialise(vide.path());
+        // On the disk before any measure, as a farm's files are.
+        ::sync();
     }
 };
 Dossiers& dossiers() {
