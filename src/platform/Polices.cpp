@@ -1,5 +1,6 @@
 #include "platform/Polices.h"
 
+#include <QApplication>
 #include <QFont>
 #include <fontconfig/fontconfig.h>
 #include <system_error>
@@ -11,6 +12,10 @@ void Polices::installeSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    // Every font of the windows inherits it, unless set otherwise.
+    QFont application = QApplication::font();
+    application.setStyleStrategy(QFont::NoFontMerging);
+    QApplication::setFont(application);
 }
 
 Polices::Prechargement::Prechargement() {

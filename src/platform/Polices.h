@@ -5,7 +5,9 @@
 
 namespace Polices {
 // Arial → Liberation Sans, MS Sans Serif → Liberation Sans Narrow, Times New Roman → Liberation
-// Serif, Courier New → Liberation Mono. Called once, before any window is built.
+// Serif, Courier New → Liberation Mono. These fonts and the application's own hold every character
+// of the code page the texts are kept in, so no text draws from another font: none is looked for
+// (a list made from every installed font). Called once, before any window is built.
 void installeSubstitutions();
 
 // Loads the system's font configuration on another thread from its construction to `attends`

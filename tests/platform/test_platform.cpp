@@ -1,4 +1,6 @@
-// The small platform services: topmost windows, the clock, message boxes and beeps.
+// The small platform services: topmost windows, the clock, message boxes and beeps, the fonts.
+#include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
 #include <deque>
@@ -8,6 +10,7 @@
 #include "platform/Lecteurs.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
+#include "platform/Polices.h"
 
 namespace {
 
@@ -118,4 +121,26 @@ TEST(Lecteurs, SupportsInscriptiblesAmoviblesDAbord) {
     EXPECT_TRUE(Lecteurs::ordonne({{"/", false}, {"/media/cd", false}}).isEmpty());
     // "/mediatheque" is not under /media.
     EXPECT_EQ(Lecteurs::ordonne({{"/mediatheque", true}, {"/media/a", true}}), QStringList({"/media/a", "/mediatheque"}));
+}
+
+// Texts draw from their own font alone: the designed fonts, plain and bold, and the application's
+// hold every character of Windows-1252, the code page of the stored texts.
+TEST(Polices, ChaqueCaractereDuJeuDansChaquePolice) {
+    QString jeu;
+    for (char16_t c = 0x20; c < 0x7F; ++c) jeu += QChar(c);
+    jeu += QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    for (char16_t c = 0xA0; c <= 0xFF; ++c) jeu += QChar(c);
+    ASSERT_EQ(jeu.size(), 95 + 27 + 96);
+    EXPECT_EQ(QApplication::font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+    QList<QFont> polices = {QApplication::font()};
+    for (const char* famille : {"Arial", "MS Sans Serif", "Times New Roman", "Courier New"})
+        for (const bool gras : {false, true}) {
+            QFont f(QString::fromLatin1(famille));
+            f.setBold(gras);
+            polices << f.resolve(QApplication::font());
+        }
+    for (const QFont& f : polices) {
+        const QFontMetrics m(f);
+        for (const QChar c : jeu) EXPECT_TRUE(m.inFont(c)) << qPrintable(f.family()) << " U+" << std::hex << int(c.unicode());
+    }
 }
