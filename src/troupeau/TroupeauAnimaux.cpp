@@ -8,6 +8,7 @@
 #include <mutex>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "store/FicheIdentite.h"
@@ -122,24 +123,32 @@ public:
             });
             return;
         }
-        // A large herd is read in two halves side by side, the second on a thread of its own, then
-        // appended to the first.
-        int premiereMoitie = nombre_;
-        std::future<std::unique_ptr<TroupeauAnimaux>> suite;
-        if (nombre_ >= PartageAuDela) {
-            premiereMoitie = nombre_ / 2;
+        // A large herd is read in parts side by side, each after the first on a thread of its own
+        // (or here, when no thread can be had), then appended to the first in their order.
+        struct Part {
+            int debut, fin;
+            std::future<std::unique_ptr<TroupeauAnimaux>> lu;
+        };
+        const int parts = nombre_ >= PartageAuDela ? int(std::clamp(std::thread::hardware_concurrency(), 1u, PartsMax)) : 1;
+        std::vector<Part> suite;
+        suite.reserve(size_t(parts));
+        for (int k = 1; k < parts; ++k) {
+            Part& p = suite.emplace_back(Part{int(qint64(nombre_) * k / parts) + 1, int(qint64(nombre_) * (k + 1) / parts), {}});
             try {
-                suite = std::async(std::launch::async, [debut = premiereMoitie + 1, fin = nombre_, options] {
+                p.lu = std::async(std::launch::async, [debut = p.debut, fin = p.fin, options] {
                     Journal::LectureDeFond deFond;
                     return std::unique_ptr<TroupeauAnimaux>(new TroupeauAnimaux(debut, fin, options));
                 });
             } catch (const std::system_error&) {
-                premiereMoitie = nombre_;
+                // Read here, after the first part.
             }
         }
         prevoit(nombre_, nombre_);
-        litPlage(1, premiereMoitie);
-        if (suite.valid()) ajoute(*suite.get());
+        litPlage(1, suite.empty() ? nombre_ : suite.front().debut - 1);
+        for (Part& p : suite) {
+            if (p.lu.valid()) ajoute(*p.lu.get());
+            else ajoute(TroupeauAnimaux(p.debut, p.fin, options_));
+        }
     }
     ~TroupeauAnimaux() override { rend(); }
     TroupeauAnimaux(const TroupeauAnimaux&) = delete;
@@ -356,8 +365,9 @@ private:
     }
 
     static constexpr size_t OctetsParAnimal = 512;
-    // The herd from which the read is made in two halves.
+    // The herd from which the read is made in parts side by side, and the most parts.
     static constexpr int PartageAuDela = 4096;
+    static constexpr unsigned PartsMax = 4;
 
     OptionsTroupeau options_;
     int nombre_ = 0;
