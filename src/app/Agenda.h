@@ -151,5 +151,6 @@ private:
     bool demarrageEchoue_ = false;
     bool dejaOuvert_ = false;  // another running program holds the working folder
     std::future<Jours> joursLus_;  // the days read during the load
+    quint64 modificationsAvantLecture_ = 0;  // the files' changes when that read started
     std::optional<Jours> joursGardes_;  // the same once the load's fill has taken them
 };

@@ -22,6 +22,7 @@
 #include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
+#include "store/Fichiers.h"
 #include "store/Journal.h"
 #include "store/Flux.h"
 #include "store/Module1.h"
@@ -266,6 +267,8 @@ Agenda::Jours Agenda::joursDe(const QList<QByteArray>& dates) {
         }
         joursLus_ = {};
     }
+    // A file changed since that read began: what it holds is read again.
+    if (joursGardes_ && Fichiers::modifications() != modificationsAvantLecture_) joursGardes_.reset();
     if (joursGardes_ && std::all_of(dates.cbegin(), dates.cend(), [&](const QByteArray& d) { return joursGardes_->contains(d); })) {
         Jours jours;
         jours.reserve(dates.size());
@@ -298,8 +301,10 @@ void Agenda::prevoitLectureDesJours() {
     for (int i = 0; i < 12; ++i) ajouteMois(annee, i + 1, moisEnVue(i, decalage, largeur));
     if (decalage < 0) ajouteMois(annee - 1, 12, true);
     if (decalage > DecalageMax) ajouteMois(annee + 1, 1, true);
-    // A save left waiting is completed here, on this thread, before the worker reads.
+    // A save left waiting is completed here, on this thread, before the worker reads; a file
+    // changed after it started sets the read aside.
     Journal::avantLecture();
+    modificationsAvantLecture_ = Fichiers::modifications();
     try {
         joursLus_ = std::async(std::launch::async, [dates = std::move(dates), enVue = std::move(enVue)] {
             Journal::LectureDeFond deFond;

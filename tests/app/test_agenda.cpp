@@ -129,6 +129,19 @@ TEST_F(Planning, MoisHorsDeVueConstruitsApresLAffichage) {
     EXPECT_TRUE(octobre()->isVisible());
 }
 
+// A reminder written after the load, while the planner stays active (another window's save), is in
+// the month built afterwards: what the load read is not used once a file changed.
+TEST_F(Planning, MoisHorsDeVueLusApresUneEcriture) {
+    premierDemarrage();
+    Agenda& a = demarre();
+    auto octobre = [&] { return a.findChild<Grille*>(QStringLiteral("Grid1(9)")); };
+    ASSERT_EQ(octobre(), nullptr);
+    rappel(QStringLiteral("05/10/2026"), QStringLiteral("Divers"), QStringLiteral("Vaccins"));
+    ASSERT_TRUE(attends([&] { return octobre() != nullptr && a.findChild<Grille*>(QStringLiteral("Grid1(11)")) != nullptr; }));
+    laisseFiler();
+    EXPECT_EQ(octobre()->CellBackColor(4, 13), QColor(0, 180, 0));
+}
+
 TEST_F(Planning, ChangementDAnnee) {
     premierDemarrage();
     rappel(QStringLiteral("14/03/2027"), QStringLiteral("Divers"), QStringLiteral("Rendez-vous"));
