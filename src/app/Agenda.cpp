@@ -26,6 +26,7 @@
 #include "app/Reinitialisations.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
+#include "platform/Polices.h"
 #include "platform/Programme.h"
 #include "store/Chemins.h"
 #include "store/Conversions.h"
@@ -207,6 +208,8 @@ void Agenda::construire() {
         label1_ << l;
     }
 
+    // The first text measured: the font configuration loaded meanwhile is ready.
+    Polices::pretes();
     gridTitre_.clear();
     const int gauchesTitre[3] = {0, 5040, 10200};
     for (int i = 0; i < 3; ++i) {

@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
     Polices::Prechargement polices;
     QApplication app(argc, argv);
-    polices.attends();
     Programme::prepareApplication();
     InstalleTextesGrises();
     // The working folder is the current folder, captured once.

@@ -18,7 +18,16 @@ void Polices::installeSubstitutions() {
     QApplication::setFont(application);
 }
 
+namespace {
+Polices::Prechargement* enCours = nullptr;
+}
+
+void Polices::pretes() {
+    if (enCours) enCours->attends();
+}
+
 Polices::Prechargement::Prechargement() {
+    enCours = this;
     try {
         fil_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
@@ -26,7 +35,10 @@ Polices::Prechargement::Prechargement() {
     }
 }
 
-Polices::Prechargement::~Prechargement() { attends(); }
+Polices::Prechargement::~Prechargement() {
+    attends();
+    if (enCours == this) enCours = nullptr;
+}
 
 void Polices::Prechargement::attends() {
     if (fil_.joinable()) fil_.join();

@@ -12,7 +12,7 @@ void installeSubstitutions();
 
 // Loads the system's font configuration on another thread from its construction to `attends`
 // (the destructor waits too): made before the application object, whose construction draws no
-// text, the first text of the first window does not wait for it.
+// text, the first text of the first window does not wait for it. One at a time.
 class Prechargement {
 public:
     Prechargement();
@@ -24,4 +24,8 @@ public:
 private:
     std::thread fil_;
 };
+// Waits for the configuration a `Prechargement` is loading, if one is: called where text is first
+// measured, so that what comes before runs meanwhile (a text measured earlier still works: the
+// configuration is then loaded twice, one load kept).
+void pretes();
 }  // namespace Polices
