@@ -5,9 +5,9 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
-#include <future>
 #include <optional>
 
+#include "store/LectureEnAvance.h"
 #include "ui/Fenetre.h"
 #include "ui/Grille.h"
 
@@ -150,7 +150,6 @@ private:
     QString nomJour_;
     bool demarrageEchoue_ = false;
     bool dejaOuvert_ = false;  // another running program holds the working folder
-    std::future<Jours> joursLus_;  // the days read during the load
-    quint64 modificationsAvantLecture_ = 0;  // the files' changes when that read started
+    LectureEnAvance<Jours> joursLus_;  // the days read during the load
     std::optional<Jours> joursGardes_;  // the same once the load's fill has taken them
 };

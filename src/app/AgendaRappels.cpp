@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "app/AgendaPlanning.h"
@@ -22,9 +21,8 @@
 #include "store/CodePage.h"
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
-#include "store/Fichiers.h"
-#include "store/Journal.h"
 #include "store/Flux.h"
+#include "store/LectureEnAvance.h"
 #include "store/Module1.h"
 #include "store/Texte.h"
 #include "ui/Couleurs.h"
@@ -259,16 +257,9 @@ void Agenda::litNotes(Jours& jours, const QList<QByteArray>& dates) {
 }
 
 Agenda::Jours Agenda::joursDe(const QList<QByteArray>& dates) {
-    if (joursLus_.valid()) {
-        try {
-            joursGardes_ = joursLus_.get();
-        } catch (...) {
-            // Read again below.
-        }
-        joursLus_ = {};
-    }
+    if (joursLus_.lancee()) joursGardes_ = joursLus_.prend();
     // A file changed since that read began: what it holds is read again.
-    if (joursGardes_ && Fichiers::modifications() != modificationsAvantLecture_) joursGardes_.reset();
+    if (joursGardes_ && !joursLus_.aJour()) joursGardes_.reset();
     if (joursGardes_ && std::all_of(dates.cbegin(), dates.cend(), [&](const QByteArray& d) { return joursGardes_->contains(d); })) {
         Jours jours;
         jours.reserve(dates.size());
@@ -301,16 +292,5 @@ void Agenda::prevoitLectureDesJours() {
     for (int i = 0; i < 12; ++i) ajouteMois(annee, i + 1, moisEnVue(i, decalage, largeur));
     if (decalage < 0) ajouteMois(annee - 1, 12, true);
     if (decalage > DecalageMax) ajouteMois(annee + 1, 1, true);
-    // A save left waiting is completed here, on this thread, before the worker reads; a file
-    // changed after it started sets the read aside.
-    Journal::avantLecture();
-    modificationsAvantLecture_ = Fichiers::modifications();
-    try {
-        joursLus_ = std::async(std::launch::async, [dates = std::move(dates), enVue = std::move(enVue)] {
-            Journal::LectureDeFond deFond;
-            return litJours(dates, &enVue);
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the fill reads them itself.
-    }
+    joursLus_ = LectureEnAvance<Jours>([dates = std::move(dates), enVue = std::move(enVue)] { return litJours(dates, &enVue); });
 }

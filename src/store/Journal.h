@@ -91,7 +91,7 @@ void avantLecture();
 // A read made on a worker thread for the GUI thread, which completed any waiting save
 // (`avantLecture`) just before starting it: while one lives, its thread's reads leave the journal
 // to the GUI thread, so that a completion never runs on two threads at once. Whoever uses such a
-// read checks that no file changed since it started (`Fichiers::modifications`).
+// read checks that no file changed since it started (`LectureEnAvance` does both).
 class LectureDeFond {
 public:
     LectureDeFond();

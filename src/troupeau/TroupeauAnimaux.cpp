@@ -199,6 +199,7 @@ private:
 
     // Animals `premier` to `dernier` alone, in buffers of their own.
     TroupeauAnimaux(int premier, int dernier, const OptionsTroupeau& options) : options_(options), nombre_(dernier) {
+        prevoit(dernier - premier + 1, dernier);
         litPlage(premier, dernier);
     }
 
@@ -212,10 +213,9 @@ private:
         octets_.reserve(n * OctetsParAnimal);
     }
 
-    // Animals `premier` to `dernier` streamed into the buffers.
+    // Animals `premier` to `dernier` streamed into the buffers (room foreseen).
     void litPlage(int premier, int dernier) {
         attendus_ = size_t(std::max(0, dernier - premier + 1));
-        prevoit(int(attendus_), dernier);
         AnimauxLus::parcourtPlage(premier, dernier, true, true, [this](int n, const FicheIdentite* i, const FicheGenea* g, const FicheSortie* s) {
             // No identity record: nothing kept, the animal reads as deleted.
             if (i) garde_(n, *i, *g, *s);

@@ -2,13 +2,11 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <system_error>
+#include <optional>
 #include <utility>
 
 #include "platform/Messages.h"
 #include "store/Conversions.h"
-#include "store/Fichiers.h"
-#include "store/Journal.h"
 #include "store/FichierLigne.h"
 #include "store/Module1.h"
 #include "ui/Grille.h"
@@ -132,31 +130,13 @@ void GrilleTroupeau::teinte(int premiere, int pas) {
 
 LectureAnticipee::LectureAnticipee(const std::function<std::unique_ptr<FichesLues>(const Lecture&)>& lit, const Lecture& lecture)
     : debut_(lecture.debut), fin_(lecture.fin) {
-    if (!lit) return;
-    // A save left waiting is completed here, on this thread, before the worker reads; a write made
-    // after the count is taken sets the read aside.
-    Journal::avantLecture();
-    modifications_ = Fichiers::modifications();
-    try {
-        lu_ = std::async(std::launch::async, [lit, lecture = Lecture{lecture.debut, lecture.fin, lecture.seule, nullptr}] {
-            Journal::LectureDeFond deFond;
-            return lit(lecture);
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the reload reads itself.
-    }
+    if (lit) lu_ = LectureEnAvance<std::unique_ptr<FichesLues>>([lit, lecture = Lecture{lecture.debut, lecture.fin, lecture.seule, nullptr}] { return lit(lecture); });
 }
 
 std::unique_ptr<FichesLues> LectureAnticipee::prend(const QString& debut, const QString& fin) {
-    if (!lu_.valid()) return nullptr;
-    std::unique_ptr<FichesLues> lu;
-    try {
-        lu = lu_.get();
-    } catch (...) {
-        // Read again by the reload, which reports what fails.
-    }
-    if (Fichiers::modifications() != modifications_ || debut != debut_ || fin != fin_) lu.reset();
-    return lu;
+    std::optional<std::unique_ptr<FichesLues>> lu = lu_.prend();
+    if (!lu || debut != debut_ || fin != fin_) return nullptr;
+    return std::move(*lu);
 }
 
 std::shared_ptr<const FichesLues> GrilleTroupeau::lit(int seule, PartageLectures* partage) const {

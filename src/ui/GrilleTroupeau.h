@@ -12,10 +12,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
+#include "store/LectureEnAvance.h"
 #include "ui/Tris.h"
 
 class Grille;
@@ -215,10 +215,10 @@ struct ConfigTroupeau {
     DispositionTri dispositionTri = DispositionTri::Garde;
 };
 
-// A grid's first read, started on a worker thread while its window is built and painted. The
-// reload takes it only when no file changed since it started (`Fichiers::modifications`) and its
-// date range is the reload's; otherwise, or when the read failed, the reload reads again itself.
-// Only a reader that touches nothing of the windows may read so.
+// A grid's first read, started on a worker thread while its window is built and painted
+// (`LectureEnAvance`). The reload takes it only when its date range is the reload's; otherwise,
+// when the read failed or a file changed since it started, the reload reads again itself. Only a
+// reader that touches nothing of the windows may read so.
 class LectureAnticipee {
 public:
     LectureAnticipee() = default;
@@ -227,9 +227,8 @@ public:
     std::unique_ptr<FichesLues> prend(const QString& debut, const QString& fin);
 
 private:
-    std::future<std::unique_ptr<FichesLues>> lu_;
+    LectureEnAvance<std::unique_ptr<FichesLues>> lu_;
     QString debut_, fin_;
-    quint64 modifications_ = 0;
 };
 
 // A search: the value it looks for, shown when nothing is found, and its test of an animal's values.
