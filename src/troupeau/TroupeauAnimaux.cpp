@@ -124,7 +124,7 @@ public:
             return;
         }
         // A large herd is read in parts side by side, each after the first on a thread of its own
-        // (or here, when no thread can be had), then appended to the first in their order.
+        // (or here, when no thread can be had), each kept in buffers of its own.
         struct Part {
             int debut, fin;
             std::future<std::unique_ptr<TroupeauAnimaux>> lu;
@@ -143,12 +143,12 @@ public:
                 // Read here, after the first part.
             }
         }
-        prevoit(nombre_, nombre_);
-        litPlage(1, suite.empty() ? nombre_ : suite.front().debut - 1);
-        for (Part& p : suite) {
-            if (p.lu.valid()) ajoute(*p.lu.get());
-            else ajoute(TroupeauAnimaux(p.debut, p.fin, options_));
-        }
+        const int fin = suite.empty() ? nombre_ : suite.front().debut - 1;
+        prevoit(fin, fin);
+        litPlage(1, fin);
+        suites_.reserve(suite.size());
+        for (Part& p : suite)
+            suites_.push_back(p.lu.valid() ? p.lu.get() : std::unique_ptr<TroupeauAnimaux>(new TroupeauAnimaux(p.debut, p.fin, options_)));
     }
     ~TroupeauAnimaux() override { rend(); }
     TroupeauAnimaux(const TroupeauAnimaux&) = delete;
@@ -198,7 +198,8 @@ private:
     static QString texte(QByteArrayView v) { return CodePage::decode(v.data(), v.size()); }
 
     // Animals `premier` to `dernier` alone, in buffers of their own.
-    TroupeauAnimaux(int premier, int dernier, const OptionsTroupeau& options) : options_(options), nombre_(dernier) {
+    TroupeauAnimaux(int premier, int dernier, const OptionsTroupeau& options) : options_(options), nombre_(dernier), premier_(premier) {
+        reprend();
         prevoit(dernier - premier + 1, dernier);
         litPlage(premier, dernier);
     }
@@ -208,7 +209,7 @@ private:
     void prevoit(int animaux, int dernier) {
         const size_t n = size_t(std::max(0, animaux));
         entiers_.reserve(n);
-        index_.reserve(size_t(std::max(0, dernier)) + 1);
+        index_.reserve(size_t(std::max(0, dernier - premier_ + 1)));
         longueurs_.reserve(n * C::Nombre);
         octets_.reserve(n * OctetsParAnimal);
     }
@@ -220,19 +221,6 @@ private:
             // No identity record: nothing kept, the animal reads as deleted.
             if (i) garde_(n, *i, *g, *s);
         });
-    }
-
-    // The animals of a later part appended, in their order.
-    void ajoute(const TroupeauAnimaux& suite) {
-        const auto base = quint32(octets_.size());
-        const size_t premier = entiers_.size();
-        octets_.insert(octets_.end(), suite.octets_.begin(), suite.octets_.end());
-        longueurs_.insert(longueurs_.end(), suite.longueurs_.begin(), suite.longueurs_.end());
-        entiers_.insert(entiers_.end(), suite.entiers_.begin(), suite.entiers_.end());
-        for (size_t k = premier; k < entiers_.size(); ++k) entiers_[k].debut += base;
-        if (index_.size() < suite.index_.size()) index_.resize(suite.index_.size(), -1);
-        for (size_t n = 0; n < suite.index_.size(); ++n)
-            if (suite.index_[n] >= 0) index_[n] = int(premier) + suite.index_[n];
     }
 
     struct Entiers {
@@ -296,30 +284,40 @@ private:
             o += n;
             l[k] = quint16(n);
         }
-        if (index_.size() <= size_t(n)) index_.resize(size_t(n) + 1, -1);
-        index_[size_t(n)] = int(entiers_.size());
+        const size_t place = size_t(n - premier_);
+        if (index_.size() <= place) index_.resize(place + 1, -1);
+        index_[place] = int(entiers_.size());
         entiers_.push_back(e);
     }
 
+    // The part that holds animal n: this one or a later one.
+    const TroupeauAnimaux& part(int n) const {
+        for (auto p = suites_.rbegin(); p != suites_.rend(); ++p)
+            if (n >= (*p)->premier_) return **p;
+        return *this;
+    }
     const Entiers* entiers(int n) const {
-        if (n < 1 || size_t(n) >= index_.size() || index_[size_t(n)] < 0) return nullptr;
-        return &entiers_[size_t(index_[size_t(n)])];
+        const TroupeauAnimaux& t = part(n);
+        if (n < t.premier_ || size_t(n - t.premier_) >= t.index_.size() || t.index_[size_t(n - t.premier_)] < 0) return nullptr;
+        return &t.entiers_[size_t(t.index_[size_t(n - t.premier_)])];
     }
     QByteArrayView champ(const Entiers& e, C::Champ k) const {
-        const size_t base = size_t(&e - entiers_.data()) * C::Nombre;
+        const TroupeauAnimaux& t = part(e.numero);
+        const size_t base = size_t(&e - t.entiers_.data()) * C::Nombre;
         quint32 debut = e.debut;
-        for (int j = 0; j < k; ++j) debut += longueurs_[base + size_t(j)];
-        return QByteArrayView(octets_.data() + debut, longueurs_[base + size_t(k)]);
+        for (int j = 0; j < k; ++j) debut += t.longueurs_[base + size_t(j)];
+        return QByteArrayView(t.octets_.data() + debut, t.longueurs_[base + size_t(k)]);
     }
     ChampsAnimal champs(int n) const {
         ChampsAnimal a;
         const Entiers* e = entiers(n);
         if (!e) return a;
-        const size_t base = size_t(e - entiers_.data()) * C::Nombre;
+        const TroupeauAnimaux& t = part(n);
+        const size_t base = size_t(e - t.entiers_.data()) * C::Nombre;
         quint32 debut = e->debut;
         for (int k = 0; k < C::Nombre; ++k) {
-            const quint16 l = longueurs_[base + size_t(k)];
-            a.champs[k] = QByteArrayView(octets_.data() + debut, l);
+            const quint16 l = t.longueurs_[base + size_t(k)];
+            a.champs[k] = QByteArrayView(t.octets_.data() + debut, l);
             debut += l;
         }
         a.numero = e->numeroFiche;
@@ -330,38 +328,50 @@ private:
         return a;
     }
 
-    // The buffers of the last read, taken back with their memory (a read may run on a worker thread).
-    struct Reserve {
-        std::mutex verrou;
+    // The buffers of the last read's parts, taken back with their memory (a read may run on a
+    // worker thread, its parts on threads of their own).
+    struct Tampons {
         VecteurBrut<char> octets;
         VecteurBrut<quint16> longueurs;
         VecteurBrut<Entiers> entiers;
         VecteurBrut<int> index;
     };
+    struct Reserve {
+        std::mutex verrou;
+        std::vector<Tampons> tampons;
+    };
     static Reserve& reserve() {
         static Reserve r;
         return r;
     }
+    void echange(Tampons& t) {
+        octets_.swap(t.octets);
+        longueurs_.swap(t.longueurs);
+        entiers_.swap(t.entiers);
+        index_.swap(t.index);
+    }
     void reprend() {
         Reserve& r = reserve();
         const std::lock_guard garde(r.verrou);
-        octets_.swap(r.octets);
-        longueurs_.swap(r.longueurs);
-        entiers_.swap(r.entiers);
-        index_.swap(r.index);
+        if (r.tampons.empty()) return;
+        echange(r.tampons.back());
+        r.tampons.pop_back();
         octets_.clear();
         longueurs_.clear();
         entiers_.clear();
         index_.clear();
     }
+    // Kept for the next read: the buffers of as many parts as a read has, the largest.
     void rend() {
         Reserve& r = reserve();
         const std::lock_guard garde(r.verrou);
-        if (r.octets.capacity() >= octets_.capacity()) return;
-        octets_.swap(r.octets);
-        longueurs_.swap(r.longueurs);
-        entiers_.swap(r.entiers);
-        index_.swap(r.index);
+        if (r.tampons.size() < PartsMax) {
+            echange(r.tampons.emplace_back());
+            return;
+        }
+        const auto moindre = std::min_element(r.tampons.begin(), r.tampons.end(),
+                                              [](const Tampons& a, const Tampons& b) { return a.octets.capacity() < b.octets.capacity(); });
+        if (moindre->octets.capacity() < octets_.capacity()) echange(*moindre);
     }
 
     static constexpr size_t OctetsParAnimal = 512;
@@ -371,11 +381,13 @@ private:
 
     OptionsTroupeau options_;
     int nombre_ = 0;
+    int premier_ = 1;  // the first animal of this part
     size_t attendus_ = 0;  // the animals the streamed read expects
     VecteurBrut<char> octets_;
     VecteurBrut<quint16> longueurs_;  // C::Nombre per animal kept
     VecteurBrut<Entiers> entiers_;
-    VecteurBrut<int> index_;  // by animal number: its place in entiers_, -1 when none
+    VecteurBrut<int> index_;  // from the part's first animal number: its place in entiers_, -1 when none
+    std::vector<std::unique_ptr<TroupeauAnimaux>> suites_;  // the later parts, in their order
     mutable AgesTroupeau ages_;
 };
 }  // namespace
