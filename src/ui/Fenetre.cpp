@@ -19,6 +19,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/ImageFenetre.h"
 #include "platform/Messages.h"
 #include "store/Journal.h"
 #include "ui/Controles.h"
@@ -102,7 +103,9 @@ void Fenetre::afficher() {
         chargeePourAffichage = avant;
     }
     if (!charge_) return;
+    const bool montree = isVisible();
     show();
+    if (!montree) ImageFenetre::prepare(this);
     raise();
     activer();
 }
