@@ -107,8 +107,9 @@ template <class T>
 using VecteurBrut = std::vector<T, Brute<T>>;
 
 // The animal files streamed once; each animal keeps only the members the grid shows or searches,
-// in compact arrays: their bytes end to end in one buffer, an offset per member, and a few numbers.
-// The buffers are handed from one read to the next, so that a reload reuses warm memory.
+// in compact arrays: their bytes end to end in one buffer, an offset per member, and a few numbers
+// (a large herd in a few parts, each with arrays of its own). The buffers are handed from one read
+// to the next, so that a reload reuses warm memory.
 class TroupeauAnimaux : public FichesLues {
     using C = ChampsAnimal;
 
