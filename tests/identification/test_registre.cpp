@@ -409,6 +409,18 @@ TEST_F(Registre, GrandTroupeauChaqueAnimalASaLigne) {
         EXPECT_EQ(g->TextMatrix(ligne, 16), QStringLiteral("%1 Lot").arg(n % 40, 4, 10, QChar(u'0'))) << n;
         ++ligne;
     }
+
+    // Read again, into the buffers the first read handed on: the same rows, no more. A search
+    // reaches the members of an animal read by a later part.
+    f.Recharge(false);
+    ASSERT_EQ(g->Rows() - 1, Nombre - absents.size());
+    EXPECT_EQ(g->TextMatrix(1, 1), ident(Nombre));
+    EXPECT_EQ(g->TextMatrix(2500, 1), ident(2498));
+    EXPECT_EQ(g->TextMatrix(g->Rows() - 1, 1), ident(1));
+    const QString cherchee = ident(4800);
+    EXPECT_EQ(f.troupeau()->cherche(1, {cherchee, [&](const QStringList& v) { return v.contains(cherchee); }}), 1);
+    EXPECT_EQ(g->TextMatrix(1, 1), cherchee);
+    EXPECT_EQ(g->TextMatrix(1, 7), u"M4800"_qs);
 }
 
 TEST_F(Registre, EntetesEtAgesTiennentDansLeursColonnes) {
