@@ -1,41 +1,49 @@
 #include "ui/GraphiqueCourbes.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QValueAxis>
-#include <algorithm>
-#include <cmath>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace {
-// A value axis from 0 to at least `haut`, its ticks at a round step (1, 2 or 5 times a power of ten)
-// that gives at most ten intervals, its labels with the decimals the step needs.
-void echelleRonde(QValueAxis& axe, double haut) {
-    const double brut = haut / 10;
-    const double puissance = std::pow(10.0, std::floor(std::log10(brut)));
-    const double m = brut / puissance;
-    const double pas = (m <= 1 ? 1 : m <= 2 ? 2 : m <= 5 ? 5 : 10) * puissance;
-    const int intervalles = std::max(1, int(std::ceil(haut / pas - 1e-9)));
-    axe.setRange(0, intervalles * pas);
-    axe.setTickType(QValueAxis::TicksFixed);
-    axe.setTickCount(intervalles + 1);
-    const int decimales = std::max(0, -int(std::floor(std::log10(pas))));
-    axe.setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
+// The drawing library, loaded once, at the first chart built: next to the program, else where it
+// was built.
+struct Courbes {
+    QWidget* (*vue)(QWidget*) = nullptr;
+    QChart* (*chart)(QWidget*) = nullptr;
+    void (*dessine)(QWidget*, const GraphiqueCourbes*) = nullptr;
+};
+const Courbes& courbes() {
+    static const Courbes c = [] {
+        Courbes r;
+        static QLibrary bibliotheque;
+        for (const QString& chemin : {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TRAMIVO_COURBES_NOM)),
+                                      QStringLiteral(TRAMIVO_COURBES)}) {
+            bibliotheque.setFileName(chemin);
+            if (bibliotheque.load()) break;
+        }
+        if (!bibliotheque.isLoaded()) return r;
+        r.vue = reinterpret_cast<decltype(r.vue)>(bibliotheque.resolve("tramivo_courbes_vue"));
+        r.chart = reinterpret_cast<decltype(r.chart)>(bibliotheque.resolve("tramivo_courbes_chart"));
+        r.dessine = reinterpret_cast<decltype(r.dessine)>(bibliotheque.resolve("tramivo_courbes_dessine"));
+        if (!r.vue || !r.chart || !r.dessine) r = Courbes{};
+        return r;
+    }();
+    return c;
 }
 }  // namespace
 
 GraphiqueCourbes::GraphiqueCourbes(QWidget* parent) : QWidget(parent) {
-    vue_ = new QChartView(new QChart, this);
-    vue_->chart()->legend()->setVisible(true);
+    // Without the drawing library the control stays blank; it still holds what it is given.
+    if (!courbes().vue) return;
+    vue_ = courbes().vue(this);
     vue_->setGeometry(rect());
 }
 
-QChart* GraphiqueCourbes::chart() const { return vue_->chart(); }
+QChart* GraphiqueCourbes::chart() const { return vue_ ? courbes().chart(vue_) : nullptr; }
 
 void GraphiqueCourbes::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    vue_->setGeometry(rect());
+    if (vue_) vue_->setGeometry(rect());
 }
 
 void GraphiqueCourbes::titres(const QString& abscisse, const QString& ordonnee) {
@@ -47,41 +55,10 @@ void GraphiqueCourbes::titres(const QString& abscisse, const QString& ordonnee) 
 void GraphiqueCourbes::donne(const QStringList& etiquettes, const std::vector<Serie>& series) {
     etiquettes_ = etiquettes;
     series_ = series;
-    QChart* c = vue_->chart();
+    if (!vue_) return;
     // Drawing held back while the data are given.
     setUpdatesEnabled(false);
-    c->removeAllSeries();
-    for (QAbstractAxis* a : c->axes()) {
-        c->removeAxis(a);
-        delete a;
-    }
-    auto* x = new QCategoryAxis;
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    // Many points: one label in `pas`, so that each label keeps the room it needs.
-    const qsizetype pas = std::max<qsizetype>(1, (etiquettes.size() + 7) / 8);
-    for (qsizetype k = 0; k < etiquettes.size(); ++k)
-        if (k % pas == 0) x->append(etiquettes[k], double(k));
-    x->setRange(0, std::max<qsizetype>(1, etiquettes.size() - 1));
-    x->setTitleText(abscisse_);
-    auto* y = new QValueAxis;
-    y->setTitleText(ordonnee_);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    double haut = 0;
-    for (const Serie& s : series) {
-        auto* l = new QLineSeries;
-        l->setName(s.legende);
-        l->setColor(s.couleur);
-        for (size_t k = 0; k < s.valeurs.size(); ++k)
-            if (s.valeurs[k]) {
-                l->append(double(k), *s.valeurs[k]);
-                haut = std::max(haut, *s.valeurs[k]);
-            }
-        c->addSeries(l);
-        l->attachAxis(x);
-        l->attachAxis(y);
-    }
-    echelleRonde(*y, haut > 0 ? haut * 1.1 : 1);
+    courbes().dessine(vue_, this);
     setUpdatesEnabled(true);
     update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The chart control of the growth windows: a line chart of several series over labelled points,
 // with legend texts, per-series colours and axis titles. The data are given whole, then drawn once.
+// The drawing is made by a library loaded at the first chart built.
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,6 @@
 #include <vector>
 
 class QChart;
-class QChartView;
 
 class GraphiqueCourbes : public QWidget {
     Q_OBJECT
@@ -40,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QChartView* vue_ = nullptr;
+    QWidget* vue_ = nullptr;  // the chart view, from the drawing library
     QStringList etiquettes_;
     std::vector<Serie> series_;
     QString abscisse_, ordonnee_;

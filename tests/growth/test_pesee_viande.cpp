@@ -447,6 +447,8 @@ TEST_F(PeseeViande, DeuxLignesDansLaBandeDeuxEnregistrements) {
 TEST_F(PeseeViande, LesPoidsDuGraphiqueVontParPasRonds) {
     Viande& v = ouvreViande();
     Viande_Pesee& f = ouvreFeuille(v, u"LOT2026007"_qs);
+    // The drawing library is found and loaded.
+    ASSERT_NE(f.Graph1()->chart(), nullptr);
     const QList<QAbstractAxis*> axes = f.Graph1()->chart()->axes(Qt::Vertical);
     ASSERT_EQ(axes.size(), 1);
     auto* poids = qobject_cast<QValueAxis*>(axes.first());
