@@ -10,7 +10,7 @@ namespace {
 struct Courbes {
     QWidget* (*vue)(QWidget*) = nullptr;
     QChart* (*chart)(QWidget*) = nullptr;
-    void (*dessine)(QWidget*, const GraphiqueCourbes*) = nullptr;
+    void (*dessine)(QWidget*, const QStringList&, const std::vector<GraphiqueCourbes::Serie>&, const QString&, const QString&) = nullptr;
 };
 const Courbes& courbes() {
     static const Courbes c = [] {
@@ -58,7 +58,7 @@ void GraphiqueCourbes::donne(const QStringList& etiquettes, const std::vector<Se
     if (!vue_) return;
     // Drawing held back while the data are given.
     setUpdatesEnabled(false);
-    courbes().dessine(vue_, this);
+    courbes().dessine(vue_, etiquettes_, series_, abscisse_, ordonnee_);
     setUpdatesEnabled(true);
     update();
 }

@@ -37,10 +37,10 @@ Q_DECL_EXPORT QWidget* tramivo_courbes_vue(QWidget* parent) {
 
 Q_DECL_EXPORT QChart* tramivo_courbes_chart(QWidget* vue) { return static_cast<QChartView*>(vue)->chart(); }
 
-// The view's chart drawn again from what `graphique` holds: its points, series and axis titles.
-Q_DECL_EXPORT void tramivo_courbes_dessine(QWidget* vue, const GraphiqueCourbes* graphique) {
+// The view's chart drawn again: its points, its series and its axis titles.
+Q_DECL_EXPORT void tramivo_courbes_dessine(QWidget* vue, const QStringList& etiquettes, const std::vector<GraphiqueCourbes::Serie>& series,
+                                           const QString& abscisse, const QString& ordonnee) {
     QChart* c = static_cast<QChartView*>(vue)->chart();
-    const QStringList& etiquettes = graphique->etiquettes();
     c->removeAllSeries();
     for (QAbstractAxis* a : c->axes()) {
         c->removeAxis(a);
@@ -53,13 +53,13 @@ Q_DECL_EXPORT void tramivo_courbes_dessine(QWidget* vue, const GraphiqueCourbes*
     for (qsizetype k = 0; k < etiquettes.size(); ++k)
         if (k % pas == 0) x->append(etiquettes[k], double(k));
     x->setRange(0, std::max<qsizetype>(1, etiquettes.size() - 1));
-    x->setTitleText(graphique->titreAbscisse());
+    x->setTitleText(abscisse);
     auto* y = new QValueAxis;
-    y->setTitleText(graphique->titreOrdonnee());
+    y->setTitleText(ordonnee);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     double haut = 0;
-    for (const GraphiqueCourbes::Serie& s : graphique->series()) {
+    for (const GraphiqueCourbes::Serie& s : series) {
         auto* l = new QLineSeries;
         l->setName(s.legende);
         l->setColor(s.couleur);
