@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #ifdef __linux__
@@ -23,8 +25,15 @@ void ImageFenetre::prepare(QWidget* fenetre) {
     const auto debut = (uintptr_t(pixels->constBits()) + page - 1) / page * page;
     const auto fin = (uintptr_t(pixels->constBits()) + uintptr_t(pixels->sizeInBytes())) / page * page;
     if (fin <= debut) return;
-    // Where the system cannot, the paint takes its pages itself.
-    madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+    // Taking pages writes nothing in them, so the window goes on meanwhile, its first paint
+    // included. Should the image be gone by then, the call takes the pages of whatever lies there,
+    // still without writing in them, or fails; where the system cannot, the paint takes its pages.
+    const auto prend = [debut, fin] { madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE); };
+    try {
+        std::thread(prend).detach();
+    } catch (const std::system_error&) {
+        prend();
+    }
 #else
     (void)fenetre;
 #endif
