@@ -297,11 +297,13 @@ private:
             if (n >= (*p)->premier_) return **p;
         return *this;
     }
-    const Entiers* entiers(int n) const {
-        const TroupeauAnimaux& t = part(n);
-        if (n < t.premier_ || size_t(n - t.premier_) >= t.index_.size() || t.index_[size_t(n - t.premier_)] < 0) return nullptr;
-        return &t.entiers_[size_t(t.index_[size_t(n - t.premier_)])];
+    // Animal n in this part's arrays, or null.
+    const Entiers* ici(int n) const {
+        const size_t place = size_t(n - premier_);
+        if (n < premier_ || place >= index_.size() || index_[place] < 0) return nullptr;
+        return &entiers_[size_t(index_[place])];
     }
+    const Entiers* entiers(int n) const { return part(n).ici(n); }
     QByteArrayView champ(const Entiers& e, C::Champ k) const {
         const TroupeauAnimaux& t = part(e.numero);
         const size_t base = size_t(&e - t.entiers_.data()) * C::Nombre;
@@ -311,9 +313,9 @@ private:
     }
     ChampsAnimal champs(int n) const {
         ChampsAnimal a;
-        const Entiers* e = entiers(n);
-        if (!e) return a;
         const TroupeauAnimaux& t = part(n);
+        const Entiers* e = t.ici(n);
+        if (!e) return a;
         const size_t base = size_t(e - t.entiers_.data()) * C::Nombre;
         quint32 debut = e->debut;
         for (int k = 0; k < C::Nombre; ++k) {
