@@ -44,7 +44,7 @@ QGroupBox* FenetreHistorique::Frame1() { return controle<QGroupBox>(QStringLiter
 
 void FenetreHistorique::construire() {
     setCaption(legende_);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     QWidget* s = surface();
     QGroupBox* cadre = Controles::cadre(s, QStringLiteral("Frame1"), QString(), {0, 0, largeur_, 4455},
                                         {Controles::police(9.75, true, true), QColor(200, 255, 200)});
@@ -91,7 +91,7 @@ Mouvements_Lots_Histo::Mouvements_Lots_Histo()
 
 void Mouvements_Lots_Histo::construire() {
     FenetreHistorique::construire();
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     connect(Grid1bis(), &Grille::Click, this, &Mouvements_Lots_Histo::Grid1bis_Click);
 }
 

@@ -28,7 +28,7 @@ QGroupBox* RegistreLots::Frame1() { return controle<QGroupBox>(QStringLiteral("F
 
 void RegistreLots::construire() {
     setCaption(m_.legende);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bordureFixe();
     QWidget* s = surface();
     QGroupBox* cadre = Controles::cadre(s, QStringLiteral("Frame1"), QString(), {0, 0, m_.largeur, m_.hauteur},
                                         {Controles::police(9.75, true, true), m_.fondCadre});

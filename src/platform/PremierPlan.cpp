@@ -12,6 +12,8 @@ QRect PremierPlan::pixels(double gauche, double haut, double largeur, double hau
 
 int MetPremierPlan(QWidget* fenetre) {
     if (!fenetre) return 0;
+    // Already on top: flags set anew would hide the window.
+    if (fenetre->windowFlags() & Qt::WindowStaysOnTopHint) return 1;
     const QRect g = fenetre->geometry();
     const bool visible = fenetre->isVisible();
     fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -377,11 +377,23 @@ void Fenetre::rechargeDesFichiers() {
             Form_Activate();
             return relu();
         }
+        // It stays where it was, shown and active: a border set again by its build hides it.
+        const bool visible = isVisible();
+        const QPoint place = pos();
         discardControles();
         Journal::oublieLecteur(this);
         charge_ = false;
         enregistree_ = false;
+        rechargement_ = true;
         charger();
+        rechargement_ = false;
+        if (!visible || !charge_) return;
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) move(place);
+        show();
+        raise();
+        // Its activation handler runs as when it opened.
+        if (registre().derniere == this) registre().derniere = nullptr;
+        activer();
     };
     QTimer::singleShot(0, this, [recharge] { (*recharge)(); });
 }
@@ -517,6 +529,10 @@ void Fenetres::fermeture(Fenetre* f) {
         }
     }
     if (!r.ordre.isEmpty() && r.ordre.first() != f && r.ordre.first()->isVisible()) r.ordre.first()->activer();
+}
+
+bool Fenetres::rechargementEnAttente() {
+    return !aRecharger().isEmpty();
 }
 
 void Fenetres::oublie(Fenetre* f) {

@@ -60,6 +60,10 @@ public:
     // once the action under way has ended; it takes no input meanwhile. A window whose save was
     // refused for what it read is loaded so: nothing it showed before survives.
     void rechargeDesFichiers();
+    // Whether the window is being loaded so: its load handler keeps the subject it holds in its own
+    // members (animal, litter, act, lot, day), never the one the working state or another window
+    // names now.
+    bool rechargement() const { return rechargement_; }
     // The property of the main window, which stays loaded for the whole run: refused, it reads
     // again in place (its activation handler) rather than being loaded again.
     static constexpr const char* Principale = "fenetrePrincipale";
@@ -89,8 +93,14 @@ public:
     // Client size in twips.
     void tailleClient(int largeur, int hauteur);
     // A fixed single border with a title and a close box, without minimise and maximise buttons.
-    void bordureFixe() {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Kept on top when `dessus`, or when it already is. Flags set anew hide a window shown: a window
+    // loaded again while shown keeps its flags as they are.
+    void bordureFixe(bool dessus = false) {
+        // The system menu is what Qt adds for a close box.
+        const Qt::WindowFlags bordure = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowCloseButtonHint | (windowFlags() & Qt::WindowStaysOnTopHint) |
+                                        (dessus ? Qt::WindowStaysOnTopHint : Qt::WindowFlags());
+        if (windowFlags() != bordure) setWindowFlags(bordure);
     }
     // Maximised: the whole available screen, also where no window manager maximises it.
     void pleinEcran();
@@ -116,6 +126,7 @@ private:
     bool charge_ = false;
     bool enDechargement_ = false;
     bool enregistree_ = false;
+    bool rechargement_ = false;
     int chargements_ = 0;  // loads so far: a close asked for one showing does not close the next
     QWidget* surface_ = nullptr;
 };
@@ -142,6 +153,8 @@ public:
     static Fenetre* active();
     // Destroys every window (the end of a run; tests start each case afresh).
     static void detruireTout();
+    // Whether a window refused for what it read waits to be loaded again.
+    static bool rechargementEnAttente();
 
 private:
     friend class Fenetre;

@@ -22,7 +22,7 @@ QCheckBox* ReglageColonnes::Check(int i) { return controle<QCheckBox>(QStringLit
 
 void ReglageColonnes::construire() {
     setCaption(config_.legende);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    bordureFixe(true);
     QWidget* s = surface();
     const int n = int(config_.libelles.size());
     const int colonnes = (n + ParColonne - 1) / ParColonne;

@@ -82,12 +82,6 @@ const std::vector<CasLecture> Cas = {
 class LecturesDepassees : public FenetresOuvertes, public ::testing::WithParamInterface<CasLecture> {};
 class LecturesDepasseesDeFenetre : public FenetresOuvertes {};
 
-// The program idle: its event loop waits for the farmer a moment.
-void auRepos() {
-    QEventLoop boucle;
-    QTimer::singleShot(30, &boucle, &QEventLoop::quit);
-    boucle.exec();
-}
 std::string nomDeLecture(const ::testing::TestParamInfo<CasLecture>& info) { return info.param.nom; }
 }  // namespace
 
@@ -115,9 +109,19 @@ TEST_P(LecturesDepassees, RefuseeUneFoisPuisEnregistree) {
     EXPECT_FALSE(existe(Journal::Fichier));
     EXPECT_EQ(lit(cas.fichier), avant);
 
-    // The window is loaded again from the files: what was typed before is gone.
+    // The window is loaded again from the files, where it was, shown and active: what was typed
+    // before is gone.
+    auto* fenetre = qobject_cast<Fenetre*>(bouton->window());
+    ASSERT_NE(fenetre, nullptr);
+    const QPoint place = fenetre->pos();
     const QPointer<QWidget> ancien = saisi;
     EXPECT_TRUE(attends([&] { return !ancien; }));
+    laisseFiler();
+    EXPECT_TRUE(fenetre->estChargee());
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(Fenetres::active(), fenetre);
+    EXPECT_EQ(QApplication::activeWindow(), fenetre);
+    EXPECT_EQ(fenetre->pos(), place);
     std::tie(bouton, saisi) = cas.remplit();
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(bouton, Qt::LeftButton);

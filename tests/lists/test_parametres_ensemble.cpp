@@ -34,12 +34,6 @@ protected:
     static QPushButton* enregistrer(Parametres& f) { return f.controle<QPushButton>(QStringLiteral("Command1")); }
 };
 
-// The program idle: its event loop waits for the farmer a moment.
-void auRepos() {
-    QEventLoop boucle;
-    QTimer::singleShot(30, &boucle, &QEventLoop::quit);
-    boucle.exec();
-}
 }  // namespace
 
 TEST_F(ParametresEnsemble, LesDeuxLignesEntieresOuAucune) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -112,6 +113,11 @@ void Banc::clique(QWidget* w) {
     else QTest::mouseClick(w, Qt::LeftButton);
 }
 
+void Banc::appuie(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
 void Banc::quitteChamp(QWidget* champ) {
     ASSERT_NE(champ, nullptr);
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
@@ -157,11 +163,19 @@ void Banc::doubleCliqueElement(QListWidget* liste, int ligne) {
 void Banc::laisseFiler() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // A window refused for what it read is loaded again once the action has ended.
+    if (Fenetres::rechargementEnAttente()) (void)QTest::qWaitFor([] { return !Fenetres::rechargementEnAttente(); }, 5000);
 }
 
 void Banc::toucheAnnulation(QWidget* champ) {
     ASSERT_NE(champ, nullptr);
     QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_Cancel, QString(), Qt::NoModifier);
+}
+
+void Banc::auRepos() {
+    QEventLoop boucle;
+    QTimer::singleShot(30, &boucle, &QEventLoop::quit);
+    boucle.exec();
 }
 
 bool Banc::attends(const std::function<bool()>& condition, int millisecondes) {

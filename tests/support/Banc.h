@@ -64,6 +64,9 @@ protected:
     static void tape(QWidget* champ, const QString& texte);
     static void touche(QWidget* champ, int touche, Qt::KeyboardModifiers m = Qt::NoModifier);
     static void clique(QWidget* w);
+    // The same with the mouse, through the program's input filter: the focus leaves the field it
+    // was in, and the window clicked is the one the farmer acts in.
+    static void appuie(QWidget* w);
     static void quitteChamp(QWidget* champ);
     // One notch of the mouse wheel, towards the farmer, with the pointer over the middle of a control:
     // delivered as the mouse delivers it, to the control under the pointer and on to its parents
@@ -93,6 +96,9 @@ protected:
     static void toucheAnnulation(QWidget* champ);
     // Lets the events already queued run (a Tab queued by Enter, a window that closes itself).
     static void laisseFiler();
+    // The program idle: its event loop waits for the farmer a moment (what an action refused leaves
+    // behind ends there).
+    static void auRepos();
     // Waits, letting events run, until the condition holds; false when it still fails after the
     // time given. Never a fixed sleep.
     static bool attends(const std::function<bool()>& condition, int millisecondes = 5000);

@@ -39,8 +39,10 @@ public:
 
     // The fixture's helpers, for the cases' functions.
     using Banc::attends;
+    using Banc::auRepos;
     using Banc::choisit;
     using Banc::choisitLigne;
+    using Banc::appuie;
     using Banc::clique;
     using Banc::colonne;
     using Banc::declenche;
