@@ -173,7 +173,8 @@ void SaisieIntervention::Form_Load() {
     Option(2)->setChecked(true);
     remplitObjets();
     videGrille();
-    if (config_.consultation && !chargeActe(Module1.NumFicheMedic)) {
+    // A consultation shows the act its opener chose; loaded again after a refused save, its own.
+    if (config_.consultation && !chargeActe(rechargement() ? acte_ : int(Module1.NumFicheMedic))) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         fermeAuRetour();
     }
@@ -433,18 +434,10 @@ void SaisieIntervention::enregistreConsultation() {
     // An act deleted since it was shown has nothing left to correct: the window says so and closes.
     if (r.ok() && r.premier == 0) Messages::boite(ActeSupprime, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
     else if (!SignaleErreurAjout(r)) {
-        // Changed by another window since it was shown: the act as it stands now.
-        if (r.etat == ResultatAjout::Modifie) rechargeActe();
         // Its animal deleted: nothing is left to correct.
         if (r.etat != ResultatAjout::Supprime) return;
     }
     fermeApresEnregistrement();
-}
-
-void SaisieIntervention::rechargeActe() {
-    if (chargeActe(acte_)) return;
-    Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
-    fermeAuRetour();
 }
 
 void SaisieIntervention::Command1_Click() {

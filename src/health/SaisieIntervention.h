@@ -135,8 +135,6 @@ private:
     // A consultation: act n read into the fields and its lines listed; false when it is no act.
     // The act is kept as read: its save writes nothing over a change made since by another window.
     bool chargeActe(int n);
-    // The act consulted shown again as it stands ("Fiche introuvable" and closed when it is gone).
-    void rechargeActe();
     void enregistreConsultation();
     // "Prescriptions Médicaments" of a consultation: the line of the grid's current row.
     void OuvreLigneCourante();

@@ -248,10 +248,11 @@ void SaisiePrescription::Form_Load() {
     Option1(0)->setChecked(true);
     Check1(1)->setChecked(true);
     RechargeListesPrescription(true);
+    // A consultation shows the line its opener chose; loaded again after a refused save, its own.
+    const int ligne = rechargement() ? chargee_ : int(Module1.NumFicheOrdonnance);
     chargee_ = 0;
     charges_.oublie();
-    // A consultation shows the line its opener chose.
-    if (config_.consultation && Module1.NumFicheOrdonnance != 0) ChargeLigne(Module1.NumFicheOrdonnance);
+    if (config_.consultation && ligne != 0) ChargeLigne(ligne);
 }
 
 void SaisiePrescription::Form_Activate() {
@@ -397,9 +398,7 @@ void SaisiePrescription::enregistreConsultation() {
         return;
     }
     if (!SignaleErreurAjout(r)) {
-        // Changed by another window since it was shown: the line as it stands now. Its act's animal
-        // deleted: nothing is left to correct.
-        if (r.etat == ResultatAjout::Modifie) ChargeLigne(n);
+        // Its act's animal deleted: nothing is left to correct.
         if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return;
     }

@@ -66,7 +66,8 @@ void CarteEntree::Form_Load() {
     MetPremierPlan(this);
     ChargeFicheEntree();
     if (m_.genre == Genre::Consultation) {
-        numFiche_ = Module1.NumFicheAnimal;
+        // Loaded again after a refused save, the card keeps its animal.
+        if (!rechargement()) numFiche_ = Module1.NumFicheAnimal;
         chargeAnimal();
     }
     MaskEdBoxIdent()->setFocus();

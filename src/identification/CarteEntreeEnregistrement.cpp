@@ -320,11 +320,7 @@ void CarteEntree::enregistreCorrection(int index) {
     const QByteArray cle = Charges::cleAnimal(n, charge_).contenu;
     const ResultatAjout r = EnregistrementAnimal::corrige(n, charge_, montre_, ficheCarte(charge_));
     if (r.etat == ResultatAjout::Supprime) return supprime();
-    if (!SignaleErreurAjout(r, QString())) {
-        // Another window changed the animal since the card showed it: the card shows it as it is now.
-        if (r.etat == ResultatAjout::Modifie) chargeAnimal();
-        return;
-    }
+    if (!SignaleErreurAjout(r, QString())) return;
     FicheIdentite id{};
     if (Enregistrements::lit(Animaux::Identites.fichier, n, id)) ouvreFicheVerrat(id);
     if (index == 0) {

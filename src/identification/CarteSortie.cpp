@@ -270,8 +270,11 @@ int CarteSortie::evenementCourant() const {
 }
 
 void CarteSortie::Form_Load() {
-    numFiche_ = Module1.NumFicheAnimal;
-    numEvenement_ = evenementCourant();
+    // Loaded again after a refused save, the card keeps its animal and event.
+    if (!rechargement()) {
+        numFiche_ = Module1.NumFicheAnimal;
+        numEvenement_ = evenementCourant();
+    }
     SortisAvant = ResteMalesAvant = ResteFemellesAvant = 0;
     charges_.oublie();
     MetPremierPlan(this);
@@ -538,12 +541,6 @@ void CarteSortie::Command1_Click() {
         case EnregistrementSortie::Resultat::Introuvable: fermeIntrouvable(); return;
         case EnregistrementSortie::Resultat::Depassement:
             Messages::boite(TropDeSorties, Messages::BoutonOK | Messages::IconeCritique, TitreSorties);
-            return;
-        case EnregistrementSortie::Resultat::Modifie:
-            // Another window saved this exit since the card showed it: the card shows it as it is now.
-            SignaleErreurAjout(r.ajout(), QString());
-            charges_.oublie();
-            ChargeFicheSortie();
             return;
         case EnregistrementSortie::Resultat::Supprime:
             // The animal was deleted since the card showed it: nothing written, the card closes.

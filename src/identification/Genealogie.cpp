@@ -103,6 +103,14 @@ void FenetreGenealogie::Form_Load() {
     ident_ = v[1];
     bande_ = v[2];
     nom_ = v[3];
+    // Loaded again after a refused save, the window keeps its animal, named as her identity record
+    // now names her.
+    const bool garde = rechargement() && numero_ > 0;
+    if (FicheIdentite id{}; garde && Enregistrements::lit(Animaux::Identites.fichier, numero_, id) && !id.NumIdentification.supprime()) {
+        ident_ = id.NumIdentification.trimmed();
+        bande_ = QString::number(id.Bande);
+        nom_ = id.Nom.trimmed();
+    }
     if (modele_.animal == Animal::Courant) {
         Module1.CourAnimalIdent = ident_;
         Module1.CourAnimalBande = bande_;
@@ -117,6 +125,7 @@ void FenetreGenealogie::Form_Load() {
     arbre_->remplitModeles(Reproducteurs::liste(Reproducteurs::Femelles), Reproducteurs::liste(Reproducteurs::Verrats));
 
     charges_.oublie();
+    if (garde) return afficheFiche();
     if (modele_.animal != Animal::Courant) {
         // The animal created last: the number the identity counter gives now.
         numero_ = Compteur::litOuZero(Animaux::Identites.compteur);
@@ -277,7 +286,6 @@ void FenetreGenealogie::Command1_Click() {
     if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) {
         // Another window saved this pedigree since it was shown: it is shown as it is now. The
         // animal deleted since: the window closes.
-        if (r.etat == ResultatAjout::Modifie) afficheFiche();
         if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return;
     }

@@ -149,8 +149,14 @@ void FenetreReproducteurs::construire() {
 
 void FenetreReproducteurs::Form_Load() {
     MetPremierPlan(this);
+    const int carte = ficheAffichee_;
     RemplitListesReproducteurs(true);
     vientDeCharger_ = true;
+    // Loaded again after a refused save: the card it showed, as it now stands.
+    if (!rechargement() || carte <= 0) return;
+    for (int i = 0; i < List0()->count(); ++i)
+        if (numeroLigne(i) == carte) List0()->setCurrentRow(i);
+    afficheFiche(carte);
 }
 
 // `RelanceChargement`: the lists reloaded, the card kept on screen. The first activation follows
@@ -343,10 +349,7 @@ void FenetreReproducteurs::Command1_Click() {
         Ecritures e;
         e.verifie(charges_);
         e.enregistrement(modele_.fichier.fichier, ficheAffichee_, f);
-        if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) {
-            if (r.etat == ResultatAjout::Modifie) afficheFiche(ficheAffichee_);
-            return;
-        }
+        if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) return;
     } else {
         // A new card: its record and the counter, all or nothing.
         Ecritures e;

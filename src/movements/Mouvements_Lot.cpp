@@ -146,23 +146,16 @@ void ListeLot::SelectionTroupeau() {
     Frame1()->show();
     Frame1()->raise();
     for (int i = 0; i < 3; ++i) TextF1(i)->setText(g->TextMatrix(ligne, i + 1));
-    chargeChangement(false);
+    chargeChangement();
 }
 
-void ListeLot::chargeChangement(bool ligne) {
+void ListeLot::chargeChangement() {
     charges_.oublie();
-    std::optional<FicheIdentite> animal;
-    const std::optional<FicheLot> lot = Lots::chargeChangement(charges_, changement_.animal, changement_.lot, &animal);
+    const std::optional<FicheLot> lot = Lots::chargeChangement(charges_, changement_.animal, changement_.lot);
     changement_.texteLot = lot ? Lots::LibelleLot(lot->NumLot, lot->NomLot.trimmed()) : QString();
     changement_.localisation = lot ? lot->Localisation.trimmed() : QString();
     changement_.siteBatiment = lot ? lot->SiteBatiment.trimmed() : QString();
     TextF1(3)->setText(changement_.texteLot);
-    Grille* g = Grid1();
-    const int l = ligneAnimal(*g, changement_.animal);
-    if (!ligne || !animal || l < 0) return;
-    g->setTextMatrix(l, 16, animal->Lot.trimmed());
-    g->setTextMatrix(l, 17, animal->Localisation.trimmed());
-    g->setTextMatrix(l, 18, animal->SiteBatiment.trimmed());
 }
 
 void ListeLot::EnregistreChangementLot() {
@@ -178,10 +171,7 @@ void ListeLot::EnregistreChangementLot() {
     const ResultatAjout r =
         Lots::changeLot(changement_.animal, changement_.texteLot, changement_.localisation, changement_.siteBatiment, date->text(), charges_);
     if (!SignaleErreurAjout(r)) {
-        // Changed by another window since the right button: the animal's lot and the target lot
-        // shown again as they now stand, nothing written. The animal deleted: the list, which still
-        // shows it, closes.
-        if (r.etat == ResultatAjout::Modifie) chargeChangement(true);
+        // The animal deleted since the right button: the list, which still shows it, closes.
         if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return;
     }
@@ -218,17 +208,19 @@ void ListeLot::Form_Load() {
     findChild<CadreCalendrier*>(QStringLiteral("FrameCalendrier"))->afficheDateDuJour();
     Module1.*instance_.drapeau = 1;
     Module1.NumFicheAnimal = 0;
-    // The lot of the register's selected row.
-    QString numero, nom;
-    *lot_ = 0;
-    if (Fenetre* f = Fenetres::trouve(Mouvements::nom()); f && f->estChargee()) {
-        Grille* r = static_cast<Mouvements*>(f)->Grid1();
-        const int ligne = r->RowSel();
-        *lot_ = r->TextMatrix(ligne, 0).trimmed().toInt();
-        numero = r->TextMatrix(ligne, 1);
-        nom = r->TextMatrix(ligne, 2);
+    // The lot of the register's selected row; loaded again after a refused save, its own.
+    if (!rechargement()) {
+        QString numero, nom;
+        *lot_ = 0;
+        if (Fenetre* f = Fenetres::trouve(Mouvements::nom()); f && f->estChargee()) {
+            Grille* r = static_cast<Mouvements*>(f)->Grid1();
+            const int ligne = r->RowSel();
+            *lot_ = r->TextMatrix(ligne, 0).trimmed().toInt();
+            numero = r->TextMatrix(ligne, 1);
+            nom = r->TextMatrix(ligne, 2);
+        }
+        legendeLot_ = numero + u' ' + nom;
     }
-    legendeLot_ = numero + u' ' + nom;
     setCaption(legendeLot_);
     RemplitListeTroupeau();
     demarreHorloge();

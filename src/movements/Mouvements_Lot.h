@@ -59,8 +59,8 @@ private:
     int* lot_;
     QString legendeLot_;
     // The target lot of the change read as it stands into the frame, the animal's lot block and the
-    // lot's record kept as loaded for the save; the animal's row shows its lot as it stands.
-    void chargeChangement(bool ligne);
+    // lot's record kept as loaded for the save.
+    void chargeChangement();
 
     // What the change of lot keeps from the right button: the animal and the target lot, its texts
     // from its record.

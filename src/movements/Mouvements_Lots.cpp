@@ -61,7 +61,8 @@ void Mouvements_Lots::construire() {
 void Mouvements_Lots::Form_Load() {
     chargeSejour();
     MaskEdBoxDate(2)->setText(Module1.DateJour.texte());
-    lot_ = Module1.NumFicheLot;
+    // Loaded again after a refused save, the window keeps its lot.
+    if (!rechargement()) lot_ = Module1.NumFicheLot;
     montreLot();
     sejour_.remplitListes();
 }
@@ -87,9 +88,10 @@ void Mouvements_Lots::Command1_Click() {
         Lots::deplaceLot(lot_, MaskEdBoxDate(1)->text(), ListesChoix::texteEnregistre(RichTextBox(0)), sejour_.sejour(), charges_);
     const bool fait = SignaleAjout(r.ecriture);
     if (!fait && r.ecriture.etat != ResultatAjout::Modifie) return;
+    // Changed by another window since it was loaded: nothing written, the register's row shown as it
+    // now stands.
     Fenetres::get<Mouvements>().reecritLot(lot_);
-    // Changed by another window since it was loaded: the present place shown again, nothing written.
-    if (!fait) return montreLot();
+    if (!fait) return;
     charges_.oublie();
     fermeApresEnregistrement();
 }

@@ -34,7 +34,8 @@ void Mouvements_Lots_Cons::construire() {
 void Mouvements_Lots_Cons::Form_Load() {
     chargeSejour();
     sejour_.remplitListes();
-    mouvement_ = Module1.NumFicheLot;
+    // Loaded again after a refused save, the window keeps its movement.
+    if (!rechargement()) mouvement_ = Module1.NumFicheLot;
     montreMouvement();
 }
 
@@ -59,8 +60,8 @@ void Mouvements_Lots_Cons::Command1_Click() {
     Fenetres::get<Mouvements_Lots_Histo>().reecritMouvement(mouvement_);
     Fenetres::get<Mouvements_Troupeau_Histo>().reecritMouvement(mouvement_);
     Fenetres::get<Mouvements>().reecritLot(r.lot);
-    // Changed by another window since it was loaded: the movement shown again, nothing written.
-    if (!fait) return montreMouvement();
+    // Changed by another window since it was loaded: nothing written.
+    if (!fait) return;
     charges_.oublie();
     fermeApresEnregistrement();
 }

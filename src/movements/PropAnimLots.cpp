@@ -104,7 +104,14 @@ void PropAnimLots::Form_Load() {
     FrameCalendrier()->afficheDateDuJour();
     Lieux::RemplitBatiments(Combo1(1));
     remplitLots();
+    // Loaded again after a refused save, the card shows the lot it had picked, as it now stands.
+    const int lot = rechargement() ? lotChoisi_ : 0;
     lotChoisi_ = 0;
+    charges_.oublie();
+    if (lot <= 0) return;
+    for (int i = 0; i < List0()->count(); ++i)
+        if (List0()->item(i)->data(ListesChoix::RoleNumero).toInt() == lot) List0()->setCurrentRow(i);
+    if (!montreLot(lot)) lotChoisi_ = 0;
 }
 
 void PropAnimLots::Form_Activate() {
@@ -161,20 +168,7 @@ void PropAnimLots::Command1_Click() {
                               ListesChoix::texteEnregistre(RichTextBox())};
     const Lots::ResultatLot r =
         lotChoisi_ > 0 ? Lots::modifieLot(lotChoisi_, Text1()->text(), sejour, charges_) : Lots::creeLot(Text1()->text(), sejour);
-    if (!SignaleAjout(r.ecriture)) {
-        // Changed by another window since it was picked: the lot shown again as it now stands.
-        if (r.ecriture.etat == ResultatAjout::Modifie) {
-            const int lot = lotChoisi_;
-            remplitLots();
-            for (int i = 0; i < List0()->count(); ++i)
-                if (List0()->item(i)->data(ListesChoix::RoleNumero).toInt() == lot) List0()->setCurrentRow(i);
-            if (!montreLot(lot)) {
-                lotChoisi_ = 0;
-                charges_.oublie();
-            }
-        }
-        return;
-    }
+    if (!SignaleAjout(r.ecriture)) return;
     remplitLots();
     Text1()->clear();
     lotChoisi_ = 0;

@@ -88,9 +88,6 @@ private:
     FichePortee evenement(EnregistrementPortee::Genre g, const Effectifs& apres, int m, int f);
     // Writes the save with the litter's sheet, then closes the window. False when refused.
     bool enregistre(EnregistrementPortee::Sauvegarde& s, const Effectifs& apres);
-    // The litter loaded again as it now stands, after a save refused because another window
-    // changed it.
-    void recharge();
     // A frame holding animals whose date is empty refuses the save: the message, the focus on the
     // date. False then.
     bool datesRenseignees();
@@ -101,7 +98,6 @@ private:
     void ouvrePesee();
 
     int numFiche_ = 0;           // the litter it loaded
-    int aRecharger_ = 0;         // the litter `recharge` loads again (0: the current animal)
     int numEvenement_ = 0;       // the logged event loaded into its frame (0: none)
     FichePortee evenementLu_{};  // that event as read
     Charges charges_;            // the litter and its identity record as loaded

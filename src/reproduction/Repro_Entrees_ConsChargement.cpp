@@ -35,7 +35,8 @@ using namespace Repro_Entrees_ConsInterne;
 }  // namespace
 
 void Repro_Entrees_Cons::Form_Load() {
-    numFiche_ = aRecharger_ > 0 ? std::exchange(aRecharger_, 0) : int(Module1.NumFicheAnimal);
+    // Loaded again after a refused save, the record keeps its litter.
+    if (!rechargement()) numFiche_ = Module1.NumFicheAnimal;
     numEvenement_ = 0;
     charges_.oublie();
     EvenementChoisi = MalesEvenement = FemellesEvenement = 0;
@@ -221,13 +222,6 @@ void Repro_Entrees_Cons::chargePlan() {
 
 void Repro_Entrees_Cons::ouvre() {
     if (estChargee() && Module1.NumFicheAnimal != numFiche_ && !decharger()) return;
-    afficher();
-}
-
-void Repro_Entrees_Cons::recharge() {
-    const int portee = numFiche_;
-    if (!decharger()) return;
-    aRecharger_ = portee;
     afficher();
 }
 

@@ -132,7 +132,6 @@ bool Repro_Entrees_Cons::enregistre(EnregistrementPortee::Sauvegarde& s, const E
         if (r.etat == ResultatAjout::Erreur && r.fichier == Animaux::Identites.fichier)
             Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
         else SignaleErreurAjout(r, QString());
-        if (r.etat == ResultatAjout::Modifie) recharge();
         // Nothing can be recorded any more for a litter deleted since.
         if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
         return false;

@@ -15,6 +15,7 @@
 #include "reproduction/Repro.h"
 #include "reproduction/Repro_ListeTaureaux.h"
 #include "store/Conversions.h"
+#include "store/FicheIdentite.h"
 #include "store/Module1.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
@@ -256,17 +257,24 @@ void Repro_Saisie::Form_Load() {
     FrameCalendrier()->afficheDateDuJour();
     MaskEdBoxDate(0)->setText(Module1.DateJour.texte());
     RemplitVeterinaires(Combo1());
-    QString rang;
-    if (Repro* r = registre()) {
-        Grille* g = r->Grid2();
-        const int l = g->RowSel();
-        g->setRow(l);
-        g->setCol(8);
-        rang = g->TextMatrix(l, 8).trimmed();
+    // Loaded again after a refused save, the entry keeps its female, named as her identity record
+    // now names her, and the parity it showed.
+    if (rechargement()) {
+        if (FicheIdentite id{}; Enregistrements::lit(Animaux::Identites.fichier, femelle_.numero, id) && !id.NumIdentification.supprime())
+            femelle_ = EnregistrementRepro::Femelle::depuis(femelle_.numero, id);
+    } else {
+        rangTexte_.clear();
+        if (Repro* r = registre()) {
+            Grille* g = r->Grid2();
+            const int l = g->RowSel();
+            g->setRow(l);
+            g->setCol(8);
+            rangTexte_ = g->TextMatrix(l, 8).trimmed();
+        }
+        rangRegistre_ = nombre(rangTexte_);
+        femelle_ = femelle();
     }
-    TextRg()->setText(rang);
-    rangRegistre_ = nombre(rang);
-    femelle_ = femelle();
+    TextRg()->setText(rangTexte_);
     charges_ = EnregistrementRepro::femelleChargee(femelle_.numero);
     enChargement_ = false;
 }

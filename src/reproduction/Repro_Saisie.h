@@ -94,6 +94,7 @@ private:
     // The female it loaded and what names her in her identity record: the save is made for her, and
     // writes nothing once she is deleted.
     EnregistrementRepro::Femelle femelle_;
+    QString rangTexte_;  // the parity the register showed her with
     Charges charges_;
 };
 
@@ -112,11 +113,7 @@ protected:
     QString legende() const override { return QStringLiteral("Tramivo - KESTRANE - Reproduction - Consultation"); }
 
 private:
-    // The event loaded again as it now stands, after a save refused because another window changed it.
-    void recharge();
-
     int numero_ = 0, animal_ = 0;  // the event it loaded and its female, kept whatever becomes current
-    bool recharge_ = false;        // the next load is `recharge`'s, of the same event
     FicheRepro lue_{};             // the record shown, as read
     Charges charges_;              // that record and what names its female, as loaded
 };

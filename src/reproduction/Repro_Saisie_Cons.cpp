@@ -41,7 +41,8 @@ void Repro_Saisie_Cons::Form_Load() {
 
     int n = 0, animal = 0;
     Fenetre* f = Fenetres::trouve(Repro::nom());
-    if (std::exchange(recharge_, false)) {
+    // Loaded again after a refused save, the window keeps its event.
+    if (rechargement()) {
         n = numero_;
         animal = animal_;
     } else if (f && f->estChargee()) {
@@ -118,7 +119,6 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
         case Resultat::Echec:
             if (r.ecriture.ok()) Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);
             else SignaleErreurAjout(r.ecriture);
-            if (r.ecriture.etat == ResultatAjout::Modifie) recharge();
             // Nothing can be recorded any more for a female deleted since.
             if (r.ecriture.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
             return;
@@ -132,12 +132,6 @@ void Repro_Saisie_Cons::Command1_Click(int index) {
         return;
     }
     fermeApresEnregistrement();
-}
-
-void Repro_Saisie_Cons::recharge() {
-    if (!decharger()) return;
-    recharge_ = true;
-    afficher();
 }
 
 DECLARE_FENETRE(Repro_Saisie_Cons)

@@ -151,6 +151,28 @@ ResultatAjout animalParti(const Charges& charges) {
 }
 }  // namespace
 
+namespace {
+// An animal of the farm as her identity record now holds her, read by the save: the act names her
+// from there. False, the save refused and writing nothing, once she is deleted or (`compare`) named
+// otherwise than the window showed her. An animal outside the farm (no number) is named as shown.
+bool actuel(Ecritures& e, EnregistrementSanitaire::Animal& a, bool compare = true) {
+    if (a.numero < 1) return true;
+    AnimalMontre montre;
+    montre.numero = a.numero;
+    if (compare) {
+        montre.identification = a.identification;
+        montre.bande = a.bande;
+    }
+    FicheIdentite id{};
+    if (!e.animal(montre, id)) return false;
+    a.identification = id.NumIdentification.trimmed();
+    a.bande = id.Bande;
+    a.nom = id.Nom.trimmed();
+    a.lot = id.Lot.trimmed();
+    return true;
+}
+}  // namespace
+
 void EnregistrementSanitaire::retientAnimal(Charges& charges, const Animal& a, bool memeNom) {
     FicheIdentite id{};
     if (a.numero < 1 || !Enregistrements::lit(Animaux::Identites.fichier, a.numero, id)) return;
@@ -287,12 +309,16 @@ bool EnregistrementSanitaire::acteVivant(int n) {
            !lu.NumIdentification.supprime();
 }
 
-ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const Animal& animal, const std::vector<FicheOrdonnance>& lignes,
+ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const Animal& montre, const std::vector<FicheOrdonnance>& lignes,
                                                const Options& options, const Charges& charges) {
     Ecritures e;
     if (!acteVivant(n)) return animalParti(charges);
     const Resume r = resume(acte.date, lignes);
     e.verifie(charges);
+    // The act names its animal as she now stands, whatever identification it kept: what the
+    // consultation loaded of her is checked at the commit.
+    Animal animal = montre;
+    if (!actuel(e, animal, false)) return e.execute();
     FicheMedic m = ficheActe(acte, animal, r);
     m.NumFiche = int16_t(n);
     e.enregistrement(Medic::Actes.fichier, n, m);
@@ -327,19 +353,8 @@ EnregistrementSanitaire::Resultat EnregistrementSanitaire::enregistre(const Acte
     // Each animal of the farm as her identity record now holds her: the act names her from there,
     // and nothing is written once one is deleted or named otherwise than the window showed her.
     std::vector<Animal> animaux = montres;
-    for (Animal& a : animaux) {
-        if (a.numero < 1) continue;
-        AnimalMontre montre;
-        montre.numero = a.numero;
-        montre.identification = a.identification;
-        montre.bande = a.bande;
-        FicheIdentite id{};
-        if (!e.animal(montre, id)) break;
-        a.identification = id.NumIdentification.trimmed();
-        a.bande = id.Bande;
-        a.nom = id.Nom.trimmed();
-        a.lot = id.Lot.trimmed();
-    }
+    for (Animal& a : animaux)
+        if (!actuel(e, a)) break;
 
     std::vector<FicheOrdonnance> copies;
     copies.reserve(lignes.size() * animaux.size());

@@ -102,8 +102,33 @@ bool decale(Effectifs& e, int m, int f) {
     return true;
 }
 
-// The exit record of a new exit: the animal's identification, rank, name and breed as its identity
-// record holds them now, whatever the card showed when it loaded.
+// Animal n as her identity record stands now, read by the save itself: `Introuvable` when no live
+// animal is there (or `Supprime`, deleted since the card loaded her); the save refused as changed
+// since shown when the identification, rank or name the card showed (those of its exit record) are
+// no longer hers.
+std::optional<FicheIdentite> actuelle(Ecritures& e, int n, const Sortie& s, const Charges& charges, Resultat& refus) {
+    if (!animal(n)) {
+        refus = absent(charges);
+        return std::nullopt;
+    }
+    AnimalMontre montre;
+    montre.numero = n;
+    // A fact the card showed empty is not compared: what the save writes comes from her record.
+    if (const QString ident = s.fiche.NumIdentification.trimmed(); !ident.isEmpty()) {
+        montre.identification = ident;
+        montre.bande = s.fiche.Bande;
+    }
+    if (const QString nom = s.fiche.Nom.trimmed(); !nom.isEmpty()) montre.nom = nom;
+    FicheIdentite id{};
+    if (!e.animal(montre, id)) {
+        refus = resultatDe(e.execute(), 0);
+        return std::nullopt;
+    }
+    return id;
+}
+
+// The exit record: the animal's identification, rank, name and breed as her identity record holds
+// them now, whatever the card showed when it loaded.
 Sortie commeIlEst(const Sortie& s, const FicheIdentite& id) {
     Sortie r = s;
     r.fiche.NumIdentification = id.NumIdentification.texte();
@@ -174,8 +199,9 @@ Effectifs avant(const FicheIdentite& identite, int e) {
 Resultat enregistreReproducteur(int n, const Sortie& s, const Charges& charges) {
     Ecritures ecritures;
     ecritures.verifie(charges);
-    auto lu = animal(n);
-    if (!lu) return absent(charges);
+    Resultat refus;
+    const auto lu = actuelle(ecritures, n, s, charges, refus);
+    if (!lu) return refus;
     FicheIdentite id = *lu;
     const auto precedent = Portees::dernier(id.NumIdentification.texte(), id.Bande);
 
@@ -213,18 +239,20 @@ Resultat enregistreReproducteur(int n, const Sortie& s, const Charges& charges) 
 Resultat corrigeReproducteur(int n, const Sortie& s, const Charges& charges) {
     Ecritures ecritures;
     ecritures.verifie(charges);
-    auto lu = animal(n);
-    if (!lu) return absent(charges);
+    Resultat refus;
+    const auto lu = actuelle(ecritures, n, s, charges, refus);
+    if (!lu) return refus;
     FicheIdentite id = *lu;
-    ecritAnimal(ecritures, n, s, id);
+    ecritAnimal(ecritures, n, commeIlEst(s, id), id);
     return resultatDe(ecritures.execute(), 0);
 }
 
 Resultat enregistrePortee(int n, const Sortie& s, const Charges& charges) {
     Ecritures ecritures;
     ecritures.verifie(charges);
-    auto lu = animal(n);
-    if (!lu) return absent(charges);
+    Resultat refus;
+    const auto lu = actuelle(ecritures, n, s, charges, refus);
+    if (!lu) return refus;
     FicheIdentite id = *lu;
     const Effectifs e = avant(id);
     const int m = entier(s.males), f = entier(s.femelles);
@@ -244,8 +272,9 @@ Resultat enregistrePortee(int n, const Sortie& s, const Charges& charges) {
 Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charges) {
     Ecritures ecritures;
     ecritures.verifie(charges);
-    auto lu = animal(n);
-    if (!lu) return absent(charges);
+    Resultat refus;
+    const auto lu = actuelle(ecritures, n, s, charges, refus);
+    if (!lu) return refus;
     const auto ancien = sortieDe(n, numero);
     if (!ancien) return echec(Resultat::Introuvable);
     FicheIdentite id = *lu;
@@ -279,7 +308,7 @@ Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charge
             ecritures.enregistrement(Portees::Fichier.fichier, suivant.numero, suivant.fiche);
         }
 
-    if (laDerniere) ecritAnimal(ecritures, n, s, id);
+    if (laDerniere) ecritAnimal(ecritures, n, commeIlEst(s, id), id);
     else ecritures.enregistrement(Animaux::Identites.fichier, n, id);
     return resultatDe(ecritures.execute(), numero);
 }

@@ -62,17 +62,19 @@ Effectifs avant(const FicheIdentite& identite, int e = 0);
 // Every save takes `charges`: what the card loaded, which must still stand when the save commits.
 // The animal it names deleted since (or another in its place): `Supprime`; a record it loaded
 // changed by another window's save: `Modifie`; nothing written either way. Each save begins its
-// writes before it reads anything, so that a save left waiting is completed first.
+// writes before it reads anything, so that a save left waiting is completed first. Each reads the
+// animal's identity record itself, in its commit: the exit record copies her identification, rank,
+// name and breed as they stand then, and the save is refused (`Modifie`) when the identification,
+// rank or name the card showed (those of `s.fiche`, compared when not empty) are no longer hers.
 
 // Exit of breeding animal n (its card "Enregistrer"): the exit record, the exit code; a group or a
 // litter with head counts sees every remaining animal leave; when its key already has events, a
-// "Sortie" event is appended. The exit record copies the animal's identification, rank, name and
-// breed as its identity record holds them when the save runs.
+// "Sortie" event is appended.
 Resultat enregistreReproducteur(int n, const Sortie& s, const Charges& charges = Charges());
 // Correction of breeding animal n's exit: the exit record and the exit code only.
 Resultat corrigeReproducteur(int n, const Sortie& s, const Charges& charges = Charges());
 // Exit of some animals of litter n: the exit record, the exit code and the head counts, and a
-// "Sortie" event appended. The exit record copies the litter as it stands, as above.
+// "Sortie" event appended.
 Resultat enregistrePortee(int n, const Sortie& s, const Charges& charges = Charges());
 // Correction of the "Sortie" event e of litter n, rewritten in place: the counts of that event, of
 // every later event of the litter and of the litter itself change by the correction (the animals

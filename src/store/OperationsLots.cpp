@@ -282,13 +282,11 @@ std::optional<FicheLot> Lots::chargeMouvement(Charges& charges, int numMvt) {
     return m;
 }
 
-std::optional<FicheLot> Lots::chargeChangement(Charges& charges, int numAnimal, int numLot, std::optional<FicheIdentite>* animal) {
-    if (animal) animal->reset();
+std::optional<FicheLot> Lots::chargeChangement(Charges& charges, int numAnimal, int numLot) {
     FicheIdentite id{};
     if (numAnimal >= 1 && Enregistrements::lit(Animaux::Identites.fichier, numAnimal, id)) {
         charges.retientOctets(Animaux::Identites.fichier, positionAnimal(numAnimal, DebutBlocLot), octetsAnimal(id, DebutBlocLot, FinBlocLot));
         charges.animal(numAnimal, id);
-        if (animal) *animal = id;
     }
     FicheLot lot{};
     if (numLot < 1 || !charges.lit(Fichier.fichier, numLot, lot) || !Vivant(lot)) return std::nullopt;

@@ -49,9 +49,8 @@ std::optional<FicheLot> chargeLot(Charges& charges, int numLot);
 std::optional<FicheLot> chargeMouvement(Charges& charges, int numMvt);
 // What the change of lot of animal `numAnimal` into lot `numLot` is made from, kept in `charges`:
 // the animal itself, its lot block (its lot, places, dates and remarks) and the target lot's
-// record, which is returned; nothing when the lot cannot be read. `animal`, when given, receives
-// the animal's record as read (nothing when it cannot be read).
-std::optional<FicheLot> chargeChangement(Charges& charges, int numAnimal, int numLot, std::optional<FicheIdentite>* animal = nullptr);
+// record, which is returned; nothing when the lot cannot be read.
+std::optional<FicheLot> chargeChangement(Charges& charges, int numAnimal, int numLot);
 
 // Lot `numLot` corrected from its card: its name, places, first day and remarks rewritten in the
 // lot record and in its current movement (the one its record links to), both end dates kept, so a

@@ -114,7 +114,7 @@ CasConcurrent casActe(const std::string& nom, void (*autre)(FenetresConcurrentes
                 return static_cast<Fenetre*>(w);
             },
         .autreSauve = autre,
-        .sauve = [](FenetresConcurrentes&, Fenetre* w) { FenetresConcurrentes::clique(static_cast<T*>(w)->Command1()); },
+        .sauve = [](FenetresConcurrentes&, Fenetre* w) { FenetresConcurrentes::appuie(static_cast<T*>(w)->Command1()); },
         .montreActuel =
             [](FenetresConcurrentes&, Fenetre* w) {
                 auto* c = static_cast<T*>(w);
@@ -124,7 +124,7 @@ CasConcurrent casActe(const std::string& nom, void (*autre)(FenetresConcurrentes
                 EXPECT_EQ(c->Text(0)->text(), QStringLiteral("ORD-5"));
                 if constexpr (std::is_same_v<T, Sanitaire_Interventions_Cons>) {
                     EXPECT_TRUE(c->Option(3)->isChecked());
-                    EXPECT_EQ(c->Label1()->text(), QStringLiteral("Affection -Intervention"));
+                    EXPECT_EQ(c->Label1()->text(), QStringLiteral(" Affection - Intervention"));
                 }
             },
     };
@@ -142,7 +142,7 @@ CasConcurrent casLigne(const std::string& nom, void (*autre)(FenetresConcurrente
                 return static_cast<Fenetre*>(w);
             },
         .autreSauve = autre,
-        .sauve = [](FenetresConcurrentes&, Fenetre* w) { FenetresConcurrentes::clique(static_cast<T*>(w)->Command1()); },
+        .sauve = [](FenetresConcurrentes&, Fenetre* w) { FenetresConcurrentes::appuie(static_cast<T*>(w)->Command1()); },
         .montreActuel =
             [](FenetresConcurrentes&, Fenetre* w) {
                 auto* p = static_cast<T*>(w);

@@ -75,7 +75,7 @@ const std::vector<CasConcurrent> Cas = {
                                      QStringLiteral("12/03/2026"))
                          .ok());
      },
-     [](F&, Fenetre* f) { F::clique(static_cast<Ident_Entrees_Cons*>(f)->Command1(1)); },
+     [](F&, Fenetre* f) { F::appuie(static_cast<Ident_Entrees_Cons*>(f)->Command1(1)); },
      [](F&, Fenetre* f) {
          auto* carte = static_cast<Ident_Entrees_Cons*>(f);
          ASSERT_TRUE(carte->estChargee());
@@ -94,7 +94,7 @@ const std::vector<CasConcurrent> Cas = {
          return &carte;
      },
      [](F& t) { sortie(t, false, QStringLiteral("3 Porcs charcutiers"), QStringLiteral("N2")); },
-     [](F&, Fenetre* f) { F::clique(static_cast<CarteSortie*>(f)->Command1()); },
+     [](F&, Fenetre* f) { F::appuie(static_cast<CarteSortie*>(f)->Command1()); },
      [](F&, Fenetre* f) {
          auto* carte = static_cast<CarteSortie*>(f);
          ASSERT_TRUE(carte->estChargee());
@@ -115,7 +115,7 @@ const std::vector<CasConcurrent> Cas = {
          return &carte;
      },
      [](F& t) { sortie(t, true, QStringLiteral("2 Porcelets 25 kg"), QStringLiteral("N2")); },
-     [](F&, Fenetre* f) { F::clique(static_cast<CarteSortie*>(f)->Command1()); },
+     [](F&, Fenetre* f) { F::appuie(static_cast<CarteSortie*>(f)->Command1()); },
      [](F&, Fenetre* f) {
          auto* carte = static_cast<CarteSortie*>(f);
          ASSERT_TRUE(carte->estChargee());
@@ -138,7 +138,7 @@ const std::vector<CasConcurrent> Cas = {
          F::clique(cons.Command1());
          ASSERT_FALSE(cons.estChargee());
      },
-     [](F&, Fenetre* f) { F::clique(static_cast<FenetreGenealogie*>(f)->Command1()); },
+     [](F&, Fenetre* f) { F::appuie(static_cast<FenetreGenealogie*>(f)->Command1()); },
      [](F&, Fenetre* f) {
          auto* genea = static_cast<FenetreGenealogie*>(f);
          ASSERT_TRUE(genea->estChargee());

@@ -166,7 +166,7 @@ const std::vector<CasConcurrent> Cas = {
          c.Text1()->setText(u"Engrais B"_qs);
          return &c;
      },
-     deplaceLot1, [](F&, Fenetre* w) { F::clique(static_cast<PropAnimLots*>(w)->Command1()); },
+     deplaceLot1, [](F&, Fenetre* w) { F::appuie(static_cast<PropAnimLots*>(w)->Command1()); },
      [](F&, Fenetre* w) {
          auto* c = static_cast<PropAnimLots*>(w);
          EXPECT_EQ(c->Text1()->text(), u"Engrais"_qs);
@@ -186,7 +186,7 @@ const std::vector<CasConcurrent> Cas = {
          c.RichTextBox()->setPlainText(u"Recompté"_qs);
          F::clique(c.Command1());
      },
-     [](F&, Fenetre* w) { F::clique(static_cast<Mouvements_Lots*>(w)->Command1()); },
+     [](F&, Fenetre* w) { F::appuie(static_cast<Mouvements_Lots*>(w)->Command1()); },
      [](F&, Fenetre* w) {
          auto* d = static_cast<Mouvements_Lots*>(w);
          EXPECT_TRUE(d->estChargee());
@@ -199,7 +199,7 @@ const std::vector<CasConcurrent> Cas = {
          EXPECT_TRUE(c.MaskEdBoxDate(3)->estVide());
          return &c;
      },
-     deplaceLot1, [](F&, Fenetre* w) { F::clique(static_cast<Mouvements_Lots_Cons*>(w)->Command1()); },
+     deplaceLot1, [](F&, Fenetre* w) { F::appuie(static_cast<Mouvements_Lots_Cons*>(w)->Command1()); },
      [](F&, Fenetre* w) {
          auto* c = static_cast<Mouvements_Lots_Cons*>(w);
          EXPECT_TRUE(c->estChargee());
@@ -216,11 +216,13 @@ const std::vector<CasConcurrent> Cas = {
          EXPECT_TRUE(liste.Frame1()->isVisible());
          return &liste;
      },
-     deplaceLot1, [](F&, Fenetre* w) { F::clique(static_cast<ListeLot*>(w)->Frame1()->findChild<QPushButton*>(u"Command1"_qs)); },
+     deplaceLot1, [](F&, Fenetre* w) { F::appuie(static_cast<ListeLot*>(w)->Frame1()->findChild<QPushButton*>(u"Command1"_qs)); },
      [](F&, Fenetre* w) {
          auto* l = static_cast<ListeLot*>(w);
+         // Loaded again as it opened, on its own lot: the change frame closed.
+         EXPECT_EQ(l->Caption(), u"0001 Engrais"_qs);
          EXPECT_EQ(l->Grid1()->TextMatrix(1, 18), u"Site B Loge 2"_qs);
-         EXPECT_EQ(l->TextF1(3)->text(), u"0002 Maternité"_qs);
+         EXPECT_FALSE(l->Frame1()->isVisible());
      }},
     {"FeuilleDePesee_PeseeSupprimeeAilleurs", Fermes::porteePesee,
      [](F& f) -> Fenetre* {

@@ -173,7 +173,7 @@ const std::vector<CasConcurrent> Cas = {
          T::tape(f.TextNb(8), QStringLiteral("1"));
          return &f;
      },
-     deplaceLot, [](T&, Fenetre* f) { T::clique(static_cast<Repro_Entrees_Cons*>(f)->Command1()); }, porteeDeplacee},
+     deplaceLot, [](T&, Fenetre* f) { T::appuie(static_cast<Repro_Entrees_Cons*>(f)->Command1()); }, porteeDeplacee},
     {"FichePortee_MortCorrigee_LotDeplace", porteeAvecMort,
      [](T& t) -> Fenetre* {
          auto& f = fichePortee(t);
@@ -181,7 +181,7 @@ const std::vector<CasConcurrent> Cas = {
          f.TextNb(8)->setText(QStringLiteral("2"));
          return &f;
      },
-     deplaceLot, [](T&, Fenetre* f) { T::clique(static_cast<Repro_Entrees_Cons*>(f)->Command2()); }, porteeDeplacee},
+     deplaceLot, [](T&, Fenetre* f) { T::appuie(static_cast<Repro_Entrees_Cons*>(f)->Command2()); }, porteeDeplacee},
     {"FichePortee_MortSupprimee_LotDeplace", porteeAvecMort,
      [](T& t) -> Fenetre* {
          auto& f = fichePortee(t);
@@ -191,7 +191,7 @@ const std::vector<CasConcurrent> Cas = {
      deplaceLot,
      [](T& t, Fenetre* f) {
          t.repondeur.reponses.push_front(Messages::Oui);
-         T::clique(static_cast<Repro_Entrees_Cons*>(f)->Command3());
+         T::appuie(static_cast<Repro_Entrees_Cons*>(f)->Command3());
      },
      porteeDeplacee},
     {"ConsultationEvenement_TermeFermeParDesChaleurs", truie,
@@ -208,7 +208,7 @@ const std::vector<CasConcurrent> Cas = {
          t.laisseFiler();
          ASSERT_FALSE(s.estChargee());
      },
-     [](T&, Fenetre* f) { T::clique(static_cast<Repro_Saisie_Cons*>(f)->Command1(0)); },
+     [](T&, Fenetre* f) { T::appuie(static_cast<Repro_Saisie_Cons*>(f)->Command1(0)); },
      [](T&, Fenetre* f) {
          auto& c = *static_cast<Repro_Saisie_Cons*>(f);
          ASSERT_TRUE(c.estChargee());
@@ -234,7 +234,7 @@ const std::vector<CasConcurrent> Cas = {
          T::laisseFiler();
          ASSERT_FALSE(carte.estChargee());
      },
-     [](T&, Fenetre* f) { T::clique(static_cast<Repro_Saisie*>(f)->Command1(0)); }, nullptr},
+     [](T&, Fenetre* f) { T::appuie(static_cast<Repro_Saisie*>(f)->Command1(0)); }, nullptr},
 };
 }  // namespace
 

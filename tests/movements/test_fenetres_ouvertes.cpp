@@ -50,7 +50,8 @@ protected:
     void refuse(QPushButton* enregistrer) {
         const auto avant = repondeur.boites.size();
         repondOK();
-        clique(enregistrer);
+        appuie(enregistrer);
+        laisseFiler();
         ASSERT_EQ(repondeur.boites.size(), avant + 1);
         EXPECT_EQ(repondeur.boites.back().texte, Modifie);
     }
@@ -80,7 +81,7 @@ TEST_F(FenetresOuvertes, LaCarteDeLotGardeLeDeplacement) {
     EXPECT_EQ(lotLu(1), ficheLot(lotDeplace));
 
     c.Text1()->setText(u"Engrais B"_qs);
-    clique(c.Command1());
+    appuie(c.Command1());
     Lot lot = lotDeplace, courant = nouveauSejour;
     lot.nom = courant.nom = u"Engrais B"_qs;
     courant.lien = 1;
@@ -109,7 +110,7 @@ TEST_F(FenetresOuvertes, LaCorrectionGardeLeSejourFerme) {
 
     // Saved again, a remark typed: the stay keeps its end, the lot its present stay.
     c.RichTextBox(1)->setPlainText(u"Vu"_qs);
-    clique(c.Command1());
+    appuie(c.Command1());
     Lot corrige = ancienSejour;
     corrige.observation = u"Vu"_qs;
     EXPECT_EQ(mouvementLu(1), ficheLot(corrige));
@@ -136,9 +137,12 @@ TEST_F(FenetresOuvertes, LeChangementDeLotPrendLeLotViseTelQuIlEst) {
     refuse(enregistrer);
     EXPECT_EQ(lit(u"\\Identite\\Identites.fic"_qs), avant);
     EXPECT_EQ(lit(u"\\Identite\\AnimLots.fic"_qs), entrees);
-    EXPECT_TRUE(liste.Frame1()->isVisible());
-
-    clique(enregistrer);
+    // The list loaded again as it opened: the change is asked for again.
+    EXPECT_FALSE(liste.Frame1()->isVisible());
+    liste.Grid1()->setRow(1);
+    liste.SelectionTroupeau();
+    EXPECT_EQ(liste.TextF1(3)->text(), u"0002 Maternité"_qs);
+    appuie(liste.Frame1()->findChild<QPushButton*>(u"Command1"_qs));
     Animal change = truie;
     change.lot = u"0002 Maternité"_qs;
     change.site = u"Site A Bât 1"_qs;

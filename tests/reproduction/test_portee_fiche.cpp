@@ -591,6 +591,7 @@ TEST_F(FichePortee_, EvenementModifieAilleursRienNEstEcrit) {
     ASSERT_FALSE(f.estChargee());
     for (bool suppression : {false, true}) {
         SCOPED_TRACE(suppression);
+        auRepos();
         Repro_Entrees_Cons& g = fiche();
         doubleClique(g, 1);
         g.TextNb(8)->setText(QStringLiteral("2"));
@@ -602,7 +603,8 @@ TEST_F(FichePortee_, EvenementModifieAilleursRienNEstEcrit) {
         const QByteArray evenementsAvant = lit(QStringLiteral("\\Identite\\Portées.fic"));
         if (suppression) repondOui();
         repondOK();
-        clique(suppression ? g.Command3() : g.Command2());
+        appuie(suppression ? g.Command3() : g.Command2());
+        laisseFiler();
         ASSERT_FALSE(repondeur.boites.isEmpty());
         EXPECT_EQ(repondeur.boites.last().texte,
                   QStringLiteral("Cette fiche a été modifiée dans une autre fenêtre depuis son affichage : rien n'a été enregistré.\r"
