@@ -140,7 +140,7 @@ void PropSanitAdministration::Command_Click(int i) {
 
 void PropSanitAdministration::Text_Entree(int i) {
     EditeurListe& e = editeurs_[size_t(i)];
-    const bool ajout = !e.edition;
+    const bool ajout = !e.edition();
     // An addition moves on to the list's "OK".
     if (e.enregistre() && ajout) ConventionsSaisie::EnvoieTabulation();
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +20,7 @@
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
+#include "ui/EditeurListe.h"
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 #include "ui/MarqueSuppression.h"
@@ -62,33 +62,6 @@ QString choisi(const QComboBox* c) {
     return c->currentIndex() >= 0 ? c->currentText() : QString();
 }
 
-// Routes the mouse and keys of List0 to the window's handlers.
-class FiltreListe0 : public QObject {
-public:
-    // The viewport is kept at construction: the filter must not call into a list being destroyed.
-    FiltreListe0(QListWidget* liste, PropSanitMedicaments* f)
-        : QObject(liste), liste_(liste), vue_(liste->viewport()), f_(f) {}
-    bool eventFilter(QObject* objet, QEvent* e) override {
-        if (objet == vue_) {
-            if (e->type() == QEvent::MouseButtonPress) f_->List0_MouseDown();
-            if (e->type() == QEvent::MouseButtonDblClick) f_->List0_DblClick();
-            return false;
-        }
-        if (objet == liste_ && e->type() == QEvent::KeyPress) {
-            const int code = ConventionsSaisie::codeTouche(static_cast<QKeyEvent*>(e));
-            if (ConventionsSaisie::toucheEffacement(code)) {
-                f_->List0_KeyDown(code);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QListWidget* liste_;
-    QObject* vue_;
-    PropSanitMedicaments* f_;
-};
 }  // namespace
 
 PropSanitMedicaments::PropSanitMedicaments() : Fenetre(nom()) {}
@@ -210,9 +183,9 @@ void PropSanitMedicaments::construire() {
     ordre.push_back(peremption.bouton);
     Controles::ordreTab(ordre);
 
-    auto* filtre = new FiltreListe0(list0, this);
-    list0->installEventFilter(filtre);
-    list0->viewport()->installEventFilter(filtre);
+    Liste::installeGestes(list0, {.appui = [this] { List0_MouseDown(); },
+                                  .doubleClic = [this] { List0_DblClick(); },
+                                  .effacement = [this](int code) { List0_KeyDown(code); }});
 
     tailleClient(8640, 7335);
     setFixedSize(size());
@@ -247,7 +220,7 @@ void PropSanitMedicaments::remplitMedicaments() {
 
 void PropSanitMedicaments::Form_Load() {
     MetPremierPlan(this);
-    ouverte_ = 0;
+    ouverte_.libere();
     for (int i = 0; i < NombreChoix; ++i) remplitChoix(i);
     remplitMedicaments();
     // With no health party recorded, no box shows a choice.
@@ -273,9 +246,13 @@ void PropSanitMedicaments::CommandPlus_Click(int i) {
     AjoutRapide::ouvre(QString::fromUtf16(ChoixCarte[i].fenetre), QString::fromUtf16(ChoixCarte[i].tag));
 }
 
+int PropSanitMedicaments::ficheOuverte() const {
+    return ouverte_.actif() ? ouverte_.element().data(ListesChoix::RoleNumero).toInt() : 0;
+}
+
 void PropSanitMedicaments::List0_MouseDown() {
     Text(0)->clear();
-    ouverte_ = 0;
+    ouverte_.libere();
 }
 
 void PropSanitMedicaments::List0_DblClick() {
@@ -302,7 +279,7 @@ void PropSanitMedicaments::List0_DblClick() {
     Option1(f.ModeDuree != 0 ? 1 : 0)->setChecked(true);
     Check1(0)->setChecked(f.PreventifCuratif == 0 || f.PreventifCuratif == 2);
     Check1(1)->setChecked(f.PreventifCuratif == 1 || f.PreventifCuratif == 2);
-    ouverte_ = n;
+    ouverte_.charge(List0());
     Text(0)->setFocus();
 }
 
@@ -351,8 +328,8 @@ void PropSanitMedicaments::Command1_Click() {
     f.ReserveDate1 = QString();
     f.ReserveDate2 = QString();
 
-    if (ouverte_ > 0) {
-        if (!Medicaments::reecrit(ouverte_, f)) {
+    if (const int n = ficheOuverte(); n > 0) {
+        if (!Medicaments::reecrit(n, f)) {
             SignaleEchec(Medicaments::Catalogue.fichier);
             return;
         }
@@ -361,16 +338,16 @@ void PropSanitMedicaments::Command1_Click() {
     }
     videCarte();
     remplitMedicaments();
-    ouverte_ = 0;
+    ouverte_.libere();
     if (Module1.ListeAppelee == nom()) fermeApresEnregistrement();
     else resteApresEnregistrement();
 }
 
 void PropSanitMedicaments::List0_KeyDown(int codeTouche) {
     if (!ConventionsSaisie::toucheEffacement(codeTouche)) return;
-    const QList<QListWidgetItem*> s = List0()->selectedItems();
-    if (s.isEmpty()) return;
-    const int n = s.first()->data(ListesChoix::RoleNumero).toInt();
+    const int i = ouverte_.cible(List0());
+    if (i < 0) return;
+    const int n = List0()->item(i)->data(ListesChoix::RoleNumero).toInt();
     Messages::bip();
     if (Messages::boite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
                         Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
@@ -383,7 +360,7 @@ void PropSanitMedicaments::List0_KeyDown(int codeTouche) {
     videCarte();
     for (int i = 0; i < NombreChoix; ++i) Combo1(i)->setCurrentIndex(Combo1(i)->count() > 0 ? 0 : -1);
     remplitMedicaments();
-    ouverte_ = 0;
+    ouverte_.libere();
 }
 
 DECLARE_FENETRE(PropSanitMedicaments)

@@ -1,8 +1,10 @@
 #pragma once
 // The medicine catalogue: the catalogue's names in a sorted list beside a card that holds every
 // member of one medicine. A new medicine is typed and saved; a double-click opens a listed one,
-// whose next save rewrites its record; the delete keys mark the selected one deleted. Six choice
-// boxes come from reference lists, each with a "+" that opens its list for a quick add.
+// whose next save rewrites its record; the delete keys mark deleted the one opened, else the one
+// selected. Six choice boxes come from reference lists, each with a "+" that opens its list for a
+// quick add.
+#include "ui/EditeurListe.h"
 #include "ui/Fenetre.h"
 
 class CadreCalendrier;
@@ -36,7 +38,7 @@ public:
     CadreCalendrier* FrameCalendrier();
 
     // The record number of the medicine a double-click opened (change mode), 0 when none.
-    int ficheOuverte() const { return ouverte_; }
+    int ficheOuverte() const;
 
     // "Enregistrer".
     void Command1_Click();
@@ -60,5 +62,6 @@ private:
     void remplitMedicaments();
     void videCarte();
 
-    int ouverte_ = 0;
+    // The medicine a double-click opened: the change mode.
+    Liste::ElementEdite ouverte_;
 };

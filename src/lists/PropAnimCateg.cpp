@@ -1,7 +1,6 @@
 #include "lists/PropAnimCateg.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "platform/Messages.h"
 #include "store/Conversions.h"
@@ -47,21 +46,8 @@ void PropAnimCateg::Command1_Click() {
         coefficient->setFocus();
         return;
     }
-    if (e.edition) {
-        Messages::bip();
-        const int reponse = Messages::boite(QStringLiteral("Confirmation de la modification"),
-                                            Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme,
-                                            QStringLiteral("Enregistrement - Modification"));
-        const int sel = e.selection();
-        if (reponse == Messages::Oui && sel >= 0) {
-            QListWidgetItem* it = List1()->item(sel);
-            it->setText(Text1()->text());
-            it->setData(Liste::RoleCode, coefficient->text());
-        }
-        Text1()->clear();
-        coefficient->clear();
-        e.edition = false;
-        e.deselectionne();
+    if (e.edition()) {
+        e.modifie(Text1()->text(), coefficient->text());
         return;
     }
     if (Module1.ListeAppelee == nom()) fermeApresEnregistrement();

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
@@ -27,26 +29,40 @@ bool confirme(const QString& texte, const QString& titre, int icone) {
     return Messages::boite(texte, Messages::BoutonsOuiNon | icone | Messages::DefautDeuxieme, titre) == Messages::Oui;
 }
 
-// Routes the mouse and keys of List1 to the editor's routines.
+// Routes the mouse and the delete keys of a list box to its routines (Liste::installeGestes).
 class FiltreListe : public QObject {
 public:
-    FiltreListe(QListWidget* liste, EditeurListe* editeur)
-        : QObject(liste), liste_(liste), viewport_(liste->viewport()), editeur_(editeur) {}
+    FiltreListe(QListWidget* liste, Liste::Gestes gestes)
+        : QObject(liste), liste_(liste), viewport_(liste->viewport()), gestes_(std::move(gestes)) {}
 
     // The filter also sees the events of the list box's own destruction (its viewport is destroyed
     // after the list box's own part): it only compares the pointers kept, never calls into the box.
     bool eventFilter(QObject* objet, QEvent* e) override {
         if (objet == viewport_) {
-            // The press first selects the item under the pointer, as in any list box.
-            if (e->type() == QEvent::MouseButtonPress) editeur_->selectionne();
-            // The double-click comes after the press that selected the item.
-            if (e->type() == QEvent::MouseButtonDblClick) editeur_->edite();
-            return false;
+            switch (e->type()) {
+                case QEvent::MouseButtonPress:
+                    // The press also selects the item under the pointer, as in any list box.
+                    doubleClic_ = false;
+                    if (gestes_.appui) gestes_.appui();
+                    return false;
+                case QEvent::MouseButtonDblClick:
+                    // It comes after the press that selected the item, and goes no further.
+                    doubleClic_ = true;
+                    if (gestes_.doubleClic) gestes_.doubleClic();
+                    return true;
+                case QEvent::MouseMove:
+                    return doubleClic_ && static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+                case QEvent::MouseButtonRelease:
+                    doubleClic_ = false;
+                    return false;
+                default:
+                    return false;
+            }
         }
         if (objet == liste_ && e->type() == QEvent::KeyPress) {
             const int code = ConventionsSaisie::codeTouche(static_cast<QKeyEvent*>(e));
             if (ConventionsSaisie::toucheEffacement(code)) {
-                editeur_->supprime(code);
+                if (gestes_.effacement) gestes_.effacement(code);
                 return true;
             }
         }
@@ -56,7 +72,8 @@ public:
 private:
     QListWidget* liste_;
     QWidget* viewport_;
-    EditeurListe* editeur_;
+    Liste::Gestes gestes_;
+    bool doubleClic_ = false;  // from a double-click to its release
 };
 
 // Days and weeks of a plan item kept in step.
@@ -144,18 +161,44 @@ bool Liste::ecrit(const QString& fichier, const QList<FicheProposition>& fiches)
     return false;
 }
 
+void Liste::installeGestes(QListWidget* liste, Gestes gestes) {
+    auto* filtre = new FiltreListe(liste, std::move(gestes));
+    liste->installEventFilter(filtre);
+    liste->viewport()->installEventFilter(filtre);
+}
+
+bool Liste::ElementEdite::charge(const QListWidget* liste) {
+    const QList<QListWidgetItem*> s = liste->selectedItems();
+    if (s.isEmpty()) return false;
+    element_ = liste->indexFromItem(s.first());
+    actif_ = true;
+    return true;
+}
+
+void Liste::ElementEdite::libere() {
+    element_ = QPersistentModelIndex();
+    actif_ = false;
+}
+
+int Liste::ElementEdite::cible(const QListWidget* liste) const {
+    if (actif_) return element_.isValid() ? element_.row() : -1;
+    const QList<QListWidgetItem*> s = liste->selectedItems();
+    return s.isEmpty() ? -1 : liste->row(s.first());
+}
+
 // ---- EditeurListe ----
 
 void EditeurListe::attache(const Controles& c) {
     c_ = c;
     if (!c_.liste) return;
-    auto* filtre = new FiltreListe(c_.liste, this);
-    c_.liste->installEventFilter(filtre);
-    c_.liste->viewport()->installEventFilter(filtre);
+    Liste::installeGestes(c_.liste, {.appui = [this] { selectionne(); },
+                                     .doubleClic = [this] { edite(); },
+                                     .effacement = [this](int code) { supprime(code); }});
 }
 
 void EditeurListe::charge() {
-    selectionFaite = edition = drapeauTouche = false;
+    selectionFaite = drapeauTouche = false;
+    edite_.libere();
     c_.liste->clear();
     for (const ElementListe& e : m_.lecture(m_.fichier)) insere(-1, e.libelle, e.numero, e.code);
 }
@@ -202,14 +245,13 @@ void EditeurListe::videChamps() {
 
 void EditeurListe::selectionne() {
     videChamps();
-    edition = false;
+    edite_.libere();
     selectionFaite = true;
 }
 
 void EditeurListe::edite() {
-    const int i = selection();
-    if (i < 0) return;
-    const QListWidgetItem* it = c_.liste->item(i);
+    if (!edite_.charge(c_.liste)) return;
+    const QListWidgetItem* it = c_.liste->item(cible());
     if (c_.code) {
         const QString code = it->data(Liste::RoleCode).toString().trimmed();
         const QString texte = it->text();
@@ -219,7 +261,6 @@ void EditeurListe::edite() {
     } else {
         c_.libelle->setText(it->text().trimmed());
     }
-    edition = true;
     selectionFaite = false;
     c_.libelle->setFocus();
 }
@@ -237,8 +278,8 @@ bool EditeurListe::controleCode() {
 }
 
 bool EditeurListe::enregistre() {
-    const int sel = selection();
-    if (m_.protegeOfficiels && sel >= 0 && edition && c_.liste->item(sel)->data(Liste::RoleNumero).toInt() > 0) {
+    const int sel = cible();
+    if (m_.protegeOfficiels && sel >= 0 && edition() && c_.liste->item(sel)->data(Liste::RoleNumero).toInt() > 0) {
         boiteRefus(QStringLiteral("NOMENCLATURE OFFICIELLE - Modification impossible"),
                    QStringLiteral("Modification d'un élément de la liste"));
         return false;
@@ -258,20 +299,20 @@ bool EditeurListe::enregistre() {
 
     // A duplicate is refused, on an addition and on a modification (the item itself excepted).
     for (int i = 0; i < c_.liste->count(); ++i) {
-        if (edition && i == sel) continue;
+        if (edition() && i == sel) continue;
         if (c_.liste->item(i)->text().trimmed() != texte) continue;
         Messages::bip();
         boiteRefus(QStringLiteral("Ce Libellé existe déjà, enregistrement impossible"), TitreEnregistrement);
         videChamps();
-        if (edition) {
-            edition = false;
+        if (edition()) {
+            edite_.libere();
             deselectionne();
         }
         c_.libelle->setFocus();
         return false;
     }
 
-    if (!edition) {
+    if (!edition()) {
         insere(selectionFaite && sel >= 0 ? sel : -1, texte, 0, code);
         selectionFaite = false;
         deselectionne();
@@ -280,9 +321,13 @@ bool EditeurListe::enregistre() {
         fermeApresAjout();
         return true;
     }
+    return modifie(texte, code);
+}
 
-    // A change with no item selected has nothing to change: no question either.
-    if (sel < 0) return false;
+bool EditeurListe::modifie(const QString& texte, const QString& code) {
+    // A change with no item to change: no question either.
+    const int sel = cible();
+    if (!edition() || sel < 0) return false;
     Messages::bip();
     if (confirme(QStringLiteral("Confirmation de la modification"), QStringLiteral("Enregistrement - Modification"),
                  Messages::IconeExclamation)) {
@@ -291,7 +336,7 @@ bool EditeurListe::enregistre() {
         it->setData(Liste::RoleCode, code);
     }
     videChamps();
-    edition = false;
+    edite_.libere();
     deselectionne();
     c_.libelle->setFocus();
     fenetre_->resteApresEnregistrement();
@@ -305,7 +350,7 @@ void EditeurListe::fermeApresAjout() {
 
 void EditeurListe::supprime(int codeTouche) {
     if (!ConventionsSaisie::toucheEffacement(codeTouche)) return;
-    const int sel = selection();
+    const int sel = cible();
     if (sel < 0) return;
     QString texte = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
     int icone = Messages::IconeExclamation;
@@ -332,7 +377,7 @@ void EditeurListe::supprime(int codeTouche) {
                                                                         : confirme(texte, TitreSuppression, icone);
     if (oui) {
         delete c_.liste->takeItem(sel);
-        edition = false;
+        edite_.libere();
     }
     selectionFaite = false;
     deselectionne();

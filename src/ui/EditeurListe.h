@@ -18,8 +18,10 @@
 // shell is open the tag is "PropAnim": the list windows then close only by hand, and when one
 // closes it shows a set of the shell's list windows again.
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "store/FicheProposition.h"
 #include "ui/Controles.h"
@@ -150,6 +152,39 @@ void reafficheSiCoquille(const QStringList& noms);
 QStringList listesReaffichees(const QStringList& sauf = {});
 // Rewrites a list file whole; a failure is reported (SignaleEchec) and gives false.
 bool ecrit(const QString& fichier, const QList<FicheProposition>& fiches);
+
+// The routines of a list box whose double-click loads an item into fields.
+struct Gestes {
+    std::function<void()> appui;          // a mouse button pressed on the list
+    std::function<void()> doubleClic;     // a double-click on the list
+    std::function<void(int)> effacement;  // Backspace, Delete or Cancel, by key code; the key goes no further
+};
+// Routes the mouse and the delete keys of a list box to its routines. A double-click is one gesture
+// with the click before it and belongs to the item that click pressed: the routine reads the item
+// highlighted, and the list box itself never sees the double-click (Qt's item views take one that
+// lands on another item for a press there, and move the highlight), nor the pointer's moves while
+// its button stays down (which would drag the highlight).
+void installeGestes(QListWidget* liste, Gestes gestes);
+
+// The item a double-click loaded into the fields, for modification. While it is loaded,
+// "Enregistrer", "Supprimer" and the delete keys act on it, whatever the list highlights since;
+// otherwise on the item highlighted.
+class ElementEdite {
+public:
+    // The highlighted item becomes the loaded one; false, and nothing changed, when none is.
+    bool charge(const QListWidget* liste);
+    void libere();
+    // The edit flag: an item is loaded.
+    bool actif() const { return actif_; }
+    // The loaded item (invalid when none).
+    const QPersistentModelIndex& element() const { return element_; }
+    // The row acted on, -1 when none.
+    int cible(const QListWidget* liste) const;
+
+private:
+    QPersistentModelIndex element_;
+    bool actif_ = false;
+};
 }  // namespace Liste
 
 // The routines of one list on its controls (List1, Text1, Text2 for the code, Command1).
@@ -182,6 +217,10 @@ public:
     // EnregistreElementCode / EnregistreElementListe. True when the label passed the tests: an
     // addition made, or a modification asked (whatever the answer).
     bool enregistre();
+    // The modification of the item in the fields, after "Confirmation de la modification": on Yes
+    // its text and code become these. Whatever the answer, the fields are emptied, the edit ends
+    // and no item stays selected. False, and nothing asked, when there is no item to modify.
+    bool modifie(const QString& texte, const QString& code);
     // EditeElementCode / EditeElementListe.
     void edite();
     // SelectionneElementCode / SelectionneElement.
@@ -191,12 +230,16 @@ public:
 
     // The item selected in List1, -1 when none.
     int selection() const;
+    // The item "Enregistrer" and the delete keys act on: the one in the fields while it is being
+    // modified, else the one selected; -1 when none.
+    int cible() const { return edite_.cible(c_.liste); }
+    // The edit flag: the fields hold an item double-clicked for modification.
+    bool edition() const { return edite_.actif(); }
     void deselectionne();
     // Adds an item at a position (-1: the end, or its sorted place in a sorted list).
     void insere(int position, const QString& texte, int numero, const QString& code);
 
     bool selectionFaite = false;  // the user pressed a mouse button on the list
-    bool edition = false;         // the fields hold an item double-clicked for modification
     bool drapeauTouche = false;   // an erasing key went down in a code field
 
 private:
@@ -207,6 +250,7 @@ private:
     Fenetre* fenetre_;
     const Liste::ModeleListe& m_;
     Controles c_;
+    Liste::ElementEdite edite_;
 };
 
 // A list window built from its table: Frame1, List1, Label1, Text1, (Label2, Text2, (Label3,

@@ -185,3 +185,37 @@ TEST_F(Catalogue_, AjoutRapideDUneUnite) {
     EXPECT_EQ(f.Combo1(0)->currentText().trimmed(), QStringLiteral("SSC  Sous-cutanée"));
     EXPECT_TRUE(Module1.ListeAppelee.isEmpty());
 }
+
+TEST_F(Catalogue_, DoubleClicPartageEntreDeuxMedicaments) {
+    Medicament ivomec{1, "Ivomec", "Ivermectine", "IMU  Intra-musculaire", "", "1.5", "ml", "100 kg", "2", 1, "3", "28", 2,
+                      "Gale-Poux-Tiques", "", "", "F12", "01/03/2026", "12.50", "10", "31/12/2027"};
+    Medicament amox{2, "Amoxicilline", "", "IMU  Intra-musculaire", "", "", "ml", "100 kg", "", 0, "", "", 1,
+                    "Gale-Poux-Tiques", "", "", "", "__/__/____", "", "", "__/__/____"};
+    ecrit(Catalogue, ivomec.octets() + amox.octets());
+    ecrit(CompteurCatalogue, "2\r\n");
+    PropSanitMedicaments& f = ouvre<PropSanitMedicaments>();
+    ASSERT_EQ(libelles(f.List0()), QStringList({QStringLiteral("Amoxicilline"), QStringLiteral("Ivomec")}));
+
+    // The first click on "Amoxicilline", the second on "Ivomec": the card, the highlight and the
+    // save are Amoxicilline's.
+    doubleCliquePartage(f.List0(), 0);
+    EXPECT_EQ(f.Text(0)->text(), QStringLiteral("Amoxicilline"));
+    EXPECT_TRUE(f.List0()->item(0)->isSelected());
+    EXPECT_FALSE(f.List0()->item(1)->isSelected());
+    f.TextQte(4)->clear();
+    tape(f.TextQte(4), QStringLiteral("7"));
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    amox.viande = QStringLiteral("7");
+    EXPECT_EQ(lit(Catalogue), ivomec.octets() + amox.octets());
+
+    // Opened again, the highlight moved by the keyboard: the delete keys mark the medicine opened.
+    doubleCliquePartage(f.List0(), 0);
+    touche(f.List0(), Qt::Key_Down);
+    ASSERT_TRUE(f.List0()->item(1)->isSelected());
+    repondOui();
+    touche(f.List0(), Qt::Key_Delete);
+    derniereBoite(QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), Question, QStringLiteral("Suppression d'un élément de la liste"));
+    amox.nom = QStringLiteral("@@@");
+    EXPECT_EQ(lit(Catalogue), ivomec.octets() + amox.octets());
+    EXPECT_EQ(libelles(f.List0()), QStringList({QStringLiteral("Ivomec")}));
+}

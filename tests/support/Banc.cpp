@@ -160,6 +160,19 @@ void Banc::doubleCliqueElement(QListWidget* liste, int ligne) {
     QTest::mouseRelease(liste->viewport(), Qt::LeftButton, Qt::NoModifier, p);
 }
 
+void Banc::doubleCliquePartage(QListWidget* liste, int ligne) {
+    ASSERT_NE(liste, nullptr);
+    ASSERT_LT(ligne + 1, liste->count());
+    const QRect r = liste->visualItemRect(liste->item(ligne));
+    const QPoint premier(r.center().x(), r.bottom());
+    const QPoint second(premier.x(), r.bottom() + 2);
+    ASSERT_EQ(liste->itemAt(premier), liste->item(ligne));
+    ASSERT_EQ(liste->itemAt(second), liste->item(ligne + 1));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, premier);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+}
+
 void Banc::laisseFiler() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

@@ -76,6 +76,9 @@ protected:
     // double-click, release, as the mouse gives them).
     static void presseElement(QListWidget* liste, int ligne);
     static void doubleCliqueElement(QListWidget* liste, int ligne);
+    // A double-click across the lower edge of a row, as a hand gives it: the first click on the
+    // row's last pixel line, the double-click and its release 2 px lower, on the row below.
+    static void doubleCliquePartage(QListWidget* liste, int ligne);
     // A double-click as the mouse delivers it to a button: press, release, double-click, release,
     // with no event run in between. What follows a click that closed the window goes nowhere.
     static void doubleCliqueBouton(QWidget* bouton);
