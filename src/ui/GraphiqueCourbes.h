@@ -1,7 +1,8 @@
 #pragma once
 // The chart control of the growth windows: a line chart of several series over labelled points,
 // with legend texts, per-series colours and axis titles. The data are given whole, then drawn once.
-// The drawing is made by a library loaded at the first chart built.
+// The drawing is made by a library loaded at the first chart built; without it the control says in
+// its place why no chart is drawn.
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -40,7 +41,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QWidget* vue_ = nullptr;  // the chart view, from the drawing library
+    QWidget* vue_ = nullptr;  // the chart view, from the drawing library, or the text saying why there is none
     QStringList etiquettes_;
     std::vector<Serie> series_;
     QString abscisse_, ordonnee_;

@@ -28,6 +28,9 @@ void echelleRonde(QValueAxis& axe, double haut) {
 }  // namespace
 
 extern "C" {
+// The build this library comes from, which the program checks before it calls anything else.
+Q_DECL_EXPORT const char* tramivo_courbes_edition() { return TRAMIVO_COURBES_EDITION; }
+
 // A chart view with its legend shown, in `parent`.
 Q_DECL_EXPORT QWidget* tramivo_courbes_vue(QWidget* parent) {
     auto* vue = new QChartView(new QChart, parent);
