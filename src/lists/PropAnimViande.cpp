@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/Ecritures.h"
 #include "store/FichierLigne.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
@@ -206,11 +207,13 @@ void PropAnimViande::Form_Load() {
 }
 
 void PropAnimViande::Form_Unload(bool& annule) {
-    // Every file is written; one that fails keeps the window open with what it holds.
-    const bool aptitudes = aptitudes_.sauve();
-    const bool reproduction = ecritReproduction();
-    const bool courbe = ecritCourbe();
-    if (!aptitudes || !reproduction || !courbe) {
+    // The three files in one commit: refused, none is written and the window stays open with what
+    // it holds.
+    Ecritures e;
+    e.remplace(ModeleAptitudes.fichier, Listes::octets(aptitudes_.fiches()));
+    e.remplace(FichierReproduction, FichierLigne::ligne(valeursReproduction()));
+    e.remplace(FichierCourbe, Listes::octets(fichesCourbe()));
+    if (!SignaleAjout(e.execute())) {
         annule = true;
         return;
     }
@@ -238,15 +241,13 @@ void PropAnimViande::controleReproduction(int index) {
     t->setText(valeursLues_.value(index));
 }
 
-bool PropAnimViande::ecritReproduction() {
+std::vector<FichierLigne::Valeur> PropAnimViande::valeursReproduction() {
     // A gestation length or return delay emptied and never left is refused as when it is left: the
     // value read at the opening comes back and is written.
     for (int i : {0, 10}) controleReproduction(i);
     std::vector<FichierLigne::Valeur> valeurs;
     for (const ValeurRepro& v : Reproduction) valeurs.push_back(FichierLigne::Valeur::N(Conversions::Val(TextInteger(v.index)->text())));
-    if (FichierLigne::ecrit(FichierReproduction, valeurs)) return true;
-    SignaleEchec(FichierReproduction);
-    return false;
+    return valeurs;
 }
 
 // ---- CourbeCroissance ----
@@ -268,7 +269,7 @@ void PropAnimViande::litCourbe() {
     if (l->count() > 0) l->setCurrentRow(0);
 }
 
-bool PropAnimViande::ecritCourbe() {
+QList<FicheProposition> PropAnimViande::fichesCourbe() {
     QListWidget* l = controle<QListWidget>(QStringLiteral("List0"));
     QList<FicheProposition> fiches;
     for (int i = 0; i < l->count(); ++i) {
@@ -276,7 +277,7 @@ bool PropAnimViande::ecritCourbe() {
         // NumAnimal 1 in every record, as the first-run content has it; no reader uses it.
         fiches << Listes::fiche(it->text(), it->data(RolePoids).toString(), 1, it->data(RoleGmq).toInt());
     }
-    return Liste::ecrit(FichierCourbe, fiches);
+    return fiches;
 }
 
 void PropAnimViande::List0_Click() {

@@ -3,9 +3,12 @@
 // "\Propos\Animaux\PropViande.fic"), the typical growth curve (`CourbeCroissance`,
 // "\Propos\Animaux\CroissViande.fic") and the aptitude labels (`ListeAptitudes`,
 // "\Propos\Animaux\PerfViande.fic"). The three files are read when the window loads and written
-// when it closes; in between everything lives in the window.
+// when it closes, in one commit; in between everything lives in the window.
 #include <QMap>
+#include <vector>
 
+#include "store/FicheProposition.h"
+#include "store/FichierLigne.h"
 #include "ui/EditeurListe.h"
 
 class QGroupBox;
@@ -35,11 +38,13 @@ private:
 
     // ParametresReproduction.
     void litReproduction();
-    bool ecritReproduction();
+    // The settings line the closing writes.
+    std::vector<FichierLigne::Valeur> valeursReproduction();
     void controleReproduction(int index);
     // CourbeCroissance.
     void litCourbe();
-    bool ecritCourbe();
+    // The growth curve's records the closing writes.
+    QList<FicheProposition> fichesCourbe();
     void List0_Click();
     void List0_Suppression();
     void Command0_Click();

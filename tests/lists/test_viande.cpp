@@ -1,6 +1,7 @@
 // Reproduction and growth parameters: the four reproduction values, the growth curve and the
 // aptitude labels, read at the opening and written at the closing.
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,8 @@
 #include <QTest>
 
 #include "Enregistrements.h"
+#include "store/Fichiers.h"
+#include "support/Coupures.h"
 #include "lists/PropAnimViande.h"
 
 namespace {
@@ -210,4 +213,48 @@ TEST_F(Parametrage, Aptitudes) {
     EXPECT_EQ(lit(Aptitudes), enregistrement("Allaitement", "", 1) + enregistrement("Qualit\xE9s maternelles", "", 2) +
                                   enregistrement("Musculature", "", 3) + enregistrement("Squelette", "", 4) +
                                   enregistrement("Type race", "", 5) + enregistrement("Croissance", "", 6));
+}
+
+// A change in each file, then the window closed by its title bar while the reproduction values
+// cannot be written (a folder stands in their place): one box, no file written, the window open.
+TEST_F(Parametrage, FermetureRefuseeRienNEstEcrit) {
+    ASSERT_TRUE(f().decharger());
+    const QByteArray courbeAvant = lit(Courbe), aptitudesAvant = lit(Aptitudes);
+    f().afficher();
+    f().TextInteger(1)->setText(QStringLiteral("151"));
+    ajouteAge(QStringLiteral("007"), QStringLiteral("2.5"), QStringLiteral("380"));
+    presseElement(list1(), 5);
+    repondOui();
+    touche(list1(), Qt::Key_Delete);
+    ASSERT_EQ(list1()->count(), 5);
+    ASSERT_TRUE(QFile::remove(dossier() + QStringLiteral("/Propos/Animaux/PropViande.fic")));
+    ASSERT_TRUE(Fichiers::creeDossier(Reproduction));
+    repondOK();
+    EXPECT_FALSE(f().decharger());
+    derniereBoite(QStringLiteral("Enregistrement impossible : \\Propos\\Animaux\\PropViande.fic"),
+                  Messages::BoutonOK | Messages::IconeCritique, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(repondeur.boites.size(), 2);  // the deletion's question, then the failure
+    EXPECT_TRUE(f().isVisible());
+    EXPECT_EQ(lit(Courbe), courbeAvant);
+    EXPECT_EQ(lit(Aptitudes), aptitudesAvant);
+}
+
+// The closing killed or failed at each of its file operations: the three files all as saved, or
+// all as before.
+TEST_F(Parametrage, FermetureEntiereOuRien) {
+    ASSERT_TRUE(f().decharger());
+    Coupures::verifie([this] {
+        f().afficher();
+        f().TextInteger(1)->setText(QStringLiteral("151"));
+        ajouteAge(QStringLiteral("007"), QStringLiteral("2.5"), QStringLiteral("380"));
+        const qsizetype boites = repondeur.boites.size();
+        repondOK();
+        const bool ferme = f().decharger();
+        repondeur.reponses.clear();
+        Fenetres::detruireTout();
+        return ferme && repondeur.boites.size() == boites;
+    });
+    EXPECT_EQ(lit(Reproduction), QByteArray("114,151,12,30\r\n"));
+    EXPECT_EQ(lit(Courbe).size(), 16 * 88);
+    EXPECT_EQ(lit(Courbe).mid(176, 3), QByteArray("007"));
 }
