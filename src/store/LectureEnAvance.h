@@ -31,7 +31,8 @@ public:
     // Whether a read was started and not taken yet.
     bool lancee() const { return lu_.valid(); }
     // What was read, taken once (waiting for it); nothing when nothing was started, the read failed
-    // or a file changed since it started.
+    // or a file changed since it started. A save left waiting is completed first: one the start
+    // could not complete, made while the worker read, makes what it read out of date.
     std::optional<T> prend() {
         if (!lu_.valid()) return std::nullopt;
         std::optional<T> lu;
@@ -40,6 +41,7 @@ public:
         } catch (...) {
             // Read again by whoever needs it, who reports what fails.
         }
+        Journal::avantLecture();
         if (!aJour()) lu.reset();
         return lu;
     }

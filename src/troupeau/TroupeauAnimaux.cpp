@@ -125,7 +125,28 @@ public:
             return;
         }
         // A large herd is read in parts side by side, each after the first on a thread of its own
-        // (or here, when no thread can be had), each kept in buffers of its own.
+        // (or here, when no thread can be had), each kept in buffers of its own. A save left waiting
+        // is completed before the first part starts; a write made while the parts read (nothing
+        // else should write then) has the herd read again, so that no row shows files as they were.
+        for (int essai = 1;; ++essai) {
+            Journal::avantLecture();
+            const quint64 modifications = Fichiers::modifications();
+            nombre_ = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
+            litParties();
+            if (Fichiers::modifications() == modifications || essai == 3) break;
+            entiers_.clear();
+            index_.clear();
+            longueurs_.clear();
+            octets_.clear();
+            suites_.clear();
+        }
+    }
+    ~TroupeauAnimaux() override { rend(); }
+    TroupeauAnimaux(const TroupeauAnimaux&) = delete;
+    TroupeauAnimaux& operator=(const TroupeauAnimaux&) = delete;
+
+private:
+    void litParties() {
         struct Part {
             int debut, fin;
             std::future<std::unique_ptr<TroupeauAnimaux>> lu;
@@ -136,7 +157,7 @@ public:
         for (int k = 1; k < parts; ++k) {
             Part& p = suite.emplace_back(Part{int(qint64(nombre_) * k / parts) + 1, int(qint64(nombre_) * (k + 1) / parts), {}});
             try {
-                p.lu = std::async(std::launch::async, [debut = p.debut, fin = p.fin, options] {
+                p.lu = std::async(std::launch::async, [debut = p.debut, fin = p.fin, options = options_] {
                     Journal::LectureDeFond deFond;
                     return std::unique_ptr<TroupeauAnimaux>(new TroupeauAnimaux(debut, fin, options));
                 });
@@ -151,10 +172,8 @@ public:
         for (Part& p : suite)
             suites_.push_back(p.lu.valid() ? p.lu.get() : std::unique_ptr<TroupeauAnimaux>(new TroupeauAnimaux(p.debut, p.fin, options_)));
     }
-    ~TroupeauAnimaux() override { rend(); }
-    TroupeauAnimaux(const TroupeauAnimaux&) = delete;
-    TroupeauAnimaux& operator=(const TroupeauAnimaux&) = delete;
 
+public:
     int nombre() const override { return nombre_; }
     bool supprime(int n) const override {
         const Entiers* e = entiers(n);

@@ -12,6 +12,8 @@
 #include "app/Agenda.h"
 #include "identification/Ident_Parametres.h"
 #include "store/Chemins.h"
+#include "store/Fichiers.h"
+#include "store/Journal.h"
 #include "support/Lisibilite.h"
 #include "test_registre_troupeau.h"
 #include "ui/GrilleTroupeau.h"
@@ -376,10 +378,14 @@ TEST_F(Registre, EcritureFaitePendantLOuvertureListee) {
 // A large herd (read in parts side by side): every animal on its own row, newest first, with its
 // own identification, lot and mother; the deleted ones and the one that left (on either side of
 // the herd's middle) not listed.
-TEST_F(Registre, GrandTroupeauChaqueAnimalASaLigne) {
-    constexpr int Nombre = 5001;
-    const QSet<int> absents = {2500, 2501, 2502, 9, 4999};
-    auto ident = [](int n) { return QStringLiteral("FR%1_2020_%2").arg(n % 97, 5, 10, QChar(u'0')).arg(n, 5, 10, QChar(u'0')); };
+namespace {
+constexpr int Nombre = 5001;
+const QSet<int> Absents = {2500, 2501, 2502, 9, 4999};
+QString ident(int n) { return QStringLiteral("FR%1_2020_%2").arg(n % 97, 5, 10, QChar(u'0')).arg(n, 5, 10, QChar(u'0')); }
+}  // namespace
+
+void Registre::grandTroupeau() {
+    const QSet<int>& absents = Absents;
     QByteArray identites, geneas, sorties;
     for (int n = 1; n <= Nombre; ++n) {
         Animal a = animal(ident(n), 0, QStringLiteral("Truie %1").arg(n), 0);
@@ -396,7 +402,11 @@ TEST_F(Registre, GrandTroupeauChaqueAnimalASaLigne) {
     ecrit(u"\\Identite\\Généa.fic"_qs, geneas);
     ecrit(u"\\Identite\\Sorties.fic"_qs, sorties);
     ecrit(u"\\Identite\\CourIdentites.fic"_qs, QByteArray::number(Nombre) + "\r\n");
+}
 
+TEST_F(Registre, GrandTroupeauChaqueAnimalASaLigne) {
+    const QSet<int>& absents = Absents;
+    grandTroupeau();
     Identification& f = ouvre();
     Grille* g = f.Grid1();
     ASSERT_EQ(g->Rows() - 1, Nombre - absents.size());
@@ -428,4 +438,24 @@ TEST_F(Registre, EntetesEtAgesTiennentDansLeursColonnes) {
     Grille* g = f.Grid1();
     EXPECT_TRUE(Lisibilite::entetesEntieres(g));
     EXPECT_TRUE(Lisibilite::agesEntiers(g, 27));
+}
+
+// A large herd read while a save is left waiting (animal 4800's identification corrected), whose
+// first completion fails (a busy disk) and the next one is made: the save is completed before the
+// herd's parts are read, and her row shows her as the save left her.
+TEST_F(Registre, GrandTroupeauLuApresLaSauvegardeEnAttente) {
+    grandTroupeau();
+    FicheIdentite corrigee{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 4800, corrigee));
+    corrigee.NumIdentification = QStringLiteral("FR00099_2020_99999");
+    ecrit(Journal::Fichier, Journal::encode({{Animaux::Identites.fichier, qint64(4799) * FicheIdentite::Longueur,
+                                              QByteArray(reinterpret_cast<const char*>(&corrigee), FicheIdentite::Longueur)}}));
+    Journal::revoit();
+    Fichiers::essai.echec = Fichiers::essai.faites;
+    Identification& f = ouvre();
+    Fichiers::essai = {};
+    EXPECT_FALSE(existe(Journal::Fichier));
+    const qsizetype ligne = numeros(f).indexOf(u"4800"_qs);
+    ASSERT_GE(ligne, 0);
+    EXPECT_EQ(f.Grid1()->TextMatrix(int(ligne) + 1, 1), u"FR00099_2020_99999"_qs);
 }

@@ -67,6 +67,10 @@ protected:
         return r.premier;
     }
 
+    // 5001 animals, written whole (read in parts side by side): animal n is ident(n) of the tests,
+    // with its own lot and mother; the deleted ones and one that left on either side of the middle.
+    void grandTroupeau();
+
     void creeTroupeau() {
         Animal bella = animal(QStringLiteral("FR12345_2009_00012"), 0, QStringLiteral("Bella"), 0);
         bella.i.Sexe = QStringLiteral("F");
