@@ -154,7 +154,7 @@ TEST_F(SaisiesRefusees, LigneFinissantAvantSonDebutRefusee) {
 }
 
 // The identification box of every card that writes one: a paste keeps to the characters its keys
-// accept, "@" among the refused ones, small letters typed as capitals.
+// accept, "@" among the refused ones, small letters typed as capitals, or is refused whole.
 struct CarteIdentifiant {
     std::string nom;
     std::function<ChampMasque*()> ouvre;
@@ -180,9 +180,11 @@ TEST_F(SaisiesRefusees, IdentifiantNeCollePasLaMarque) {
         tape(ident, QStringLiteral("@"));
         EXPECT_EQ(ident->text(), vide);
         colle(ident, QStringLiteral("ab1@2"));
-        EXPECT_EQ(ident->text(), QStringLiteral("AB1") + QString(15, u'_'));
+        EXPECT_EQ(ident->text(), vide);
+        colle(ident, QStringLiteral("ab12"));
+        EXPECT_EQ(ident->text(), QStringLiteral("AB12") + QString(14, u'_'));
         colle(ident, QStringLiteral("\"x"));
-        EXPECT_EQ(ident->text(), QStringLiteral("AB1") + QString(15, u'_'));
+        EXPECT_EQ(ident->text(), QStringLiteral("AB12") + QString(14, u'_'));
     }
     repondeur.bips = 0;
 }
