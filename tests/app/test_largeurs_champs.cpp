@@ -227,3 +227,42 @@ INSTANTIATE_TEST_SUITE_P(Fenetres, LargeursBoites, ::testing::ValuesIn(boites())
     for (const char c : i.param.nom) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return n;
 });
+
+// A total weight pasted with a comma is the point the keys give: the birth sheet formats it on
+// leaving and works the unit weight out from it, 18.50 kg over 11 born alive; both are stored so.
+TEST_F(LargeursChamps, FeuilleDeNaissanceVirguleCollee) {
+    Fermes::truie(*this);
+    Repro_Entrees& f = Fermes::feuilleNaissance(*this);
+    f.TextNb(6)->clear();
+    Collages::tous()[1].colle(f.TextNb(6), QStringLiteral("18,5"));
+    EXPECT_EQ(f.TextNb(6)->text(), QStringLiteral("18.5"));
+    quitteChamp(f.TextNb(6));
+    EXPECT_EQ(f.TextNb(6)->text(), QStringLiteral("18.50"));
+    EXPECT_EQ(f.TextNb(7)->text(), QStringLiteral("1.68"));
+    clique(f.Command1());
+    ASSERT_FALSE(f.estChargee());
+    const QByteArray portee = fiche(QStringLiteral("\\Identite\\Identites.fic"), 2, 1288);
+    EXPECT_EQ(portee.mid(166, 10), QByteArray("18.50     "));
+    EXPECT_EQ(portee.mid(215, 10), QByteArray("1.68      "));
+}
+
+// The litter record: a location typed longer than its member keeps forty characters, a total weight
+// pasted with a comma is the point the keys give; the record stores what the boxes show.
+TEST_F(LargeursChamps, FichePorteeStockeCeQueMontrentSesBoites) {
+    Fermes::portee(*this);
+    Repro_Entrees_Cons& f = Fermes::fichePortee(*this);
+    clique(f.Option1(0));
+    f.Text(1)->clear();
+    tape(f.Text(1), QString(43, u'L'));
+    EXPECT_EQ(f.Text(1)->text(), QString(40, u'L'));
+    f.TextNb(6)->clear();
+    Collages::tous()[1].colle(f.TextNb(6), QStringLiteral("18,5"));
+    EXPECT_EQ(f.TextNb(6)->text(), QStringLiteral("18.5"));
+    quitteChamp(f.TextNb(6));
+    EXPECT_EQ(f.TextNb(7)->text(), QStringLiteral("1.68"));
+    clique(f.Command1());
+    const QByteArray portee = fiche(QStringLiteral("\\Identite\\Identites.fic"), 2, 1288);
+    EXPECT_EQ(portee.mid(954, 40), QByteArray(40, 'L'));
+    EXPECT_EQ(portee.mid(46, 9), QByteArray("000018.50"));
+    EXPECT_EQ(portee.mid(215, 10), QByteArray("1.68      "));
+}
