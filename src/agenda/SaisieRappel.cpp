@@ -87,8 +87,11 @@ void SaisieRappel::construire() {
                                                             ImageCalendrier());
     date_ = date.champ;
 
+    // Each list stops at its member of the reminder: the object, the animal, the lot.
+    const int largeurs[3] = {Controles::largeur(&FicheAgenda::Objet), Controles::largeur(&FicheAgenda::Animal),
+                             Controles::largeur(&FicheAgenda::LotAgenda)};
     for (int i = 0; i < 3; ++i) {
-        combos_[i] = Controles::liste(cadre, Controles::indexe(QStringLiteral("Combo1"), i), {1080, hauts[i + 1], 3975, 315}, true);
+        combos_[i] = Controles::liste(cadre, Controles::indexe(QStringLiteral("Combo1"), i), {1080, hauts[i + 1], 3975, 315}, true, largeurs[i]);
         if (i == 0) {
             QPushButton* plus = Controles::plus(cadre, QStringLiteral("CommandPlus(0)"), {5160, 840, 255, 285});
             connect(plus, &QPushButton::clicked, this, [this] { OuvreFenetre(m_.fenetreListe); });

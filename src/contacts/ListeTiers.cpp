@@ -48,18 +48,20 @@ ModeleTiers ListeTiers::adresses(const QString& nom, const QString& titre, const
     m.cadre = cadre;
     m.fichier = fichier;
     m.fenetre = {gauche, haut, 13350, 5310};
+    // Each box stops at its member of the address record; the postal code takes its five digits.
+    using Controles::largeur;
     m.champs = {
-        {0, QStringLiteral(" *** Libellé"), {120, 3240, 1215, 255}, {1335, 3240, 3000, 285}, 40},
-        {1, QStringLiteral(" Référence"), {4440, 3240, 1095, 255}, {5535, 3240, 1200, 285}, 10},
-        {2, QStringLiteral(" Nom"), {6840, 3240, 735, 255}, {7575, 3240, 4200, 285}, 40},
-        {3, QStringLiteral(" Adresse"), {120, 3600, 1215, 255}, {1335, 3600, 3000, 285}, 40},
+        {0, QStringLiteral(" *** Libellé"), {120, 3240, 1215, 255}, {1335, 3240, 3000, 285}, largeur(&FicheTiers::Libelle)},
+        {1, QStringLiteral(" Référence"), {4440, 3240, 1095, 255}, {5535, 3240, 1200, 285}, largeur(&FicheTiers::Reference)},
+        {2, QStringLiteral(" Nom"), {6840, 3240, 735, 255}, {7575, 3240, 4200, 285}, largeur(&FicheTiers::Nom)},
+        {3, QStringLiteral(" Adresse"), {120, 3600, 1215, 255}, {1335, 3600, 3000, 285}, largeur(&FicheTiers::Adresse)},
         {4, QStringLiteral(" Code postal"), {4440, 3600, 1095, 255}, {5535, 3600, 735, 285}, 5, Filtre::Telephone, true},
-        {5, QStringLiteral(" Ville"), {6840, 3600, 735, 255}, {7575, 3600, 4200, 285}, 40},
-        {6, QStringLiteral(" Tél 1"), {120, 3960, 615, 255}, {735, 3960, 1335, 285}, 15, Filtre::Telephone},
-        {7, QStringLiteral(" Tél 2"), {2160, 3960, 615, 255}, {2775, 3960, 1335, 285}, 15, Filtre::Telephone},
-        {8, QStringLiteral(" Mobile"), {4200, 3960, 735, 255}, {4935, 3960, 1335, 285}, 15, Filtre::Telephone},
-        {9, QStringLiteral(" Fax"), {6360, 3960, 495, 255}, {6855, 3960, 1335, 285}, 15, Filtre::Telephone},
-        {10, QStringLiteral(" Courriel"), {8280, 3960, 855, 255}, {9135, 3960, 2655, 285}, 30},
+        {5, QStringLiteral(" Ville"), {6840, 3600, 735, 255}, {7575, 3600, 4200, 285}, largeur(&FicheTiers::Ville)},
+        {6, QStringLiteral(" Tél 1"), {120, 3960, 615, 255}, {735, 3960, 1335, 285}, largeur(&FicheTiers::Telephone1), Filtre::Telephone},
+        {7, QStringLiteral(" Tél 2"), {2160, 3960, 615, 255}, {2775, 3960, 1335, 285}, largeur(&FicheTiers::Telephone2), Filtre::Telephone},
+        {8, QStringLiteral(" Mobile"), {4200, 3960, 735, 255}, {4935, 3960, 1335, 285}, largeur(&FicheTiers::Mobile), Filtre::Telephone},
+        {9, QStringLiteral(" Fax"), {6360, 3960, 495, 255}, {6855, 3960, 1335, 285}, largeur(&FicheTiers::Fax), Filtre::Telephone},
+        {10, QStringLiteral(" Courriel"), {8280, 3960, 855, 255}, {9135, 3960, 2655, 285}, largeur(&FicheTiers::Courriel)},
     };
     m.colonnes = {{-1, QString(), 0},
                   {0, QStringLiteral("Libellé"), 4000},
@@ -106,7 +108,7 @@ void ListeTiers::construire() {
         QLabel* l = Controles::etiquette(cadre, indexe(QStringLiteral("PropTiersLabel1"), c.index), c.legende, c.etiquette, etiquettes);
         auto* t = Controles::place(new QLineEdit(cadre), nomChamp(c.index), c.champ);
         t->setFont(police(8.25));
-        t->setMaxLength(c.longueur);
+        Controles::borne(t, c.longueur);
         if (c.droite) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ConventionsSaisie::installe(t, {.couleurs = ConventionsSaisie::Couleurs::ChampActif,
                                         .toucheBas = ConventionsSaisie::ToucheBas::EntreePasseChamp,

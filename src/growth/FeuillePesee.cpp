@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "store/FicheViande.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
@@ -20,6 +21,7 @@
 
 namespace {
 using Controles::indexe;
+using Controles::largeur;
 using Controles::police;
 using Rect = Controles::Rect;
 
@@ -91,7 +93,7 @@ void FeuillePesee::construire() {
     etiquette(pesee, QStringLiteral(" Pds Naiss"), {120, 780, 1800, 255});
     gris(pesee, QStringLiteral("TextGris0"), 7, {1920, 780, 855, 285});
     etiquette(pesee, QStringLiteral(" Poids total (kg)"), {120, 1200, 1800, 255});
-    QLineEdit* total = Controles::nombre(pesee, indexe(QStringLiteral("TextNb"), 0), {1920, 1200, 855, 285});
+    QLineEdit* total = Controles::nombre(pesee, indexe(QStringLiteral("TextNb"), 0), {1920, 1200, 855, 285}, largeur(&FicheViande::PoidsTotal));
     etiquette(pesee, QStringLiteral(" Nombre d'animaux"), {120, 1620, 1800, 255});
     gris(pesee, QStringLiteral("TextGris0"), 1, {1920, 1620, 855, 285});
     etiquette(pesee, QStringLiteral(" Poids individuel (kg)"), {120, 2040, 1800, 255});
@@ -126,7 +128,7 @@ void FeuillePesee::construire() {
     // "Estimations".
     QGroupBox* estimations = cadre(s, QStringLiteral("Frame3"), QStringLiteral("Estimations"), {5400, 2640, 3495, 2415}, QColor(64, 0, 0));
     etiquette(estimations, QStringLiteral("avec GMQ (gr)"), {120, 300, 1560, 255});
-    QLineEdit* gmq = Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 1), {1740, 300, 855, 285});
+    QLineEdit* gmq = Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 1), {1740, 300, 855, 285}, largeur(&FicheViande::GmqObjectif));
     etiquette(estimations, QStringLiteral("  Objectif Date"), {120, 660, 1560, 255});
     const Controles::ChampDate date1 =
         Controles::champDate(estimations, 1, {1740, 660, 1095, 285}, {2880, 630, 375, 345}, calendrier);
@@ -134,7 +136,8 @@ void FeuillePesee::construire() {
     gris(estimations, QStringLiteral("TextGris2"), 0, {1740, 1020, 855, 285});
     etiquette(estimations, QStringLiteral("OU"), {120, 1340, 495, 255});
     etiquette(estimations, QStringLiteral(" Objectif Poids (kg)"), {120, 1640, 1560, 255});
-    QLineEdit* objectif = Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 2), {1740, 1640, 855, 285});
+    QLineEdit* objectif =
+        Controles::nombre(estimations, indexe(QStringLiteral("TextNb"), 2), {1740, 1640, 855, 285}, largeur(&FicheViande::PoidsObjectif));
     etiquette(estimations, QStringLiteral("-----> Date"), {120, 2000, 1560, 255});
     auto* date2 = Controles::place(new ChampDateMasque(estimations), indexe(QStringLiteral("MaskEdBoxDate"), 2), {1740, 2000, 1095, 285});
     date2->setEnabled(false);

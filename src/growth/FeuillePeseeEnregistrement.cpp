@@ -16,6 +16,7 @@
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
 #include "ui/ListesChoix.h"
+#include "ui/NombreNegatif.h"
 
 using namespace FeuillePeseeInterne;
 
@@ -44,6 +45,7 @@ void FeuillePesee::Enregistre() {
     if (identites_.empty()) return refuse(SansAnimal);
     if (!dateDe(MaskEdBoxDate(0)->text()).isValid()) return refuse(SansDate);
     if (!(Val(TextNb(0)->text()) > 0) || TextGris0(2)->text().isEmpty()) return refuse(SansPoids);
+    if (NombreNegatif::refuse({TextNb(2)})) return;
 
     int16_t niveau = 0, age = 0, nb = 0;
     bool ok = entier16(TextNb(3)->text(), niveau) && entier16(TextGris0(0)->text(), age) && entier16(TextGris0(1)->text(), nb);

@@ -24,9 +24,11 @@
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 #include "ui/MarqueSuppression.h"
+#include "ui/NombreNegatif.h"
 #include "ui/Tris.h"
 
 namespace {
+using Controles::largeur;
 using Controles::indexe;
 using Controles::police;
 using Controles::Rect;
@@ -92,7 +94,7 @@ void PropSanitMedicaments::construire() {
     };
     auto texte = [&](const QString& nom, int i, const Rect& r, int longueur) {
         auto* t = Controles::place(new QLineEdit(s), indexe(nom, i), r);
-        t->setMaxLength(longueur);
+        Controles::borne(t, longueur);
         return t;
     };
     QPushButton* plus[NombreChoix] = {};
@@ -108,37 +110,37 @@ void PropSanitMedicaments::construire() {
 
     const int x = 3240, champ = 4800;
     etiquette(QStringLiteral(" Nom"), {x, 120, 1455, 255}, legende);
-    QLineEdit* text0 = texte(QStringLiteral("Text"), 0, {champ, 120, 3600, 285}, 40);
+    QLineEdit* text0 = texte(QStringLiteral("Text"), 0, {champ, 120, 3600, 285}, largeur(&FicheMedicament::NomProduit));
     etiquette(QStringLiteral(" Matière active"), {x, 480, 1455, 255}, legende);
-    QLineEdit* text1 = texte(QStringLiteral("Text"), 1, {champ, 480, 3600, 285}, 40);
+    QLineEdit* text1 = texte(QStringLiteral("Text"), 1, {champ, 480, 3600, 285}, largeur(&FicheMedicament::MatiereActive));
     etiquette(QStringLiteral(" Administration"), {x, 840, 1455, 255}, legende);
     QComboBox* c0 = choix(0, {champ, 840, 3000, 315});
     etiquette(QStringLiteral(" Conditionnement"), {x, 1200, 1455, 255}, legende);
     QComboBox* c1 = choix(1, {champ, 1200, 3000, 315});
     etiquette(QStringLiteral(" Posologie :"), {x, 1560, 1455, 255}, legende);
     etiquette(QStringLiteral("Qté"), {champ, 1560, 375, 255}, simple);
-    QLineEdit* q0 = texte(QStringLiteral("TextQte"), 0, {5220, 1560, 615, 285}, 30);
+    QLineEdit* q0 = texte(QStringLiteral("TextQte"), 0, {5220, 1560, 615, 285}, largeur(&FicheMedicament::Quantite));
     etiquette(QStringLiteral("Unité"), {5940, 1560, 495, 255}, simple);
     QComboBox* c2 = choix(2, {6480, 1560, 1320, 315});
     etiquette(QStringLiteral(" par"), {champ, 1920, 375, 255}, simple);
     QComboBox* c3 = choix(3, {5220, 1920, 2580, 315});
     etiquette(QStringLiteral(" Fréquence :"), {x, 2280, 1455, 255}, legende);
-    QLineEdit* q1 = texte(QStringLiteral("TextQte"), 1, {champ, 2280, 615, 285}, 30);
+    QLineEdit* q1 = texte(QStringLiteral("TextQte"), 1, {champ, 2280, 615, 285}, largeur(&FicheMedicament::Frequence));
     etiquette(QStringLiteral("par jour"), {5520, 2280, 855, 255}, simple);
     auto* o0 = Controles::option<QRadioButton>(s, indexe(QStringLiteral("Option1"), 0), QStringLiteral("pendant"),
                                                {champ, 2640, 1095, 255}, simple);
     auto* o1 = Controles::option<QRadioButton>(s, indexe(QStringLiteral("Option1"), 1), QStringLiteral("tous les"),
                                                {5940, 2640, 1095, 255}, simple);
-    QLineEdit* q2 = texte(QStringLiteral("TextQte"), 2, {7080, 2640, 615, 285}, 30);
+    QLineEdit* q2 = texte(QStringLiteral("TextQte"), 2, {7080, 2640, 615, 285}, largeur(&FicheMedicament::NbJours));
     etiquette(QStringLiteral("jours"), {7800, 2640, 615, 255}, simple);
     // The milk fields are never shown.
     etiquette(QStringLiteral(" Rémanence lait (jours)"), {x, 3000, 2415, 255}, legende)->hide();
-    QLineEdit* q3 = texte(QStringLiteral("TextQte"), 3, {5760, 3000, 615, 285}, 30);
+    QLineEdit* q3 = texte(QStringLiteral("TextQte"), 3, {5760, 3000, 615, 285}, largeur(&FicheMedicament::RemanenceLait));
     q3->hide();
     etiquette(QStringLiteral(" Rémanence viande (jours)"), {x, 3000, 2415, 255}, legende);
-    QLineEdit* q4 = texte(QStringLiteral("TextQte"), 4, {5760, 3000, 615, 285}, 30);
+    QLineEdit* q4 = texte(QStringLiteral("TextQte"), 4, {5760, 3000, 615, 285}, largeur(&FicheMedicament::RemanenceViande));
     etiquette(QStringLiteral(" Traites éliminées"), {6480, 3000, 1455, 255}, legende)->hide();
-    QLineEdit* q5 = texte(QStringLiteral("TextQte"), 5, {8040, 3000, 615, 285}, 30);
+    QLineEdit* q5 = texte(QStringLiteral("TextQte"), 5, {8040, 3000, 615, 285}, largeur(&FicheMedicament::TraitesEliminees));
     q5->hide();
     auto* k0 = Controles::option<QCheckBox>(s, indexe(QStringLiteral("Check1"), 0), QStringLiteral("Préventif"),
                                             {x, 3360, 1335, 255}, simple);
@@ -151,6 +153,7 @@ void PropSanitMedicaments::construire() {
     etiquette(QStringLiteral(" Fournisseur"), {x, 5040, 1455, 255}, legende);
     QComboBox* c5 = choix(5, {champ, 5040, 3000, 315});
     etiquette(QStringLiteral(" Facture"), {x, 5400, 1455, 255}, legende);
+    // The invoice box takes fewer characters than the catalogue keeps.
     QLineEdit* text2 = texte(QStringLiteral("Text"), 2, {champ, 5400, 1335, 285}, 10);
 
     auto* calendrier = new CadreCalendrier(s);
@@ -159,9 +162,9 @@ void PropSanitMedicaments::construire() {
     etiquette(QStringLiteral(" Date achat"), {x, 5760, 1455, 255}, legende);
     const Controles::ChampDate achat = Controles::champDate(s, 0, {champ, 5760, 1095, 285}, {5940, 5730, 375, 345}, calendrier);
     etiquette(QStringLiteral(" Coût unitaire"), {x, 6120, 1455, 255}, legende);
-    QLineEdit* q6 = texte(QStringLiteral("TextQte"), 6, {champ, 6120, 1095, 285}, 10);
+    QLineEdit* q6 = texte(QStringLiteral("TextQte"), 6, {champ, 6120, 1095, 285}, largeur(&FicheMedicament::CoutUnitaire));
     etiquette(QStringLiteral(" Qté totale"), {6120, 6120, 1095, 255}, legende);
-    QLineEdit* q7 = texte(QStringLiteral("TextQte"), 7, {7320, 6120, 1095, 285}, 10);
+    QLineEdit* q7 = texte(QStringLiteral("TextQte"), 7, {7320, 6120, 1095, 285}, largeur(&FicheMedicament::QuantiteTotale));
     etiquette(QStringLiteral(" Péremption"), {x, 6480, 1455, 255}, legende);
     const Controles::ChampDate peremption =
         Controles::champDate(s, 1, {champ, 6480, 1095, 285}, {5940, 6450, 375, 345}, calendrier);
@@ -299,6 +302,7 @@ void PropSanitMedicaments::Command1_Click() {
         Text(0)->setFocus();
         return;
     }
+    if (NombreNegatif::refuse({TextQte(0), TextQte(1), TextQte(2), TextQte(3), TextQte(4), TextQte(5), TextQte(7)})) return;
     FicheMedicament f{};
     f.NomProduit = produit;
     f.MatiereActive = Text(1)->text();

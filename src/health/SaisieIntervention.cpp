@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/FicheMedic.h"
 #include "store/FicheOrdonnance.h"
 #include "store/FicheTiers.h"
 #include "store/FichierLigne.h"
@@ -108,11 +109,13 @@ void SaisieIntervention::construire() {
     connect(options[0], &QRadioButton::clicked, this, [this] { ChoisitType(0); });
     connect(options[1], &QRadioButton::clicked, this, [this] { ChoisitType(1); });
     etiquette(QStringLiteral("Label2"), QStringLiteral(" Intervenant"), {10440, 120, 1095, 255});
-    QComboBox* intervenant = Controles::liste(s, indexe(QStringLiteral("Combo1"), 0), {11520, 120, 3015, 315}, true);
+    QComboBox* intervenant =
+        Controles::liste(s, indexe(QStringLiteral("Combo1"), 0), {11520, 120, 3015, 315}, true, Controles::largeur(&FicheMedic::Intervenant));
     QPushButton* plus0 = Controles::plus(s, indexe(QStringLiteral("CommandPlus"), 0), {14760, 120, 255, 285});
     connect(plus0, &QPushButton::clicked, this, [this] { CommandPlus_Click(0); });
     etiquette(QStringLiteral("Label1"), QStringLiteral(" Affection - Intervention"), {120, 600, 2535, 255});
-    QComboBox* objet = Controles::liste(s, indexe(QStringLiteral("Combo1"), 1), {2640, 600, 3015, 315}, true);
+    QComboBox* objet =
+        Controles::liste(s, indexe(QStringLiteral("Combo1"), 1), {2640, 600, 3015, 315}, true, Controles::largeur(&FicheMedic::Objet));
     QPushButton* plus1 = Controles::plus(s, indexe(QStringLiteral("CommandPlus"), 1), {5760, 600, 255, 285});
     connect(plus1, &QPushButton::clicked, this, [this] { CommandPlus_Click(1); });
     etiquette(QStringLiteral("Label7"), QStringLiteral("Analyses"), {7680, 600, 855, 255});
@@ -124,9 +127,10 @@ void SaisieIntervention::construire() {
     if (config_.consultation) connect(prescriptions, &QPushButton::clicked, this, &SaisieIntervention::OuvreLigneCourante);
     else connect(prescriptions, &QPushButton::clicked, this, &SaisieIntervention::OuvrePrescription);
     etiquette(QStringLiteral("Label6"), QStringLiteral(" Ordonnance n°"), {3120, 1080, 1455, 255});
-    QLineEdit* ordonnance = Controles::nombre(s, indexe(QStringLiteral("Text"), 0), {4560, 1080, 1935, 285}, 20);
+    QLineEdit* ordonnance =
+        Controles::nombre(s, indexe(QStringLiteral("Text"), 0), {4560, 1080, 1935, 285}, Controles::largeur(&FicheMedic::NumOrdonnance));
     etiquette(QStringLiteral("Label3"), QStringLiteral(" Coût"), {3120, 1560, 1455, 255});
-    QLineEdit* cout = Controles::nombre(s, indexe(QStringLiteral("TextNb"), 1), {4560, 1560, 855, 285});
+    QLineEdit* cout = Controles::nombre(s, indexe(QStringLiteral("TextNb"), 1), {4560, 1560, 855, 285}, Controles::largeur(&FicheMedic::Cout));
     etiquette(QStringLiteral("Label4"), QStringLiteral(" Observation"), {6120, 1560, 1335, 255});
     QTextEdit* observation = Controles::boiteTexte(s, indexe(QStringLiteral("RichTextBox"), 1), {7440, 1320, 6495, 495});
     QPushButton* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {14040, 1200, 1095, 615});

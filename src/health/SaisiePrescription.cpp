@@ -30,6 +30,7 @@
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
+#include "ui/NombreNegatif.h"
 #include "ui/Tris.h"
 
 namespace {
@@ -46,10 +47,14 @@ struct Choix {
     bool saisissable;
     int largeur;
 };
+using Controles::largeur;
 const Choix ChoixLigne[SaisiePrescription::NombreChoix] = {
-    {&FichiersListes::ModeAdministration, true, true, 40}, {&FichiersListes::Conditionnement, false, true, 40},
-    {&FichiersListes::Unites, false, false, 10},           {&FichiersListes::UnitesPar, false, false, 20},
-    {&FichiersListes::Affections, false, true, 40},        {nullptr, false, true, 40},
+    {&FichiersListes::ModeAdministration, true, true, largeur(&FicheOrdonnance::Administration)},
+    {&FichiersListes::Conditionnement, false, true, largeur(&FicheOrdonnance::Conditionnement)},
+    {&FichiersListes::Unites, false, false, largeur(&FicheOrdonnance::Unite)},
+    {&FichiersListes::UnitesPar, false, false, largeur(&FicheOrdonnance::UnitePar)},
+    {&FichiersListes::Affections, false, true, largeur(&FicheOrdonnance::Indication)},
+    {nullptr, false, true, largeur(&FicheOrdonnance::Fournisseur)},
 };
 
 int joursEntiers(const QString& texte) {
@@ -134,13 +139,13 @@ void SaisiePrescription::construire() {
     };
     auto nombre = [&](int i, const Rect& r, int longueur) {
         QLineEdit* t = Controles::place(new QLineEdit(f), indexe(QStringLiteral("TextNb"), i), r);
-        t->setMaxLength(longueur);
+        Controles::borne(t, longueur);
         return t;
     };
     QComboBox* choix[NombreChoix] = {};
     QPushButton* plus[NombreChoix] = {};
     auto liste = [&](int i, const Rect& r) {
-        choix[i] = Controles::liste(f, indexe(QStringLiteral("Combo1"), i), r, saisissable(i));
+        choix[i] = Controles::liste(f, indexe(QStringLiteral("Combo1"), i), r, saisissable(i), ChoixLigne[i].largeur);
         // The "+" beside the line's boxes have no action.
         plus[i] = Controles::plus(f, indexe(QStringLiteral("Commandplus"), i), {6240, r.haut, 255, 285});
     };
@@ -162,25 +167,25 @@ void SaisiePrescription::construire() {
     liste(1, {1740, 3960, 4335, 315});
     etiquette(4, QStringLiteral(" Posologie :"), {120, 4440, 1575, 255});
     etiquette(5, QStringLiteral("Qté"), {1740, 4440, 375, 255});
-    QLineEdit* qte = nombre(0, {2160, 4440, 735, 285}, 30);
+    QLineEdit* qte = nombre(0, {2160, 4440, 735, 285}, largeur(&FicheOrdonnance::Quantite));
     etiquette(6, QStringLiteral("Unité"), {3000, 4440, 615, 255});
     liste(2, {3660, 4440, 2415, 315});
     etiquette(7, QStringLiteral(" par"), {3000, 4800, 615, 255});
     liste(3, {3660, 4800, 2415, 315});
     etiquette(8, QStringLiteral(" Fréquence :"), {120, 5160, 1575, 255});
-    QLineEdit* frequence = nombre(1, {1740, 5160, 495, 285}, 30);
+    QLineEdit* frequence = nombre(1, {1740, 5160, 495, 285}, largeur(&FicheOrdonnance::Frequence));
     etiquette(9, QStringLiteral("par jour"), {2280, 5160, 855, 255});
     auto* pendant = Controles::option<QRadioButton>(f, indexe(QStringLiteral("Option1"), 0), QStringLiteral("pendant"), {3240, 5160, 1095, 255}, legende);
     auto* tous = Controles::option<QRadioButton>(f, indexe(QStringLiteral("Option1"), 1), QStringLiteral("tous les"), {3240, 5520, 1095, 255}, legende);
-    QLineEdit* jours = nombre(2, {4440, 5280, 615, 285}, 30);
+    QLineEdit* jours = nombre(2, {4440, 5280, 615, 285}, largeur(&FicheOrdonnance::NbJours));
     etiquette(10, QStringLiteral("jours"), {5160, 5280, 615, 255});
     // The milk withdrawal and the milkings are filled from the catalogue and stored, never shown.
     QLabel* laitLegende = etiquette(11, QStringLiteral(" Rémanence lait (jours)"), {120, 5880, 2175, 255});
-    QLineEdit* lait = nombre(3, {2400, 5880, 615, 285}, 30);
+    QLineEdit* lait = nombre(3, {2400, 5880, 615, 285}, largeur(&FicheOrdonnance::RemanenceLait));
     etiquette(12, QStringLiteral(" Rémanence viande (jours)"), {3240, 5880, 2295, 255});
-    QLineEdit* viande = nombre(4, {5640, 5880, 615, 285}, 30);
+    QLineEdit* viande = nombre(4, {5640, 5880, 615, 285}, largeur(&FicheOrdonnance::RemanenceViande));
     QLabel* traitesLegende = etiquette(13, QStringLiteral(" Traites éliminées"), {120, 6240, 2175, 255});
-    QLineEdit* traites = nombre(5, {2400, 6240, 615, 285}, 30);
+    QLineEdit* traites = nombre(5, {2400, 6240, 615, 285}, largeur(&FicheOrdonnance::TraitesEliminees));
     for (QWidget* w : {static_cast<QWidget*>(laitLegende), static_cast<QWidget*>(lait), static_cast<QWidget*>(traitesLegende),
                        static_cast<QWidget*>(traites)})
         w->setVisible(config_.laitVisible);
@@ -194,14 +199,15 @@ void SaisiePrescription::construire() {
     auto* calendrier = new CadreCalendrier(f);
     calendrier->place(1200, 3600);
     etiquette(16, QStringLiteral(" Facture"), {120, 7560, 1575, 255});
+    // The invoice box takes fewer characters than the line keeps.
     QLineEdit* facture = Controles::place(new QLineEdit(f), indexe(QStringLiteral("Text"), 2), {1740, 7560, 1335, 285});
     facture->setMaxLength(10);
     etiquette(14, QStringLiteral(" Date achat"), {3240, 7560, 1335, 255});
     const Controles::ChampDate achat = Controles::champDate(f, 0, {4680, 7560, 1095, 285}, {5880, 7530, 375, 345}, calendrier);
     etiquette(17, QStringLiteral(" Coût unitaire"), {120, 8040, 1575, 255});
-    QLineEdit* unitaire = nombre(6, {1740, 8040, 1095, 285}, 10);
+    QLineEdit* unitaire = nombre(6, {1740, 8040, 1095, 285}, largeur(&FicheOrdonnance::CoutUnitaire));
     etiquette(24, QStringLiteral(" Qté totale"), {3240, 8040, 1335, 255});
-    QLineEdit* totale = nombre(7, {4680, 8040, 1095, 285}, 10);
+    QLineEdit* totale = nombre(7, {4680, 8040, 1095, 285}, largeur(&FicheOrdonnance::QuantiteTotale));
     etiquette(20, QStringLiteral(" Péremption"), {120, 8520, 1575, 255});
     const Controles::ChampDate peremption = Controles::champDate(f, 1, {1740, 8520, 1095, 285}, {2880, 8490, 375, 345}, calendrier);
     etiquette(21, QStringLiteral(" Début Traitement"), {3240, 8520, 1440, 255});
@@ -421,6 +427,7 @@ void SaisiePrescription::Command1_Click() {
         MaskEdBoxDate(3)->setFocus();
         return;
     }
+    if (NombreNegatif::refuse({TextNb(0), TextNb(1), TextNb(2), TextNb(3), TextNb(4), TextNb(5), TextNb(7)})) return;
     if (config_.consultation) {
         enregistreConsultation();
         return;

@@ -72,7 +72,8 @@ void Sanitaire_Bat_Enr::construire() {
     Controles::etiquette(s, QString(), QStringLiteral("Date"), {120, 3330, 615, 255}, legende);
     const Controles::ChampDate date = Controles::champDate(s, 0, {840, 3300, 1095, 285}, {2040, 3270, 375, 345}, calendrier);
     Controles::etiquette(s, QString(), QStringLiteral("Coût"), {120, 3780, 615, 255}, legende);
-    QLineEdit* cout = Controles::nombre(s, indexe(QStringLiteral("TextNb"), 0), {840, 3750, 1095, 285});
+    QLineEdit* cout =
+        Controles::nombre(s, indexe(QStringLiteral("TextNb"), 0), {840, 3750, 1095, 285}, Controles::largeur(&FicheBatimentSanitaire::Cout));
     QPushButton* command3 = Controles::bouton(s, QStringLiteral("Command3"), QStringLiteral("Enregistrer"), {2520, 3705, 1335, 375});
     connect(command3, &QPushButton::clicked, this, &Sanitaire_Bat_Enr::Command3_Click);
     Controles::etiquette(s, QString(), QStringLiteral("Observation"), {4200, 3060, 1335, 255}, legende);

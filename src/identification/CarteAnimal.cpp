@@ -50,8 +50,8 @@ QPushButton* CarteAnimal::plus(QWidget* parent, int i, const Rect& r) {
     return Controles::plus(parent, indexe(QStringLiteral("CommandPlus"), i), r);
 }
 
-QComboBox* CarteAnimal::liste(QWidget* parent, int i, const Rect& r, bool saisissable) {
-    return Controles::liste(parent, indexe(QStringLiteral("Combo1"), i), r, saisissable);
+QComboBox* CarteAnimal::liste(QWidget* parent, int i, const Rect& r, bool saisissable, int longueur) {
+    return Controles::liste(parent, indexe(QStringLiteral("Combo1"), i), r, saisissable, longueur);
 }
 
 void CarteAnimal::chargeMasque(ChampMasque* m, const QString& stocke) {

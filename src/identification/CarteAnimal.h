@@ -52,7 +52,8 @@ protected:
         return Controles::option<T>(parent, nom, texte, r, apparenceEtiquette());
     }
     static QPushButton* plus(QWidget* parent, int i, const Rect& r);
-    static QComboBox* liste(QWidget* parent, int i, const Rect& r, bool saisissable);
+    // A list Combo1(i); an editable one takes at most `longueur` characters, its member's width.
+    static QComboBox* liste(QWidget* parent, int i, const Rect& r, bool saisissable, int longueur);
 
     // A stored date or time into a masked box; a blank or unfitting one leaves the box empty.
     static void chargeMasque(ChampMasque* m, const QString& stocke);

@@ -20,6 +20,7 @@ namespace {
 using Rect = CarteEntree::Rect;
 using Controles::grise;
 using Controles::indexe;
+using Controles::largeur;
 using Controles::nombre;
 using Controles::place;
 using Controles::police;
@@ -27,10 +28,9 @@ using Controles::police;
 namespace {
 // The weights and prices typed on the cards are stored in ten-character members: a box takes no
 // more, so nothing typed is cut at the save.
-constexpr int LargeurNombre = int(sizeof(FicheIdentite::Poids));
-static_assert(sizeof(FicheIdentite::Prix) == sizeof(FicheIdentite::Poids) &&
-              sizeof(FicheIdentite::PoidsTotal) == sizeof(FicheIdentite::Poids) &&
-              sizeof(FicheIdentite::PoidsNaissance) == sizeof(FicheIdentite::Poids));
+constexpr int LargeurNombre = largeur(&FicheIdentite::Poids);
+static_assert(largeur(&FicheIdentite::Prix) == LargeurNombre && largeur(&FicheIdentite::PoidsTotal) == LargeurNombre &&
+              largeur(&FicheIdentite::PoidsNaissance) == LargeurNombre && largeur(&FicheIdentite::NbAnimaux) == LargeurNombre);
 }  // namespace
 
 const QColor Fond(5, 40, 80);
@@ -109,10 +109,10 @@ void CarteEntree::construitHaut(QWidget* f) {
 
     const bool saisissable = m_.genre == Genre::Consultation;
     etiquetteCarte(f, QStringLiteral("LabelRace"), QStringLiteral(" Race"), {120, 1800, 1095, 255});
-    liste(f, 1, {1200, 1800, 3015, 315}, saisissable);
+    liste(f, 1, {1200, 1800, 3015, 315}, saisissable, largeur(&FicheIdentite::Race));
     plus(f, 1, {4320, 1800, 255, 300});
     etiquetteCarte(f, QStringLiteral("LabelType"), QStringLiteral(" Type"), {4680, 1800, 975, 255});
-    liste(f, 2, {5640, 1800, 3015, 315}, true);
+    liste(f, 2, {5640, 1800, 3015, 315}, true, largeur(&FicheIdentite::TypeEntree));
     plus(f, 2, {8880, 1800, 255, 255});
 
     place(new QPushButton(QStringLiteral("Enregistrement"), f), indexe(QStringLiteral("Command1"), 1), {3240, 5880, 1695, 495});
@@ -127,15 +127,15 @@ void CarteEntree::construitAchat(QWidget* f) {
     const bool groupe = m_.genre == Genre::Groupe;
     auto* mvt = place(new QWidget(f), QStringLiteral("MvtFrame1"), {120, 2160, 4815, 3555});
     etiquetteCarte(mvt, QStringLiteral("LabelOrigineAchat"), QStringLiteral(" Origine achat"), {120, 240, 1215, 255});
-    liste(mvt, 4, {1320, 240, 3015, 315}, true);
+    liste(mvt, 4, {1320, 240, 3015, 315}, true, largeur(&FicheIdentite::OrigineAchat));
     plus(mvt, 4, {4440, 240, 255, 285});
     etiquetteCarte(mvt, QStringLiteral("LabelTransporteur"), QStringLiteral(" Transporteur"), {120, 720, 1215, 255});
-    liste(mvt, 5, {1320, 720, 3015, 315}, true);
+    liste(mvt, 5, {1320, 720, 3015, 315}, true, largeur(&FicheIdentite::Transporteur));
     plus(mvt, 5, {4440, 720, 255, 285});
     etiquetteCarte(mvt, QStringLiteral("LabelVehicule"), QStringLiteral(" Véhicule"), {120, 1080, 1215, 255});
-    Controles::saisie(mvt, indexe(QStringLiteral("Text"), 2), {1320, 1080, 1095, 285}, int(sizeof(FicheIdentite::Vehicule)));
+    Controles::saisie(mvt, indexe(QStringLiteral("Text"), 2), {1320, 1080, 1095, 285}, largeur(&FicheIdentite::Vehicule));
     etiquetteCarte(mvt, QStringLiteral("LabelFacture"), QStringLiteral(" Facture"), {120, 1560, 1215, 255});
-    Controles::saisie(mvt, indexe(QStringLiteral("Text"), 3), {1320, 1560, 855, 285}, int(sizeof(FicheIdentite::Facture)));
+    Controles::saisie(mvt, indexe(QStringLiteral("Text"), 3), {1320, 1560, 855, 285}, largeur(&FicheIdentite::Facture));
 
     QLabel* nbAnimaux = etiquetteCarte(mvt, QStringLiteral("LabelNbAnimaux"), QStringLiteral(" Nb animaux"), {2520, 1560, 1215, 255});
     nbAnimaux->hide();
@@ -180,10 +180,10 @@ void CarteEntree::construitLot(QWidget* f) {
     const bool consultation = m_.genre == Genre::Consultation;
     auto* lot = place(new QWidget(f), QStringLiteral("LotFrame1"), m_.cadreLot);
     etiquetteCarte(lot, QStringLiteral("LabelCategorie"), QStringLiteral(" Catégorie"), {120, 240, 1935, 255});
-    liste(lot, 6, {360, 480, 3015, 315}, consultation);
+    liste(lot, 6, {360, 480, 3015, 315}, consultation, largeur(&FicheIdentite::Categorie));
     plus(lot, 6, {3480, 480, 255, 255});
     etiquetteCarte(lot, QStringLiteral("LabelLot"), QStringLiteral(" Lot d'appartenance"), {120, 960, 1935, 255});
-    liste(lot, 7, {360, 1200, 3015, 315}, consultation);
+    liste(lot, 7, {360, 1200, 3015, 315}, consultation, largeur(&FicheIdentite::Lot));
     plus(lot, 7, {3480, 1200, 255, 255});
     etiquetteCarte(lot, QStringLiteral("LabelSite"), consultation ? QStringLiteral(" Localisation   1") : QStringLiteral("Site"),
               {120, 1680, 1935, 255})
@@ -208,9 +208,9 @@ void CarteEntree::construitCaches(QWidget* s) {
     // The birth frame, out of the user's sight.
     QGroupBox* naissance = cadreCarte(s, QStringLiteral("NaissanceFrame1"), QStringLiteral("Naissance"), {120, 6720, 9360, 3015});
     naissance->hide();
-    liste(naissance, 0, {120, 240, 3015, 315}, true);
+    liste(naissance, 0, {120, 240, 3015, 315}, true, 0);
     plus(naissance, 0, {3240, 240, 255, 255});
-    liste(naissance, 3, {120, 600, 3015, 315}, true);
+    liste(naissance, 3, {120, 600, 3015, 315}, true, largeur(&FicheIdentite::Origine));
     plus(naissance, 3, {3240, 600, 255, 255});
     if (!groupe) {
         nombre(naissance, indexe(QStringLiteral("TextNb"), 0), {3600, 240, 855, 285}, LargeurNombre);
@@ -245,7 +245,7 @@ void CarteEntree::construitCaches(QWidget* s) {
     QLineEdit* pays = place(new QLineEdit(frame6), indexe(QStringLiteral("Text"), 0), {120, 240, 375, 285});
     pays->setAlignment(Qt::AlignCenter);
     pays->setText(QStringLiteral("FR"));
-    pays->setMaxLength(2);
+    pays->setMaxLength(largeur(&FicheIdentite::CodePays));
     place(new QLineEdit(frame6), indexe(QStringLiteral("Text"), 1), {600, 240, 735, 285})->setMaxLength(5);
     if (groupe) {
         nombre(frame6, indexe(QStringLiteral("TextNb"), 4), {1440, 240, 450, 285}, 3);
@@ -261,7 +261,7 @@ void CarteEntree::construitCaches(QWidget* s) {
         }
     } else {
         nombre(frame6, indexe(QStringLiteral("TextNb"), 1), {1440, 240, 615, 285});
-        nombre(frame6, indexe(QStringLiteral("TextNb"), 2), {2160, 240, 1455, 285});
+        nombre(frame6, indexe(QStringLiteral("TextNb"), 2), {2160, 240, 1455, 285}, largeur(&FicheIdentite::Nom));
     }
 }
 

@@ -24,7 +24,9 @@
 #include "ui/Echecs.h"
 #include "ui/FenetreRegistre.h"
 #include "ui/ListesChoix.h"
+#include "ui/ListeDeroulante.h"
 #include "ui/MarqueSuppression.h"
+#include "ui/NombreNegatif.h"
 #include "ui/Navigation.h"
 #include "ui/Prerenseignable.h"
 #include "ui/Twips.h"
@@ -94,6 +96,11 @@ bool CarteEntree::controleSaisie() {
         return false;
     }
     if (!controleDatesHeures()) return false;
+    // The weights, and a group's head counts.
+    if (groupe ? NombreNegatif::refuse({TextNb(1), TextNb(2), TextNb(3), TextNb(4), TextNb(5), TextNb(6), TextNb(7), TextNb(10),
+                                        TextNb(11), TextNb(14)})
+               : NombreNegatif::refuse({TextNb(0), TextNb(3), TextNb(5), TextNb(6)}))
+        return false;
     if (groupe) {
         // An order number emptied or never given is taken afresh; three digits at most.
         int rang = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(TextNb(0)->text())));
@@ -140,7 +147,7 @@ bool CarteEntree::controleSaisie() {
 QString CarteEntree::libelleFournisseur(int index) {
     QComboBox* c = Combo1(index);
     const int i = c->currentIndex();
-    if (i >= 0 && c->currentText() == c->itemText(i)) return c->itemData(i, RoleLibelle).toString();
+    if (i >= 0 && ListeDeroulante::montreElement(c, i)) return c->itemData(i, RoleLibelle).toString();
     return c->currentText();
 }
 

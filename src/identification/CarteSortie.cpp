@@ -13,6 +13,7 @@
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
+#include "store/FichePortee.h"
 #include "store/FicheTiers.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
@@ -23,6 +24,7 @@
 #include "ui/Echecs.h"
 #include "ui/ListeDeroulante.h"
 #include "ui/ListesChoix.h"
+#include "ui/NombreNegatif.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -43,6 +45,7 @@ QStringList ordreSortie(bool portee) {
 using Rect = CarteSortie::Rect;
 using Controles::grise;
 using Controles::indexe;
+using Controles::largeur;
 using Controles::nombre;
 using Controles::place;
 using namespace ListesChoix;
@@ -131,10 +134,11 @@ void CarteSortie::construitIdentite(QWidget* s) {
     gris(f, 5, {8400, 0, 3015, 285})->hide();
 
     etiquette(QStringLiteral("MvtLabel2"), 12, QStringLiteral(" Type"), {120, 480, 735, 255});
-    liste(f, 0, {840, 480, 3015, 315}, true);
+    liste(f, 0, {840, 480, 3015, 315}, true, largeur(&FicheSortie::TypeSortie));
     plus(f, 0, {3960, 480, 255, 285});
     etiquette(QStringLiteral("IdentLabel1"), 5, QStringLiteral(" Lot"), {4440, 480, 735, 255});
-    liste(f, 3, {5160, 480, 3015, 315}, true);
+    // The lot is stored with a litter's exit event only.
+    liste(f, 3, {5160, 480, 3015, 315}, true, portee ? largeur(&FichePortee::Lot) : 0);
     plus(f, 3, {8280, 480, 255, 285});
     gris(f, 6, {8640, 480, 3015, 285});
 
@@ -170,27 +174,27 @@ void CarteSortie::construitCadre2(QWidget* s) {
     auto nb = [&](int i, const Rect& r, int longueur = 0) { return nombre(f, indexe(QStringLiteral("TextNb"), i), r, longueur); };
 
     etiquette(QStringLiteral("MvtLabel2"), 4, QStringLiteral(" Destination"), {120, 240, 1215, 255});
-    liste(f, 1, {1320, 240, 3255, 315}, true);
+    liste(f, 1, {1320, 240, 3255, 315}, true, largeur(&FicheSortie::DestinationSortie));
     plus(f, 1, {4800, 240, 255, 285});
     etiquette(QStringLiteral("MvtLabel1"), 18, QStringLiteral(" Transport"), {5400, 240, 1215, 255});
-    liste(f, 2, {6360, 240, 3135, 315}, true);
+    liste(f, 2, {6360, 240, 3135, 315}, true, largeur(&FicheSortie::Transporteur));
     plus(f, 2, {9600, 240, 255, 285});
     etiquette(QStringLiteral("MvtLabel2"), 11, QStringLiteral("Bon"), {120, 720, 1215, 255});
-    nb(9, {1320, 720, 1335, 285}, int(sizeof(FicheSortie::Bon)));
+    nb(9, {1320, 720, 1335, 285}, largeur(&FicheSortie::Bon));
     etiquette(QStringLiteral("MvtLabel1"), 19, QStringLiteral(" Véhicule"), {2880, 720, 975, 255});
-    texte(0, {3840, 720, 1215, 285}, int(sizeof(FicheSortie::Vehicule)));
+    texte(0, {3840, 720, 1215, 285}, largeur(&FicheSortie::Vehicule));
     etiquette(QStringLiteral("MvtLabel2"), 1, QStringLiteral(" Facture"), {5400, 720, 1215, 255});
-    texte(1, {6360, 720, 1095, 285}, int(sizeof(FicheSortie::Facture)));
+    texte(1, {6360, 720, 1095, 285}, largeur(&FicheSortie::Facture));
 
     etiquette(QStringLiteral("MvtLabel1"), 11, portee ? QStringLiteral(" Poids total") : QStringLiteral(" Poids"),
               {120, 1200, 1215, 255});
-    nb(1, {1320, 1200, 855, 285}, int(sizeof(FicheSortie::Poids)));
+    nb(1, {1320, 1200, 855, 285}, largeur(&FicheSortie::Poids));
     QLabel* poidsUnit = etiquette(QStringLiteral("MvtLabel1"), 12, QStringLiteral(" Poids unit"), {2880, 1200, 1335, 255});
     QLineEdit* poidsUnitaire = grise(nb(2, {4200, 1200, 855, 285}));
     etiquette(QStringLiteral("MvtLabel2"), 5, QStringLiteral(" Obs"), {5400, 1200, 975, 255});
     Controles::boiteTexte(f, QStringLiteral("RichTextBox"), {6360, 1200, 3255, 735});
     etiquette(QStringLiteral("MvtLabel1"), 13, QStringLiteral(" Prix total"), {120, 1680, 1215, 255});
-    nb(5, {1320, 1680, 855, 285}, int(sizeof(FicheSortie::PrixTotal)));
+    nb(5, {1320, 1680, 855, 285}, largeur(&FicheSortie::PrixTotal));
     QLabel* prixUnit = etiquette(QStringLiteral("MvtLabel1"), 14, QStringLiteral(" Prix unit."), {2880, 1680, 1335, 255});
     QLineEdit* prixUnitaire = grise(nb(6, {4200, 1680, 855, 285}));
     for (QWidget* w : {static_cast<QWidget*>(poidsUnit), static_cast<QWidget*>(poidsUnitaire), static_cast<QWidget*>(prixUnit),
@@ -202,12 +206,12 @@ void CarteSortie::construitCadre2(QWidget* s) {
     etiquette(QStringLiteral("MvtLabel2"), 8, QStringLiteral(" Px/Kg car"), {2880, 2160, 1455, 255})->setVisible(m_.prixKgEtiquettes);
     nb(8, {4200, 2160, 855, 285});
     etiquette(QStringLiteral("MvtLabel2"), 6, QStringLiteral(" Muscle"), {5400, 2160, 1095, 255});
-    nb(3, {6360, 2160, 375, 285}, int(sizeof(FicheSortie::Muscle)));
+    nb(3, {6360, 2160, 375, 285}, largeur(&FicheSortie::Muscle));
     place(new QPushButton(QStringLiteral("Enregistrer"), f), QStringLiteral("Command1"), {8520, 2280, 1095, 525});
     etiquette(QStringLiteral("MvtLabel2"), 10, QStringLiteral(" Note"), {120, 2640, 1335, 255});
-    texte(3, {1320, 2640, 855, 285}, int(sizeof(FicheSortie::Note)));
+    texte(3, {1320, 2640, 855, 285}, largeur(&FicheSortie::Note));
     etiquette(QStringLiteral("MvtLabel2"), 9, QStringLiteral(" Classement"), {2880, 2640, 1335, 255});
-    texte(2, {4200, 2640, 855, 285}, int(sizeof(FicheSortie::Classement)));
+    texte(2, {4200, 2640, 855, 285}, largeur(&FicheSortie::Classement));
     etiquette(QStringLiteral("MvtLabel2"), 0, QStringLiteral(" Gras"), {5400, 2640, 1095, 255});
     nb(4, {6360, 2640, 375, 285});
 
@@ -470,6 +474,8 @@ bool CarteSortie::controleSaisie() {
         Combo1(0)->setFocus();
         return false;
     }
+    // The weight and the litter's head counts.
+    if (NombreNegatif::refuse({TextNb(1), TextNb(10), TextNb(11)})) return false;
     if (MaskEdBoxDate(0)->estVide()) {
         Messages::boite(DateVide, critique);
         MaskEdBoxDate(0)->setFocus();

@@ -100,12 +100,12 @@ void FenetreReproducteurs::construire() {
     FiltreIdentifiantMasque::installe(ident, Masque);
 
     Controles::etiquette(f1, QStringLiteral("PropReproLabel1(2)"), QStringLiteral(" Race"), {3300, 900, 2400, 260});
-    Controles::liste(f1, QStringLiteral("Combo1"), {3300, 1160, 4000, 315}, true);
+    Controles::liste(f1, QStringLiteral("Combo1"), {3300, 1160, 4000, 315}, true, Controles::largeur(&FicheReproducteur::Race));
     auto* plusRace = Controles::plus(f1, QStringLiteral("Command2"), {7360, 1160, 330, 315});
     connect(plusRace, &QPushButton::clicked, this, [] { AjoutRapide::ouvre(Races); });
 
     Controles::etiquette(f1, QStringLiteral("PropReproLabel1(3)"), QStringLiteral(" Origine "), {3300, 1560, 2400, 260});
-    Controles::liste(f1, QStringLiteral("Combo2"), {3300, 1820, 4000, 315}, true);
+    Controles::liste(f1, QStringLiteral("Combo2"), {3300, 1820, 4000, 315}, true, Controles::largeur(&FicheReproducteur::Origine));
     auto* plusOrigine = Controles::plus(f1, QStringLiteral("Command3"), {7360, 1820, 330, 315});
     // The animal suppliers' window opens when the program has it.
     connect(plusOrigine, &QPushButton::clicked, this, [] { AjoutRapide::ouvre(Fournisseurs); });
@@ -116,10 +116,11 @@ void FenetreReproducteurs::construire() {
     QGroupBox* f3 = Controles::cadre(f1, QStringLiteral("Frame3"), QString(), {7800, 240, 1900, 1000});
     f3->hide();
     auto* pays = Controles::place(new QLineEdit(f3), indexe(QStringLiteral("Text1"), 1), {60, 200, 600, 300});
-    pays->setMaxLength(2);
+    pays->setMaxLength(Controles::largeur(&FicheReproducteur::CodePays));
     pays->setText(QStringLiteral("FR"));
     pays->installEventFilter(this);
     auto* national = Controles::place(new QLineEdit(f3), indexe(QStringLiteral("Text1"), 2), {60, 560, 1700, 300});
+    national->setMaxLength(Controles::largeur(&FicheReproducteur::NumeroNational));
     national->installEventFilter(this);
 
     auto* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {10200, 900, 1600, 500});

@@ -16,6 +16,7 @@
 #include "store/Module1.h"
 #include "ui/Controles.h"
 #include "ui/Echecs.h"
+#include "ui/NombreNegatif.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -207,6 +208,11 @@ void PropAnimViande::Form_Load() {
 }
 
 void PropAnimViande::Form_Unload(bool& annule) {
+    // A duration below zero is never written: the window stays open on its box.
+    if (NombreNegatif::refuse({TextInteger(0), TextInteger(1), TextInteger(2), TextInteger(10)})) {
+        annule = true;
+        return;
+    }
     // The three files in one commit: refused, none is written and the window stays open with what
     // it holds.
     Ecritures e;
@@ -323,6 +329,7 @@ void PropAnimViande::Command2_Click() {
         age->setFocus();
     };
     if (Conversions::Val(age->text()) < 1) return refuse(QStringLiteral("Veuillez renseigner l'âge"));
+    if (NombreNegatif::refuse({TextInteger(6), TextInteger(7)})) return;
     if (l->count() >= AgesMax) return refuse(QStringLiteral("Nombre maximum d'âges atteint"));
     formateAge();
     ajouteAge(l, age->text(), Conversions::Nombre(Conversions::Val(TextInteger(6)->text())),

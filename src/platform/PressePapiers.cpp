@@ -11,3 +11,12 @@ QString PressePapiers::texte() {
     const QClipboard* c = QGuiApplication::clipboard();
     return c ? c->text() : QString();
 }
+
+bool PressePapiers::selectionPossible() {
+    const QClipboard* c = QGuiApplication::clipboard();
+    return c && c->supportsSelection();
+}
+
+QString PressePapiers::texteSelection() {
+    return selectionPossible() ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString();
+}

@@ -20,6 +20,7 @@
 #include "ui/ChampMasque.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/ListesChoix.h"
+#include "ui/NombreNegatif.h"
 
 namespace {
 using Controles::indexe;
@@ -63,8 +64,8 @@ QLabel* FenetrePortee::etiquette(QWidget* parent, const QString& nom, const QStr
     return Controles::etiquette(parent, nom, texte, r, {Controles::police(8.25, true), FondEtiquette, Qt::white});
 }
 
-QComboBox* FenetrePortee::liste(QWidget* parent, int i, const Rect& r, const Rect& plus) {
-    QComboBox* c = Controles::liste(parent, indexe(QStringLiteral("Combo1"), i), r, true);
+QComboBox* FenetrePortee::liste(QWidget* parent, int i, const Rect& r, const Rect& plus, int longueur) {
+    QComboBox* c = Controles::liste(parent, indexe(QStringLiteral("Combo1"), i), r, true, longueur);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QPushButton* b = Controles::plus(parent, indexe(QStringLiteral("CommandPlus"), i), plus);
     connect(b, &QPushButton::clicked, this, [i] {
@@ -85,8 +86,8 @@ QLineEdit* FenetrePortee::nombre(QWidget* parent, int i, const Rect& r, int long
     return t;
 }
 
-QLineEdit* FenetrePortee::texte(QWidget* parent, int i, const Rect& r) {
-    auto* t = Controles::place(new QLineEdit(parent), indexe(QStringLiteral("Text"), i), r);
+QLineEdit* FenetrePortee::texte(QWidget* parent, int i, const Rect& r, int longueur) {
+    QLineEdit* t = Controles::saisie(parent, indexe(QStringLiteral("Text"), i), r, longueur);
     using namespace ConventionsSaisie;
     Regles regles;
     regles.couleurs = Couleurs::ChampActif;
@@ -134,7 +135,13 @@ void FenetrePortee::PoidsUnitaire(bool formate) {
     }
 }
 
+bool FenetrePortee::refuseNegatifs() {
+    return NombreNegatif::refuse({TextNb(1), TextNb(2), TextNb(3), TextNb(4), TextNb(5), TextNb(6), TextNb(7), TextNb(8), TextNb(9),
+                                  TextNb(10), TextNb(11), TextNb(12), TextNb(13), TextNb(14), TextNb(16)});
+}
+
 bool FenetrePortee::ControlesFiche() {
+    if (refuseNegatifs()) return false;
     const int confirmation = Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme;
     if (Conversions::Val(MaskEdBoxDate(0)->text()) == 0 &&
         Messages::boite(SansDate, confirmation, QStringLiteral("Date de Naissance")) != Messages::Oui)

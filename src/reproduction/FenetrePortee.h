@@ -60,9 +60,10 @@ protected:
     // Delete and Cancel empty it), a remarks box, a date box with its calendar button, a grey box.
     static QGroupBox* cadre(QWidget* parent, const QString& nom, const QString& titre, const Rect& r);
     static QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const Rect& r);
-    QComboBox* liste(QWidget* parent, int i, const Rect& r, const Rect& plus);
+    // The boxes and lists take at most `longueur` characters, the width of the member they feed.
+    QComboBox* liste(QWidget* parent, int i, const Rect& r, const Rect& plus, int longueur);
     QLineEdit* nombre(QWidget* parent, int i, const Rect& r, int longueur);
-    QLineEdit* texte(QWidget* parent, int i, const Rect& r);
+    QLineEdit* texte(QWidget* parent, int i, const Rect& r, int longueur);
     static QLineEdit* compteur(QWidget* parent, int i, const Rect& r);
     static QTextEdit* remarques(QWidget* parent, int i, const Rect& r);
     ChampDateMasque* date(QWidget* parent, int i, const Rect& r, const Rect& bouton);
@@ -78,8 +79,11 @@ protected:
     // `formate` the total is written back "#0.00" too.
     void PoidsUnitaire(bool formate);
 
-    // The checks of the litter's sheet before a save: a missing birth date or total weight is
-    // confirmed (Yes goes on), a missing type or category refused. False when the save stops.
+    // A count or weight of the litter or of its events below zero: refused with a message; true then.
+    bool refuseNegatifs();
+    // The checks of the litter's sheet before a save: a count or weight below zero refused, a missing
+    // birth date or total weight confirmed (Yes goes on), a missing type or category refused. False
+    // when the save stops.
     bool ControlesFiche();
 
     // The breeds, the default breed chosen.

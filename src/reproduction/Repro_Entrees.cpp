@@ -19,6 +19,7 @@
 #include "store/EnregistrementPortee.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
+#include "store/FichePortee.h"
 #include "store/FicheRepro.h"
 #include "store/FicheReproducteur.h"
 #include "store/FicheTiers.h"
@@ -37,6 +38,7 @@
 
 namespace {
 using Controles::indexe;
+using Controles::largeur;
 using namespace ListesChoix;
 const QColor Fond(5, 40, 80);
 
@@ -87,7 +89,7 @@ void Repro_Entrees::construire() {
     etiquette(f0, QStringLiteral("Label3(1)"), QStringLiteral(" N° Portée"), {3480, 300, 1095, 255});
     Controles::grise(nombre(f0, 0, {4560, 300, 495, 285}, 3));
     etiquette(f0, QStringLiteral("Label3(2)"), QStringLiteral(" Race"), {5280, 300, 735, 255});
-    liste(f0, 1, {6000, 300, 2895, 315}, {8940, 300, 255, 285});
+    liste(f0, 1, {6000, 300, 2895, 315}, {8940, 300, 255, 285}, largeur(&FicheIdentite::Race));
     const char16_t* const comptes[] = {u" Nés vivants", u" Mâles", u" Femelles", u" Momifiés", u" Morts-nés"};
     for (int k = 0; k < 5; ++k) {
         const int x = 120 + k * 1860;
@@ -104,7 +106,7 @@ void Repro_Entrees::construire() {
     etiquette(f1, QStringLiteral("Label5(1)"), QStringLiteral(" Heure"), {2760, 360, 735, 255});
     Controles::place(new ChampHeureMasque(f1), QStringLiteral("MaskEdBoxHeure"), {3480, 360, 615, 285});
     etiquette(f1, QStringLiteral("Label5(2)"), QStringLiteral(" Intervenant"), {120, 840, 1215, 255});
-    liste(f1, 3, {1320, 840, 2775, 315}, {4140, 840, 255, 285});
+    liste(f1, 3, {1320, 840, 2775, 315}, {4140, 840, 255, 285}, largeur(&FicheIdentite::InterventionNaissance));
     etiquette(f1, QStringLiteral("Label5(3)"), QStringLiteral(" Obs"), {120, 1320, 735, 255});
     remarques(f1, 0, {960, 1320, 3435, 1695});
     etiquette(f1, QStringLiteral("Label5(4)"), QStringLiteral(" Poids tot."), {120, 3240, 1095, 255});
@@ -114,14 +116,14 @@ void Repro_Entrees::construire() {
 
     QGroupBox* f2 = cadre(s, QStringLiteral("XFrame(2)"), QString(), {4800, 1320, 4740, 4035});
     etiquette(f2, QStringLiteral("Label6(0)"), QStringLiteral(" Type"), {120, 240, 1215, 255});
-    liste(f2, 2, {1320, 240, 2895, 315}, {4320, 240, 255, 285});
+    liste(f2, 2, {1320, 240, 2895, 315}, {4320, 240, 255, 285}, largeur(&FicheIdentite::TypeEntree));
     etiquette(f2, QStringLiteral("Label6(1)"), QStringLiteral(" Catégorie"), {120, 720, 1215, 255});
-    liste(f2, 4, {1320, 720, 2895, 315}, {4320, 720, 255, 285});
+    liste(f2, 4, {1320, 720, 2895, 315}, {4320, 720, 255, 285}, largeur(&FicheIdentite::Categorie));
     etiquette(f2, QStringLiteral("Label6(2)"), QStringLiteral(" Lot d'appartenance"), {120, 1200, 2055, 255});
-    liste(f2, 5, {120, 1500, 4095, 315}, {4320, 1500, 255, 285});
+    liste(f2, 5, {120, 1500, 4095, 315}, {4320, 1500, 255, 285}, largeur(&FicheIdentite::Lot));
     etiquette(f2, QStringLiteral("Label6(3)"), QStringLiteral(" Site - Bâtiment - Place"), {120, 1920, 2415, 255});
-    Controles::grise(texte(f2, 2, {120, 2220, 4455, 285}));
-    Controles::grise(texte(f2, 1, {120, 2220, 4455, 285}))->hide();
+    Controles::grise(texte(f2, 2, {120, 2220, 4455, 285}, largeur(&FicheIdentite::SiteBatiment)));
+    Controles::grise(texte(f2, 1, {120, 2220, 4455, 285}, largeur(&FicheIdentite::Localisation)))->hide();
     etiquette(f2, QStringLiteral("Label6(4)"), QStringLiteral(" Du"), {120, 2640, 735, 255});
     date(f2, 1, {960, 2640, 1215, 285}, {2220, 2640, 375, 285});
     etiquette(f2, QStringLiteral("Label6(5)"), QStringLiteral(" Obs"), {120, 3060, 735, 255});
@@ -148,7 +150,7 @@ void Repro_Entrees::construire() {
     date(adoption, 3, {120, 240, 1215, 285}, {1380, 240, 375, 285});
     nombre(adoption, 10, {120, 600, 495, 285}, 2);
     nombre(adoption, 11, {720, 600, 495, 285}, 2);
-    liste(adoption, 6, {1320, 600, 1200, 315}, {2580, 600, 255, 285});
+    liste(adoption, 6, {1320, 600, 1200, 315}, {2580, 600, 255, 285}, largeur(&FichePortee::Lot));
     remarques(adoption, 3, {120, 960, 2700, 400});
     QGroupBox* sevrage = cadre(s, QStringLiteral("XFrame(5)"), QStringLiteral("Sevrage"), {6360, 9200, 3000, 1500});
     date(sevrage, 4, {120, 240, 1215, 285}, {1380, 240, 375, 285});

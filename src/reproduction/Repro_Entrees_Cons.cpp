@@ -10,6 +10,8 @@
 #include <QTextEdit>
 
 #include "reproduction/Repro_Entrees_ConsInterne.h"
+#include "store/FicheIdentite.h"
+#include "store/FichePortee.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/ChampHeureMasque.h"
@@ -25,6 +27,7 @@
 
 namespace {
 using Controles::indexe;
+using Controles::largeur;
 using Repro_Entrees_ConsInterne::Fond;
 }  // namespace
 
@@ -53,7 +56,7 @@ void Repro_Entrees_Cons::construire() {
     etiquette(f0, QStringLiteral("Label3(1)"), QStringLiteral(" Bande"), {3120, 240, 735, 255});
     Controles::nombre(f0, QStringLiteral("TextNb(0)"), {3840, 240, 495, 285}, 3)->setReadOnly(true);
     etiquette(f0, QStringLiteral("Label3(2)"), QStringLiteral(" Race"), {4440, 240, 615, 255});
-    liste(f0, 1, {5040, 240, 2295, 315}, {7380, 240, 255, 285});
+    liste(f0, 1, {5040, 240, 2295, 315}, {7380, 240, 255, 285}, largeur(&FicheIdentite::Race));
     const char16_t* const comptes[] = {u" Nés vivants", u" Mâles", u" Femelles", u" Momifiés", u" Morts-nés"};
     for (int k = 0; k < 5; ++k) {
         const int x = 120 + k * 1530;
@@ -69,13 +72,14 @@ void Repro_Entrees_Cons::construire() {
     etiquette(f1, QStringLiteral("Label5(1)"), QStringLiteral(" Heure"), {2400, 300, 615, 255});
     Controles::place(new ChampHeureMasque(f1), QStringLiteral("MaskEdBoxHeure"), {3060, 300, 615, 285});
     etiquette(f1, QStringLiteral("Label5(2)"), QStringLiteral(" Intervenant"), {120, 720, 1095, 255});
-    liste(f1, 3, {1200, 720, 2175, 315}, {3420, 720, 255, 285});
+    liste(f1, 3, {1200, 720, 2175, 315}, {3420, 720, 255, 285}, largeur(&FicheIdentite::InterventionNaissance));
     etiquette(f1, QStringLiteral("Label5(3)"), QStringLiteral(" Obs"), {120, 1140, 615, 255});
     remarques(f1, 0, {720, 1140, 2955, 1095});
     etiquette(f1, QStringLiteral("Label5(4)"), QStringLiteral(" Poids tot."), {120, 2400, 975, 255});
-    nombre(f1, 6, {1080, 2400, 855, 285}, 0);
+    // The total weight shows the nine characters of the litter's summary ("000000.00").
+    nombre(f1, 6, {1080, 2400, 855, 285}, 9);
     etiquette(f1, QStringLiteral("Label5(5)"), QStringLiteral(" Poids unit."), {1920, 2400, 1095, 255});
-    nombre(f1, 7, {3000, 2400, 675, 285}, 0);
+    nombre(f1, 7, {3000, 2400, 675, 285}, largeur(&FicheIdentite::PoidsNaissance));
 
     // The purchase of a litter bought in, over the birth frame.
     QGroupBox* mvt = cadre(s, QStringLiteral("MvtFrame"), QStringLiteral("Entrée"), {120, 1140, 3840, 2880});
@@ -83,22 +87,27 @@ void Repro_Entrees_Cons::construire() {
     date(mvt, 5, {720, 240, 1215, 285}, {1980, 240, 375, 285});
     controle<QPushButton>(QStringLiteral("CommandDate(5)"))->hide();
     etiquette(mvt, QStringLiteral("MvtLabel2(1)"), QStringLiteral(" Origine achat"), {120, 600, 1335, 255});
-    liste(mvt, 0, {1440, 600, 1935, 315}, {3420, 600, 255, 285});
+    liste(mvt, 0, {1440, 600, 1935, 315}, {3420, 600, 255, 285}, largeur(&FicheIdentite::OrigineAchat));
     etiquette(mvt, QStringLiteral("MvtLabel2(2)"), QStringLiteral(" Transporteur"), {120, 960, 1335, 255});
-    liste(mvt, 7, {1440, 960, 1935, 315}, {3420, 960, 255, 285});
+    liste(mvt, 7, {1440, 960, 1935, 315}, {3420, 960, 255, 285}, largeur(&FicheIdentite::Transporteur));
     etiquette(mvt, QStringLiteral("MvtLabel2(3)"), QStringLiteral(" Véhicule"), {120, 1320, 975, 255});
-    texte(mvt, 6, {1080, 1320, 855, 285});
+    texte(mvt, 6, {1080, 1320, 855, 285}, largeur(&FicheIdentite::Vehicule));
     etiquette(mvt, QStringLiteral("MvtLabel2(4)"), QStringLiteral(" Facture"), {1980, 1320, 855, 255});
-    texte(mvt, 5, {2820, 1320, 855, 285});
+    texte(mvt, 5, {2820, 1320, 855, 285}, largeur(&FicheIdentite::Facture));
+    // The head count shows the born alive; the weights and prices feed the purchase's members.
     const struct {
         int i;
         const char16_t* texte;
         int x, y;
-    } achats[] = {{15, u" Nb animaux", 120, 1680}, {14, u" Poids tot.", 1980, 1680}, {16, u" Poids unit.", 120, 2040},
-                  {17, u" Prix tot.", 1980, 2040}, {18, u" Prix unit.", 120, 2400}};
+        int longueur;
+    } achats[] = {{15, u" Nb animaux", 120, 1680, 0},
+                  {14, u" Poids tot.", 1980, 1680, largeur(&FicheIdentite::Poids)},
+                  {16, u" Poids unit.", 120, 2040, largeur(&FicheIdentite::PoidsUnitaire)},
+                  {17, u" Prix tot.", 1980, 2040, largeur(&FicheIdentite::Prix)},
+                  {18, u" Prix unit.", 120, 2400, largeur(&FicheIdentite::PrixUnitaire)}};
     for (const auto& a : achats) {
         etiquette(mvt, indexe(QStringLiteral("MvtLabel3"), a.i), QString::fromUtf16(a.texte), {a.x, a.y, 1095, 255});
-        nombre(mvt, a.i, {a.x + 1080, a.y, 675, 285}, 0);
+        nombre(mvt, a.i, {a.x + 1080, a.y, 675, 285}, a.longueur);
     }
     etiquette(mvt, QStringLiteral("MvtLabel2(5)"), QStringLiteral(" Observation"), {1980, 2400, 1095, 255});
     remarques(mvt, 6, {3060, 2400, 615, 375});
@@ -106,14 +115,14 @@ void Repro_Entrees_Cons::construire() {
 
     QGroupBox* f2 = cadre(s, QStringLiteral("Frame(2)"), QString(), {4080, 1140, 3840, 2880});
     etiquette(f2, QStringLiteral("Label6(0)"), QStringLiteral(" Type"), {120, 240, 1095, 255});
-    liste(f2, 2, {1200, 240, 2175, 315}, {3420, 240, 255, 285});
+    liste(f2, 2, {1200, 240, 2175, 315}, {3420, 240, 255, 285}, largeur(&FicheIdentite::TypeEntree));
     etiquette(f2, QStringLiteral("Label6(1)"), QStringLiteral(" Catégorie"), {120, 600, 1095, 255});
-    liste(f2, 4, {1200, 600, 2175, 315}, {3420, 600, 255, 285});
+    liste(f2, 4, {1200, 600, 2175, 315}, {3420, 600, 255, 285}, largeur(&FicheIdentite::Categorie));
     etiquette(f2, QStringLiteral("Label6(2)"), QStringLiteral(" Lot d'appartenance"), {120, 960, 1935, 255});
-    liste(f2, 5, {120, 1260, 3255, 315}, {3420, 1260, 255, 285});
+    liste(f2, 5, {120, 1260, 3255, 315}, {3420, 1260, 255, 285}, largeur(&FicheIdentite::Lot));
     etiquette(f2, QStringLiteral("Label6(3)"), QStringLiteral(" Site - Bâtiment - Place"), {120, 1620, 2295, 255});
-    texte(f2, 1, {120, 1920, 1095, 285});
-    texte(f2, 2, {1260, 1920, 2415, 285});
+    texte(f2, 1, {120, 1920, 1095, 285}, largeur(&FicheIdentite::Localisation));
+    texte(f2, 2, {1260, 1920, 2415, 285}, largeur(&FicheIdentite::SiteBatiment));
     etiquette(f2, QStringLiteral("Label6(4)"), QStringLiteral(" Du"), {120, 2280, 495, 255});
     date(f2, 1, {600, 2280, 1215, 285}, {1860, 2280, 375, 285});
     etiquette(f2, QStringLiteral("Label6(5)"), QStringLiteral(" Obs"), {2280, 2280, 495, 255});
@@ -213,8 +222,8 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
     etiquette(adoption, QStringLiteral("MvtLabel1(2)"), QStringLiteral("Fem."), {1320, 660, 495, 255});
     nombre(adoption, 11, {1800, 660, 450, 285}, 3);
     etiquette(adoption, QStringLiteral("MvtLabel1(5)"), QStringLiteral(" Destination"), {120, 1020, 1095, 255});
-    liste(adoption, 6, {1200, 1020, 2175, 315}, {3420, 1020, 255, 285});
-    texte(adoption, 3, {1200, 1380, 2475, 285});
+    liste(adoption, 6, {1200, 1020, 2175, 315}, {3420, 1020, 255, 285}, largeur(&FichePortee::Lot));
+    texte(adoption, 3, {1200, 1380, 2475, 285}, largeur(&FichePortee::SiteBatiment));
     // One line of remark fits below the site, within the frame: the label on the box's row, the
     // box's text close to its edges.
     etiquette(adoption, QStringLiteral("MvtLabel1(3)"), QStringLiteral(" Obs"), {120, 1680, 615, 255});
@@ -232,14 +241,14 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
 
     QGroupBox* lot = cadre(s, QStringLiteral("Frame(6)"), QString(), {11400, 3180, 3480, 2880});
     etiquette(lot, QStringLiteral("Sev2Label(0)"), QStringLiteral(" Type"), {120, 240, 975, 255});
-    liste(lot, 12, {1080, 240, 1935, 315}, {3060, 240, 255, 285});
+    liste(lot, 12, {1080, 240, 1935, 315}, {3060, 240, 255, 285}, largeur(&FichePortee::Type));
     etiquette(lot, QStringLiteral("Sev2Label(1)"), QStringLiteral(" Catégorie"), {120, 600, 975, 255});
-    liste(lot, 14, {1080, 600, 1935, 315}, {3060, 600, 255, 285});
+    liste(lot, 14, {1080, 600, 1935, 315}, {3060, 600, 255, 285}, largeur(&FichePortee::Categorie));
     etiquette(lot, QStringLiteral("Sev2Label(2)"), QStringLiteral(" Lot d'appartenance"), {120, 960, 1935, 255});
-    liste(lot, 15, {120, 1260, 2895, 315}, {3060, 1260, 255, 285});
+    liste(lot, 15, {120, 1260, 2895, 315}, {3060, 1260, 255, 285}, largeur(&FichePortee::Lot));
     etiquette(lot, QStringLiteral("Sev2Label(3)"), QStringLiteral(" Site - Bâtiment - Place"), {120, 1620, 2295, 255});
-    texte(lot, 11, {120, 1920, 1095, 285});
-    texte(lot, 12, {1260, 1920, 2055, 285});
+    texte(lot, 11, {120, 1920, 1095, 285}, largeur(&FichePortee::Localisation));
+    texte(lot, 12, {1260, 1920, 2055, 285}, largeur(&FichePortee::SiteBatiment));
     auto* pesee = Controles::bouton(lot, QStringLiteral("Command4"), QStringLiteral("Pesée/Sevrage"), {1680, 2400, 1635, 435});
     connect(pesee, &QPushButton::clicked, this, &Repro_Entrees_Cons::Command4_Click);
     lot->hide();

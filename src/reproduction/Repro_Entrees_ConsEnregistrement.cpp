@@ -180,7 +180,7 @@ void Repro_Entrees_Cons::Command1_Click() {
 }
 
 void Repro_Entrees_Cons::Command2_Click() {
-    if (numEvenement_ == 0) return;
+    if (numEvenement_ == 0 || refuseNegatifs()) return;
     const QString naissance = MaskEdBoxDate(0)->text();
     Effectifs e = effectifs();
     Genre g = Genre::Sevrage;

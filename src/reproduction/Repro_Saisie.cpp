@@ -16,6 +16,7 @@
 #include "reproduction/Repro_ListeTaureaux.h"
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
+#include "store/FicheRepro.h"
 #include "store/Module1.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
@@ -125,7 +126,7 @@ void FenetreSaisieRepro::construire() {
     boite(s, 2, {720, consultation_ ? 360 : 480, 1300, 285}, false)->hide();
 
     Controles::etiquette(cadre, QStringLiteral("Label2"), QStringLiteral(" Intervenant"), {5040, 1560, 1095, 255}, etiquettes);
-    Controles::liste(cadre, indexe(QStringLiteral("Combo1"), 0), {6120, 1560, 3015, 315}, true);
+    Controles::liste(cadre, indexe(QStringLiteral("Combo1"), 0), {6120, 1560, 3015, 315}, true, Controles::largeur(&FicheRepro::Intervenant));
     QPushButton* plus = Controles::plus(cadre, indexe(QStringLiteral("CommandPlus"), 0), {9240, 1560, 255, 285});
     connect(plus, &QPushButton::clicked, this, [] { OuvreListeVeterinaires(); });
     Controles::etiquette(cadre, QStringLiteral("Repro_SaisieLabel7"), QStringLiteral(" Obs."), {5040, 2040, 735, 255}, etiquettes);

@@ -56,6 +56,10 @@ private:
 };
 
 namespace {
+// The lists of an ancestor's slot stop at its members: its identification and its name.
+constexpr int LargeurNumero = Controles::largeur(&Ancetre::NumIdentification);
+constexpr int LargeurNom = Controles::largeur(&Ancetre::Nom);
+
 // The cards' tree. Slot j's frame inside the tree frame: parents in column 1, grandparents in
 // column 2, great-grandparents in column 3; each pair level with the frame it belongs to.
 Controles::Rect rectCase(int j) {
@@ -160,7 +164,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
         auto* coche = Controles::option<QCheckBox>(f, indexe(QStringLiteral("CheckInscr"), i),
                                                    plan_.inscriptionLegendee(j) ? QStringLiteral("Inscr") : QString(), plan_.inscription(j));
         inscriptions_.push_back(coche);
-        QComboBox* c = Controles::liste(f, indexe(QStringLiteral("Combo"), i), plan_.numero(j), true);
+        QComboBox* c = Controles::liste(f, indexe(QStringLiteral("Combo"), i), plan_.numero(j), true, LargeurNumero);
         // Sized by the design, never by its items: a list can hold 32,767 cards.
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setModel(estMere(i) ? meres_ : peres_);
@@ -176,7 +180,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
         combos_.push_back(c);
         if (nomsListes()) {
             // The same cards, their identifications in the model's second column.
-            QComboBox* n = Controles::liste(f, indexe(QStringLiteral("Combo"), i + 1), plan_.nom(j), true);
+            QComboBox* n = Controles::liste(f, indexe(QStringLiteral("Combo"), i + 1), plan_.nom(j), true, LargeurNom);
             n->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             n->setModel(estMere(i) ? meres_ : peres_);
             n->setModelColumn(1);
@@ -186,7 +190,7 @@ ArbreGenealogique::ArbreGenealogique(QWidget* cadre, QWidget* surface, const Pla
             surChoix(n, this, [this, i](int p) { choisitAscendant(i + 1, p); });
             combos_.push_back(n);
         } else {
-            combos_.push_back(Controles::liste(noms, indexe(QStringLiteral("Combo"), i + 1), {0, 0, 300, 300}, true));
+            combos_.push_back(Controles::liste(noms, indexe(QStringLiteral("Combo"), i + 1), {0, 0, 300, 300}, true, LargeurNom));
         }
     }
     if (plan_.traits) {

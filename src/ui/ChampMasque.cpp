@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -133,37 +134,41 @@ void ChampMasque::applique(const QString& texte, int curseur) {
     setCursorPosition(curseur);
 }
 
-bool ChampMasque::tape(QChar c) {
-    if (regle_) c = regle_(c);
-    if (c.isNull()) return false;
+ChampMasque::Pose ChampMasque::pose(Edition& e, QChar c) const {
     const int n = int(cases_.size());
-    const int debut = debutSelection();
-    const int fin = finSelection();
-    int q = debut;
+    int q = e.debut;
     while (q < n && estFixe(q)) ++q;
     if (q < n && accepte(q, c)) {
-        QString t = text();
-        for (int i = debut; i < fin; ++i)
-            if (!estFixe(i)) t[i] = Invite;
-        t[q] = c;
+        for (int i = e.debut; i < e.fin; ++i)
+            if (!estFixe(i)) e.texte[i] = Invite;
+        e.texte[q] = c;
         int curseur = q + 1;
         while (curseur < n && estFixe(curseur)) ++curseur;
-        applique(t, curseur);
-        return true;
+        e.debut = e.fin = curseur;
+        return Pose::Posee;
     }
-    if (hasSelectedText()) return false;
+    if (e.debut != e.fin) return Pose::Refusee;
     // A fixed character typed: taken as already there when the caret has just stepped over it,
     // otherwise the caret goes past the next fixed character when it is that one.
-    if (debut > 0 && estFixe(debut - 1) && cases_[debut - 1].fixe == c) return true;
-    int r = debut;
+    if (e.debut > 0 && estFixe(e.debut - 1) && cases_[e.debut - 1].fixe == c) return Pose::Posee;
+    int r = e.debut;
     while (r < n && !estFixe(r)) ++r;
     if (r < n && cases_[r].fixe == c) {
         int curseur = r + 1;
         while (curseur < n && estFixe(curseur)) ++curseur;
-        setCursorPosition(curseur);
-        return true;
+        e.debut = e.fin = curseur;
+        return Pose::Posee;
     }
-    return false;
+    return q < n ? Pose::Refusee : Pose::Pleine;
+}
+
+bool ChampMasque::tape(QChar c) {
+    if (regle_) c = regle_(c);
+    if (c.isNull()) return false;
+    Edition e{text(), debutSelection(), finSelection()};
+    if (pose(e, c) != Pose::Posee) return false;
+    applique(e.texte, e.debut);
+    return true;
 }
 
 void ChampMasque::effaceSelection() {
@@ -204,9 +209,22 @@ void ChampMasque::coupe() {
 
 void ChampMasque::colle() {
     if (cases_.empty()) return paste();
-    const QString texte = PressePapiers::texte();
-    for (const QChar c : texte)
-        if (!tape(c)) break;
+    colle(PressePapiers::texte());
+}
+
+void ChampMasque::colle(const QString& texte) {
+    if (texte.isEmpty()) return;
+    Edition e{text(), debutSelection(), finSelection()};
+    for (QChar c : texte) {
+        if (regle_) c = regle_(c);
+        const Pose p = c.isNull() ? Pose::Refusee : pose(e, c);
+        if (p == Pose::Pleine) break;
+        if (p == Pose::Refusee) {
+            Messages::bip();
+            return;
+        }
+    }
+    applique(e.texte, e.debut);
 }
 
 void ChampMasque::keyPressEvent(QKeyEvent* e) {
@@ -240,6 +258,15 @@ void ChampMasque::keyPressEvent(QKeyEvent* e) {
     // Caret moves, selection, copy, Enter and Tab: the plain box's handling.
     e->ignore();
     QLineEdit::keyPressEvent(e);
+}
+
+// The middle button pastes the system's selection as the keys would type it.
+void ChampMasque::mouseReleaseEvent(QMouseEvent* e) {
+    if (cases_.empty() || e->button() != Qt::MiddleButton || isReadOnly() || !PressePapiers::selectionPossible())
+        return QLineEdit::mouseReleaseEvent(e);
+    e->accept();
+    deselect();
+    colle(PressePapiers::texteSelection());
 }
 
 void ChampMasque::inputMethodEvent(QInputMethodEvent* e) {

@@ -57,8 +57,9 @@ public:
 
     // The pop-up menu of the box (copy, cut, paste and delete keeping to the mask). The caller owns it.
     QMenu* menuContextuel();
-    // Types the clipboard's text at the caret, up to its first character the box's rule or its mask
-    // refuses.
+    // Types the clipboard's text at the caret as the keys would, or nothing at all, with a beep, when
+    // the box's rule or its mask refuses one of its characters; what goes past the mask's end is left
+    // out, as typed characters are.
     void colle();
 
 signals:
@@ -75,6 +76,7 @@ protected:
     static int chiffresEnTete(const QString& texte, int debut, int longueur);
 
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -87,10 +89,23 @@ private:
         QChar fixe;
     };
 
+    // A text being edited: the selection [debut, fin), the caret at `debut` when they are equal.
+    struct Edition {
+        QString texte;
+        int debut;
+        int fin;
+    };
+    enum class Pose { Posee, Refusee, Pleine };
+
     bool estFixe(int i) const { return cases_[i].genre == Case::Fixe; }
     bool accepte(int i, QChar c) const;
+    // A typed character (the box's rule already applied) placed at the caret, or over the selection;
+    // Pleine when no placeholder is left after the caret.
+    Pose pose(Edition& e, QChar c) const;
     // Typed character at the caret (or over the selection); false when refused.
     bool tape(QChar c);
+    // The text typed as the keys would type it, or nothing when a character is refused.
+    void colle(const QString& texte);
     void effaceArriere();
     void effaceAvant();
     void effaceSelection();

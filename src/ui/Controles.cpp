@@ -65,10 +65,18 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
     return l;
 }
 
-QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable) {
+void borne(QWidget* boite, int longueur) {
+    if (longueur <= 0) return;
+    auto* t = qobject_cast<QLineEdit*>(boite);
+    if (auto* c = qobject_cast<QComboBox*>(boite)) t = c->lineEdit();
+    if (t) t->setMaxLength(longueur);
+}
+
+QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable, int longueur) {
     auto* c = place(new ListeDeroulante(parent), nom, r);
     c->setEditable(saisissable);
     c->setInsertPolicy(QComboBox::NoInsert);
+    borne(c, longueur);
     return c;
 }
 
@@ -85,7 +93,7 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
 
 QLineEdit* saisie(QWidget* parent, const QString& nom, const Rect& r, int longueur) {
     auto* t = place(new QLineEdit(parent), nom, r);
-    if (longueur > 0) t->setMaxLength(longueur);
+    borne(t, longueur);
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "store/Texte.h"
 #include "ui/Twips.h"
 
 class CadreCalendrier;
@@ -66,8 +67,20 @@ T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect&
     applique(o, a);
     return o;
 }
-// A choice list: editable (the user may type a text of his own) or fixed; typing never inserts an item.
-QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable);
+// The width of a text member of a record format, what a box bound to it holds:
+// `largeur(&FicheMedic::Cout)` is 10.
+template <class Fiche, int N>
+constexpr int largeur(Texte<N> Fiche::*) {
+    return N;
+}
+// Stops a one-line box, or the edit line of an editable list, at `longueur` characters (0 leaves it
+// as it is): typed, pasted and dropped characters beyond are not taken, and a text set by program
+// shows what the field keeps of it.
+void borne(QWidget* boite, int longueur);
+
+// A choice list: editable (the user may type a text of his own, at most `longueur` characters when
+// given) or fixed; typing never inserts an item.
+QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable, int longueur = 0);
 // A list box of stored labels: it scrolls down only, and its items keep their trailing blanks.
 QListWidget* listeLibelles(QWidget* parent, const QString& nom, const Rect& r);
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const Rect& r);

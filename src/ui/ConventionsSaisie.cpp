@@ -1,13 +1,21 @@
 #include "ui/ConventionsSaisie.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
 #include "platform/Messages.h"
+#include "platform/PressePapiers.h"
 #include "store/Conversions.h"
 
 namespace ConventionsSaisie {
@@ -54,6 +62,36 @@ void EnvoieTabulation() {
     });
 }
 
+QChar caractereAdmis(Filtre filtre, QChar c) {
+    const bool chiffre = c >= u'0' && c <= u'9';
+    switch (filtre) {
+        case Filtre::Aucun: return c;
+        case Filtre::CodeNumerique: return chiffre ? c : QChar();
+        case Filtre::Decimal: return chiffre || c == u'.' ? c : c == u',' ? QChar(u'.') : QChar();
+        case Filtre::Telephone: return chiffre || c == u' ' ? c : QChar();
+        case Filtre::Surface: return chiffre || c == u'.' || c == u' ' ? c : c == u',' ? QChar(u'.') : QChar();
+        case Filtre::CodeLettre:
+            if (c >= u'a' && c <= u'z') return QChar(c.unicode() - 32);
+            return c >= u'A' && c <= u'Z' ? c : QChar();
+    }
+    return {};
+}
+
+bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle) {
+    QString place;
+    place.reserve(texte.size());
+    for (const QChar c : texte) {
+        const QChar admis = regle(c);
+        if (admis.isNull()) {
+            Messages::bip();
+            return false;
+        }
+        place += admis;
+    }
+    boite->insert(place);
+    return true;
+}
+
 namespace {
 QString texte(const QWidget* champ) {
     return champ->property("text").toString();
@@ -68,6 +106,7 @@ public:
 
     bool eventFilter(QObject* objet, QEvent* e) override {
         if (objet != champ_ || remplacement_) return false;
+        if (collage(e)) return true;
         switch (e->type()) {
             case QEvent::FocusIn:
                 if (r_.couleurs != Couleurs::Aucune) ColoreTexteFocus(champ_, true);
@@ -129,32 +168,64 @@ private:
             }
             return r_.filtre != Filtre::Aucun || r_.toucheBas != ToucheBas::Aucune;
         }
-        const bool chiffre = c >= '0' && c <= '9';
-        switch (r_.filtre) {
-            case Filtre::Aucun: return false;
-            case Filtre::CodeNumerique:
-                if (chiffre) return false;
-                vide(r_.aVider ? r_.aVider : champ_);
-                return true;
-            case Filtre::Decimal:
-                if (chiffre || c == '.') return false;
-                if (c == ',') {
-                    remplace(k, QStringLiteral("."));
-                    return true;
-                }
-                vide(r_.aVider ? r_.aVider : champ_);
-                return true;
-            case Filtre::Telephone: return !(chiffre || c == ' ' || c == 8);
-            case Filtre::Surface:
-                if (chiffre || c == '.' || c == ' ' || c == 8) return false;
-                if (c == ',') remplace(k, QStringLiteral("."));
-                return true;
-            case Filtre::CodeLettre:
-                if (c == 8 || (c >= 'A' && c <= 'Z')) return false;
-                if (c >= 'a' && c <= 'z') remplace(k, QString(QChar(c - 32)));
-                return true;
+        if (r_.filtre == Filtre::Aucun) return false;
+        // Backspace erases in the filters that keep the field's text on a refusal.
+        const bool garde = r_.filtre == Filtre::Telephone || r_.filtre == Filtre::Surface || r_.filtre == Filtre::CodeLettre;
+        if (c == 8 && garde) return false;
+        const QChar tape{char16_t(c)};
+        const QChar admis = c == 8 ? QChar() : caractereAdmis(r_.filtre, tape);
+        if (admis == tape) return false;
+        if (!admis.isNull()) {
+            remplace(k, QString(admis));
+            return true;
         }
-        return false;
+        // Refused: the digit filters empty the field, the others drop the character.
+        if (!garde) vide(r_.aVider ? r_.aVider : champ_);
+        return true;
+    }
+
+    // A paste into a box with a key filter, by any of its ways: its text through the filter, here.
+    bool collage(QEvent* e) {
+        auto* boite = qobject_cast<QLineEdit*>(champ_);
+        if (!boite || boite->isReadOnly() || r_.filtre == Filtre::Aucun) return false;
+        const Filtre filtre = r_.filtre;
+        auto regle = [filtre](QChar c) { return caractereAdmis(filtre, c); };
+        switch (e->type()) {
+            case QEvent::KeyPress:
+                if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) return false;
+                colle(boite, PressePapiers::texte(), regle);
+                return true;
+            case QEvent::MouseButtonRelease:
+                // The selection that the middle button pastes, where the system has one.
+                if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton || !PressePapiers::selectionPossible()) return false;
+                boite->deselect();
+                colle(boite, PressePapiers::texteSelection(), regle);
+                return true;
+            case QEvent::ContextMenu: {
+                // The box's own menu, its "Paste" (the action tied to the box's paste) going through
+                // the filter.
+                QMenu* menu = boite->createStandardContextMenu();
+                for (QAction* a : menu->actions()) {
+                    if (!QObject::disconnect(a, &QAction::triggered, boite, &QLineEdit::paste) &&
+                        !QObject::disconnect(a, SIGNAL(triggered()), boite, SLOT(paste())))
+                        continue;
+                    QObject::connect(a, &QAction::triggered, boite, [boite, regle] { colle(boite, PressePapiers::texte(), regle); });
+                }
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* d = static_cast<QDropEvent*>(e);
+                if (!d->mimeData()->hasText()) return false;
+                boite->deselect();
+                boite->setCursorPosition(boite->cursorPositionAt(d->position().toPoint()));
+                if (colle(boite, d->mimeData()->text(), regle)) d->acceptProposedAction();
+                else d->ignore();
+                return true;
+            }
+            default: return false;
+        }
     }
 
     // The field receives another character in place of the one typed.

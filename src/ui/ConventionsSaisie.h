@@ -7,6 +7,10 @@
 // Backspace 8, Delete 46, Cancel 3) and a character step that may refuse, replace or let the
 // character through. Enter moves on by a queued Tab, handled after the current event and those
 // already queued, from wherever the focus stands by then.
+//
+// A paste into a field with a key filter (Ctrl+V, Shift+Insert, the pop-up menu's "Paste", the
+// middle button's selection, a drop) goes through the same filter, character by character, or is
+// refused whole: the field never holds a character its keys would not have put there.
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
@@ -14,6 +18,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QLineEdit;
 
 // Focus colours of a text box: white on dark blue with the focus, black on white without it.
 inline void ColoreTexteFocus(QWidget* champ, bool focus) {
@@ -97,5 +102,15 @@ struct Regles {
 
 // Binds the conventions to a field (an event filter owned by the field).
 void installe(QWidget* champ, const Regles& regles);
+
+// The character a filter places for one typed or pasted: the character itself, the point of a comma
+// (Decimal, Surface), the capital of a small letter (CodeLettre); a null character for one it
+// refuses. Every character passes Aucun.
+QChar caractereAdmis(Filtre filtre, QChar c);
+
+// Pastes a text at the caret of a one-line box (over its selection) as its keys would type it: each
+// character through `regle` (a null character: refused), or nothing at all, with a beep, when one is
+// refused. The box's width cuts what does not fit, as it stops typed characters. False when refused.
+bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle);
 
 }  // namespace ConventionsSaisie

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWheelEvent>
 
 ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
@@ -16,16 +17,22 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, [this] { courantDeLaBoite_ = finDeSaisie_; });
 }
 
+bool ListeDeroulante::montreElement(const QComboBox* c, int i) {
+    if (i < 0 || i >= c->count()) return false;
+    if (!c->isEditable()) return true;
+    return c->currentText() == c->itemText(i).left(c->lineEdit()->maxLength());
+}
+
 int ListeDeroulante::choix() const {
     const int i = currentIndex();
-    if (i < 0 || courantDeLaBoite_ || (isEditable() && currentText() != itemText(i))) return -1;
+    if (i < 0 || courantDeLaBoite_ || !montreElement(this, i)) return -1;
     return i;
 }
 
 int ListeDeroulante::choixDe(QComboBox* c) {
     if (ListeDeroulante* l = de(c)) return l->choix();
     const int i = c->currentIndex();
-    return i >= 0 && (!c->isEditable() || c->currentText() == c->itemText(i)) ? i : -1;
+    return montreElement(c, i) ? i : -1;
 }
 
 // Leaving an editable box (for another field, another window or its own drop-down) finishes its

@@ -27,6 +27,9 @@ public:
     int choix() const;
     // The same for any combo: one built elsewhere answers with the item it shows.
     static int choixDe(QComboBox* c);
+    // Whether a combo shows item i: a fixed list its current item, an editable box the item's text as
+    // it can hold it (an item longer than the box's width shows cut to it).
+    static bool montreElement(const QComboBox* c, int i);
 
 signals:
     // The farmer picked the item at `index`.

@@ -136,10 +136,12 @@ TEST_F(SaisieRappels, ListesDuDomaineDesAnimauxEtDesLots) {
     EXPECT_EQ(items(w.Combo1(2)), (QStringList{"0007 Engraissement", "0012 Truies", "0040 Nouveau"}));
     EXPECT_EQ(w.Combo1(0)->currentIndex(), 1);
     EXPECT_EQ(w.Combo1(1)->currentText(), QStringLiteral("FR123 007"));
-    EXPECT_EQ(w.Combo1(2)->currentText(), QStringLiteral("Lot ") + QString(45, u'L'));
+    // The lot list took no more than the reminder's lot holds.
+    EXPECT_EQ(w.Combo1(2)->currentText(), QStringLiteral("Lot ") + QString(36, u'L'));
     EXPECT_EQ(w.MaskEdBoxDate()->text(), QStringLiteral("14/03/2026"));
 
-    // The 42nd reminder: texts cut to their widths, the note's lines joined by CR LF.
+    // The 42nd reminder: the lot as the list shows it, the note cut to its width, its lines joined
+    // by CR LF.
     clique(w.controle<QPushButton>(QStringLiteral("Command1")));
     laisseFiler();
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("42\r\n"));

@@ -11,6 +11,7 @@
 
 #include "app/Fermes.h"
 #include "health/PropSanitMedicaments.h"
+#include "health/Repro_Prescriptions.h"
 #include "health/Sanitaire_Prescriptions.h"
 #include "identification/Ident_Entrees.h"
 #include "identification/Ident_Entrees_Engr.h"
@@ -22,6 +23,7 @@
 #include "reproduction/Repro_Entrees.h"
 #include "store/Journal.h"
 #include "store/Module1.h"
+#include "support/Collages.h"
 #include "support/Concurrence.h"
 #include "support/Octets.h"
 #include "ui/ChampDateMasque.h"
@@ -153,8 +155,56 @@ TEST_F(SaisiesRefusees, LigneFinissantAvantSonDebutRefusee) {
     EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourProvOrdo.fic")), QByteArray("1\r\n"));
 }
 
+// A meat withdrawal of -28 days would end before its treatment: pasted, the box refuses it whole;
+// set by any other way, the save refuses it and writes nothing. The same in both line windows.
+TEST_F(SaisiesRefusees, RemanenceNegativeRefusee) {
+    const QString negatif =
+        QStringLiteral("Une durée, une rémanence, un effectif ou un poids ne peut pas être négatif\rEnregistrement impossible");
+    const std::vector<std::pair<std::string, std::function<SaisiePrescription&()>>> fenetres{
+        {"sanitaire", []() -> SaisiePrescription& { return ouvreFenetre<Sanitaire_Prescriptions>(); }},
+        {"reproduction", []() -> SaisiePrescription& { return ouvreFenetre<Repro_Prescriptions>(); }},
+    };
+    int ligne = 0;
+    for (const auto& [nom, ouvre] : fenetres) {
+        SCOPED_TRACE(nom);
+        SaisiePrescription& l = ouvre();
+        QLineEdit* viande = l.TextNb(4);
+        tape(viande, QStringLiteral("5"));
+        touche(viande, Qt::Key_Backspace);
+        for (const Collages::Collage& c : Collages::tous()) {
+            SCOPED_TRACE(c.nom);
+            c.colle(viande, QStringLiteral("-28"));
+            EXPECT_EQ(viande->text(), QString());
+        }
+        // A comma pasted in the quantity is the point the keys give.
+        Collages::tous().front().colle(l.TextNb(0), QStringLiteral("2,5"));
+        EXPECT_EQ(l.TextNb(0)->text(), QStringLiteral("2.5"));
+
+        viande->setText(QStringLiteral("-28"));
+        const auto avant = fichiers();
+        repondOK();
+        clique(l.Command1());
+        refuse(avant, negatif);
+        EXPECT_TRUE(l.estChargee());
+
+        // Typed longer than its member, the quantity keeps ten characters: the line stores them.
+        viande->clear();
+        tape(viande, QStringLiteral("28"));
+        l.TextNb(0)->clear();
+        tape(l.TextNb(0), QStringLiteral("123456789012"));
+        EXPECT_EQ(l.TextNb(0)->text(), QStringLiteral("1234567890"));
+        clique(l.Command1());
+        ++ligne;
+        EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\CourProvOrdo.fic")), QByteArray::number(ligne) + "\r\n");
+        const QByteArray enregistree = fiche(QStringLiteral("\\Sanitaire\\ProvOrdo.fic"), ligne, 746);
+        EXPECT_EQ(enregistree.mid(182, 10), QByteArray("1234567890"));
+        EXPECT_EQ(enregistree.mid(254, 10), QByteArray("28        "));
+    }
+    repondeur.bips = 0;
+}
+
 // The identification box of every card that writes one: a paste keeps to the characters its keys
-// accept, "@" among the refused ones, small letters typed as capitals.
+// accept, "@" among the refused ones, small letters typed as capitals, or is refused whole.
 struct CarteIdentifiant {
     std::string nom;
     std::function<ChampMasque*()> ouvre;
@@ -180,9 +230,11 @@ TEST_F(SaisiesRefusees, IdentifiantNeCollePasLaMarque) {
         tape(ident, QStringLiteral("@"));
         EXPECT_EQ(ident->text(), vide);
         colle(ident, QStringLiteral("ab1@2"));
-        EXPECT_EQ(ident->text(), QStringLiteral("AB1") + QString(15, u'_'));
+        EXPECT_EQ(ident->text(), vide);
+        colle(ident, QStringLiteral("ab12"));
+        EXPECT_EQ(ident->text(), QStringLiteral("AB12") + QString(14, u'_'));
         colle(ident, QStringLiteral("\"x"));
-        EXPECT_EQ(ident->text(), QStringLiteral("AB1") + QString(15, u'_'));
+        EXPECT_EQ(ident->text(), QStringLiteral("AB12") + QString(14, u'_'));
     }
     repondeur.bips = 0;
 }

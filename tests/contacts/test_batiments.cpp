@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "BancContacts.h"
+#include "support/Collages.h"
 
 namespace {
 const QString Fichier = QStringLiteral("\\Propos\\Admin\\PropBat.fic");
@@ -78,4 +79,21 @@ TEST_F(Batiments, ModificationGardeLIndexCache) {
     EXPECT_TRUE(attends([&] { return !f.estChargee(); }));
     EXPECT_EQ(Module1.ListeAppelee, QStringLiteral("PropExplBat"));
     EXPECT_EQ(lit(CompteurListe), QByteArray("2\r\n"));
+}
+
+// The surface pasted: a comma becomes a point, and a text with letters is refused whole.
+TEST_F(Batiments, SurfaceCollee) {
+    ListeTiers& f = liste(QStringLiteral("PropExplBat"));
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        f.Text(4)->clear();
+        c.colle(f.Text(4), QStringLiteral("12,5"));
+        EXPECT_EQ(f.Text(4)->text(), QStringLiteral("12.5"));
+        c.colle(f.Text(4), QStringLiteral("abc"));
+        EXPECT_EQ(f.Text(4)->text(), QStringLiteral("12.5"));
+    }
+    remplit(f, 2, QStringLiteral("Maternité 2"));
+    clique(f.Command1());
+    EXPECT_EQ(lit(Fichier), batiment(1, QStringLiteral("FR"), {}, QStringLiteral("Maternité 2"), {}, QStringLiteral("12.5")));
+    repondeur.bips = 0;
 }

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "BancContacts.h"
+#include "support/Collages.h"
 #include "identification/Ident_Entrees.h"
 
 namespace {
@@ -231,4 +232,39 @@ TEST_F(ListesTiers, AjoutRapideDepuisLaCarteDEntree) {
     c.activer();
     EXPECT_TRUE(attends([&] { return Module1.ListeAppelee.isEmpty(); }));
     EXPECT_EQ(c.Combo1(4)->currentText(), QStringLiteral("SCEA Dubois"));
+}
+
+// A paste into a postal code or a telephone goes through its key rule, character by character, or
+// is refused whole; the entry stores what the boxes show. Every address list.
+TEST_F(ListesTiers, CollagesDesCodesEtTelephones) {
+    const struct {
+        const char* liste;
+        const char* fichier;
+    } listes[] = {{"PropTiersAdmin", "PropTiers"},     {"PropTiersCliAnim", "PropCliAnim"},     {"PropTiersDiv", "PropDiv"},
+                  {"PropTiersFournAlim", "PropFournAlim"}, {"PropTiersFournAnim", "PropFournAnim"}, {"PropTiersFournDiv", "PropFournDiv"},
+                  {"PropTiersSanit", "PropSanit"}};
+    for (const auto& l : listes) {
+        SCOPED_TRACE(l.liste);
+        ListeTiers& f = liste(QString::fromLatin1(l.liste));
+        for (const Collages::Collage& c : Collages::tous()) {
+            SCOPED_TRACE(c.nom);
+            c.colle(f.Text(4), QStringLiteral("AB-12"));
+            c.colle(f.Text(6), QStringLiteral("+33 6.12-ab"));
+            c.colle(f.Text(9), QStringLiteral("02,98"));
+            for (int i : {4, 6, 9}) EXPECT_EQ(f.Text(i)->text(), QString()) << i;
+        }
+        Collages::tous().front().colle(f.Text(4), QStringLiteral("290001"));
+        Collages::tous().front().colle(f.Text(9), QStringLiteral("02 98 00 00 00 99"));
+        EXPECT_EQ(f.Text(4)->text(), QStringLiteral("29000"));
+        EXPECT_EQ(f.Text(9)->text(), QStringLiteral("02 98 00 00 00 "));
+        remplit(f, 0, QStringLiteral("Coop"));
+        remplit(f, 1, QStringLiteral("FR29"));
+        clique(f.Command1());
+        std::array<QString, 12> e = entree(QStringLiteral("Coop"), {}, QStringLiteral("29000"));
+        e[1] = QStringLiteral("FR29");
+        e[9] = QStringLiteral("02 98 00 00 00 ");
+        EXPECT_EQ(lit(QStringLiteral("\\Propos\\Admin\\%1.fic").arg(QString::fromLatin1(l.fichier))), tiers(1, e));
+        f.decharger();
+    }
+    repondeur.bips = 0;
 }

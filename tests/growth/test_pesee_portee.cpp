@@ -13,6 +13,7 @@
 #include "ui/Controles.h"
 #include "ui/Grille.h"
 #include "ui/Twips.h"
+#include "support/Collages.h"
 #include "support/Lisibilite.h"
 
 namespace {
@@ -322,4 +323,35 @@ TEST_F(PeseePortee, PeseeSevrageDUneAutrePorteeNEnregistreQueCellesCi) {
                                       .b);
     EXPECT_EQ(fiche.mid(420, 10), Octets(10).texte(0, u"5"_qs, 10).b);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "12\r\n");
+}
+
+// A total weight pasted with a comma shows, works out from and stores the point the keys give; an
+// objective weight typed longer than its member keeps ten characters, stored as shown.
+TEST_F(PeseePortee, CeQueMontrentLesBoitesEstEnregistre) {
+    Ident_Pesee& f = pesee();
+    Collages::tous()[1].colle(f.TextNb(0), u"890,5"_qs);
+    EXPECT_EQ(f.TextNb(0)->text(), u"890.5"_qs);
+    quitteChamp(f.TextNb(0));
+    // 890.5 kg over 9 animals.
+    EXPECT_EQ(f.TextGris0(2)->text(), u"99"_qs);
+    f.TextNb(2)->setFocus();
+    tape(f.TextNb(2), u"12345678901"_qs);
+    EXPECT_EQ(f.TextNb(2)->text(), u"1234567890"_qs);
+    clique(f.Command1(0));
+    const QByteArray pesee = lit(u"\\Production\\Viande.fic"_qs).mid(11 * 824, 824);
+    EXPECT_EQ(pesee.mid(408, 10), QByteArray("890.5     "));
+    EXPECT_EQ(pesee.mid(700, 10), QByteArray("1234567890"));
+
+    // A weight goal below zero, however it reached its box, is refused and nothing is written.
+    saisit(f.TextNb(0), u"66"_qs);
+    f.TextNb(2)->setText(u"-80"_qs);
+    const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs);
+    repondeur.boites.clear();
+    repondOK();
+    clique(f.Command1(0));
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites.back().texte,
+              u"Une durée, une rémanence, un effectif ou un poids ne peut pas être négatif\rEnregistrement impossible"_qs);
+    EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), avant);
+    repondeur.bips = 0;
 }

@@ -218,4 +218,25 @@ TEST_F(Catalogue_, DoubleClicPartageEntreDeuxMedicaments) {
     amox.nom = QStringLiteral("@@@");
     EXPECT_EQ(lit(Catalogue), ivomec.octets() + amox.octets());
     EXPECT_EQ(libelles(f.List0()), QStringList({QStringLiteral("Ivomec")}));
+// A quantity typed longer than its member keeps ten characters, stored as shown; a withdrawal below
+// zero, however it reached its box, is refused and nothing is written.
+TEST_F(Catalogue_, QuantiteALaLargeurEtRemanenceNegativeRefusee) {
+    PropSanitMedicaments& f = ouvre<PropSanitMedicaments>();
+    tape(f.Text(0), QStringLiteral("Ivomec"));
+    tape(f.TextQte(0), QStringLiteral("123456789012"));
+    EXPECT_EQ(f.TextQte(0)->text(), QStringLiteral("1234567890"));
+    f.TextQte(4)->setText(QStringLiteral("-28"));
+    repondOK();
+    clique(f.Command1());
+    derniereBoite(QStringLiteral("Une durée, une rémanence, un effectif ou un poids ne peut pas être négatif\rEnregistrement impossible"),
+                  Refus, QString());
+    EXPECT_FALSE(existe(Catalogue));
+
+    f.TextQte(4)->clear();
+    tape(f.TextQte(4), QStringLiteral("28"));
+    clique(f.Command1());
+    const QByteArray medicament = lit(Catalogue);
+    EXPECT_EQ(medicament.mid(162, 10), QByteArray("1234567890"));
+    EXPECT_EQ(medicament.mid(234, 10), QByteArray("28        "));
+    repondeur.bips = 0;
 }

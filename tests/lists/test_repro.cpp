@@ -434,3 +434,26 @@ TEST_F(Repro, NouvelleCarteInterrompueToutOuRien) {
         ASSERT_LT(k, 30);
     }
 }
+
+// A new card with 45 characters typed in its breed and origin lists and 25 in the mother's
+// identification: each list keeps what its member holds, and the card stores what they show.
+TEST_F(Repro, ListesALaLargeurDeLeursMembres) {
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    f.MaskEdBoxIdent()->setFocus();
+    tape(f.MaskEdBoxIdent(), QStringLiteral("nouveau0042xyzab"));
+    ArbreGenealogique* a = f.arbre();
+    const QString long45 = QStringLiteral("Race longue ") + QString(33, u'r');
+    for (QComboBox* c : {f.Combo1(), f.Combo2()}) {
+        c->setEditText(QString());
+        tape(c, long45);
+        EXPECT_EQ(c->currentText(), long45.left(40));
+    }
+    tape(a->numero(0), QStringLiteral("MERE0099999999999999ABCDE"));
+    EXPECT_EQ(a->numero(0)->currentText(), QStringLiteral("MERE0099999999999999"));
+    clique(f.Command1());
+    ASSERT_EQ(lit(FemCour), QByteArray("2\r\n"));
+    const QByteArray carte = lit(FemFic).mid(2067);
+    EXPECT_EQ(carte.mid(59, 40), long45.left(40).toLatin1());
+    EXPECT_EQ(carte.mid(101, 40), long45.left(40).toLatin1());
+    EXPECT_EQ(carte.mid(267, 20), QByteArray("MERE0099999999999999"));
+}

@@ -11,6 +11,7 @@
 #include "Enregistrements.h"
 #include "store/Fichiers.h"
 #include "support/Coupures.h"
+#include "support/Collages.h"
 #include "lists/PropAnimViande.h"
 
 namespace {
@@ -257,4 +258,41 @@ TEST_F(Parametrage, FermetureEntiereOuRien) {
     EXPECT_EQ(lit(Reproduction), QByteArray("114,151,12,30\r\n"));
     EXPECT_EQ(lit(Courbe).size(), 16 * 88);
     EXPECT_EQ(lit(Courbe).mid(176, 3), QByteArray("007"));
+// A value the keys refuse is refused pasted too, whole: the gestation keeps its days, and no
+// farrowing is ever expected before its service. A duration below zero set any other way keeps the
+// window open, nothing written.
+TEST_F(Parametrage, CollagesRefusesEtDureeNegativeJamaisEcrite) {
+    f().afficher();
+    const struct {
+        int i;
+        const char* colle;
+        const char* garde;
+    } cas[] = {{0, "-14", "114"}, {1, "1,5", "150"}, {10, "1.", "30"}};
+    for (const auto& c : cas) {
+        for (const Collages::Collage& g : Collages::tous()) {
+            SCOPED_TRACE(std::string(c.colle) + " " + g.nom);
+            f().TextInteger(c.i)->selectAll();
+            g.colle(f().TextInteger(c.i), QString::fromLatin1(c.colle));
+            EXPECT_EQ(f().TextInteger(c.i)->text(), QString::fromLatin1(c.garde));
+        }
+    }
+    // Digits pasted are taken.
+    f().TextInteger(0)->selectAll();
+    Collages::tous().front().colle(f().TextInteger(0), QStringLiteral("115"));
+    EXPECT_EQ(f().TextInteger(0)->text(), QStringLiteral("115"));
+
+    const QByteArray avant = lit(Reproduction);
+    f().TextInteger(0)->setText(QStringLiteral("-14"));
+    repondOK();
+    EXPECT_FALSE(f().decharger());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites.back().texte,
+              QStringLiteral("Une durée, une rémanence, un effectif ou un poids ne peut pas être négatif\rEnregistrement impossible"));
+    EXPECT_EQ(lit(Reproduction), avant);
+    EXPECT_TRUE(f().estChargee());
+
+    f().TextInteger(0)->setText(QStringLiteral("115"));
+    ASSERT_TRUE(f().decharger());
+    EXPECT_EQ(lit(Reproduction), QByteArray("115,150,12,30\r\n"));
+    repondeur.bips = 0;
 }

@@ -163,14 +163,22 @@ TEST(ChampMasque, CollerEtCouperRespectentLeMasque) {
     EXPECT_EQ(c.text(), u"12/__/2024"_qs);
     EXPECT_EQ(QApplication::clipboard()->text(), u"06"_qs);
 
-    // The pop-up menu's paste types up to the first character refused.
+    // The pop-up menu's paste is refused whole when the mask refuses one of its characters; what
+    // goes past the mask's end is left out.
     c.vide();
     QApplication::clipboard()->setText(u"3108x99"_qs);
     std::unique_ptr<QMenu> menu(c.menuContextuel());
     QAction* coller = menu->findChild<QAction*>(u"edit-paste"_qs);
     ASSERT_NE(coller, nullptr);
     coller->trigger();
+    EXPECT_EQ(c.text(), u"__/__/____"_qs);
+    QApplication::clipboard()->setText(u"3108"_qs);
+    coller->trigger();
     EXPECT_EQ(c.text(), u"31/08/____"_qs);
+    QApplication::clipboard()->setText(u"01/09/20245"_qs);
+    c.selectAll();
+    coller->trigger();
+    EXPECT_EQ(c.text(), u"01/09/2024"_qs);
 }
 
 // A window holding two date boxes, a time box and a plain box, in that tab order.

@@ -1,0 +1,268 @@
+// Every box holds what its field holds, window by window: each one-line box and editable list that
+// feeds a record field stops at that field's width, typed or pasted (the widths written from the
+// record tables); a paste goes through the box's key rule or is refused whole; a save stores what the
+// box shows, and refuses a negative duration, withdrawal, count or weight that reached a box.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cctype>
+#include <functional>
+#include <string>
+
+#include "app/Fermes.h"
+#include "contacts/ListeTiers.h"
+#include "growth/Viande_Pesee.h"
+#include "health/PropSanitMedicaments.h"
+#include "health/Sanitaire_Bat_Enr.h"
+#include "health/Sanitaire_Interventions.h"
+#include "health/Sanitaire_Prescriptions.h"
+#include "identification/Genealogie.h"
+#include "identification/Ident_Entrees.h"
+#include "identification/Ident_Entrees_Cons.h"
+#include "identification/Ident_Entrees_Engr.h"
+#include "identification/Ident_Sorties.h"
+#include "identification/Ident_Sorties_Engr.h"
+#include "lists/PropAnimRepro.h"
+#include "lists/PropAnimViande.h"
+#include "reproduction/Repro_Entrees.h"
+#include "reproduction/Repro_Entrees_Cons.h"
+#include "reproduction/Repro_Saisie.h"
+#include "store/Module1.h"
+#include "support/Collages.h"
+#include "ui/ArbreGenealogique.h"
+
+namespace {
+using F = FenetresOuvertes;
+
+class LargeursChamps;
+
+// A box of a window: how the farm and the window are made ready, the box, the width of its field.
+struct Boite {
+    std::string nom;
+    std::function<QWidget*(LargeursChamps&)> ouvre;
+    int largeur;
+};
+
+class LargeursChamps : public FenetresOuvertes {
+protected:
+    void SetUp() override {
+        FenetresOuvertes::SetUp();
+        premierDemarrage();
+        horloge(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
+        Module1.DateJour = QStringLiteral("14/03/2026");
+    }
+};
+class LargeursBoites : public LargeursChamps, public ::testing::WithParamInterface<Boite> {};
+
+// The box named `nom` of the window `fenetre` (by design name).
+QWidget* boite(const QString& fenetre, const QString& nom) {
+    Fenetre* f = F::ouvre(fenetre);
+    return f ? f->controle<QWidget>(nom) : nullptr;
+}
+template <class T>
+std::function<QWidget*(LargeursChamps&)> dans(const QString& nom) {
+    return [nom](LargeursChamps&) { return F::ouvreFenetre<T>().template controle<QWidget>(nom); };
+}
+template <class T>
+std::function<QWidget*(LargeursChamps&)> surAnimal(bool portee, const QString& nom) {
+    return [portee, nom](LargeursChamps&) {
+        Fermes::animal(portee);
+        Module1.NumFicheAnimal = 1;
+        return F::ouvreFenetre<T>().template controle<QWidget>(nom);
+    };
+}
+// A box of the litter record, its frame opened by the event option the farmer clicks: 0 "Naiss",
+// 2 "Adopt", 4 "Sevrage", 8 "Entrée".
+std::function<QWidget*(LargeursChamps&)> fichePortee(int option, const QString& nom) {
+    return [option, nom](LargeursChamps& t) {
+        Fermes::portee(t);
+        Repro_Entrees_Cons& f = Fermes::fichePortee(t);
+        F::clique(f.Option1(option));
+        return f.controle<QWidget>(nom);
+    };
+}
+std::function<QWidget*(LargeursChamps&)> feuilleNaissance(const QString& nom) {
+    return [nom](LargeursChamps& t) {
+        Fermes::truie(t);
+        return Fermes::feuilleNaissance(t).controle<QWidget>(nom);
+    };
+}
+
+std::vector<Boite> boites() {
+    std::vector<Boite> b{
+        // The litter record (identity record: weights 10, location and site 40, vehicle and invoice 15).
+        {"portee poids unitaire", fichePortee(0, QStringLiteral("TextNb(7)")), 10},
+        {"portee localisation", fichePortee(0, QStringLiteral("Text(1)")), 40},
+        {"portee site", fichePortee(0, QStringLiteral("Text(2)")), 40},
+        {"portee vehicule", fichePortee(8, QStringLiteral("Text(6)")), 15},
+        {"portee facture", fichePortee(8, QStringLiteral("Text(5)")), 15},
+        {"portee poids achat", fichePortee(8, QStringLiteral("TextNb(14)")), 10},
+        {"portee poids unitaire achat", fichePortee(8, QStringLiteral("TextNb(16)")), 10},
+        {"portee prix", fichePortee(8, QStringLiteral("TextNb(17)")), 10},
+        {"portee prix unitaire", fichePortee(8, QStringLiteral("TextNb(18)")), 10},
+        {"portee race", fichePortee(0, QStringLiteral("Combo1(1)")), 40},
+        {"portee type", fichePortee(0, QStringLiteral("Combo1(2)")), 40},
+        {"portee intervenant", fichePortee(0, QStringLiteral("Combo1(3)")), 40},
+        {"portee lot", fichePortee(0, QStringLiteral("Combo1(5)")), 40},
+        // Its events (litter event record: lot, site, type and category 25).
+        {"portee lot adoption", fichePortee(2, QStringLiteral("Combo1(6)")), 25},
+        {"portee site adoption", fichePortee(2, QStringLiteral("Text(3)")), 25},
+        {"portee type sevrage", fichePortee(4, QStringLiteral("Combo1(12)")), 25},
+        // The birth sheet.
+        {"naissance race", feuilleNaissance(QStringLiteral("Combo1(1)")), 40},
+        {"naissance type", feuilleNaissance(QStringLiteral("Combo1(2)")), 40},
+        {"naissance intervenant", feuilleNaissance(QStringLiteral("Combo1(3)")), 40},
+        {"naissance categorie", feuilleNaissance(QStringLiteral("Combo1(4)")), 40},
+        // The health act (act record: contributor and object 40, prescription 20, cost 10).
+        {"acte cout", dans<Sanitaire_Interventions>(QStringLiteral("TextNb(1)")), 10},
+        {"acte ordonnance", dans<Sanitaire_Interventions>(QStringLiteral("Text(0)")), 20},
+        {"acte intervenant", dans<Sanitaire_Interventions>(QStringLiteral("Combo1(0)")), 40},
+        {"acte objet", dans<Sanitaire_Interventions>(QStringLiteral("Combo1(1)")), 40},
+        // The prescription line (line record: doses, days, withdrawals 10; lists 40).
+        {"ligne quantite", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(0)")), 10},
+        {"ligne frequence", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(1)")), 10},
+        {"ligne jours", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(2)")), 10},
+        {"ligne remanence viande", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(4)")), 10},
+        {"ligne administration", dans<Sanitaire_Prescriptions>(QStringLiteral("Combo1(0)")), 40},
+        {"ligne indication", dans<Sanitaire_Prescriptions>(QStringLiteral("Combo1(4)")), 40},
+        // The medicine catalogue (medicine record: quantities and withdrawals 10).
+        {"medicament quantite", dans<PropSanitMedicaments>(QStringLiteral("TextQte(0)")), 10},
+        {"medicament frequence", dans<PropSanitMedicaments>(QStringLiteral("TextQte(1)")), 10},
+        {"medicament jours", dans<PropSanitMedicaments>(QStringLiteral("TextQte(2)")), 10},
+        {"medicament remanence viande", dans<PropSanitMedicaments>(QStringLiteral("TextQte(4)")), 10},
+        // The building intervention (cost 10).
+        {"batiment cout", dans<Sanitaire_Bat_Enr>(QStringLiteral("TextNb(0)")), 10},
+        // The weighing sheet (weighing record: total, daily gain and weight goals 10).
+        {"pesee total",
+         [](LargeursChamps& t) {
+             Fermes::porteePesee(t);
+             return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("TextNb(0)"));
+         },
+         10},
+        {"pesee gmq objectif",
+         [](LargeursChamps& t) {
+             Fermes::porteePesee(t);
+             return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("TextNb(1)"));
+         },
+         10},
+        {"pesee poids objectif",
+         [](LargeursChamps& t) {
+             Fermes::porteePesee(t);
+             return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("TextNb(2)"));
+         },
+         10},
+        // The entry cards (identity record: breed, type, suppliers, category, lot 40).
+        {"entree type", dans<Ident_Entrees>(QStringLiteral("Combo1(2)")), 40},
+        {"entree origine", dans<Ident_Entrees>(QStringLiteral("Combo1(4)")), 40},
+        {"entree transporteur", dans<Ident_Entrees>(QStringLiteral("Combo1(5)")), 40},
+        {"groupe type", dans<Ident_Entrees_Engr>(QStringLiteral("Combo1(2)")), 40},
+        {"groupe origine", dans<Ident_Entrees_Engr>(QStringLiteral("Combo1(4)")), 40},
+        {"groupe transporteur", dans<Ident_Entrees_Engr>(QStringLiteral("Combo1(5)")), 40},
+        {"carte race", surAnimal<Ident_Entrees_Cons>(false, QStringLiteral("Combo1(1)")), 40},
+        {"carte categorie", surAnimal<Ident_Entrees_Cons>(false, QStringLiteral("Combo1(6)")), 40},
+        {"carte lot", surAnimal<Ident_Entrees_Cons>(false, QStringLiteral("Combo1(7)")), 40},
+        // The exit cards (exit record: type, destination, carrier 40; a litter's lot 25).
+        {"sortie type", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(0)")), 40},
+        {"sortie destination", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(1)")), 40},
+        {"sortie transporteur", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(2)")), 40},
+        {"sortie portee lot", surAnimal<Ident_Sorties_Engr>(true, QStringLiteral("Combo1(3)")), 25},
+        // The event entry (reproduction record: contributor 40).
+        {"evenement intervenant",
+         [](LargeursChamps& t) {
+             Fermes::truie(t);
+             return Fermes::saisieEvenement(t).controle<QWidget>(QStringLiteral("Combo1(0)"));
+         },
+         40},
+        // The pedigree (ancestor: identification 20, name 40).
+        {"genealogie mere", surAnimal<IdentGenealogieCons>(false, QStringLiteral("Combo(0)")), 20},
+        {"genealogie nom mere", surAnimal<IdentGenealogieCons>(false, QStringLiteral("Combo(1)")), 40},
+        {"genealogie arriere grand pere", surAnimal<IdentGenealogieCons>(false, QStringLiteral("Combo(27)")), 40},
+        // The breeding-female card (card: breed and origin 40; its ancestors 20 and 40).
+        {"truie race", dans<PropAnimReproFem>(QStringLiteral("Combo1")), 40},
+        {"truie origine", dans<PropAnimReproFem>(QStringLiteral("Combo2")), 40},
+        {"truie mere", dans<PropAnimReproFem>(QStringLiteral("Combo(0)")), 20},
+    };
+    // The reminder entries of the five domains (reminder: object, animal, lot 40).
+    for (const char* d : {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Viande_Agenda", "Divers_Agenda"})
+        for (int i = 0; i < 3; ++i)
+            b.push_back({std::string(d) + " " + std::to_string(i),
+                         [d, i](LargeursChamps&) { return boite(QString::fromLatin1(d), QStringLiteral("Combo1(%1)").arg(i)); }, 40});
+    // The address lists (address: label 40, phones 15).
+    for (const char* l : {"PropTiersAdmin", "PropTiersCliAnim", "PropTiersDiv", "PropTiersFournAlim", "PropTiersFournAnim",
+                          "PropTiersFournDiv", "PropTiersSanit"}) {
+        b.push_back({std::string(l) + " libelle", [l](LargeursChamps&) { return boite(QString::fromLatin1(l), QStringLiteral("Text(0)")); }, 40});
+        b.push_back({std::string(l) + " fax", [l](LargeursChamps&) { return boite(QString::fromLatin1(l), QStringLiteral("Text(9)")); }, 15});
+    }
+    return b;
+}
+
+// Digits, which every box takes: the first `n` of "1234567890123…".
+QString chiffres(int n) {
+    QString t;
+    for (int i = 0; i < n; ++i) t += QChar(u'0' + (i + 1) % 10);
+    return t;
+}
+}  // namespace
+
+TEST_P(LargeursBoites, SArreteALaLargeurDeSonChamp) {
+    const Boite& b = GetParam();
+    QWidget* w = b.ouvre(*this);
+    ASSERT_NE(w, nullptr);
+    QLineEdit* t = Collages::ligne(w);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->maxLength(), b.largeur);
+    // Typed and pasted, one more than the field: the field's width is kept.
+    t->clear();
+    tape(w, chiffres(b.largeur + 1));
+    EXPECT_EQ(t->text(), chiffres(b.largeur));
+    t->clear();
+    Collages::tous().front().colle(t, chiffres(b.largeur + 1));
+    EXPECT_EQ(t->text(), chiffres(b.largeur));
+    repondeur.bips = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, LargeursBoites, ::testing::ValuesIn(boites()), [](const ::testing::TestParamInfo<Boite>& i) {
+    std::string n;
+    for (const char c : i.param.nom) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+});
+
+// A total weight pasted with a comma is the point the keys give: the birth sheet formats it on
+// leaving and works the unit weight out from it, 18.50 kg over 11 born alive; both are stored so.
+TEST_F(LargeursChamps, FeuilleDeNaissanceVirguleCollee) {
+    Fermes::truie(*this);
+    Repro_Entrees& f = Fermes::feuilleNaissance(*this);
+    f.TextNb(6)->clear();
+    Collages::tous()[1].colle(f.TextNb(6), QStringLiteral("18,5"));
+    EXPECT_EQ(f.TextNb(6)->text(), QStringLiteral("18.5"));
+    quitteChamp(f.TextNb(6));
+    EXPECT_EQ(f.TextNb(6)->text(), QStringLiteral("18.50"));
+    EXPECT_EQ(f.TextNb(7)->text(), QStringLiteral("1.68"));
+    clique(f.Command1());
+    ASSERT_FALSE(f.estChargee());
+    const QByteArray portee = fiche(QStringLiteral("\\Identite\\Identites.fic"), 2, 1288);
+    EXPECT_EQ(portee.mid(166, 10), QByteArray("18.50     "));
+    EXPECT_EQ(portee.mid(215, 10), QByteArray("1.68      "));
+}
+
+// The litter record: a location typed longer than its member keeps forty characters, a total weight
+// pasted with a comma is the point the keys give; the record stores what the boxes show.
+TEST_F(LargeursChamps, FichePorteeStockeCeQueMontrentSesBoites) {
+    Fermes::portee(*this);
+    Repro_Entrees_Cons& f = Fermes::fichePortee(*this);
+    clique(f.Option1(0));
+    f.Text(1)->clear();
+    tape(f.Text(1), QString(43, u'L'));
+    EXPECT_EQ(f.Text(1)->text(), QString(40, u'L'));
+    f.TextNb(6)->clear();
+    Collages::tous()[1].colle(f.TextNb(6), QStringLiteral("18,5"));
+    EXPECT_EQ(f.TextNb(6)->text(), QStringLiteral("18.5"));
+    quitteChamp(f.TextNb(6));
+    EXPECT_EQ(f.TextNb(7)->text(), QStringLiteral("1.68"));
+    clique(f.Command1());
+    const QByteArray portee = fiche(QStringLiteral("\\Identite\\Identites.fic"), 2, 1288);
+    EXPECT_EQ(portee.mid(954, 40), QByteArray(40, 'L'));
+    EXPECT_EQ(portee.mid(46, 9), QByteArray("000018.50"));
+    EXPECT_EQ(portee.mid(215, 10), QByteArray("1.68      "));
+}

@@ -1,0 +1,161 @@
+// Every box holds what its field holds: a one-line box, a number box and an editable list stop at the
+// width of the record member they are bound to, typed or pasted; a paste goes through the box's key
+// filter character by character or is refused whole; a negative number that reached a box by any
+// other way is refused by the save.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <string>
+
+#include "store/Conversions.h"
+#include "store/FicheAgenda.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheMedic.h"
+#include "support/Banc.h"
+#include "support/Collages.h"
+#include "ui/Controles.h"
+#include "ui/ConventionsSaisie.h"
+#include "ui/NombreNegatif.h"
+
+namespace {
+using namespace ConventionsSaisie;
+
+class BoitesChamps : public Banc {
+protected:
+    void SetUp() override {
+        Banc::SetUp();
+        hote.resize(600, 300);
+        texte = Controles::saisie(&hote, QStringLiteral("Text(0)"), {120, 120, 2400, 285}, Controles::largeur(&FicheIdentite::Vehicule));
+        nombre = Controles::nombre(&hote, QStringLiteral("TextNb(0)"), {120, 600, 2400, 285},
+                                   Controles::largeur(&FicheMedic::RemanenceViande));
+        installe(nombre, {.couleurs = Couleurs::ChampActif, .toucheBas = ToucheBas::EntreePasseChamp, .filtre = Filtre::Decimal});
+        liste = Controles::liste(&hote, QStringLiteral("Combo1(0)"), {120, 1080, 4800, 315}, true, Controles::largeur(&FicheAgenda::Objet));
+        hote.show();
+    }
+
+    QWidget hote;
+    QLineEdit* texte = nullptr;
+    QLineEdit* nombre = nullptr;
+    QComboBox* liste = nullptr;
+};
+
+struct Boite {
+    const char* nom;
+    QWidget* boite;
+    int largeur;
+};
+
+// Digits, which every kind of box takes: one more than `n`.
+QString chiffres(int n) {
+    QString t;
+    for (int i = 0; i <= n; ++i) t += QChar(u'0' + (i + 1) % 10);
+    return t;
+}
+}  // namespace
+
+TEST_F(BoitesChamps, TapeOuColleUnDePlusQueLeChampGardeSaLargeur) {
+    const Boite boites[] = {{"texte", texte, 15}, {"nombre", nombre, 10}, {"liste", liste, 40}};
+    for (const Boite& b : boites) {
+        SCOPED_TRACE(b.nom);
+        QLineEdit* t = Collages::ligne(b.boite);
+        const QString long_ = chiffres(b.largeur);
+        t->clear();
+        tape(b.boite, long_);
+        EXPECT_EQ(t->text(), long_.left(b.largeur));
+        for (const Collages::Collage& c : Collages::tous()) {
+            SCOPED_TRACE(c.nom);
+            t->clear();
+            c.colle(t, long_);
+            EXPECT_EQ(t->text(), long_.left(b.largeur));
+        }
+        // Set by program, it shows what the field keeps.
+        t->setText(long_);
+        EXPECT_EQ(t->text(), long_.left(b.largeur));
+    }
+}
+
+TEST_F(BoitesChamps, UneVirguleColleeDevientUnPointEtLeNombreEnEstTire) {
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        nombre->clear();
+        c.colle(nombre, QStringLiteral("890,5"));
+        EXPECT_EQ(nombre->text(), QStringLiteral("890.5"));
+        EXPECT_EQ(Conversions::Val(nombre->text()), 890.5);
+    }
+    // Typed, the same.
+    nombre->clear();
+    tape(nombre, QStringLiteral("890,5"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("890.5"));
+}
+
+TEST_F(BoitesChamps, UnNegatifColleEstRefuseEntier) {
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        nombre->setText(QStringLiteral("28"));
+        nombre->setCursorPosition(0);
+        repondeur.bips = 0;
+        c.colle(nombre, QStringLiteral("-28"));
+        EXPECT_EQ(nombre->text(), QStringLiteral("28"));
+        EXPECT_EQ(repondeur.bips, 1);
+    }
+    // The box's other keys are left to it: the text box takes the minus.
+    texte->clear();
+    Collages::tous().front().colle(texte, QStringLiteral("-28"));
+    EXPECT_EQ(texte->text(), QStringLiteral("-28"));
+}
+
+TEST_F(BoitesChamps, UnNegatifMisAutrementEstRefuseAlEnregistrement) {
+    nombre->setText(QStringLiteral("-28"));
+    repondOK();
+    EXPECT_TRUE(NombreNegatif::refuse({nullptr, texte, nombre}));
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites.back().texte,
+              QStringLiteral("Une durée, une rémanence, un effectif ou un poids ne peut pas être négatif\rEnregistrement impossible"));
+    EXPECT_EQ(repondeur.boites.back().style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(hote.focusWidget(), nombre);
+    for (const char* valeur : {"28", "0", "-0", "", "0.5"}) {
+        nombre->setText(QString::fromLatin1(valeur));
+        EXPECT_FALSE(NombreNegatif::refuse({texte, nombre})) << valeur;
+    }
+    EXPECT_EQ(repondeur.boites.size(), 1);
+}
+
+// Each key filter applied to a paste: the text it places, or the box's text kept when it refuses one
+// character.
+struct CasFiltre {
+    const char* nom;
+    Filtre filtre;
+    const char* colle;
+    const char* attendu;
+};
+
+TEST_F(BoitesChamps, LeFiltreDesTouchesPasseAuCollage) {
+    const CasFiltre cas[] = {
+        {"decimal", Filtre::Decimal, "12.5", "12.5"},
+        {"decimal blanc", Filtre::Decimal, "12 kg", "7"},
+        {"code numerique", Filtre::CodeNumerique, "114", "114"},
+        {"code numerique moins", Filtre::CodeNumerique, "-14", "7"},
+        {"code numerique virgule", Filtre::CodeNumerique, "1,5", "7"},
+        {"code numerique point", Filtre::CodeNumerique, "1.", "7"},
+        {"telephone", Filtre::Telephone, "02 98 12", "02 98 12"},
+        {"telephone signes", Filtre::Telephone, "+33 6.12-ab", "7"},
+        {"code postal lettres", Filtre::Telephone, "AB-12", "7"},
+        {"surface", Filtre::Surface, "12,5", "12.5"},
+        {"surface lettres", Filtre::Surface, "abc", "7"},
+        {"code lettre", Filtre::CodeLettre, "b", "B"},
+        {"code lettre chiffre", Filtre::CodeLettre, "3", "7"},
+        {"sans filtre", Filtre::Aucun, "-1,5 ab", "-1,5 ab"},
+    };
+    for (const CasFiltre& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto* t = Controles::saisie(&hote, QStringLiteral("Essai"), {120, 1800, 2400, 285});
+        installe(t, {.filtre = c.filtre});
+        t->show();
+        // A box holding "7", all of it selected: the paste replaces it, or leaves it.
+        t->setText(QStringLiteral("7"));
+        t->selectAll();
+        Collages::tous().front().colle(t, QString::fromLatin1(c.colle));
+        EXPECT_EQ(t->text(), QString::fromLatin1(c.attendu));
+        delete t;
+    }
+}
