@@ -218,6 +218,8 @@ TEST_F(Catalogue_, DoubleClicPartageEntreDeuxMedicaments) {
     amox.nom = QStringLiteral("@@@");
     EXPECT_EQ(lit(Catalogue), ivomec.octets() + amox.octets());
     EXPECT_EQ(libelles(f.List0()), QStringList({QStringLiteral("Ivomec")}));
+}
+
 // A quantity typed longer than its member keeps ten characters, stored as shown; a withdrawal below
 // zero, however it reached its box, is refused and nothing is written.
 TEST_F(Catalogue_, QuantiteALaLargeurEtRemanenceNegativeRefusee) {

@@ -258,6 +258,8 @@ TEST_F(Parametrage, FermetureEntiereOuRien) {
     EXPECT_EQ(lit(Reproduction), QByteArray("114,151,12,30\r\n"));
     EXPECT_EQ(lit(Courbe).size(), 16 * 88);
     EXPECT_EQ(lit(Courbe).mid(176, 3), QByteArray("007"));
+}
+
 // A value the keys refuse is refused pasted too, whole: the gestation keeps its days, and no
 // farrowing is ever expected before its service. A duration below zero set any other way keeps the
 // window open, nothing written.
