@@ -127,7 +127,7 @@ ResultatAjout Ecritures::execute() {
         case Journal::Resultat::Supprime:
             // Deleted since, or its identity corrected: told apart by what its record holds now.
             for (const Journal::Ecriture& a : animaux_)
-                if (a.position == j.position) r = Charges::etatAnimal(a);
+                if (a.position == j.position && !(r = Charges::etatAnimal(a)).ok()) break;
             if (r.ok()) {
                 r.etat = ResultatAjout::Supprime;
                 r.fichier = j.fichier;

@@ -1,7 +1,7 @@
 // Every window that saves over records another window can change: opened, the same record then
 // changed by another window's save, then the first window saved. The newer change survives byte for
-// byte, nothing at all is written, the farmer is told, and the window shows the record as it now
-// stands. The rows are in the concurrence_*.cpp files of this folder.
+// byte, nothing at all is written, the farmer is told, and the window, still on screen and active,
+// shows the record as it now stands. The rows are in the concurrence_*.cpp files of this folder.
 #include "store/Journal.h"
 #include "support/Concurrence.h"
 
@@ -15,11 +15,16 @@ TEST_P(FenetresConcurrentes, LaSauvegardeDUneAutreFenetreSurvit) {
     ASSERT_TRUE(repondeur.reponses.empty()) << "answers left by the other window's save";
     const auto avant = fichiers();
     const qsizetype boites = repondeur.boites.size();
+    const bool visible = f->isVisible();
     repondOK();
     cas.sauve(*this, f);
     laisseFiler();
     verifieRefus(avant, boites, MessageModifie);
     if (HasFatalFailure()) return;
+    if (visible) {
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(Fenetres::active(), f);
+    }
     if (cas.montreActuel) cas.montreActuel(*this, f);
 }
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FenetresConcurrentes);

@@ -21,7 +21,12 @@
 #include <vector>
 
 #include "Fermes.h"
+#include "identification/CarteSortie.h"
 #include "identification/Genealogie.h"
+#include "health/Sanitaire_Interventions_Cons.h"
+#include "identification/Ident_Entrees_Cons.h"
+#include "store/EnregistrementAnimal.h"
+#include "store/Module1.h"
 #include "lists/PropAnimTypes.h"
 #include "movements/PropAnimLots.h"
 #include "store/Fichiers.h"
@@ -167,4 +172,95 @@ TEST_F(LecturesDepasseesDeFenetre, LaFermetureParLaBarreDeTitreAgitPourSaFenetre
     QTest::mouseClick(genealogie.Command1(), Qt::LeftButton);
     derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
     EXPECT_EQ(lit(QStringLiteral("\\Identite\\Généa.fic")), genea);
+}
+
+// The exit card of the sow left open while her identification is corrected on her edit card, then
+// another animal's card opened (the current animal now that one): "Enregistrer" on the exit card is
+// refused as changed; the card, still on screen, shows the sow as she now stands, and saved again
+// it records her exit under her new identification, the other animal untouched.
+TEST_F(LecturesDepasseesDeFenetre, LaCarteDeSortieRechargeeGardeSonAnimal) {
+    premierDemarrage();
+    Fermes::animal(false);
+    EnregistrementAnimal::NouvelAnimal autre;
+    autre.identite.CodePays = QStringLiteral("FR");
+    autre.identite.NumIdentification = QStringLiteral("FR12ABC_1234_00777");
+    autre.identite.CodeSortie = QStringLiteral(" ");
+    ASSERT_TRUE(EnregistrementAnimal::cree(autre).ok());
+    CarteSortie& sortie = Fermes::carteSortie(false, QStringLiteral("5 Réformes"), QStringLiteral("N1"));
+
+    Module1.NumFicheAnimal = 1;
+    auto& carte = F::ouvreFenetre<Ident_Entrees_Cons>();
+    ASSERT_TRUE(carte.MaskEdBoxIdent()->fixeTexte(QStringLiteral("FR12ABC_1234_99999")));
+    F::choisit(carte.Combo1(2), 0);
+    appuie(carte.Command1(1));
+    laisseFiler();
+    ASSERT_FALSE(carte.estChargee());
+    Module1.NumFicheAnimal = 2;
+    auto& carteAutre = F::ouvreFenetre<Ident_Entrees_Cons>();
+    ASSERT_EQ(carteAutre.MaskEdBoxIdent()->text(), QStringLiteral("FR12ABC_1234_00777"));
+    const QByteArray sorties = lit(QStringLiteral("\\Identite\\Sorties.fic"));
+
+    auRepos();
+    sortie.activer();
+    repondOK();
+    appuie(sortie.Command1());
+    laisseFiler();
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QString());
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\Sorties.fic")), sorties);
+    ASSERT_TRUE(sortie.estChargee());
+    EXPECT_TRUE(sortie.isVisible());
+    EXPECT_EQ(Fenetres::active(), &sortie);
+    EXPECT_EQ(sortie.TextGris(0)->text(), QStringLiteral("FR12ABC_1234_99999"));
+
+    auRepos();
+    EXPECT_TRUE(F::choisit(sortie.Combo1(0), QStringLiteral("5 Réformes")));
+    appuie(sortie.Command1());
+    laisseFiler();
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_FALSE(sortie.estChargee());
+    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Sorties.fic"), 1, 657).mid(2, 20), QByteArray("FR12ABC_1234_99999  "));
+    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Sorties.fic"), 2, 657), sorties.mid(657, 657));
+}
+
+// An act's animal corrected (her identification) before its consultation opens: the act corrected
+// there names her as she now stands. Corrected again while the consultation is open: the
+// correction is refused as changed, and the window, loaded again, saves under her new name.
+TEST_F(LecturesDepasseesDeFenetre, LActeCorrigeNommeLAnimalTelQuElleEst) {
+    premierDemarrage();
+    Fermes::acteDeDeuxAnimaux(*this);
+    // Her identification corrected by another window's save.
+    auto corrige = [this](const QString& identification) {
+        auRepos();
+        FicheIdentite id{};
+        ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, id));
+        id.NumIdentification = identification;
+        ASSERT_TRUE(Enregistrements::ecrit(Animaux::Identites.fichier, 1, id));
+    };
+    auto identificationActe = [this] { return fiche(QStringLiteral("\\Sanitaire\\Medic.fic"), 1, 788).mid(4, 20); };
+    corrige(QStringLiteral("FR12345_2009_00099"));
+    auto& c = *static_cast<Sanitaire_Interventions_Cons*>(Fermes::acte<Sanitaire_Interventions_Cons>(*this));
+    c.TextNb(1)->setText(QStringLiteral("30"));
+    appuie(c.Command1());
+    laisseFiler();
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(identificationActe(), QByteArray("FR12345_2009_00099  "));
+
+    auRepos();
+    auto& d = *static_cast<Sanitaire_Interventions_Cons*>(Fermes::acte<Sanitaire_Interventions_Cons>(*this));
+    corrige(QStringLiteral("FR12345_2009_00098"));
+    d.activer();
+    const QByteArray actes = lit(QStringLiteral("\\Sanitaire\\Medic.fic"));
+    repondOK();
+    appuie(d.Command1());
+    laisseFiler();
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\Medic.fic")), actes);
+    ASSERT_TRUE(d.estChargee());
+    EXPECT_TRUE(d.isVisible());
+    auRepos();
+    appuie(d.Command1());
+    laisseFiler();
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(identificationActe(), QByteArray("FR12345_2009_00098  "));
 }
