@@ -118,9 +118,21 @@ private:
     // animal's number when the source gives it (0: found by its identification and rank, a deleted
     // animal found through her state record), `pesee` the weighing a register row shows (0: none).
     void retientAnimal(const Identite& id, int numero, int pesee = 0);
+    // The register's strip as the sheet read it when it loaded: the cells of its rows, and the animal
+    // each row was found to be (0: none). The sheet's later reads, and its load again after a refused
+    // save, keep these animals, whatever the strip shows by then; loaded again, each animal found is
+    // named as her identity record now names her.
+    struct BandeLue {
+        std::vector<QStringList> lignes;
+        std::vector<int> animaux;
+        int origine = 0;
+        // Cell c of row l (from 1).
+        QString cellule(int l, int c) const;
+    };
+    BandeLue bandeLue_;
     // The age in days at the working date of row `ligne` of the strip, from the record its column 0
     // names (a weighing for a register row, an animal for a herd-picker row), else from its age text.
-    static int ageLigneBande(const Grille& bande, int ligne, int origine);
+    static int ageLigneBande(const BandeLue& bande, int ligne);
 
     void chargeCourbe();
     void chargeAptitudes();

@@ -86,8 +86,11 @@ void FeuillePesee::Form_Load() {
     const QDate jour = dateDe(Module1.DateJour);
     if (jour.isValid()) FrameCalendrier()->MonthView()->setSelectedDate(jour);
     dateAgeCourant_ = Module1.DateJour.texte().trimmed();
-    porteeLue_ = 0;
-    porteeTextes_.clear();
+    // Loaded again after a refused save, the sheet keeps the litter or the strip it read.
+    if (!rechargement()) {
+        porteeLue_ = 0;
+        porteeTextes_.clear();
+    }
     sourceLue_ = false;
     charges_.oublie();
     animaux_.clear();
@@ -153,26 +156,52 @@ void FeuillePesee::retientAnimal(const Identite& id, int numero, int pesee) {
     animaux_.push_back({n, id.identification.trimmed(), bande, pesee});
 }
 
+QString FeuillePesee::BandeLue::cellule(int l, int c) const {
+    return l >= 1 && size_t(l) <= lignes.size() && c < lignes[size_t(l - 1)].size() ? lignes[size_t(l - 1)][c] : QString();
+}
+
 void FeuillePesee::lisBande() {
     nombreAnimaux_ = 1;
     ageCourant_ = 1;
     poidsNaissanceMoyen_ = 0;
-    Fenetre* registre = Fenetres::trouve(Viande::nom());
+    if (rechargement()) {
+        // Loaded again after a refused save: the animals found before, as they now stand.
+        for (size_t l = 0; l < bandeLue_.lignes.size(); ++l) {
+            FicheIdentite id{};
+            const int n = bandeLue_.animaux[l];
+            if (n < 1 || !Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime()) continue;
+            bandeLue_.lignes[l][1] = id.NumIdentification.trimmed();
+            bandeLue_.lignes[l][2] = QString::number(id.Bande);
+        }
+    } else if (!sourceLue_) {
+        bandeLue_ = {};
+        Fenetre* registre = Fenetres::trouve(Viande::nom());
+        if (registre && registre->estChargee()) {
+            const Grille& grille = *static_cast<Viande*>(registre)->Grid2();
+            bandeLue_.origine = int(static_cast<Viande*>(registre)->bande()->origine());
+            for (int l = 1; l < std::max(2, grille.Rows()); ++l) {
+                QStringList cellules;
+                for (int c = 0; c <= 9; ++c) cellules << grille.TextMatrix(l, c);
+                bandeLue_.lignes.push_back(cellules);
+                bandeLue_.animaux.push_back(0);
+            }
+        }
+    }
     // Without the register there is no strip, hence no animal.
-    if (!registre || !registre->estChargee()) {
+    if (bandeLue_.lignes.empty()) {
         TextGris0(1)->setText(QStringLiteral("1"));
         return;
     }
-    const Grille& bande = *static_cast<Viande*>(registre)->Grid2();
-    const int lignes = std::max(1, bande.Rows() - 1);
+    const BandeLue& bande = bandeLue_;
+    const int lignes = int(bande.lignes.size());
 
-    nombreAnimaux_ = auMoinsUn(bande.TextMatrix(1, 6), TextGris0(1));
+    nombreAnimaux_ = auMoinsUn(bande.cellule(1, 6), TextGris0(1));
 
-    const BandePesee::Origine origine = static_cast<Viande*>(registre)->bande()->origine();
+    const auto origine = BandePesee::Origine(bande.origine);
     double ages = 0, poids = 0;
     for (int l = 1; l <= lignes; ++l) {
-        ages += ageLigneBande(bande, l, int(origine));
-        poids += Val(bande.TextMatrix(l, 8));
+        ages += ageLigneBande(bande, l);
+        poids += Val(bande.cellule(l, 8));
     }
     const long long age = Conversions::Arrondi(ages / lignes);
     ageCourant_ = Conversions::Sature<int16_t>(age);
@@ -181,31 +210,31 @@ void FeuillePesee::lisBande() {
     poidsNaissanceMoyen_ = float(Val(Conversions::Format(poids / lignes, QStringLiteral("0.00"))));
     TextGris0(7)->setText(nombreSimple(poidsNaissanceMoyen_));
 
-    LabelTitre(0)->setText(bande.TextMatrix(1, 7));
-    LabelTitre(1)->setText(bande.TextMatrix(1, 1));
-    LabelTitre(2)->setText(bande.TextMatrix(1, 2).trimmed());
-    LabelTitre(3)->setText(bande.TextMatrix(1, 3));
+    LabelTitre(0)->setText(bande.cellule(1, 7));
+    LabelTitre(1)->setText(bande.cellule(1, 1));
+    LabelTitre(2)->setText(bande.cellule(1, 2).trimmed());
+    LabelTitre(3)->setText(bande.cellule(1, 3));
 
     for (int l = 1; l <= lignes; ++l) {
-        if (bande.TextMatrix(l, 1).trimmed().isEmpty()) continue;
-        identites_.push_back({bande.TextMatrix(l, 1), bande.TextMatrix(l, 2), bande.TextMatrix(l, 3), bande.TextMatrix(l, 4),
-                              bande.TextMatrix(l, 7)});
+        if (bande.cellule(l, 1).trimmed().isEmpty()) continue;
+        identites_.push_back({bande.cellule(l, 1), bande.cellule(l, 2), bande.cellule(l, 3), bande.cellule(l, 4), bande.cellule(l, 7)});
         // A row of the herd picker names its animal's number; one of the register, a weighing's.
-        const int numero = int(Val(bande.TextMatrix(l, 0)));
+        const int numero = int(Val(bande.cellule(l, 0)));
         if (origine == BandePesee::Origine::Troupeau) retientAnimal(identites_.back(), numero);
         else retientAnimal(identites_.back(), 0, origine == BandePesee::Origine::Registre ? numero : 0);
+        if (!sourceLue_ && !animaux_.empty()) bandeLue_.animaux[size_t(l - 1)] = animaux_.back().numero;
     }
-    identHistorique_ = bande.TextMatrix(1, 1).trimmed();
-    bandeHistorique_ = sature16(Val(bande.TextMatrix(1, 2)));
+    identHistorique_ = bande.cellule(1, 1).trimmed();
+    bandeHistorique_ = sature16(Val(bande.cellule(1, 2)));
     Module1.NumIdentCourant = identHistorique_;
     Module1.BandeAnimal = int16_t(bandeHistorique_);
 }
 
-int FeuillePesee::ageLigneBande(const Grille& bande, int ligne, int origineLigne) {
-    const auto origine = BandePesee::Origine(origineLigne);
+int FeuillePesee::ageLigneBande(const BandeLue& bande, int ligne) {
+    const auto origine = BandePesee::Origine(bande.origine);
     const QDate jour = dateDe(Module1.DateJour);
-    const int n = int(Val(bande.TextMatrix(ligne, 0)));
-    const QString ident = bande.TextMatrix(ligne, 1).trimmed();
+    const int n = int(Val(bande.cellule(ligne, 0)));
+    const QString ident = bande.cellule(ligne, 1).trimmed();
     if (jour.isValid() && n >= 1) {
         // A row of the register: its weighing's age carried to the working date.
         if (origine == BandePesee::Origine::Registre) {
@@ -227,7 +256,7 @@ int FeuillePesee::ageLigneBande(const Grille& bande, int ligne, int origineLigne
         }
     }
     // Otherwise the age the row shows: days, or whole months of 30.5 days.
-    const QString age = bande.TextMatrix(ligne, 9).trimmed();
+    const QString age = bande.cellule(ligne, 9).trimmed();
     if (age.endsWith(QStringLiteral("mois"))) return int(Conversions::Arrondi(Val(age) * 30.5));
     return int(Val(age));
 }
@@ -241,7 +270,7 @@ bool FeuillePesee::chargePourPortee() {
 void FeuillePesee::lisPortee() {
     // The litter shown when the sheet loads; read again while the litter record shows it, else as
     // the sheet last read it.
-    if (!sourceLue_) porteeLue_ = porteeAffichee();
+    if (!sourceLue_ && !rechargement()) porteeLue_ = porteeAffichee();
     Fenetre* portee = Fenetres::trouve(Portee);
     const bool montree = porteeLue_ > 0 && porteeAffichee() == porteeLue_;
     auto texte = [&](const QString& nom) {

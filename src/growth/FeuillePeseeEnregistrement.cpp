@@ -76,10 +76,7 @@ void FeuillePesee::Enregistre() {
                                     [&](const AnimalPese& p) { return p.identification == ident && p.bande == bandes[k]; });
         if (a == animaux_.end()) continue;
         ResultatAjout r;
-        if (!peseeMontree(a->pesee, ident, a->bande)) {
-            r.etat = ResultatAjout::Modifie;
-            r.fichier = Viandes::Pesees.fichier;
-        } else if (a->numero > 0) {
+        if (a->numero > 0) {
             AnimalMontre montre;
             montre.numero = a->numero;
             montre.identification = ident;
@@ -87,6 +84,10 @@ void FeuillePesee::Enregistre() {
             FicheIdentite lue{};
             r = Charges::identiteActuelle(montre, lue);
             if (r.ok()) lues[k] = lue;
+        } else if (!peseeMontree(a->pesee, ident, a->bande)) {
+            // No animal found for the row: its weighing must still name what the row showed.
+            r.etat = ResultatAjout::Modifie;
+            r.fichier = Viandes::Pesees.fichier;
         }
         if (!r.ok()) return refusAnimal(r, a->identification);
     }

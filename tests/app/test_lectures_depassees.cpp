@@ -25,6 +25,8 @@
 #include "identification/Genealogie.h"
 #include "health/Sanitaire_Interventions_Cons.h"
 #include "identification/Ident_Entrees_Cons.h"
+#include "growth/Viande_Pesee.h"
+#include <QLabel>
 #include "store/EnregistrementAnimal.h"
 #include "store/Module1.h"
 #include "lists/PropAnimTypes.h"
@@ -263,4 +265,41 @@ TEST_F(LecturesDepasseesDeFenetre, LActeCorrigeNommeLAnimalTelQuElleEst) {
     laisseFiler();
     EXPECT_EQ(repondeur.boites.size(), 1);
     EXPECT_EQ(identificationActe(), QByteArray("FR12345_2009_00098  "));
+}
+
+// The growth register's weighing sheet on a litter, her identification corrected while the sheet is
+// open (the register still showing the old one): the weighing is refused as changed; the sheet,
+// still on screen, names her as she now stands, and saved again the weighing bears her new
+// identification.
+TEST_F(LecturesDepasseesDeFenetre, LaPeseeDuRegistreNommeLAnimalTelQuIlEst) {
+    premierDemarrage();
+    Fermes::porteePesee(*this);
+    Viande_Pesee& p = Fermes::feuilleDuRegistre(*this);
+    auto pese = [&p] {
+        p.TextNb(0)->setText(QStringLiteral("80"));
+        QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(p.TextNb(0), &sortie);
+        appuie(p.Command1(0));
+    };
+    auRepos();
+    FicheIdentite id{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, id));
+    id.NumIdentification = QStringLiteral("FR12345_0043");
+    ASSERT_TRUE(Enregistrements::ecrit(Animaux::Identites.fichier, 1, id));
+    auRepos();
+    const QByteArray pesees = lit(QStringLiteral("\\Production\\Viande.fic"));
+    repondOK();
+    pese();
+    laisseFiler();
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(QStringLiteral("\\Production\\Viande.fic")), pesees);
+    ASSERT_TRUE(p.estChargee());
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.LabelTitre(1)->text(), QStringLiteral("FR12345_0043"));
+
+    auRepos();
+    pese();
+    laisseFiler();
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(fiche(QStringLiteral("\\Production\\Viande.fic"), 3, 824).mid(2, 20), QByteArray("FR12345_0043        "));
 }
