@@ -37,6 +37,12 @@ std::vector<EnregistrementSanitaire::Animal> Repro_Interventions::animaux() {
     return {{nombre(g->TextMatrix(1, 0)), g->TextMatrix(1, 2), nombre(g->TextMatrix(1, 3)), g->TextMatrix(1, 4), g->TextMatrix(1, 5)}};
 }
 
+Grille* Repro_Interventions::bandeAnimaux(int& derniere) {
+    Fenetre* r = chargee(Registre);
+    derniere = 1;
+    return r ? r->controle<Grille>(QStringLiteral("Grid2")) : nullptr;
+}
+
 int Repro_Interventions::evenementLie() { return Module1.SuiteIntervention == -1 ? Module1.NumFicheRepro : 0; }
 
 void Repro_Interventions::Form_Load() {

@@ -15,6 +15,7 @@ public:
 protected:
     // The female of the event: row 1 of the reproduction register's `Grid2`.
     std::vector<EnregistrementSanitaire::Animal> animaux() override;
+    Grille* bandeAnimaux(int& derniere) override;
     // The event the event entry saved last, while it waits for its act.
     int evenementLie() override;
 

@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheMedic.h"
 #include "store/FicheOrdonnance.h"
 #include "store/FicheTiers.h"
@@ -177,6 +178,17 @@ void SaisieIntervention::Form_Load() {
     Option(2)->setChecked(true);
     remplitObjets();
     videGrille();
+    if (int derniere = 0; rechargement())
+        if (Grille* g = bandeAnimaux(derniere))
+            for (int l = 1; l <= derniere && l < g->Rows(); ++l) {
+                const int n = Conversions::Sature<int>(Conversions::Val(g->TextMatrix(l, 0)));
+                FicheIdentite id{};
+                if (n < 1 || !Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime()) continue;
+                g->setTextMatrix(l, 2, id.NumIdentification.trimmed());
+                if (Conversions::Val(g->TextMatrix(l, 3)) != id.Bande) g->setTextMatrix(l, 3, QString::number(id.Bande));
+                g->setTextMatrix(l, 4, id.Nom.trimmed());
+                g->setTextMatrix(l, 5, id.Lot.trimmed());
+            }
     // A consultation shows the act its opener chose; loaded again after a refused save, its own.
     if (config_.consultation && !chargeActe(rechargement() ? acte_ : int(Module1.NumFicheMedic))) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);

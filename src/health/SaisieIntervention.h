@@ -114,6 +114,10 @@ protected:
 
     // The animals of the act, in their order; rows without an animal are left out (an entry's).
     virtual std::vector<EnregistrementSanitaire::Animal> animaux() { return {}; }
+    // The grid whose rows 1 to `derniere` list the animals of an entry (a register's strip), null for
+    // none. Loaded again after a refused save, the window names them there as their identity records
+    // now name them, so that what it shows and saves is the animals as they stand.
+    virtual Grille* bandeAnimaux(int& /*derniere*/) { return nullptr; }
     // The reproduction event the save links to the act (0: none).
     virtual int evenementLie() { return 0; }
 

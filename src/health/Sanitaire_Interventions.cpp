@@ -26,4 +26,10 @@ std::vector<EnregistrementSanitaire::Animal> Sanitaire_Interventions::animaux() 
     return r;
 }
 
+Grille* Sanitaire_Interventions::bandeAnimaux(int& derniere) {
+    Grille* g = Fenetres::get<Sanitaire>().Grid2();
+    derniere = g->Rows() - 1;
+    return g;
+}
+
 DECLARE_FENETRE(Sanitaire_Interventions)

@@ -14,4 +14,5 @@ protected:
     // The rows of the register's list that hold an animal, with their number, identification,
     // rank, name and lot.
     std::vector<EnregistrementSanitaire::Animal> animaux() override;
+    Grille* bandeAnimaux(int& derniere) override;
 };

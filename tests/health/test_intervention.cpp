@@ -539,3 +539,35 @@ TEST_F(Intervention, ConsultationASaPlace) {
     EXPECT_EQ(c.Grid1()->y(), 120);
 }
 }  // namespace
+
+// The sow's identification corrected by another window while the act for her and the group is
+// entered (the register's list still naming her as it was): the act is refused as changed, nothing
+// written; the window, still on screen, names her as she now stands, and saved again the act bears
+// her new identification.
+TEST_F(Intervention, AnimalCorrigePendantLaSaisie) {
+    Sanitaire_Interventions& s = ouvreSaisie();
+    QByteArray identites = lit(u"\\Identite\\Identites.fic"_qs);
+    identites.replace(4, 20, QByteArray("FR12346").leftJustified(20));
+    ecrit(u"\\Identite\\Identites.fic"_qs, identites);
+    auRepos();
+    ASSERT_TRUE(choisit(s.Combo1(1), u"Blessure"_qs));
+    repondOK();
+    appuie(s.Command1());
+    laisseFiler();
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites.last().texte, u"Cette fiche a été modifiée dans une autre fenêtre depuis son affichage : rien n'a été enregistré.\r"
+                                             u"Elle est affichée telle qu'elle est maintenant."_qs);
+    EXPECT_FALSE(existe(Actes) && !lit(Actes).isEmpty());
+    ASSERT_TRUE(s.estChargee());
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(colonne(Fenetres::get<Sanitaire>().Grid2(), 2), QStringList({u"LOT2026"_qs, u"FR12346"_qs}));
+
+    auRepos();
+    ASSERT_TRUE(choisit(s.Combo1(1), u"Blessure"_qs));
+    appuie(s.Command1());
+    ASSERT_TRUE(attends([&] { return !s.estChargee(); }));
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    const QByteArray actes = lit(Actes);
+    ASSERT_EQ(actes.size(), 2 * 788);
+    EXPECT_EQ(actes.mid(788 + 4, 20), QByteArray("FR12346             "));
+}
