@@ -449,7 +449,7 @@ TEST_F(Registre, GrandTroupeauLuApresLaSauvegardeEnAttente) {
     ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 4800, corrigee));
     corrigee.NumIdentification = QStringLiteral("FR00099_2020_99999");
     ecrit(Journal::Fichier, Journal::encode({{Animaux::Identites.fichier, qint64(4799) * FicheIdentite::Longueur,
-                                              QByteArray(reinterpret_cast<const char*>(&corrigee), FicheIdentite::Longueur)}}));
+                                              QByteArray(reinterpret_cast<const char*>(&corrigee), sizeof corrigee)}}));
     Journal::revoit();
     Fichiers::essai.echec = Fichiers::essai.faites;
     Identification& f = ouvre();
