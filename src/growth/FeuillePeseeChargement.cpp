@@ -166,13 +166,11 @@ void FeuillePesee::lisBande() {
     poidsNaissanceMoyen_ = 0;
     if (rechargement()) {
         // Loaded again after a refused save: the animals found before, as they now stand.
-        for (size_t l = 0; l < bandeLue_.lignes.size(); ++l) {
-            FicheIdentite id{};
-            const int n = bandeLue_.animaux[l];
-            if (n < 1 || !Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime()) continue;
-            bandeLue_.lignes[l][1] = id.NumIdentification.trimmed();
-            bandeLue_.lignes[l][2] = QString::number(id.Bande);
-        }
+        for (size_t l = 0; l < bandeLue_.lignes.size(); ++l)
+            if (const auto id = Animaux::vivant(bandeLue_.animaux[l])) {
+                bandeLue_.lignes[l][1] = id->NumIdentification.trimmed();
+                bandeLue_.lignes[l][2] = QString::number(id->Bande);
+            }
     } else if (!sourceLue_) {
         bandeLue_ = {};
         Fenetre* registre = Fenetres::trouve(Viande::nom());

@@ -180,15 +180,13 @@ void SaisieIntervention::Form_Load() {
     videGrille();
     if (int derniere = 0; rechargement())
         if (Grille* g = bandeAnimaux(derniere))
-            for (int l = 1; l <= derniere && l < g->Rows(); ++l) {
-                const int n = Conversions::Sature<int>(Conversions::Val(g->TextMatrix(l, 0)));
-                FicheIdentite id{};
-                if (n < 1 || !Enregistrements::lit(Animaux::Identites.fichier, n, id) || id.NumIdentification.supprime()) continue;
-                g->setTextMatrix(l, 2, id.NumIdentification.trimmed());
-                if (Conversions::Val(g->TextMatrix(l, 3)) != id.Bande) g->setTextMatrix(l, 3, QString::number(id.Bande));
-                g->setTextMatrix(l, 4, id.Nom.trimmed());
-                g->setTextMatrix(l, 5, id.Lot.trimmed());
-            }
+            for (int l = 1; l <= derniere && l < g->Rows(); ++l)
+                if (const auto id = Animaux::vivant(Conversions::Sature<int>(Conversions::Val(g->TextMatrix(l, 0))))) {
+                    g->setTextMatrix(l, 2, id->NumIdentification.trimmed());
+                    if (Conversions::Val(g->TextMatrix(l, 3)) != id->Bande) g->setTextMatrix(l, 3, QString::number(id->Bande));
+                    g->setTextMatrix(l, 4, id->Nom.trimmed());
+                    g->setTextMatrix(l, 5, id->Lot.trimmed());
+                }
     // A consultation shows the act its opener chose; loaded again after a refused save, its own.
     if (config_.consultation && !chargeActe(rechargement() ? acte_ : int(Module1.NumFicheMedic))) {
         Messages::boite(QStringLiteral("Fiche introuvable"), Messages::BoutonOK | Messages::IconeCritique);

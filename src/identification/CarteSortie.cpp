@@ -318,7 +318,7 @@ void CarteSortie::fermeIntrouvable() {
 }
 
 bool CarteSortie::chargeIdentite() {
-    const auto lu = EnregistrementSortie::animal(numFiche_);
+    const auto lu = Animaux::vivant(numFiche_);
     if (!lu) return false;
     const FicheIdentite& id = *lu;
     charges_.animal(numFiche_, id);
@@ -346,7 +346,7 @@ bool CarteSortie::chargeIdentite() {
 }
 
 bool CarteSortie::chargeSortie() {
-    const auto id = EnregistrementSortie::animal(numFiche_);
+    const auto id = Animaux::vivant(numFiche_);
     if (!id) return false;
     charges_.animal(numFiche_, *id);
     FicheSortie s{};
@@ -379,7 +379,7 @@ bool CarteSortie::chargeSortie() {
 }
 
 bool CarteSortie::chargeEvenement() {
-    const auto id = EnregistrementSortie::animal(numFiche_);
+    const auto id = Animaux::vivant(numFiche_);
     const auto e = EnregistrementSortie::sortieDe(numFiche_, numEvenement_);
     if (!id || !e) return false;
     charges_.retient(Portees::Fichier.fichier, numEvenement_, *e);

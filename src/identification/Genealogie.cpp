@@ -106,10 +106,10 @@ void FenetreGenealogie::Form_Load() {
     // Loaded again after a refused save, the window keeps its animal, named as her identity record
     // now names her.
     const bool garde = rechargement() && numero_ > 0;
-    if (FicheIdentite id{}; garde && Enregistrements::lit(Animaux::Identites.fichier, numero_, id) && !id.NumIdentification.supprime()) {
-        ident_ = id.NumIdentification.trimmed();
-        bande_ = QString::number(id.Bande);
-        nom_ = id.Nom.trimmed();
+    if (const auto id = garde ? Animaux::vivant(numero_) : std::nullopt) {
+        ident_ = id->NumIdentification.trimmed();
+        bande_ = QString::number(id->Bande);
+        nom_ = id->Nom.trimmed();
     }
     if (modele_.animal == Animal::Courant) {
         Module1.CourAnimalIdent = ident_;

@@ -182,8 +182,7 @@ void Repro_Entrees::Form_Load() {
     if (rechargement()) {
         // Loaded again after a refused save, the sheet keeps its farrowing, the sow named as her
         // identity record now names her.
-        if (FicheIdentite id{}; Enregistrements::lit(Animaux::Identites.fichier, m_.femelle.numero, id) && !id.NumIdentification.supprime())
-            m_.femelle = EnregistrementRepro::Femelle::depuis(m_.femelle.numero, id);
+        if (const auto id = Animaux::vivant(m_.femelle.numero)) m_.femelle = EnregistrementRepro::Femelle::depuis(m_.femelle.numero, *id);
     } else if (!donne_) {
         m_ = MiseBas{};
         depuisRegistre(m_);

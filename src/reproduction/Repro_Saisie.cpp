@@ -261,8 +261,7 @@ void Repro_Saisie::Form_Load() {
     // Loaded again after a refused save, the entry keeps its female, named as her identity record
     // now names her, and the parity it showed.
     if (rechargement()) {
-        if (FicheIdentite id{}; Enregistrements::lit(Animaux::Identites.fichier, femelle_.numero, id) && !id.NumIdentification.supprime())
-            femelle_ = EnregistrementRepro::Femelle::depuis(femelle_.numero, id);
+        if (const auto id = Animaux::vivant(femelle_.numero)) femelle_ = EnregistrementRepro::Femelle::depuis(femelle_.numero, *id);
     } else {
         rangTexte_.clear();
         if (Repro* r = registre()) {

@@ -107,7 +107,7 @@ bool decale(Effectifs& e, int m, int f) {
 // since shown when the identification, rank or name the card showed (those of its exit record) are
 // no longer hers.
 std::optional<FicheIdentite> actuelle(Ecritures& e, int n, const Sortie& s, const Charges& charges, Resultat& refus) {
-    if (!animal(n)) {
+    if (!Animaux::vivant(n)) {
         refus = absent(charges);
         return std::nullopt;
     }
@@ -166,16 +166,8 @@ FicheSortie Sortie::ficheVierge() {
     return f;
 }
 
-std::optional<FicheIdentite> animal(int n) {
-    if (n < 1 || n > FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites)) return std::nullopt;
-    FicheIdentite id{};
-    if (!Enregistrements::lit(Animaux::Identites.fichier, n, id)) return std::nullopt;
-    if (id.NumIdentification.supprime() || id.NumIdentification.trimmed().isEmpty()) return std::nullopt;
-    return id;
-}
-
 std::optional<FichePortee> sortieDe(int n, int e) {
-    const auto id = animal(n);
+    const auto id = Animaux::vivant(n);
     if (!id) return std::nullopt;
     const auto ev = Portees::lit(e);
     if (!ev || !Portees::appartient(*ev, id->NumIdentification.texte(), id->Bande) ||

@@ -49,8 +49,6 @@ struct Sortie {
     static FicheSortie ficheVierge();
 };
 
-// Animal n when a card can show it: within the identity counter, its record present and not deleted.
-std::optional<FicheIdentite> animal(int n);
 // Event e when it is a live "Sortie" event of animal n's litter.
 std::optional<FichePortee> sortieDe(int n, int e);
 

@@ -51,6 +51,14 @@ FicheSortie sortieSupprimee() {
 }
 }  // namespace
 
+std::optional<FicheIdentite> Animaux::vivant(int n) {
+    if (n < 1 || n > FichierCompteOps::lisibles<FicheIdentite>(Identites)) return std::nullopt;
+    FicheIdentite id{};
+    if (!Enregistrements::lit(Identites.fichier, n, id)) return std::nullopt;
+    if (id.NumIdentification.supprime() || id.NumIdentification.trimmed().isEmpty()) return std::nullopt;
+    return id;
+}
+
 bool Animaux::ecritSupprime(int n) {
     Ecritures e;
     ecritSupprime(e, n);

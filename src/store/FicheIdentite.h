@@ -5,6 +5,7 @@
 // the last animal number used.
 #include <QByteArray>
 #include <functional>
+#include <optional>
 #include <cstddef>
 #include <cstdint>
 
@@ -262,6 +263,10 @@ ResultatAjout cree(FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, 
 // The same writes put in a save that makes others. The animal's number, 0 when the append is
 // refused.
 int cree(Ecritures& e, FicheIdentite& identite, FicheEtat& etat, FicheGenea& genea, FicheSortie& sortie);
+
+// Animal n's identity record when it names a live animal: within the identity counter, present,
+// not deleted and not blank.
+std::optional<FicheIdentite> vivant(int n);
 
 // Replaces animal n's identity, pedigree and exit records by deleted records: every byte zero but
 // the identification number, "@@@" followed by blanks. The state record stays as it is.
