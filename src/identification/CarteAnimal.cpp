@@ -65,27 +65,12 @@ void CarteAnimal::installeNombre(QLineEdit* t, const std::function<void()>& sort
     r.couleurs = Couleurs::ChampActif;
     r.toucheBas = ToucheBas::EntreePasseChamp;
     r.filtre = chiffresSeuls ? Filtre::CodeNumerique : Filtre::Decimal;
+    r.unPoint = !chiffresSeuls;
     r.sortie = sortie;
     installe(t, r);
-    // Installed after the conventions, so that it sees the keys first: a second point is refused.
-    t->installEventFilter(this);
 }
 
 void CarteAnimal::ouvreListe(const QStringList& listes, int index) {
     if (index < 0 || index >= listes.size() || listes[index].isEmpty()) return;
     AjoutRapide::ouvre(listes[index]);
-}
-
-bool CarteAnimal::eventFilter(QObject* objet, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return Fenetre::eventFilter(objet, e);
-    auto* k = static_cast<QKeyEvent*>(e);
-    const QString t = k->text();
-    const QChar c = t.size() == 1 ? t[0] : QChar();
-    if (objet->objectName().startsWith(QStringLiteral("TextNb(")) && (c == u'.' || c == u',')) {
-        auto* l = static_cast<QLineEdit*>(objet);
-        QString reste = l->text();
-        if (l->hasSelectedText()) reste.remove(l->selectionStart(), l->selectedText().size());
-        return reste.contains(u'.');
-    }
-    return false;
 }

@@ -67,7 +67,4 @@ protected:
     // A "+" button: the list window that `listes` names for that index opens for a quick add
     // (nothing when the program has no such window yet).
     static void ouvreListe(const QStringList& listes, int index);
-
-    // The number boxes refuse a second point.
-    bool eventFilter(QObject* objet, QEvent* e) override;
 };

@@ -87,7 +87,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& annule) override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     // Building.

@@ -36,10 +36,10 @@ void CarteEntree::lieRegles() {
         r.couleurs = Couleurs::Aucune;
         r.toucheBas = ToucheBas::EffacementVideChamp;
         r.filtre = i == 0 ? Filtre::CodeLettre : Filtre::Aucun;
+        r.majuscules = i == 1;
         r.entree = [t] { ColoreTexteFocus(t, true); };
         r.sortie = [this, i] { ControleCodePays(i); };
         installe(t, r);
-        if (i == 1) t->installEventFilter(this);
     }
 
     for (QLineEdit* t : surface()->findChildren<QLineEdit*>()) {
@@ -62,23 +62,6 @@ void CarteEntree::lieRegles() {
     for (int i = 0; i < 2; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     if (auto* sortie = controle<QPushButton>(QStringLiteral("Command2")))
         connect(sortie, &QPushButton::clicked, this, &CarteEntree::Command2_Click);
-}
-
-bool CarteEntree::eventFilter(QObject* objet, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return CarteAnimal::eventFilter(objet, e);
-    auto* k = static_cast<QKeyEvent*>(e);
-    const QString nom = objet->objectName();
-    const QString t = k->text();
-    const QChar c = t.size() == 1 ? t[0] : QChar();
-    // The box receives the capital in place of the small letter typed.
-    auto majuscule = [&] {
-        QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString(c.toUpper()));
-        QCoreApplication::sendEvent(objet, &autre);
-        return true;
-    };
-
-    if (nom == u"Text(1)") return c >= u'a' && c <= u'z' ? majuscule() : false;
-    return CarteAnimal::eventFilter(objet, e);
 }
 
 void CarteEntree::ControleCodePays(int i) {

@@ -118,10 +118,14 @@ void FenetreReproducteurs::construire() {
     auto* pays = Controles::place(new QLineEdit(f3), indexe(QStringLiteral("Text1"), 1), {60, 200, 600, 300});
     pays->setMaxLength(Controles::largeur(&FicheReproducteur::CodePays));
     pays->setText(QStringLiteral("FR"));
-    pays->installEventFilter(this);
     auto* national = Controles::place(new QLineEdit(f3), indexe(QStringLiteral("Text1"), 2), {60, 560, 1700, 300});
     national->setMaxLength(Controles::largeur(&FicheReproducteur::NumeroNational));
     national->installEventFilter(this);
+    // Small letters, typed or pasted, become capitals.
+    ConventionsSaisie::Regles capitales;
+    capitales.couleurs = ConventionsSaisie::Couleurs::Aucune;
+    capitales.majuscules = true;
+    for (QLineEdit* t : {pays, national}) ConventionsSaisie::installe(t, capitales);
 
     auto* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {10200, 900, 1600, 500});
     connect(enregistrer, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -375,17 +379,11 @@ bool FenetreReproducteurs::eventFilter(QObject* objet, QEvent* e) {
         List0_KeyDown(ConventionsSaisie::codeTouche(k));
         return false;
     }
-    // The country code and national number: a small letter typed becomes its capital; the
-    // national number takes no more typed characters than it may hold.
+    // The national number takes no more typed characters than it may hold.
     const QString t = k->text();
     if (objet->objectName() == indexe(QStringLiteral("Text1"), 2) && t.size() == 1 && t[0].isPrint()) {
         const auto* national = static_cast<QLineEdit*>(objet);
         if (national->text().size() - national->selectedText().size() >= LongueurNationalSaisie) return true;
-    }
-    if (t.size() == 1 && t[0] >= u'a' && t[0] <= u'z') {
-        QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), t.toUpper());
-        QCoreApplication::sendEvent(objet, &autre);
-        return true;
     }
     return Fenetre::eventFilter(objet, e);
 }

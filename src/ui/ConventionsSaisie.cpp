@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <memory>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -168,12 +169,17 @@ private:
             }
             return r_.filtre != Filtre::Aucun || r_.toucheBas != ToucheBas::Aucune;
         }
-        if (r_.filtre == Filtre::Aucun) return false;
+        const QChar tape{char16_t(c)};
+        if (c != 8 && r_.unPoint && caractereAdmis(r_.filtre, tape) == u'.' && pointHorsSelection()) return true;
+        if (r_.filtre == Filtre::Aucun) {
+            if (!r_.majuscules || c == 8 || admet(tape) == tape) return false;
+            remplace(k, QString(admet(tape)));
+            return true;
+        }
         // Backspace erases in the filters that keep the field's text on a refusal.
         const bool garde = r_.filtre == Filtre::Telephone || r_.filtre == Filtre::Surface || r_.filtre == Filtre::CodeLettre;
         if (c == 8 && garde) return false;
-        const QChar tape{char16_t(c)};
-        const QChar admis = c == 8 ? QChar() : caractereAdmis(r_.filtre, tape);
+        const QChar admis = c == 8 ? QChar() : admet(tape);
         if (admis == tape) return false;
         if (!admis.isNull()) {
             remplace(k, QString(admis));
@@ -184,22 +190,43 @@ private:
         return true;
     }
 
-    // A paste into a box with a key filter, by any of its ways: its text through the filter, here.
+    // The character the box's rule places for one typed or pasted (null: refused).
+    QChar admet(QChar c) const {
+        const QChar a = caractereAdmis(r_.filtre, c);
+        return r_.majuscules && a >= u'a' && a <= u'z' ? a.toUpper() : a;
+    }
+    // Whether the box holds a point outside its selection (what a typed character replaces).
+    bool pointHorsSelection() const {
+        const auto* boite = qobject_cast<const QLineEdit*>(champ_);
+        if (!boite) return false;
+        QString reste = boite->text();
+        if (boite->hasSelectedText()) reste.remove(boite->selectionStart(), boite->selectedText().size());
+        return reste.contains(u'.');
+    }
+
+    // A paste into a box with a key rule, by any of its ways: its text through the rule, here. The
+    // rule is made when the paste is made (a box of one point counts the one it holds then).
     bool collage(QEvent* e) {
         auto* boite = qobject_cast<QLineEdit*>(champ_);
-        if (!boite || boite->isReadOnly() || r_.filtre == Filtre::Aucun) return false;
-        const Filtre filtre = r_.filtre;
-        auto regle = [filtre](QChar c) { return caractereAdmis(filtre, c); };
+        if (!boite || boite->isReadOnly() || (r_.filtre == Filtre::Aucun && !r_.majuscules)) return false;
+        auto regle = [this]() -> std::function<QChar(QChar)> {
+            auto points = std::make_shared<int>(r_.unPoint && pointHorsSelection() ? 1 : 0);
+            return [this, points](QChar c) {
+                const QChar a = admet(c);
+                if (r_.unPoint && a == u'.' && ++*points > 1) return QChar();
+                return a;
+            };
+        };
         switch (e->type()) {
             case QEvent::KeyPress:
                 if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) return false;
-                colle(boite, PressePapiers::texte(), regle);
+                colle(boite, PressePapiers::texte(), regle());
                 return true;
             case QEvent::MouseButtonRelease:
                 // The selection that the middle button pastes, where the system has one.
                 if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton || !PressePapiers::selectionPossible()) return false;
                 boite->deselect();
-                colle(boite, PressePapiers::texteSelection(), regle);
+                colle(boite, PressePapiers::texteSelection(), regle());
                 return true;
             case QEvent::ContextMenu: {
                 // The box's own menu, its "Paste" (the action tied to the box's paste) going through
@@ -209,7 +236,7 @@ private:
                     if (!QObject::disconnect(a, &QAction::triggered, boite, &QLineEdit::paste) &&
                         !QObject::disconnect(a, SIGNAL(triggered()), boite, SLOT(paste())))
                         continue;
-                    QObject::connect(a, &QAction::triggered, boite, [boite, regle] { colle(boite, PressePapiers::texte(), regle); });
+                    QObject::connect(a, &QAction::triggered, boite, [boite, regle] { colle(boite, PressePapiers::texte(), regle()); });
                 }
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
@@ -220,7 +247,7 @@ private:
                 if (!d->mimeData()->hasText()) return false;
                 boite->deselect();
                 boite->setCursorPosition(boite->cursorPositionAt(d->position().toPoint()));
-                if (colle(boite, d->mimeData()->text(), regle)) d->acceptProposedAction();
+                if (colle(boite, d->mimeData()->text(), regle())) d->acceptProposedAction();
                 else d->ignore();
                 return true;
             }

@@ -80,6 +80,10 @@ struct Regles {
     Couleurs couleurs = Couleurs::TexteFocus;
     ToucheBas toucheBas = ToucheBas::Aucune;
     Filtre filtre = Filtre::Aucun;
+    // Small letters, typed or pasted, become capitals.
+    bool majuscules = false;
+    // A number box holds one point: a second one, typed or pasted, is refused (the box keeps its text).
+    bool unPoint = false;
     // Enter in the character step presses this button ("Enregistrer"), its click handler running at
     // once. Without a button Enter is simply accepted.
     QAbstractButton* enregistrer = nullptr;

@@ -127,6 +127,8 @@ struct CasFiltre {
     Filtre filtre;
     const char* colle;
     const char* attendu;
+    bool majuscules = false;
+    bool unPoint = false;
 };
 
 TEST_F(BoitesChamps, LeFiltreDesTouchesPasseAuCollage) {
@@ -145,11 +147,15 @@ TEST_F(BoitesChamps, LeFiltreDesTouchesPasseAuCollage) {
         {"code lettre", Filtre::CodeLettre, "b", "B"},
         {"code lettre chiffre", Filtre::CodeLettre, "3", "7"},
         {"sans filtre", Filtre::Aucun, "-1,5 ab", "-1,5 ab"},
+        {"capitales", Filtre::Aucun, "ab-1,c", "AB-1,C", true},
+        {"decimal un point", Filtre::Decimal, "1.5", "1.5", false, true},
+        {"decimal deux points", Filtre::Decimal, "1.2.3", "7", false, true},
+        {"decimal point et virgule", Filtre::Decimal, "1.2,3", "7", false, true},
     };
     for (const CasFiltre& c : cas) {
         SCOPED_TRACE(c.nom);
         auto* t = Controles::saisie(&hote, QStringLiteral("Essai"), {120, 1800, 2400, 285});
-        installe(t, {.filtre = c.filtre});
+        installe(t, {.filtre = c.filtre, .majuscules = c.majuscules, .unPoint = c.unPoint});
         t->show();
         // A box holding "7", all of it selected: the paste replaces it, or leaves it.
         t->setText(QStringLiteral("7"));
@@ -158,4 +164,27 @@ TEST_F(BoitesChamps, LeFiltreDesTouchesPasseAuCollage) {
         EXPECT_EQ(t->text(), QString::fromLatin1(c.attendu));
         delete t;
     }
+}
+
+// A number box of one point: the point it holds outside the selection counts, typed or pasted; a
+// small letter typed into a box of capitals is placed as its capital.
+TEST_F(BoitesChamps, UnSeulPointEtCapitalesTapesOuColles) {
+    auto* nombre = Controles::saisie(&hote, QStringLiteral("Nombre"), {120, 1800, 2400, 285});
+    installe(nombre, {.filtre = Filtre::Decimal, .unPoint = true});
+    auto* capitales = Controles::saisie(&hote, QStringLiteral("Capitales"), {120, 2200, 2400, 285});
+    installe(capitales, {.couleurs = Couleurs::Aucune, .majuscules = true});
+    nombre->show();
+    capitales->show();
+    nombre->setText(QStringLiteral("2.5"));
+    nombre->setCursorPosition(3);
+    QTest::keyClicks(nombre, QStringLiteral(".,1"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("2.51"));
+    Collages::tous().front().colle(nombre, QStringLiteral("0.5"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("2.51"));
+    nombre->selectAll();
+    Collages::tous().front().colle(nombre, QStringLiteral("0.5"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("0.5"));
+    QTest::keyClicks(capitales, QStringLiteral("fr1a"));
+    EXPECT_EQ(capitales->text(), QStringLiteral("FR1A"));
+    repondeur.bips = 0;
 }
