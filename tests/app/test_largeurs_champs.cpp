@@ -48,9 +48,7 @@ class LargeursChamps : public FenetresOuvertes {
 protected:
     void SetUp() override {
         FenetresOuvertes::SetUp();
-        premierDemarrage();
-        horloge(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        Module1.DateJour = QStringLiteral("14/03/2026");
+        fermeDuJour();
     }
 };
 class LargeursBoites : public LargeursChamps, public ::testing::WithParamInterface<Boite> {};

@@ -42,9 +42,7 @@ class SaisiesRefusees : public FenetresOuvertes {
 protected:
     void SetUp() override {
         FenetresOuvertes::SetUp();
-        premierDemarrage();
-        horloge(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        Module1.DateJour = QStringLiteral("14/03/2026");
+        fermeDuJour();
     }
 
     // A save refused with `message` (OK, critical): the last box, every file as before, no journal.

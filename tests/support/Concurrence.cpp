@@ -1,8 +1,16 @@
 #include "support/Concurrence.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 
 #include "store/Journal.h"
+#include "store/Module1.h"
+
+void FenetresOuvertes::fermeDuJour() {
+    premierDemarrage();
+    horloge(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
+    Module1.DateJour = QStringLiteral("14/03/2026");
+}
 
 std::map<QString, QByteArray> FenetresOuvertes::fichiers() const {
     std::map<QString, QByteArray> r;

@@ -31,6 +31,8 @@ struct CasConcurrent {
 // opener that takes this serves the rows of every table.
 class FenetresOuvertes : public Banc {
 public:
+    // A first-run farm on Saturday 14/03/2026 at 10:00, the working date.
+    void fermeDuJour();
     // Every file below the working folder and its bytes.
     std::map<QString, QByteArray> fichiers() const;
     // A save refused with `message` (OK, exclamation icon) after the boxes counted in `boites`: every
