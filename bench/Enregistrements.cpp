@@ -30,6 +30,7 @@
 #include "store/FicheViande.h"
 #include "store/FichierLigne.h"
 #include "store/Fichiers.h"
+#include "ui/ChampMasque.h"
 #include "ui/Fenetre.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
@@ -312,6 +313,17 @@ bool entreeReproducteur() {
            choisit(carte, QStringLiteral("Combo1(6)"), QStringLiteral("Truies"));
 }
 
+// The identification register's row of the female, "Consultation / Modification", her
+// identification typed again on the edit card: "FR99ZZZ_9876_54321".
+bool correctionIdentification() {
+    if (!menuLigne(QStringLiteral("Identification"), 0, QString::number(LaTruie), QStringLiteral("MenuFlotConsEntrée"))) return false;
+    Fenetre* c = fenetre(QStringLiteral("Ident_Entrées_Cons"));
+    auto* ident = c ? c->findChild<ChampMasque*>(QStringLiteral("MaskEdBoxIdent")) : nullptr;
+    if (!ident) return false;
+    ident->vide();
+    return saisit(QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("MaskEdBoxIdent"), QStringLiteral("fr99zzz987654321"), Masque);
+}
+
 std::vector<Scenario> table() {
     const QStringList animaux{Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties};
     // The weighing sheet stays open after its save, reloaded with the new weighing in its history.
@@ -354,6 +366,13 @@ std::vector<Scenario> table() {
         pesee,
         enregistrement(QStringLiteral("EntreeReproducteur"), QStringLiteral("Identification"), QStringLiteral("Ident_Entrées"),
                        QStringLiteral("Command1(1)"), {entreeReproducteur}, animaux + QStringList{Etats::Fichier}),
+        // The female's identification corrected on her edit card: every file that names her read.
+        enregistrement(QStringLiteral("CorrectionIdentification"), QStringLiteral("Identification"),
+                       QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Command1(1)"), {correctionIdentification},
+                       animaux + QStringList{Etats::Fichier, Lots::AnimLots.fichier, Viandes::Pesees.fichier,
+                                             Lactations::Fichier.fichier, Medic::Actes.fichier, Repros::Fichier.fichier,
+                                             Agendas::Rappels.fichier, Portees::Fichier.fichier,
+                                             Reproducteurs::Femelles.fichier, Reproducteurs::Verrats.fichier}),
     };
 }
 }  // namespace
