@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <cstring>
 
+bool Medic::acteDe(const FicheMedic& acte, int n, const QString& identification, int bande) {
+    if (acte.NumIdentification.supprime()) return false;
+    return acte.NumFicheAnimal == n || (acte.NumFicheAnimal == 0 && !identification.isEmpty() && acte.Bande == bande &&
+                                        acte.NumIdentification.trimmed() == identification);
+}
+
 void Medic::marqueActesAnimal(Ecritures& e, int n, const FicheIdentite& identite) {
     const QByteArray contenu = Fichiers::litTout(Actes.fichier);
     const int nombre = FichierCompteOps::lisibles(Actes, contenu.size(), FicheMedic::Longueur);
@@ -16,11 +22,7 @@ void Medic::marqueActesAnimal(Ecritures& e, int n, const FicheIdentite& identite
     marque.marqueSupprime();
     for (int i = 1; i <= nombre; ++i) {
         const FicheMedic acte = Enregistrements::depuis<FicheMedic>(contenu, i);
-        if (acte.NumIdentification.supprime()) continue;
-        const bool sien = acte.NumFicheAnimal == n ||
-                          (acte.NumFicheAnimal == 0 && !ident.isEmpty() && acte.NumIdentification.trimmed() == ident &&
-                           acte.Bande == identite.Bande);
-        if (!sien) continue;
+        if (!acteDe(acte, n, ident, identite.Bande)) continue;
         e.octets(Actes.fichier, qint64(i - 1) * FicheMedic::Longueur + offsetof(FicheMedic, NumIdentification),
                  QByteArray(marque.octets, sizeof marque.octets));
     }

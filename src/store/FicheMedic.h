@@ -76,8 +76,11 @@ inline const FichierCompte Actes{QStringLiteral("\\Sanitaire\\Medic.fic"), QStri
 inline const QString CompteurProvisoire = QStringLiteral("\\Sanitaire\\CourProvMedic.fic");
 inline const QString FichierProvisoire = QStringLiteral("\\Sanitaire\\ProvMedic.fic");
 
-// Marks deleted every live act of animal n: those that carry its number, and those written without
-// a number that carry its identification and rank. Only the identification is rewritten ("@@@" then
+// Whether an act is animal n's: live, and written with her number, or written without a number (0)
+// and carrying her identification (trimmed) and rank.
+bool acteDe(const FicheMedic& acte, int n, const QString& identification, int bande);
+
+// Marks deleted every act of animal n (acteDe). Only the identification is rewritten ("@@@" then
 // blanks); every other byte of the act stays as read. The marks are put in a save.
 void marqueActesAnimal(Ecritures& e, int n, const FicheIdentite& identite);
 
