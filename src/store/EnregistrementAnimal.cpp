@@ -11,6 +11,7 @@
 #include "store/Chemins.h"
 #include "store/Ecritures.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheCourAnimal.h"
 #include "store/FicheProposition.h"
@@ -181,42 +182,7 @@ bool existe(int n) {
 }
 
 std::vector<int> entreesLotAnimal(int n, const QString& cle) {
-    const std::vector<int> entrees = Lots::entrees(cle);
-    const auto debut = std::lower_bound(entrees.begin(), entrees.end(), n);
-    if (debut == entrees.end()) return {};
-    // The next live animal of the same key, whose own entry ends this animal's entries: the
-    // identity file streamed from animal n + 1 up to it. Its key begins with its identification.
-    auto fin = entrees.end();
-    const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
-    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur, n + 1);
-    for (int m = n + 1; m <= nombre; ++m) {
-        const char* octets = identites.suivant();
-        if (!octets) break;
-        const auto& id = *reinterpret_cast<const FicheIdentite*>(octets);
-        if (id.NumIdentification.supprime() ||
-            !DebutDuTexte(OctetsRognes(id.NumIdentification.octets, sizeof id.NumIdentification.octets), cle) ||
-            Lots::CleAnimal(id) != cle)
-            continue;
-        fin = std::lower_bound(debut + 1, entrees.end(), m);
-        break;
-    }
-    return std::vector<int>(debut, fin);
-}
-
-int viandeNaissance(int n, const QString& numIdentification, int bande) {
-    // The growth file streamed from record n up to the first that fits.
-    const QString cle = RogneCle(numIdentification);
-    const int nombre = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
-    FluxEnregistrements pesees(Viandes::Pesees.fichier, FicheViande::Longueur, std::max(1, n));
-    for (int numero = std::max(1, n); numero <= nombre; ++numero) {
-        const char* octets = pesees.suivant();
-        if (!octets) break;
-        const auto& v = *reinterpret_cast<const FicheViande*>(octets);
-        if (!v.NumIdentification.supprime() && v.Bande == bande &&
-            MemeTexte(OctetsRognes(v.NumIdentification.octets, sizeof v.NumIdentification.octets), cle))
-            return numero;
-    }
-    return 0;
+    return DossierAnimal::siens(Lots::entrees(cle), n, DossierAnimal::memeCle(n, cle, false).suivant);
 }
 
 namespace {
@@ -269,10 +235,9 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
         return charge ? refuse(ResultatAjout::Supprime, n) : echec(Animaux::Identites.fichier);
     const FicheIdentite actuel = id;
     const QString ancienneCle = Lots::CleAnimal(id);
-    const QString ancienneIdentification = id.NumIdentification.trimmed();
-    const int ancienRang = id.Bande;
-    // A group or a litter keeps its growth records: only an animal's first one is its entry record.
-    const bool individuel = ancienRang == 0;
+    // A group or a litter keeps its growth records as they are but for its naming: only an
+    // individual's first one is its entry record, written again from the card.
+    const bool individuel = id.Bande == 0;
 
     FicheIdentite voulu{};
     const std::optional<FicheIdentite> resultat = carte(actuel, voulu);
@@ -281,14 +246,14 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
     id.NumFiche = static_cast<int16_t>(n);
     voulu.NumFiche = static_cast<int16_t>(n);
 
-    QStringList fichiers = {Animaux::Identites.fichier, Lots::AnimLots.fichier, FicheCourAnimal::Fichier};
-    if (individuel) fichiers << Viandes::Pesees.fichier;
+    const QStringList fichiers = {Animaux::Identites.fichier, Lots::AnimLots.fichier, FicheCourAnimal::Fichier, Viandes::Pesees.fichier};
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
 
     // Searched before the identity record changes, so that the next animal of the same key is
     // told from this one.
-    const std::vector<int> entrees = entreesLotAnimal(n, ancienneCle);
-    const int naissance = individuel ? viandeNaissance(n, ancienneIdentification, ancienRang) : 0;
+    const DossierAnimal::MemeCle memeCle = DossierAnimal::memeCle(n, ancienneCle, true);
+    std::vector<int> entrees = DossierAnimal::siens(Lots::entrees(ancienneCle), n, memeCle.suivant);
+    std::vector<FichierCompteOps::Numerote<FicheViande>> pesees = DossierAnimal::pesees(n, actuel, memeCle.suivant);
 
     // The dependants first, the identity record last: it commits the correction. They take the
     // card's values: a lot or category that another window changed since stays that window's in
@@ -309,9 +274,12 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
         entree.ReserveDate = QString();
         entree.ReserveTexte = QString();
         e.enregistrement(Lots::AnimLots.fichier, numero, entree);
+        entrees.erase(entrees.begin());
     }
 
-    if (FicheViande v{}; naissance > 0 && Enregistrements::lit(Viandes::Pesees.fichier, naissance, v)) {
+    if (individuel && !pesees.empty()) {
+        const int naissance = pesees.front().numero;
+        FicheViande v = pesees.front().fiche;
         v.NumFiche = static_cast<int16_t>(naissance);
         v.NumIdentification = id.NumIdentification.texte();
         v.Bande = id.Bande;
@@ -325,7 +293,11 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
         v.Poids = id.PoidsNaissance.texte();
         v.NbAnimaux = 1;
         e.enregistrement(Viandes::Pesees.fichier, naissance, v);
+        pesees.erase(pesees.begin());
     }
+
+    // Every other record of hers follows her new identification, rank and name.
+    DossierAnimal::reporte(e, n, actuel, id, memeCle.autre, entrees, pesees);
 
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), QString::number(id.Bande),
                                   id.Nom.trimmed(), QString()};

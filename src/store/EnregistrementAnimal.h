@@ -61,8 +61,10 @@ ResultatAjout cree(NouvelAnimal& a);
 // Corrects animal n: its identity record is read again and the card's members are put over it
 // (`carte`), every other member staying as read. Then the lot entry written with the animal and,
 // for an individually identified animal, its birth growth record (both found with the key stored
-// before the change, see above) are rewritten with the new key and values, and the hand-over file
-// is written. An animal deleted meanwhile is refused, with nothing written.
+// before the change, see below) are rewritten with the new key and values, every other record of
+// the animal is carried over to its new identification, rank and name (DossierAnimal::reporte),
+// and the hand-over file is written; all in one commit. An animal deleted meanwhile is refused,
+// with nothing written.
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte);
 // The same from an edit card: `charge` is the record as the card loaded it, `montre` what the card
 // made of it when it showed it (what a save with nothing typed writes), `voulu` what the card makes
@@ -83,10 +85,6 @@ bool existe(int n);
 // before it, so the entry written with animal n is the first of its key from record n onwards, and
 // its moves follow it up to the entry of the next live animal of the same key. Empty when none.
 std::vector<int> entreesLotAnimal(int n, const QString& cle);
-
-// The birth growth record of animal n (identification and rank): the first live one of that
-// identification and rank from record n onwards, 0 when there is none.
-int viandeNaissance(int n, const QString& numIdentification, int bande);
 
 // Whether an animal listed as present, other than animal `sauf`, carries that identification
 // number and rank (identification numbers compared trimmed).

@@ -630,7 +630,8 @@ TEST_F(ReglesEntrees, CorrectionDUnReproducteur) {
     EXPECT_EQ(Animaux::Identites.fichier, Identites);
     EXPECT_EQ(lit(Identites).size(), 1278);  // written at its own number, nowhere else
 
-    // The lot entry and the entry growth record follow the new identification; the weighing stays.
+    // The lot entry and the entry growth record follow the new identification with the card's
+    // values; the later weighing takes the new identification, and keeps every other byte.
     FicheAnimLot entree{};
     ASSERT_TRUE(Enregistrements::lit(Lots::AnimLots.fichier, 1, entree));
     EXPECT_EQ(entree.CleAnimal.trimmed(), QStringLiteral("FR99XYZ_1234_12345"));
@@ -651,7 +652,9 @@ TEST_F(ReglesEntrees, CorrectionDUnReproducteur) {
                               .entier(720, 0)
                               .entier(722, 0);
     EXPECT_EQ(fiche(Viande, 1, 824, 824), viande.b);
-    EXPECT_EQ(fiche(Viande, 2, 824, 824), peseeAvant);
+    QByteArray peseeApres = peseeAvant;
+    peseeApres.replace(2, 20, "FR99XYZ_1234_12345  ");
+    EXPECT_EQ(fiche(Viande, 2, 824, 824), peseeApres);
     EXPECT_EQ(lit(CourAnimal), QByteArray("\"1\",\"FR99XYZ_1234_12345\",\"0\",,\r\n"));
 }
 

@@ -1,0 +1,99 @@
+// The edit card driven as the farmer does: an identification mistyped at the entry, typed again and
+// saved; her weighings, her act and her daughter's pedigree follow her, and her career shows them
+// under her new number.
+#include <QPushButton>
+
+#include "identification/Carrieres.h"
+#include "store/EnregistrementSanitaire.h"
+#include "store/FicheLot.h"
+#include "store/FicheMedic.h"
+#include "store/FicheViande.h"
+#include "test_entrees_banc.h"
+#include "ui/ChampMasque.h"
+#include "ui/Grille.h"
+
+namespace {
+
+class CorrectionDossier : public BancEntrees {
+protected:
+    static inline const QString Ancien = QStringLiteral("FR12345_2020_00011");
+    static inline const QString Nouveau = QStringLiteral("FR12345_2020_00099");
+
+    // An animal entered as the breeding-animal card writes it: its lot entry and birth record.
+    int entre(const QString& ident, const QString& nom, const std::function<void(EnregistrementAnimal::NouvelAnimal&)>& suite = {}) {
+        return animalEntre(ident, 0, QString(), [&](EnregistrementAnimal::NouvelAnimal& a) {
+            a.identite.Nom = nom;
+            a.identite.DateNaissance = QStringLiteral("01/01/2022");
+            a.identite.PoidsNaissance = QStringLiteral("1.4");
+            a.identite.Sexe = QStringLiteral("F");
+            a.entreeLot.CleAnimal = ident;
+            a.entreeLot.Lot = a.identite.Lot.texte();
+            a.entreeLot.Mouvement = QStringLiteral("E");
+            a.viande.NumIdentification = ident;
+            a.viande.Nom = nom;
+            a.viande.DatePesee = QStringLiteral("01/01/2022");
+            a.viande.AgeJours = 1;
+            a.viande.NbAnimaux = 1;
+            a.viande.PoidsNaissance = a.viande.PoidsTotal = a.viande.Poids = QStringLiteral("1.4");
+            if (suite) suite(a);
+        });
+    }
+};
+
+TEST_F(CorrectionDossier, SesRecordsSuiventLeNumeroCorrige) {
+    ferme();
+    const int rosa = entre(Ancien, QStringLiteral("ROSA"));
+    ASSERT_EQ(rosa, 1);
+    FicheViande pesee{};
+    pesee.NumIdentification = Ancien;
+    pesee.Nom = QStringLiteral("ROSA");
+    pesee.DatePesee = QStringLiteral("01/02/2024");
+    pesee.NbAnimaux = 1;
+    pesee.Poids = pesee.PoidsTotal = QStringLiteral("210");
+    pesee.Gmq = QStringLiteral("650");
+    std::vector<FicheViande> pesees{pesee};
+    ASSERT_TRUE(Viandes::ajoute(pesees).ok());  // record 2
+    EnregistrementSanitaire::Acte acte;
+    acte.date = QStringLiteral("10/02/2024");
+    acte.objet = QStringLiteral("Vaccination");
+    ASSERT_TRUE(EnregistrementSanitaire::enregistre(acte, {{rosa, Ancien, 0, QStringLiteral("ROSA"), QStringLiteral("0001 Verraterie")}}, {})
+                    .ajout.ok());
+    const int mimi = entre(QStringLiteral("FR12345_2024_00001"), QStringLiteral("MIMI"), [&](EnregistrementAnimal::NouvelAnimal& a) {
+        FicheGenea g = EnregistrementAnimal::geneaVierge();
+        g.Mere.NumIdentification = Ancien;
+        g.Mere.Nom = QStringLiteral("ROSA");
+        a.genea = g;
+    });
+
+    Module1.NumFicheAnimal = int16_t(rosa);
+    Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
+    cons.afficher();
+    ASSERT_EQ(cons.MaskEdBoxIdent()->text(), Ancien);
+    cons.MaskEdBoxIdent()->vide();
+    tape(cons.MaskEdBoxIdent(), QStringLiteral("fr12345202000099"));
+    ASSERT_EQ(cons.MaskEdBoxIdent()->text(), Nouveau);
+    appuie(cons.Command1(1));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_TRUE(attends([&cons] { return !cons.estChargee(); }));
+
+    const QByteArray nouveau = Nouveau.toLatin1() + QByteArray(2, ' ');
+    EXPECT_EQ(fiche(Viande, 1, 824).mid(2, 20), nouveau);  // her birth record
+    EXPECT_EQ(fiche(Viande, 2, 824).mid(2, 20), nouveau);  // her weighing
+    EXPECT_EQ(fiche(QStringLiteral("\\Sanitaire\\Medic.fic"), 1, 788).mid(4, 20), nouveau);
+    EXPECT_EQ(fiche(Etat, rosa, 246).mid(2, 20), nouveau);
+    EXPECT_EQ(fiche(Genea, mimi, 1804).mid(66 + 42, 20), nouveau);  // MIMI's dam
+    EXPECT_EQ(fiche(Genea, mimi, 1804).mid(66 + 62, 4), QByteArray("ROSA"));
+
+    // Her career: her identity, her act and her weighing, all under her new number.
+    Module1.NumFicheAnimal = int16_t(rosa);
+    Carrieres& carriere = ouvre<Carrieres>();
+    QStringList lignes;
+    for (int r = 0; r < carriere.Grid1()->Rows(); ++r) lignes << carriere.Grid1()->TextMatrix(r, 0);
+    EXPECT_EQ(lignes.value(1).mid(2, 18), Nouveau);
+    EXPECT_TRUE(lignes.contains(QStringLiteral("  Vaccination") + QString(29, u' ') + QStringLiteral("    le 10/02/2024"))) << lignes.join(u'\n').toStdString();
+    EXPECT_TRUE(lignes.contains(QStringLiteral("  PRODUCTION VIANDE"))) << lignes.join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const QString& l) { return l.startsWith(QStringLiteral("  Pesée le 01/02/2024")); }))
+        << lignes.join(u'\n').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,365 @@
+// A correction of an animal's identification carries every record of hers along, in one commit:
+// each reader then finds all of them under her new number and none under the old one, the next
+// animal given the old number inherits none of them, and records of that number that belong to
+// other animals stay theirs. The same for a litter.
+#include <gtest/gtest.h>
+
+#include "store/EnregistrementAnimal.h"
+#include "store/EnregistrementMiseBas.h"
+#include "store/EnregistrementRepro.h"
+#include "store/EnregistrementSanitaire.h"
+#include "store/FicheAgenda.h"
+#include "store/FicheEtat.h"
+#include "store/FicheIdentite.h"
+#include "store/FicheLacta.h"
+#include "store/FicheLot.h"
+#include "store/FicheMedic.h"
+#include "store/FichePortee.h"
+#include "store/FicheRepro.h"
+#include "store/FicheReproducteur.h"
+#include "store/FicheViande.h"
+#include "store/Module1.h"
+#include "support/Banc.h"
+#include "support/Coupures.h"
+#include "support/LimiteTaille.h"
+
+namespace {
+
+const QString Ancien = u"FR12345_2020_00011"_qs;
+const QString Nouveau = u"FR12345_2020_00099"_qs;
+const QString Portee = u"FR12345_2024______"_qs;
+const QString PorteeCorrigee = u"FR12345_2025______"_qs;
+const QString Lot = u"0001 Maternité"_qs;
+
+// Animals: 1 ANCIENNE, an earlier sow of the number, weighed, then deleted (her growth records 1 and
+// 2 stay); 2 ROSA; 3 a group of the number, of rank 3; 4 ROSA's litter, of rank 1; 5 MIMI, ROSA's
+// daughter. Growth records: the birth records 3 to 6 of animals 2 to 5, ROSA's weighings 7 and 8,
+// the litter's 9 and 10.
+constexpr int Rosa = 2, Groupe = 3, LaPortee = 4, Mimi = 5;
+
+Ancetre mere(const QString& ident, const QString& nom) {
+    Ancetre a{};
+    a.Race = u"Large White"_qs;
+    a.Inscription = 0;
+    a.NumIdentification = ident;
+    a.Nom = nom;
+    return a;
+}
+
+EnregistrementAnimal::NouvelAnimal animal(const QString& ident, int bande, const QString& nom, const QString& naissance) {
+    EnregistrementAnimal::NouvelAnimal a;
+    a.identite.NumIdentification = ident;
+    a.identite.Bande = int16_t(bande);
+    a.identite.Nom = nom;
+    a.identite.DateNaissance = naissance;
+    a.identite.Lot = Lot;
+    a.identite.Categorie = u"Reproduction"_qs;
+    a.identite.Sexe = u"F"_qs;
+    a.entreeLot.CleAnimal = Lots::CleAnimal(ident, bande);
+    a.entreeLot.Lot = Lot;
+    a.entreeLot.Mouvement = u"E"_qs;
+    a.viande.NumIdentification = ident;
+    a.viande.Bande = int16_t(bande);
+    a.viande.Nom = nom;
+    a.viande.DatePesee = naissance;
+    a.viande.PoidsNaissance = u"1.5"_qs;
+    a.viande.Poids = u"1.5"_qs;
+    a.animalAgenda = bande > 0 ? ident + u" 00"_qs + QString::number(bande) : ident;
+    return a;
+}
+
+int entre(EnregistrementAnimal::NouvelAnimal a) {
+    const ResultatAjout r = EnregistrementAnimal::cree(a);
+    EXPECT_TRUE(r.ok());
+    return r.premier;
+}
+
+EnregistrementRepro::Femelle femelle(int n) {
+    FicheIdentite id{};
+    EXPECT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, n, id));
+    return EnregistrementRepro::Femelle::depuis(n, id);
+}
+
+EnregistrementRepro::Evenement evenement(int type, const QString& date, int rang) {
+    EnregistrementRepro::Evenement ev;
+    ev.type = type;
+    ev.libelle = Repros::Libelle(type);
+    ev.date = date;
+    ev.voir = u"__/__/____"_qs;
+    ev.terme = u"__/__/____"_qs;
+    ev.rang = rang;
+    return ev;
+}
+
+void soigne(int n, const QString& objet, const QString& date) {
+    FicheIdentite id{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, n, id));
+    EnregistrementSanitaire::Acte acte;
+    acte.date = date;
+    acte.objet = objet;
+    acte.numOrdonnance = u"ORD-"_qs + QString::number(n);
+    FicheOrdonnance l{};
+    l.NumOrdonnance = acte.numOrdonnance;
+    l.NomProduit = objet;
+    l.DebutTraitement = date;
+    l.FinTraitement = date;
+    l.RemanenceViande = u"3"_qs;
+    l.DateRappel = u"10/04/2024"_qs;
+    const EnregistrementSanitaire::Animal a{n, id.NumIdentification.trimmed(), id.Bande, id.Nom.trimmed(), id.Lot.trimmed()};
+    ASSERT_TRUE(EnregistrementSanitaire::enregistre(acte, {a}, {l}).ajout.ok());
+}
+
+FicheViande pesee(const QString& ident, int bande, const QString& nom, const QString& date, const QString& poids) {
+    FicheViande f{};
+    f.NumIdentification = ident;
+    f.Bande = int16_t(bande);
+    f.Nom = nom;
+    f.DatePesee = date;
+    f.Poids = poids;
+    f.PoidsTotal = poids;
+    f.NbAnimaux = 1;
+    f.Gmq = u"650"_qs;
+    return f;
+}
+
+class DossierCorrige : public Banc {
+protected:
+    void SetUp() override {
+        Banc::SetUp();
+        premierDemarrage();
+        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        Module1.DateJour = u"15/03/2024"_qs;
+
+        ASSERT_EQ(entre(animal(Ancien, 0, u"ANCIENNE"_qs, u"__/__/____"_qs)), 1);
+        std::vector<FicheViande> ancienne{pesee(Ancien, 0, u"ANCIENNE"_qs, u"01/06/2015"_qs, u"60"_qs)};
+        ASSERT_TRUE(Viandes::ajoute(ancienne).ok());
+        ASSERT_TRUE(Animaux::ecritSupprime(1));
+        ASSERT_EQ(entre(animal(Ancien, 0, u"ROSA"_qs, u"01/01/2022"_qs)), Rosa);
+        ASSERT_EQ(entre(animal(Ancien, 3, u"012/006/006/000/000/000"_qs, u"01/02/2024"_qs)), Groupe);
+
+        // ROSA inseminated, then farrowing her litter, whose pedigree names her.
+        ASSERT_TRUE(EnregistrementRepro::enregistre(femelle(Rosa), evenement(Repros::Insemination, u"01/10/2023"_qs, 1)).ok());
+        auto p = animal(Portee, 1, u"012/006/006/000/000/000"_qs, u"24/01/2024"_qs);
+        FicheGenea g = EnregistrementAnimal::geneaVierge();
+        g.Mere = mere(Ancien, u"ROSA"_qs);
+        p.genea = g;
+        const auto f = femelle(Rosa);
+        const auto miseBas = evenement(Repros::MiseBas, u"24/01/2024"_qs, 1);
+        p.suite = [f, miseBas](Ecritures& e, int n) { return EnregistrementMiseBas::prepare(e, f, miseBas, n); };
+        ASSERT_EQ(entre(p), LaPortee);
+
+        auto mimi = animal(u"FR12345_2024_00001"_qs, 0, u"MIMI"_qs, u"24/01/2024"_qs);
+        mimi.genea = g;
+        ASSERT_EQ(entre(mimi), Mimi);
+
+        // Her act, her weighings; the litter's death, act and weighings; a boar card whose dam is
+        // ROSA; a reminder typed for her.
+        soigne(Rosa, u"Vaccination"_qs, u"10/02/2024"_qs);
+        std::vector<FicheViande> pesees{pesee(Ancien, 0, u"ROSA"_qs, u"15/06/2023"_qs, u"45"_qs),
+                                        pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs),
+                                        pesee(Portee, 1, QString(), u"10/02/2024"_qs, u"4"_qs),
+                                        pesee(Portee, 1, QString(), u"01/03/2024"_qs, u"8"_qs)};
+        ASSERT_TRUE(Viandes::ajoute(pesees).ok());
+        FichePortee mort = Portees::vierge();
+        mort.NumIdentification = Portee;
+        mort.Bande = 1;
+        mort.Evenement = u"Mort"_qs;
+        mort.DateEvenement = u"24/02/2024"_qs;
+        ASSERT_TRUE(Portees::ajoute(mort).ok());
+        soigne(LaPortee, u"Fer Dextran"_qs, u"27/01/2024"_qs);
+        FicheReproducteur verrat{};
+        verrat.NumIdentification = u"FR77777_2024_00002"_qs;
+        verrat.Mere = mere(Ancien, u"ROSA"_qs);
+        ASSERT_TRUE(FichierCompteOps::ajoute(Reproducteurs::Verrats, verrat).ok());
+        std::vector<FicheAgenda> rappel(1, FicheAgenda{});
+        rappel[0].DateAgenda = u"20/03/2024"_qs;
+        rappel[0].Domaine = u"Identification"_qs;
+        rappel[0].Objet = u"Boucle"_qs;
+        rappel[0].Animal = Ancien;
+        ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
+    }
+
+    static ResultatAjout corrige(int n, const QString& ident) {
+        return EnregistrementAnimal::corrige(n, [ident](FicheIdentite& id) { id.NumIdentification = ident; });
+    }
+};
+
+// What each reader finds under an identification and rank: the growth history, the health
+// register's acts, the reproduction events, the lot entries, the litter events, the reminders.
+struct Trouve {
+    std::vector<int> pesees, actes, evenements, entrees, portees;
+    int rappels = 0;
+    bool operator==(const Trouve&) const = default;
+};
+
+Trouve trouve(const QString& ident, int bande) {
+    Trouve t;
+    for (const auto& p : Viandes::historique(ident, bande)) t.pesees.insert(t.pesees.begin(), p.numero);
+    const Medic::Lus actes;
+    for (int k = 1; k <= actes.nombre(); ++k)
+        if (!actes.supprime(k) && actes.bande(k) == bande && actes.octets(k, Medic::Lus::NumIdentification) == ident.toLatin1())
+            t.actes.push_back(k);
+    const EvenementsLus evenements = EvenementsLus::lit();
+    for (int k : evenements.vivants())
+        if (evenements.fiche(k).NumIdentification.trimmed() == ident && evenements.fiche(k).Bande == bande) t.evenements.push_back(k);
+    t.entrees = Lots::entrees(Lots::CleAnimal(ident, bande));
+    for (const auto& e : Portees::evenements(ident, bande)) t.portees.push_back(e.numero);
+    const QString nom = bande > 0 ? ident + u" 00"_qs + QString::number(bande) : ident;
+    for (const auto& r : Agendas::litRappels()) t.rappels += r.fiche.Animal.trimmed() == nom;
+    return t;
+}
+
+FicheGenea genea(int n) {
+    FicheGenea g{};
+    EXPECT_TRUE(Enregistrements::lit(Animaux::Genea, n, g));
+    return g;
+}
+
+TEST_F(DossierCorrige, ChaqueLecteurLaTrouveSousSonNouveauNumero) {
+    const Trouve avant = trouve(Ancien, 0);
+    // Hers: birth record 3 and weighings 7 and 8 (1 and 2 are ANCIENNE's); act 1; insemination 1
+    // and farrowing 2; her entry 2; reminders of her entry, events and act.
+    ASSERT_EQ(avant.pesees, (std::vector<int>{1, 2, 3, 7, 8}));
+    ASSERT_EQ(avant.actes, std::vector<int>{1});
+    ASSERT_EQ(avant.evenements, (std::vector<int>{1, 2}));
+    ASSERT_EQ(avant.entrees, (std::vector<int>{1, 2}));
+    ASSERT_GT(avant.rappels, 3);
+    const Trouve groupe = trouve(Ancien, 3);
+    const int lactation = Lactations::courante(Ancien);
+    ASSERT_GT(lactation, 0);
+
+    ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
+
+    const Trouve apres = trouve(Nouveau, 0);
+    EXPECT_EQ(apres.pesees, (std::vector<int>{3, 7, 8}));
+    EXPECT_EQ(apres.actes, std::vector<int>{1});
+    EXPECT_EQ(apres.evenements, (std::vector<int>{1, 2}));
+    EXPECT_EQ(apres.entrees, std::vector<int>{2});
+    EXPECT_EQ(apres.rappels, avant.rappels);
+    // Under the old number only what is another's: ANCIENNE's growth records and entry, and the group.
+    Trouve reste;
+    reste.pesees = {1, 2};
+    reste.entrees = {1};
+    EXPECT_EQ(trouve(Ancien, 0), reste);
+    EXPECT_EQ(trouve(Ancien, 3), groupe);
+
+    // Her state, pedigree and exit records; her lactation; the pedigrees and the card naming her.
+    FicheEtat etat{};
+    ASSERT_TRUE(Enregistrements::lit(Etats::Fichier, Rosa, etat));
+    EXPECT_EQ(etat.NumIdentification.trimmed(), Nouveau);
+    EXPECT_EQ(Etats::trouveParIdentification(Nouveau), Rosa);
+    EXPECT_EQ(Etats::trouveParIdentification(Ancien), Groupe);  // the group of rank 3 still carries it
+    EXPECT_EQ(genea(Rosa).NumIdentification.trimmed(), Nouveau);
+    FicheSortie sortie{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Sorties, Rosa, sortie));
+    EXPECT_EQ(sortie.NumIdentification.trimmed(), Nouveau);
+    EXPECT_EQ(Lactations::courante(Nouveau), lactation);
+    EXPECT_EQ(Lactations::courante(Ancien), 0);
+    for (int n : {LaPortee, Mimi}) {
+        EXPECT_EQ(genea(n).Mere.NumIdentification.trimmed(), Nouveau) << n;
+        EXPECT_EQ(genea(n).Mere.Nom.trimmed(), u"ROSA"_qs) << n;
+    }
+    FicheReproducteur carte{};
+    ASSERT_TRUE(Enregistrements::lit(Reproducteurs::Verrats.fichier, 1, carte));
+    EXPECT_EQ(carte.Mere.NumIdentification.trimmed(), Nouveau);
+    EXPECT_EQ(carte.NumIdentification.trimmed(), u"FR77777_2024_00002"_qs);
+}
+
+TEST_F(DossierCorrige, SonNomSuitDansSesCopies) {
+    ASSERT_TRUE(EnregistrementAnimal::corrige(Rosa, [](FicheIdentite& id) { id.Nom = u"ROSALIE"_qs; }).ok());
+    FicheViande v{};
+    ASSERT_TRUE(Enregistrements::lit(Viandes::Pesees.fichier, 8, v));
+    EXPECT_EQ(v.Nom.trimmed(), u"ROSALIE"_qs);
+    EXPECT_EQ(v.NumIdentification.trimmed(), Ancien);
+    EXPECT_EQ(genea(Mimi).Mere.Nom.trimmed(), u"ROSALIE"_qs);
+    FicheEtat etat{};
+    ASSERT_TRUE(Enregistrements::lit(Etats::Fichier, Rosa, etat));
+    EXPECT_EQ(etat.Nom.trimmed(), u"ROSALIE"_qs);
+    // ANCIENNE's weighing keeps her own name and weight.
+    ASSERT_TRUE(Enregistrements::lit(Viandes::Pesees.fichier, 2, v));
+    EXPECT_EQ(v.Nom.trimmed(), u"ANCIENNE"_qs);
+    EXPECT_EQ(v.Poids.trimmed(), u"60"_qs);
+}
+
+TEST_F(DossierCorrige, LeSuivantDuNumeroNeTrouveRienDElle) {
+    ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
+    ASSERT_EQ(trouve(Ancien, 0).rappels, 0);
+    const int nouvelle = entre(animal(Ancien, 0, u"NOUVELLE"_qs, u"01/06/2022"_qs));
+    ASSERT_EQ(nouvelle, 6);
+    // Her birth record 11, her entry 6 and her plan's reminders, and ANCIENNE's records: none of
+    // ROSA's weighings, acts, events or reminders.
+    Trouve siens;
+    siens.pesees = {1, 2, 11};
+    siens.entrees = {1, 6};
+    siens.rappels = trouve(Ancien, 0).rappels;
+    EXPECT_EQ(trouve(Ancien, 0), siens);
+    for (const auto& r : Agendas::litRappels()) {
+        if (r.fiche.Animal.trimmed() == Ancien) {
+            EXPECT_EQ(r.fiche.NumFicheSource, 0);
+        }
+    }
+
+    // NOUVELLE aborts, then ROSA is weaned: the weaning closes ROSA's lactation, NOUVELLE's stays open.
+    const int lactationRosa = Lactations::courante(Nouveau);
+    ASSERT_TRUE(EnregistrementRepro::enregistre(femelle(nouvelle), evenement(Repros::Avortement, u"01/03/2024"_qs, 1)).ok());
+    const int lactationNouvelle = Lactations::courante(Ancien);
+    ASSERT_GT(lactationNouvelle, lactationRosa);
+    ASSERT_TRUE(EnregistrementRepro::enregistre(femelle(Rosa), evenement(Repros::Sevrage, u"05/03/2024"_qs, 1)).ok());
+    FicheLacta l{};
+    ASSERT_TRUE(Enregistrements::lit(Lactations::Fichier.fichier, lactationRosa, l));
+    EXPECT_EQ(l.DateSevrage.trimmed(), u"05/03/2024"_qs);
+    ASSERT_TRUE(Enregistrements::lit(Lactations::Fichier.fichier, lactationNouvelle, l));
+    EXPECT_EQ(l.DateSevrage.trimmed(), QString());
+}
+
+TEST_F(DossierCorrige, AutreAnimalVivantDuNumero) {
+    // A sow entered under the same number while ROSA was there: what names the number without
+    // telling whose it is stays (the reminder typed for it, her entry plan); what ROSA's act and
+    // events made follows ROSA.
+    const int autre = entre(animal(Ancien, 0, u"JUMELLE"_qs, u"01/06/2022"_qs));
+    const int rappelsAvant = trouve(Ancien, 0).rappels;
+    ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
+    const Trouve apres = trouve(Nouveau, 0);
+    EXPECT_EQ(apres.pesees, (std::vector<int>{3, 7, 8}));  // JUMELLE's birth record 11 stays hers
+    EXPECT_EQ(apres.entrees, std::vector<int>{2});
+    EXPECT_EQ(apres.actes, std::vector<int>{1});
+    std::vector<FicheAgenda> siens;
+    for (const auto& r : Agendas::litRappels())
+        if (r.fiche.Animal.trimmed() == Nouveau) siens.push_back(r.fiche);
+    ASSERT_FALSE(siens.empty());
+    for (const FicheAgenda& r : siens) EXPECT_GT(r.NumFicheSource, 0) << r.Objet.trimmed().toStdString();
+    EXPECT_EQ(trouve(Ancien, 0).rappels, rappelsAvant - int(siens.size()));
+    EXPECT_EQ(trouve(Ancien, 0).pesees, (std::vector<int>{1, 2, 11}));
+    EXPECT_EQ(genea(autre).NumIdentification.trimmed(), Ancien);
+}
+
+TEST_F(DossierCorrige, PorteeCorrigeeGardeSesEvenementsActesEtPesees) {
+    const Trouve avant = trouve(Portee, 1);
+    // Its birth record 5, weighings 9 and 10; its act 2; its death 1; its entry 4.
+    ASSERT_EQ(avant.pesees, (std::vector<int>{5, 9, 10}));
+    ASSERT_EQ(avant.actes, std::vector<int>{2});
+    ASSERT_EQ(avant.portees, std::vector<int>{1});
+    ASSERT_EQ(avant.entrees, std::vector<int>{4});
+    ASSERT_GT(avant.rappels, 0);
+    ASSERT_TRUE(corrige(LaPortee, PorteeCorrigee).ok());
+    EXPECT_EQ(trouve(PorteeCorrigee, 1), avant);
+    EXPECT_EQ(trouve(Portee, 1), Trouve{});
+    // Its dam's pedigree entry in it stays hers.
+    EXPECT_EQ(genea(LaPortee).Mere.NumIdentification.trimmed(), Ancien);
+    EXPECT_EQ(genea(LaPortee).NumIdentification.trimmed(), PorteeCorrigee);
+}
+
+TEST_F(DossierCorrige, ToutOuRien) {
+    {
+        // A full disk: refused, nothing changed.
+        const Coupures::Etat avant = Coupures::etat();
+        LimiteTaille limite(4096);
+        EXPECT_FALSE(corrige(Rosa, Nouveau).ok());
+        EXPECT_TRUE(Coupures::etat() == avant);
+    }
+    EXPECT_GT(Coupures::verifie([] { return corrige(Rosa, Nouveau).ok(); }), 4);
+    EXPECT_EQ(trouve(Nouveau, 0).pesees, (std::vector<int>{3, 7, 8}));
+    EXPECT_EQ(trouve(Ancien, 0).pesees, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
