@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -33,6 +34,9 @@
 #include "movements/PropAnimLots.h"
 #include "store/Fichiers.h"
 #include "store/Journal.h"
+#include "store/OperationsLots.h"
+#include "agenda/SaisieRappel.h"
+#include "support/LimiteTaille.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -302,4 +306,97 @@ TEST_F(LecturesDepasseesDeFenetre, LaPeseeDuRegistreNommeLAnimalTelQuIlEst) {
     laisseFiler();
     EXPECT_EQ(repondeur.boites.size(), 1);
     EXPECT_EQ(fiche(QStringLiteral("\\Production\\Viande.fic"), 3, 824).mid(2, 20), QByteArray("FR12345_0043        "));
+}
+
+// Three windows read while a save left waiting could not be completed (the disk full): the lot card
+// that made it, an animal's edit card with an invoice typed and a reminder entry with a note. Once
+// the disk frees, each is refused at its first save (that of the lot card completes the waiting
+// save) and loaded again, on screen and active; typed again and saved through the input filter, each
+// writes what was typed, once.
+TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesParUneCompletionEnregistrentDeNouveau) {
+    fermeDuJour();
+    Fermes::animal(false);
+    const QString lots = QStringLiteral("\\Identite\\Lots.fic");
+    const QString identites = QStringLiteral("\\Identite\\Identites.fic");
+    const QString agenda = QStringLiteral("\\Agendas\\Agenda.fic");
+    const Lots::Sejour sejour{QString(), QString(), QStringLiteral("01/01/2026"), QString(), QString()};
+    for (const QString& nom : {u"Verraterie"_qs, u"Maternité"_qs, u"Gestantes"_qs}) ASSERT_TRUE(Lots::creeLot(nom, sejour).ecriture.ok());
+    ASSERT_EQ(lit(lots).size(), 3 * 398);
+    ASSERT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("3\r\n"));
+    const QByteArray identite = fiche(identites, 1, 1288);
+    const QByteArray rappels = lit(agenda);
+
+    auto& lot = F::ouvreFenetre<PropAnimLots>();
+    Module1.NumFicheAnimal = 1;
+    auto& carte = F::ouvreFenetre<Ident_Entrees_Cons>();
+    auto* rappel = qobject_cast<SaisieRappel*>(ouvre(QStringLiteral("Divers_Agenda")));
+    ASSERT_NE(rappel, nullptr);
+    // What the farmer types in each, and its save button.
+    struct Saisie {
+        Fenetre* fenetre;
+        std::function<void()> tape;
+        std::function<QWidget*()> bouton;
+        QString titre;  // of the refusal's box
+    };
+    const std::vector<Saisie> saisies = {
+        {&lot, [&] { tape(lot.Text1(), QStringLiteral("Lot B")); }, [&] { return lot.Command1(); }, QStringLiteral("Enregistrement")},
+        {&carte, [&] { tape(carte.controle<QLineEdit>(QStringLiteral("Text(3)")), QStringLiteral("F-S8")); },
+         [&] { return carte.Command1(1); }, QString()},
+        {rappel, [&] { tape(rappel->RichTextBox1(), QStringLiteral("Vaccins")); },
+         [&] { return rappel->controle<QPushButton>(QStringLiteral("Command1")); }, QStringLiteral("Enregistrement")},
+    };
+    {
+        // The disk full: the lot files cannot grow, so lot A's save is left waiting and every
+        // completion of it fails meanwhile.
+        LimiteTaille plein(3 * 398);
+        lot.activer();
+        tape(lot.Text1(), QStringLiteral("Lot A"));
+        repondOK();
+        appuie(lot.Command1());
+        laisseFiler();
+        derniereBoite(QStringLiteral("Enregistrement à terminer au prochain démarrage : \\Identite\\MvtLots.fic"),
+                      Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+        ASSERT_TRUE(existe(Journal::Fichier));
+        // Each window reads and is typed in meanwhile.
+        for (const Saisie& s : saisies) {
+            s.fenetre->activer();
+            s.tape();
+        }
+        auRepos();
+        EXPECT_EQ(lit(lots).size(), 3 * 398);
+    }
+    auRepos();
+
+    for (const Saisie& s : saisies) {
+        repondOK();
+        appuie(s.bouton());
+        laisseFiler();
+        derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, s.titre);
+        EXPECT_TRUE(s.fenetre->isVisible()) << s.fenetre->objectName().toStdString();
+        EXPECT_EQ(Fenetres::active(), s.fenetre) << s.fenetre->objectName().toStdString();
+        auRepos();
+    }
+    EXPECT_EQ(repondeur.boites.size(), 4);
+    EXPECT_FALSE(existe(Journal::Fichier));
+    // Lot A, completed; nothing of what the three windows showed.
+    EXPECT_EQ(lit(lots).size(), 4 * 398);
+    EXPECT_EQ(fiche(lots, 4, 398, 46), QByteArray("\x04\0\x04\0\x04\0Lot A", 11) + QByteArray(35, ' '));
+    EXPECT_EQ(fiche(identites, 1, 1288), identite);
+    EXPECT_EQ(lit(agenda), rappels);
+
+    for (const Saisie& s : saisies) {
+        s.tape();
+        appuie(s.bouton());
+        laisseFiler();
+    }
+    EXPECT_EQ(repondeur.boites.size(), 4);
+    EXPECT_EQ(lit(lots).size(), 5 * 398);
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\MvtLots.fic")).size(), 5 * 398);
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\CourLots.fic")), QByteArray("5\r\n"));
+    EXPECT_EQ(fiche(lots, 5, 398, 46), QByteArray("\x05\0\x05\0\x05\0Lot B", 11) + QByteArray(35, ' '));
+    EXPECT_EQ(fiche(identites, 1, 1288).mid(607, 15), QByteArray("F-S8           "));
+    EXPECT_EQ(fiche(identites, 1, 1288).left(161), identite.left(161));
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("4\r\n"));
+    EXPECT_EQ(lit(agenda).size(), 4 * 274);
+    EXPECT_EQ(fiche(agenda, 4, 274).mid(154, 120), QByteArray("Vaccins") + QByteArray(113, ' '));
 }

@@ -1,7 +1,7 @@
 // The weighing sheet's chart in an installed copy of the program: drawn with the library installed
-// beside it, and said unavailable in its place when that library is missing, unreadable or of
-// another build. This test program is copied beside the installed program and run there, so that it
-// looks for the library as the program does, relative to its own folder.
+// beside it, and said unavailable in its place when that library is missing, unreadable, of another
+// build or cut short. This test program is copied beside the installed program and run there, so
+// that it looks for the library as the program does, relative to its own folder.
 #include <QChart>
 #include <QCoreApplication>
 #include <QDir>
@@ -99,5 +99,24 @@ TEST_F(GraphiqueInstalle, SansSaBibliothequeLeGraphiqueDitPourquoi) {
 
     ASSERT_TRUE(QFile::remove(bibliotheque()));
     EXPECT_EQ(montre(), u"Graphique indisponible : la bibliothèque des graphiques manque (%1)."_qs.arg(bibliotheque()));
+}
+
+// A library cut short (a copy or an unpacking stopped part way), within its loaded segments or only
+// within its section table, is said in the chart's place, and the copy ends normally.
+TEST_F(GraphiqueInstalle, UneBibliothequeCoupeeEstDite) {
+    QFile entiere(bibliotheque());
+    ASSERT_TRUE(entiere.open(QIODevice::ReadOnly));
+    const QByteArray octets = entiere.readAll();
+    entiere.close();
+    ASSERT_GT(octets.size(), 8192);
+    for (const qsizetype taille : {qsizetype(8192), octets.size() - 1}) {
+        ASSERT_TRUE(QFile::remove(bibliotheque()));
+        QFile coupee(bibliotheque());
+        ASSERT_TRUE(coupee.open(QIODevice::WriteOnly));
+        ASSERT_EQ(coupee.write(octets.left(taille)), taille);
+        coupee.close();
+        EXPECT_EQ(montre(), u"Graphique indisponible : la bibliothèque des graphiques est incomplète (%1)."_qs.arg(bibliotheque()))
+            << taille << " octets";
+    }
 }
 }  // namespace
