@@ -1,5 +1,6 @@
 #include "store/FichePortee.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "store/CodePage.h"
@@ -69,6 +70,14 @@ bool Effectifs::renseignes(const QString& texte) {
     for (const QChar c : texte.left(36))
         if (c != u' ' && c != QChar(u'\0')) return true;
     return false;
+}
+
+std::optional<int> Effectifs::restants(const QString& texte) {
+    if (!renseignes(texte)) return std::nullopt;
+    auto piece = [&texte](int k) {
+        return std::max(0, Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(texte.mid(3 * k, 3)))));
+    };
+    return piece(ResteMales) + piece(ResteFemelles);
 }
 
 QString Effectifs::texte() const {

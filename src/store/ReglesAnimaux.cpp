@@ -1,5 +1,7 @@
 #include "store/ReglesAnimaux.h"
 
+#include <algorithm>
+
 #include "store/Conversions.h"
 #include "store/FicheIdentite.h"
 #include "store/FichePortee.h"
@@ -13,20 +15,19 @@ bool PresenceAnimal::lit(const FicheIdentite& identite) {
     return true;
 }
 
+int EffectifRestant(const FicheIdentite& identite) {
+    if (identite.NumIdentification.supprime()) return 0;
+    const bool sansSortie = identite.CodeSortie.octets[0] == ' ';
+    if (identite.Bande <= 0) return sansSortie ? 1 : 0;
+    if (const auto restants = Effectifs::restants(identite.Effectifs.texte())) return *restants;
+    const double nombre = Conversions::Val(identite.NbAnimaux.texte());
+    if (!sansSortie && !(nombre > 0)) return 0;
+    return std::max(1, Conversions::Sature<int>(Conversions::Arrondi(nombre)));
+}
+
 bool TestPresence(const FicheIdentite& identite, int optionSortis) {
     if (identite.NumIdentification.supprime()) return false;
-    if (identite.CodeSortie.texte() == QStringLiteral(" ")) return true;
-    if (optionSortis != 0) return true;
-    // A breeding animal that has left keeps its "01" animals: only groups and litters count heads.
-    if (identite.Bande <= 0) return false;
-    // Their exits lower the remaining males and females of the head counts, never the number of
-    // animals: with counts, the animals that remain decide.
-    const QString effectifs = identite.Effectifs.texte();
-    if (Effectifs::renseignes(effectifs)) {
-        const Effectifs e = Effectifs::depuis(effectifs);
-        return e[Effectifs::ResteMales] + e[Effectifs::ResteFemelles] > 0;
-    }
-    return Conversions::Val(identite.NbAnimaux.texte()) > 0;
+    return optionSortis != 0 || EffectifRestant(identite) > 0;
 }
 
 namespace {

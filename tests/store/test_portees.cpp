@@ -372,7 +372,7 @@ TEST(ReglesAnimauxSorties, PresenceParLesEffectifs) {
     const Cas cas[] = {
         {3, "1", "012", "012006006000000000000012000003004005", true},   // animals remain
         {3, "1", "012", "012006006000000000000012000012000000", false},  // the last ones left
-        {3, " ", "012", "012006006000000000000012000012000000", true},   // no exit code: present
+        {3, " ", "012", "012006006000000000000012000012000000", false},  // none left, no exit code: gone too
         {3, "1", "012", "", true},                                       // no counts: number of animals
         {3, "1", "000", "", false},
         {0, "V", "01", "000000000000000000000000000000001000", false},  // an individual: its exit code decides
@@ -386,6 +386,43 @@ TEST(ReglesAnimauxSorties, PresenceParLesEffectifs) {
         if (*c.effectifs) f.Effectifs = QString::fromLatin1(c.effectifs);
         EXPECT_EQ(TestPresence(f, 0), c.liste) << c.bande << " '" << c.codeSortie << "' " << c.effectifs;
         EXPECT_TRUE(TestPresence(f, 1));
+    }
+}
+
+// The animals a record stands for, which every count adds and presence tests above 0.
+TEST(ReglesAnimauxSorties, EffectifRestant) {
+    struct Cas {
+        const char* ident;
+        int16_t bande;
+        const char* codeSortie;
+        const char* nbAnimaux;
+        const char* effectifs;
+        int effectif;
+    };
+    const Cas cas[] = {
+        {"L1", 3, " ", "009", "009005004000000000000009000000005004", 9},  // born alive, all there
+        {"G1", 2, "V", "020", "020010010000000000000020000015003002", 5},  // 15 of 20 sold
+        {"L2", 3, "V", "009", "009005004000000000000009000002004003", 7},  // 2 of 9 sold, 4 + 3 left
+        {"G2", 2, "V", "020", "020010010000000000000020000020000000", 0},  // all sold
+        {"L3", 4, " ", "010", "000000000010000000000000000000000000", 0},  // all stillborn, no exit code
+        {"L4", 4, " ", "008", "000000000008000000000000000000000000", 0},  // every piglet died
+        {"G3", 2, " ", "025", "", 25},                                      // no counts: its number of animals
+        {"G4", 2, " ", "", "", 1},                                          // ... at least 1 while there
+        {"G5", 2, "V", "003", "", 3},                                       // ... which an exit leaves
+        {"G6", 2, "V", "000", "", 0},
+        {"FR1", 0, " ", "05", "", 1},                                      // an individual: 1 while there
+        {"FR1", 0, "V", "01", "", 0},
+        {"@@@", 2, " ", "025", "020010010000000000000020000010010000", 0},  // deleted
+    };
+    for (const Cas& c : cas) {
+        FicheIdentite f{};
+        f.NumIdentification = QString::fromLatin1(c.ident);
+        f.Bande = c.bande;
+        f.CodeSortie = QString::fromLatin1(c.codeSortie);
+        f.NbAnimaux = QString::fromLatin1(c.nbAnimaux);
+        if (*c.effectifs) f.Effectifs = QString::fromLatin1(c.effectifs);
+        EXPECT_EQ(EffectifRestant(f), c.effectif) << c.ident;
+        EXPECT_EQ(TestPresence(f, 0), c.effectif > 0) << c.ident;
     }
 }
 
