@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/Conversions.h"
+#include "store/EnregistrementPortee.h"
 #include "store/FicheIdentite.h"
 #include "store/FichePortee.h"
 
@@ -23,6 +24,28 @@ int EffectifRestant(const FicheIdentite& identite) {
     const double nombre = Conversions::Val(identite.NbAnimaux.texte());
     if (!sansSortie && !(nombre > 0)) return 0;
     return std::max(1, Conversions::Sature<int>(Conversions::Arrondi(nombre)));
+}
+
+int EffectifAuJour(const FicheIdentite& identite, const QDate& jour) {
+    int n = EffectifRestant(identite);
+    if (identite.NumIdentification.supprime() || identite.Bande <= 0 || !Effectifs::renseignes(identite.Effectifs.texte()))
+        return n;
+    for (const auto& [numero, e] : Portees::evenements(identite.NumIdentification.texte(), identite.Bande)) {
+        const auto date = LitDateStockee(e.DateEvenement.texte());
+        if (!date || *date <= jour) continue;
+        const int m = std::max(0, Conversions::Sature<int>(Conversions::Arrondi(e.NbMales)));
+        const int f = std::max(0, Conversions::Sature<int>(Conversions::Arrondi(e.NbFemelles)));
+        // What the event changed in the remaining males and females, taken back.
+        Effectifs avant;
+        if (e.Evenement.trimmed() == Portees::Sortie) {
+            avant[Effectifs::ResteMales] = m;
+            avant[Effectifs::ResteFemelles] = f;
+        } else if (const auto genre = EnregistrementPortee::genreDe(e.Evenement.texte())) {
+            EnregistrementPortee::appliqueRegles(avant, *genre, m, f, false, -1);
+        }
+        n = Conversions::Sature<int>(qint64(n) + avant[Effectifs::ResteMales] + avant[Effectifs::ResteFemelles]);
+    }
+    return std::max(0, n);
 }
 
 bool TestPresence(const FicheIdentite& identite, int optionSortis) {

@@ -16,6 +16,12 @@ struct FicheIdentite;
 // while it has no exit code.
 int EffectifRestant(const FicheIdentite& identite);
 
+// The same at the end of day `jour` (a weighing's date): a group's or litter's remaining head
+// count with the animals its logged events dated after that day took away brought back (deaths,
+// removals, exits) and those they brought taken out (adoptions). An event without a full date
+// counts as made. Without head counts, and for an individually identified animal, as now.
+int EffectifAuJour(const FicheIdentite& identite, const QDate& jour);
+
 // Whether an identity record is listed, given the "Sortis" switch: never a deleted record; with
 // the switch, every other one; without it, those that stand for animals on the farm.
 bool TestPresence(const FicheIdentite& identite, int optionSortis);

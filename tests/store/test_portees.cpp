@@ -426,4 +426,40 @@ TEST(ReglesAnimauxSorties, EffectifRestant) {
     }
 }
 
+// The head count on a past day: the later events of the log taken back, whatever order they were
+// recorded in; undated ones count as made; other litters' events count for nothing.
+TEST_F(Portees_, EffectifAUnJourDonne) {
+    // A group of 20 (10 + 10): 15 sold on 10/02, 2 died on 05/02 (recorded after the sale), 4
+    // adopted on 20/02, one removed with no date. 20 - 2 - 15 + 4 - 1 = 6 left.
+    animal(1, u"G1"_qs, 2, u"021011010002000001006015004015003003"_qs);
+    auto ev = [](const QString& ident, int bande, const QString& genre, const QString& date, int m, int f) {
+        FichePortee e = evenement(ident, bande, genre);
+        e.DateEvenement = date;
+        e.NbMales = float(m);
+        e.NbFemelles = float(f);
+        return e;
+    };
+    ajoute(ev(u"G1"_qs, 2, u"Sortie"_qs, u"10/02/2026"_qs, 8, 7));
+    ajoute(ev(u"G1"_qs, 2, u"Mort"_qs, u"05/02/2026"_qs, 1, 1));
+    ajoute(ev(u"G1"_qs, 3, u"Mort"_qs, u"06/02/2026"_qs, 5, 5));  // another rank: another group
+    ajoute(ev(u"G1"_qs, 2, u"Adoption"_qs, u"20/02/2026"_qs, 2, 2));
+    ajoute(ev(u"G1"_qs, 2, u"Retrait"_qs, u"__/__/____"_qs, 1, 0));
+    ajoute(ev(u"G1"_qs, 2, u"Sevrage"_qs, u"25/02/2026"_qs, 3, 3));
+    const FicheIdentite g = identite(1);
+    EXPECT_EQ(EffectifRestant(g), 6);
+    const struct {
+        QDate jour;
+        int effectif;
+    } jours[] = {
+        {QDate(2026, 3, 14), 6}, {QDate(2026, 2, 20), 6},  // the adoption's own day counts it
+        {QDate(2026, 2, 19), 2}, {QDate(2026, 2, 10), 2}, {QDate(2026, 2, 9), 17},
+        {QDate(2026, 2, 5), 17}, {QDate(2026, 2, 4), 19},
+    };
+    for (const auto& j : jours) EXPECT_EQ(EffectifAuJour(g, j.jour), j.effectif) << j.jour.toString(Qt::ISODate).toStdString();
+
+    // Without head counts the log is not read: the number of animals, as now.
+    animal(2, u"G1"_qs, 2, QString());
+    EXPECT_EQ(EffectifAuJour(identite(2), QDate(2026, 2, 4)), 12);
+}
+
 }  // namespace
