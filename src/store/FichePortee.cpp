@@ -72,11 +72,10 @@ bool Effectifs::renseignes(const QString& texte) {
     return false;
 }
 
-std::optional<int> Effectifs::restants(const QString& texte) {
-    if (!renseignes(texte)) return std::nullopt;
-    auto piece = [&texte](int k) {
-        return std::max(0, Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(texte.mid(3 * k, 3)))));
-    };
+std::optional<int> Effectifs::restants(const Texte<40>& stockes) {
+    const char* o = stockes.octets;
+    if (std::all_of(o, o + 36, [](char c) { return c == ' ' || c == '\0'; })) return std::nullopt;
+    auto piece = [o](int k) { return std::max(0, Conversions::Sature<int>(Conversions::Arrondi(Conversions::ValOctets(o + 3 * k, 3)))); };
     return piece(ResteMales) + piece(ResteFemelles);
 }
 

@@ -20,15 +20,15 @@ int EffectifRestant(const FicheIdentite& identite) {
     if (identite.NumIdentification.supprime()) return 0;
     const bool sansSortie = identite.CodeSortie.octets[0] == ' ';
     if (identite.Bande <= 0) return sansSortie ? 1 : 0;
-    if (const auto restants = Effectifs::restants(identite.Effectifs.texte())) return *restants;
-    const double nombre = Conversions::Val(identite.NbAnimaux.texte());
+    if (const auto restants = Effectifs::restants(identite.Effectifs)) return *restants;
+    const double nombre = Conversions::ValOctets(identite.NbAnimaux.octets, int(sizeof identite.NbAnimaux.octets));
     if (!sansSortie && !(nombre > 0)) return 0;
     return std::max(1, Conversions::Sature<int>(Conversions::Arrondi(nombre)));
 }
 
 int EffectifAuJour(const FicheIdentite& identite, const QDate& jour) {
     int n = EffectifRestant(identite);
-    if (identite.NumIdentification.supprime() || identite.Bande <= 0 || !Effectifs::renseignes(identite.Effectifs.texte()))
+    if (identite.NumIdentification.supprime() || identite.Bande <= 0 || !Effectifs::restants(identite.Effectifs))
         return n;
     for (const auto& [numero, e] : Portees::evenements(identite.NumIdentification.texte(), identite.Bande)) {
         const auto date = LitDateStockee(e.DateEvenement.texte());
