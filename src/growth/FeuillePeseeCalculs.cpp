@@ -86,9 +86,11 @@ void FeuillePesee::calculePesee() {
     TextGris0(2)->setText(QString::number(poidsIndividuel_));
     const float gain = float(poidsIndividuel_) - poidsNaissanceMoyen_;
     TextGris0(5)->setText(nombreSimple(gain));
-    // Before the birth there is no age, hence no daily gain nor deviation from the curve.
+    // Before the birth there is no age, hence no daily gain to estimate with nor deviation from
+    // the curve.
     if (avantNaissance()) {
         for (int k : {3, 4, 6}) TextGris0(k)->clear();
+        TextNb(1)->clear();
         gmqPesee_ = 0;
         return;
     }

@@ -425,12 +425,15 @@ TEST_F(PeseeViande, PeseeAvantLaNaissanceOuSansAnimalRefusee) {
     groupeVenduEnPartie();
     Viande& v = ouvreViande();
     Viande_Pesee& f = ouvreFeuille(v, u"LOT20"_qs);
+    saisit(f.TextNb(0), u"250"_qs);
+    EXPECT_EQ(texte(f.TextNb(1)), u"991"_qs);
+    // The date moved back a year: the 20 then counted, no age, no gain to estimate with.
     f.MaskEdBoxDate(0)->setText(u"24/01/2025"_qs);
     EXPECT_TRUE(texte(f.TextGris0(0)).isEmpty());
-    saisit(f.TextNb(0), u"250"_qs);
     EXPECT_EQ(texte(f.TextGris0(2)), u"12"_qs);
     EXPECT_TRUE(texte(f.TextGris0(3)).isEmpty());
     EXPECT_TRUE(texte(f.TextGris0(4)).isEmpty());
+    EXPECT_TRUE(texte(f.TextNb(1)).isEmpty());
     const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs);
     auto refus = [&](const QString& message) {
         repondOK();
