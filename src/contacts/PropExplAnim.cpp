@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHash>
-#include <algorithm>
 
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
@@ -72,15 +71,16 @@ void PropExplAnim::Form_Load() {
     g->setTextMatrix(total, 0, QStringLiteral("TOTAL"));
     for (int r = 1; r <= total; ++r) g->setCellBackColor(r, 2, Gris);
 
-    // The animals present: each record counts its number of animals, at least 1, in every row of
-    // its category (trimmed names compared exactly).
+    // The animals on the farm: each record counts the animals it stands for in every row of its
+    // category (trimmed names compared exactly).
     std::vector<double> nombres(size_t(total), 0);
     std::vector<bool> comptes(size_t(total), false);
     AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
-        if (!id || !TestPresence(*id, 0)) return;
+        if (!id) return;
+        const int n = EffectifRestant(*id);
+        if (n <= 0) return;
         const auto it = lignesDe.constFind(id->Categorie.trimmed());
         if (it == lignesDe.constEnd()) return;
-        const double n = std::max(1.0, Conversions::Val(id->NbAnimaux.texte()));
         for (int r : *it) {
             nombres[size_t(r)] += n;
             comptes[size_t(r)] = true;

@@ -17,13 +17,16 @@
 // Its code: FeuillePesee.cpp the design, FeuillePeseeChargement.cpp the loading (source, lists,
 // history, chart), FeuillePeseeCalculs.cpp the growth-type choice and the figures,
 // FeuillePeseeEnregistrement.cpp the save and the deletion; FeuillePeseeInterne.h what they share.
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "store/Charges.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
 #include "ui/Fenetre.h"
 
@@ -54,6 +57,8 @@ public:
     static inline const QString DatesNonConcordantes = QStringLiteral("Dates non concordantes");
     static inline const QString TitreEstimations = QStringLiteral("Estimations de croissance");
     static inline const QString Confirmation = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
+    static inline const QString AvantNaissance = QStringLiteral("Date de pesée antérieure à la naissance");
+    static inline const QString SansAnimaux = QStringLiteral("Aucun animal restant à la date de pesée");
 
     Source source() const { return source_; }
 
@@ -134,6 +139,20 @@ private:
     // names (a weighing for a register row, an animal for a herd-picker row), else from its age text.
     static int ageLigneBande(const BandeLue& bande, int ligne);
 
+    // The one animal weighed, as her identity record stands now, when the farm has her under the
+    // identification and rank the sheet shows.
+    std::optional<FicheIdentite> animalPese() const;
+    // Her birth date, then the age and the number of animals on the weighing date.
+    void litAnimalPese();
+    // The age in days on the weighing date, from the birth date when the animal's record gives one:
+    // shown when the animal was born by then, its daily gain worked out only then.
+    void poseAge(int jours);
+    bool avantNaissance() const;
+    // The number of animals weighed on day `jour`: a group's or litter's head count that day, an
+    // individually identified animal alone. Left as the source gave it when the animal is not on
+    // the farm's records.
+    void poseNombre(const QDate& jour);
+
     void chargeCourbe();
     void chargeAptitudes();
     void chargeHistorique();
@@ -163,6 +182,8 @@ private:
     int nombreTypes_ = 0;
     int16_t nombreAnimaux_ = 0;
     int16_t ageCourant_ = 1;
+    int ageJours_ = 0;                 // the age on DateAgeCourant, below 0 before the birth
+    std::optional<QDate> naissance_;   // the animal's birth date on its record, when it gives one
     QString dateAgeCourant_;
     float poidsNaissanceMoyen_ = 0;
     int16_t poidsIndividuel_ = 0;

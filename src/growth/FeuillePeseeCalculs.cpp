@@ -54,8 +54,8 @@ void FeuillePesee::choisitEntree(int age) {
 
 void FeuillePesee::CalculeCroissance(int i) {
     // The number of animals as the box shows it (a litter's weaned count may have been written
-    // there), at least 1; the age at least 1.
-    nombreAnimaux_ = std::max<int16_t>(1, sature16(Val(TextGris0(1)->text())));
+    // there); the age at least 1.
+    nombreAnimaux_ = std::max<int16_t>(0, sature16(Val(TextGris0(1)->text())));
     if (ageCourant_ < 1) ageCourant_ = 1;
     if (i == 0) {
         calculePesee();
@@ -70,6 +70,13 @@ void FeuillePesee::CalculeCroissance(int i) {
 void FeuillePesee::calculePesee() {
     const double total = Val(TextNb(0)->text());
     if (!(total > 0)) return;
+    // No animal that day: nothing to share the weight among.
+    if (nombreAnimaux_ < 1) {
+        for (int k = 2; k <= 6; ++k) TextGris0(k)->clear();
+        poidsIndividuel_ = 0;
+        gmqPesee_ = 0;
+        return;
+    }
     const long long individuel = Conversions::Arrondi(total / nombreAnimaux_);
     if (individuel > 32767) {
         Messages::boite(ValeurIncorrecte, Messages::IconeCritique);
@@ -79,6 +86,14 @@ void FeuillePesee::calculePesee() {
     TextGris0(2)->setText(QString::number(poidsIndividuel_));
     const float gain = float(poidsIndividuel_) - poidsNaissanceMoyen_;
     TextGris0(5)->setText(nombreSimple(gain));
+    // Before the birth there is no age, hence no daily gain to estimate with nor deviation from
+    // the curve.
+    if (avantNaissance()) {
+        for (int k : {3, 4, 6}) TextGris0(k)->clear();
+        TextNb(1)->clear();
+        gmqPesee_ = 0;
+        return;
+    }
     // In single precision, as the gain: 1.8 kg in a day is 1800 g, not 1799.
     const float gmq = gain / float(ageCourant_) * 1000.0f;
     gmqPesee_ = Conversions::Sature<int32_t>(std::floor(double(gmq)));
@@ -144,17 +159,28 @@ void FeuillePesee::ControleDatePesee(int i) {
         }
         const qint64 ecartJours = avant.daysTo(d);
         if (ecartJours == 0) return;
-        const double age = Val(TextGris0(0)->text()) + double(ecartJours);
+        // From the birth date the animal's record gives, else the age shown (the one kept while it
+        // is not shown) moved by the days between the two dates.
+        const QString montre = TextGris0(0)->text();
+        const double age = naissance_ ? double(naissance_->daysTo(d))
+                                      : (montre.isEmpty() ? double(ageJours_) : Val(montre)) + double(ecartJours);
         if (age < -32768 || age > 32767) {
             Messages::boite(ValeurIncorrecte, Messages::IconeCritique);
             // Back to the date the age refers to.
             MaskEdBoxDate(0)->setText(dateAgeCourant_);
             return;
         }
-        TextGris0(0)->setText(nombre(age));
         dateAgeCourant_ = texte;
-        ageCourant_ = std::max<int16_t>(1, int16_t(age));
+        poseAge(int(age));
         choisitEntree(ageCourant_);
+        poseNombre(d);
+        // The figures already worked out follow the new age and number, and so do the estimates shown.
+        if (Val(TextNb(0)->text()) > 0) {
+            const bool poidsEstime = !TextGris2(0)->text().isEmpty(), dateEstimee = dateDe(MaskEdBoxDate(2)->text()).isValid();
+            CalculeCroissance(0);
+            if (poidsEstime) CalculeCroissance(1);
+            if (dateEstimee) CalculeCroissance(2);
+        }
     } else if (i == 1) {
         if (dateDe(MaskEdBoxDate(0)->text()).isValid()) estimePoids();
     }

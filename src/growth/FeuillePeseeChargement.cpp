@@ -20,6 +20,7 @@
 #include "store/FicheViande.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
@@ -132,8 +133,10 @@ void FeuillePesee::ChargePesee() {
     identites_.clear();
     identHistorique_.clear();
     bandeHistorique_ = 0;
+    naissance_.reset();
     if (source_ == Source::Bande) lisBande();
     else lisPortee();
+    litAnimalPese();
 
     chargeCourbe();
     choisitEntree(ageCourant_);
@@ -163,6 +166,7 @@ QString FeuillePesee::BandeLue::cellule(int l, int c) const {
 void FeuillePesee::lisBande() {
     nombreAnimaux_ = 1;
     ageCourant_ = 1;
+    ageJours_ = 0;
     poidsNaissanceMoyen_ = 0;
     if (rechargement()) {
         // Loaded again after a refused save: the animals found before, as they now stand.
@@ -201,10 +205,7 @@ void FeuillePesee::lisBande() {
         ages += ageLigneBande(bande, l);
         poids += Val(bande.cellule(l, 8));
     }
-    const long long age = Conversions::Arrondi(ages / lignes);
-    ageCourant_ = Conversions::Sature<int16_t>(age);
-    TextGris0(0)->setText(QString::number(ageCourant_));
-    if (ageCourant_ < 1) ageCourant_ = 1;
+    poseAge(Conversions::Sature<int16_t>(Conversions::Arrondi(ages / lignes)));
     poidsNaissanceMoyen_ = float(Val(Conversions::Format(poids / lignes, QStringLiteral("0.00"))));
     TextGris0(7)->setText(nombreSimple(poidsNaissanceMoyen_));
 
@@ -278,6 +279,7 @@ void FeuillePesee::lisPortee() {
 
     nombreAnimaux_ = auMoinsUn(texte(QStringLiteral("TextNbGr(0)")), TextGris0(1));
     ageCourant_ = auMoinsUn(texte(QStringLiteral("TextNbGr(12)")), TextGris0(0));
+    ageJours_ = ageCourant_;
     // A unit birth weight counts as 1 kg only when none is given.
     const QString pn = texte(QStringLiteral("TextNb(7)"));
     poidsNaissanceMoyen_ = float(Val(pn));
@@ -302,6 +304,44 @@ void FeuillePesee::lisPortee() {
     retientAnimal(identites_.back(), porteeLue_);
     identHistorique_ = ident.trimmed();
     bandeHistorique_ = sature16(Val(bande));
+}
+
+std::optional<FicheIdentite> FeuillePesee::animalPese() const {
+    // Several animals weighed together keep what the strip gives.
+    if (animaux_.size() != 1) return std::nullopt;
+    const AnimalPese& a = animaux_.front();
+    auto id = Animaux::vivant(a.numero);
+    if (!id || id->NumIdentification.trimmed() != a.identification || id->Bande != a.bande) return std::nullopt;
+    return id;
+}
+
+void FeuillePesee::litAnimalPese() {
+    const auto id = animalPese();
+    if (!id) return;
+    naissance_ = LitDateStockee(id->DateNaissance.texte());
+    const QDate jour = dateDe(dateAgeCourant_);
+    if (!jour.isValid()) return;
+    if (naissance_) poseAge(int(std::clamp<qint64>(naissance_->daysTo(jour), -32768, 32767)));
+    poseNombre(jour);
+}
+
+void FeuillePesee::poseAge(int jours) {
+    ageJours_ = jours;
+    TextGris0(0)->setText(avantNaissance() ? QString() : QString::number(jours));
+    ageCourant_ = std::max<int16_t>(1, Conversions::Sature<int16_t>(jours));
+}
+
+bool FeuillePesee::avantNaissance() const {
+    const QDate jour = dateDe(dateAgeCourant_);
+    if (naissance_ && jour.isValid()) return jour < *naissance_;
+    return ageJours_ < 0;
+}
+
+void FeuillePesee::poseNombre(const QDate& jour) {
+    const auto id = animalPese();
+    if (!id) return;
+    nombreAnimaux_ = id->Bande > 0 ? sature16(EffectifAuJour(*id, jour)) : int16_t(1);
+    TextGris0(1)->setText(QString::number(nombreAnimaux_));
 }
 
 void FeuillePesee::chargeCourbe() {

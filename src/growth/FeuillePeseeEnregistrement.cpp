@@ -44,6 +44,8 @@ void FeuillePesee::Enregistre() {
     auto refuse = [](const QString& texte) { Messages::boite(texte, Messages::IconeCritique, Echecs::Titre); };
     if (identites_.empty()) return refuse(SansAnimal);
     if (!dateDe(MaskEdBoxDate(0)->text()).isValid()) return refuse(SansDate);
+    if (avantNaissance()) return refuse(AvantNaissance);
+    if (Val(TextGris0(1)->text()) < 1) return refuse(SansAnimaux);
     if (!(Val(TextNb(0)->text()) > 0) || TextGris0(2)->text().isEmpty()) return refuse(SansPoids);
     if (NombreNegatif::refuse({TextNb(2)})) return;
 

@@ -1,6 +1,6 @@
 // The head counts by lot and category ("Effectifs par Lots et Catégories"): for every lot, the
-// animals present on the farm in each of six fixed categories (a group counts its number of
-// animals, at least 1), a total per lot and a totals row; printed as the "Etat des Lots au" report.
+// animals on the farm in each of six fixed categories (a group or litter counts the animals it
+// still has), a total per lot and a totals row; printed as the "Etat des Lots au" report.
 #include <QGroupBox>
 #include <QHash>
 #include <algorithm>
@@ -52,12 +52,14 @@ protected:
         for (int i = 0; i < 6; ++i) categorie.insert(Categories[i], i);
         QHash<int, Comptes> parLot;
         AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
-            if (!id || !TestPresence(*id, 0)) return;
+            if (!id) return;
+            const int n = EffectifRestant(*id);
+            if (n <= 0) return;
             const auto c = categorie.constFind(id->Categorie.trimmed());
             if (c == categorie.constEnd()) return;
             const int lot = Lots::NumeroLot(id->Lot.texte());
             if (lot <= 0) return;
-            parLot[lot][size_t(*c)] += std::max<long long>(1, Conversions::Arrondi(Conversions::Val(id->NbAnimaux.texte())));
+            parLot[lot][size_t(*c)] += n;
         });
         // The lots by descending label.
         std::vector<std::pair<QString, int>> lots;

@@ -418,8 +418,7 @@ private:
             place = quint16(t_.femelles.size());
             a.supprime = i->NumIdentification.supprime();
             a.destination = i->Destination;
-            // The presence rule, decoding nothing for the animals that have not left.
-            a.present = !a.supprime && (i->CodeSortie.octets[0] == ' ' || TestPresence(*i, 0));
+            a.present = TestPresence(*i, 0);
             a.presentSortis = !a.supprime;
             garde(VueFemelle::depuis(*i), a);
         });

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "store/CodePage.h"
+
 double Conversions::Val(const QString& texte) {
     std::string s;
     s.reserve(texte.size());
@@ -60,6 +62,18 @@ double Conversions::Val(const QString& texte) {
     (void)fin;
     if (erreur != std::errc()) return 0.0;
     return std::isfinite(v) ? v : 0.0;
+}
+
+double Conversions::ValOctets(const char* octets, int taille) {
+    int i = 0;
+    while (i < taille && octets[i] == ' ') ++i;
+    const int debut = i;
+    long long v = 0;
+    while (i < taille && i - debut < 15 && octets[i] >= '0' && octets[i] <= '9') v = v * 10 + (octets[i++] - '0');
+    bool net = i > debut;
+    for (int k = i; net && k < taille; ++k) net = octets[k] == ' ' || octets[k] == '\0';
+    if (net) return double(v);
+    return Val(CodePage::decode(octets, taille));
 }
 
 long long Conversions::Arrondi(double v) {

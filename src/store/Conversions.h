@@ -12,6 +12,11 @@ namespace Conversions {
 // is allowed; 0 when the text does not begin with a number.
 double Val(const QString& texte);
 
+// Val of the bytes of a stored member: plain digits between blanks (and the zero bytes of a member
+// never written after them), as most stored counts are, read without making a text; any other
+// bytes read by Val from their text.
+double ValOctets(const char* octets, int taille);
+
 // Nearest integer, halves going to the even neighbour; clamped to long long's range (NaN gives 0).
 long long Arrondi(double v);
 

@@ -9,6 +9,15 @@
 
 namespace EnregistrementPortee {
 
+std::optional<Genre> genreDe(const QString& evenement) {
+    const QString nom = evenement.trimmed();
+    if (nom == QStringLiteral("Mort")) return Genre::Mort;
+    if (nom == QStringLiteral("Adoption")) return Genre::Adoption;
+    if (nom == QStringLiteral("Retrait")) return Genre::Retrait;
+    if (nom == QStringLiteral("Sevrage")) return Genre::Sevrage;
+    return std::nullopt;
+}
+
 bool mortPrecoce(const QString& naissance, const QString& mort) {
     const auto n = LitDateStockee(naissance);
     const auto m = LitDateStockee(mort);

@@ -5,6 +5,7 @@
 // hand-over file, all or nothing.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "store/Charges.h"
@@ -15,6 +16,10 @@
 namespace EnregistrementPortee {
 
 enum class Genre { Mort, Adoption, Retrait, Sevrage };
+
+// The kind of a logged event by its name ("Mort", "Adoption", "Retrait", "Sevrage"); nothing for
+// an exit or any other name.
+std::optional<Genre> genreDe(const QString& evenement);
 
 // Whether a death on `mort` is early: less than 3 days from the birth, either way. Without a full
 // birth or death date it is not.

@@ -1,5 +1,6 @@
 #include "store/FichePortee.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "store/CodePage.h"
@@ -69,6 +70,13 @@ bool Effectifs::renseignes(const QString& texte) {
     for (const QChar c : texte.left(36))
         if (c != u' ' && c != QChar(u'\0')) return true;
     return false;
+}
+
+std::optional<int> Effectifs::restants(const Texte<40>& stockes) {
+    const char* o = stockes.octets;
+    if (std::all_of(o, o + 36, [](char c) { return c == ' ' || c == '\0'; })) return std::nullopt;
+    auto piece = [o](int k) { return std::max(0, Conversions::Sature<int>(Conversions::Arrondi(Conversions::ValOctets(o + 3 * k, 3)))); };
+    return piece(ResteMales) + piece(ResteFemelles);
 }
 
 QString Effectifs::texte() const {

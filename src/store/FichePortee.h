@@ -105,6 +105,9 @@ struct Effectifs {
     static Effectifs depuis(const QString& texte);
     // Whether the stored text holds counts at all (not blank, not zero bytes).
     static bool renseignes(const QString& texte);
+    // The remaining males plus females of the stored counts (a count below 0 counting 0), read from
+    // their bytes; nothing when they hold no counts.
+    static std::optional<int> restants(const Texte<40>& stockes);
     // Twelve pieces formatted "000", 36 characters.
     QString texte() const;
     int& operator[](int k) { return v[size_t(k)]; }

@@ -1,6 +1,9 @@
 #include "store/ReglesAnimaux.h"
 
+#include <algorithm>
+
 #include "store/Conversions.h"
+#include "store/EnregistrementPortee.h"
 #include "store/FicheIdentite.h"
 #include "store/FichePortee.h"
 
@@ -13,20 +16,41 @@ bool PresenceAnimal::lit(const FicheIdentite& identite) {
     return true;
 }
 
+int EffectifRestant(const FicheIdentite& identite) {
+    if (identite.NumIdentification.supprime()) return 0;
+    const bool sansSortie = identite.CodeSortie.octets[0] == ' ';
+    if (identite.Bande <= 0) return sansSortie ? 1 : 0;
+    if (const auto restants = Effectifs::restants(identite.Effectifs)) return *restants;
+    const double nombre = Conversions::ValOctets(identite.NbAnimaux.octets, int(sizeof identite.NbAnimaux.octets));
+    if (!sansSortie && !(nombre > 0)) return 0;
+    return std::max(1, Conversions::Sature<int>(Conversions::Arrondi(nombre)));
+}
+
+int EffectifAuJour(const FicheIdentite& identite, const QDate& jour) {
+    int n = EffectifRestant(identite);
+    if (identite.NumIdentification.supprime() || identite.Bande <= 0 || !Effectifs::restants(identite.Effectifs))
+        return n;
+    for (const auto& [numero, e] : Portees::evenements(identite.NumIdentification.texte(), identite.Bande)) {
+        const auto date = LitDateStockee(e.DateEvenement.texte());
+        if (!date || *date <= jour) continue;
+        const int m = std::max(0, Conversions::Sature<int>(Conversions::Arrondi(e.NbMales)));
+        const int f = std::max(0, Conversions::Sature<int>(Conversions::Arrondi(e.NbFemelles)));
+        // What the event changed in the remaining males and females, taken back.
+        Effectifs avant;
+        if (e.Evenement.trimmed() == Portees::Sortie) {
+            avant[Effectifs::ResteMales] = m;
+            avant[Effectifs::ResteFemelles] = f;
+        } else if (const auto genre = EnregistrementPortee::genreDe(e.Evenement.texte())) {
+            EnregistrementPortee::appliqueRegles(avant, *genre, m, f, false, -1);
+        }
+        n = Conversions::Sature<int>(qint64(n) + avant[Effectifs::ResteMales] + avant[Effectifs::ResteFemelles]);
+    }
+    return std::max(0, n);
+}
+
 bool TestPresence(const FicheIdentite& identite, int optionSortis) {
     if (identite.NumIdentification.supprime()) return false;
-    if (identite.CodeSortie.texte() == QStringLiteral(" ")) return true;
-    if (optionSortis != 0) return true;
-    // A breeding animal that has left keeps its "01" animals: only groups and litters count heads.
-    if (identite.Bande <= 0) return false;
-    // Their exits lower the remaining males and females of the head counts, never the number of
-    // animals: with counts, the animals that remain decide.
-    const QString effectifs = identite.Effectifs.texte();
-    if (Effectifs::renseignes(effectifs)) {
-        const Effectifs e = Effectifs::depuis(effectifs);
-        return e[Effectifs::ResteMales] + e[Effectifs::ResteFemelles] > 0;
-    }
-    return Conversions::Val(identite.NbAnimaux.texte()) > 0;
+    return optionSortis != 0 || EffectifRestant(identite) > 0;
 }
 
 namespace {

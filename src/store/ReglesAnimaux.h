@@ -8,11 +8,22 @@
 
 struct FicheIdentite;
 
-// Whether an identity record is listed, given the "Sortis" switch. A deleted record never is.
-// An individually identified animal (rank 0) is listed while it has no exit code, or when the
-// switch is on. A group or a litter (rank above 0) that has an exit code is also listed while
-// animals remain: the remaining males plus females of its head counts when it has counts, else
-// its number of animals (which exits leave as it was).
+// The animals an identity record stands for on the farm: every count of animals and the presence
+// rule read it. None for a deleted record. An individually identified animal (rank 0) is 1 while
+// it has no exit code, else none. A group or a litter (rank above 0) is the remaining males plus
+// females of its head counts when it has counts, whether or not an exit code is set (its exits
+// lower those, never the number of animals); without counts, its number of animals, at least 1
+// while it has no exit code.
+int EffectifRestant(const FicheIdentite& identite);
+
+// The same at the end of day `jour` (a weighing's date): a group's or litter's remaining head
+// count with the animals its logged events dated after that day took away brought back (deaths,
+// removals, exits) and those they brought taken out (adoptions). An event without a full date
+// counts as made. Without head counts, and for an individually identified animal, as now.
+int EffectifAuJour(const FicheIdentite& identite, const QDate& jour);
+
+// Whether an identity record is listed, given the "Sortis" switch: never a deleted record; with
+// the switch, every other one; without it, those that stand for animals on the farm.
 bool TestPresence(const FicheIdentite& identite, int optionSortis);
 
 // What a herd list keeps of every animal for its listing rules: deleted or not and, for a live one,

@@ -273,8 +273,7 @@ private:
         Entiers e;
         e.numero = n;
         e.supprime = i.NumIdentification.supprime();
-        // The presence rule, decoding nothing for the animals that have not left.
-        e.present = !e.supprime && (i.CodeSortie.octets[0] == ' ' || TestPresence(i, 0));
+        e.present = TestPresence(i, 0);
         e.presentSortis = !e.supprime;
         const ChampsAnimal a = ChampsAnimal::depuis(i, g, s);
         e.numeroFiche = a.numero;

@@ -52,7 +52,8 @@ Mouvements_Lots& deplacementLot1(F& f);
 // The correction of lot 1's first movement, from the lot's history.
 Mouvements_Lots_Cons& correctionMouvement1(F& f);
 
-// The litter FR12345_0042 (animal 1, rank 6) with two weighings, on 01/03 and 10/03/2026.
+// The litter FR12345_0042 (animal 1, rank 6), 9 piglets alive (5 males, 4 females), with two
+// weighings, on 01/03 and 10/03/2026.
 void porteePesee(F& f);
 // The growth register's weighing sheet on that litter, from its latest weighing's row.
 Viande_Pesee& feuilleDuRegistre(F& f);

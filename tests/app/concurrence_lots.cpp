@@ -105,7 +105,7 @@ void porteePesee(F& f) {
                                                  .texte(150, u" "_qs, 1)
                                                  .texte(200, u"21/02/2026"_qs, 10)
                                                  .texte(872, u"Porcelets <8 kg"_qs, 40)
-                                                 .texte(1198, u"009"_qs + QString(33, u'0'), 40)
+                                                 .texte(1198, u"009"_qs + QString(27, u'0') + u"005004"_qs, 40)
                                                  .b);
     f.ecrit(u"\\Identite\\CourIdentites.fic"_qs, "1\r\n");
     f.ecrit(u"\\Production\\Viande.fic"_qs, peseePortee(1, u"01/03/2026"_qs, u"4"_qs, 8) + peseePortee(2, u"10/03/2026"_qs, u"6"_qs, 17));

@@ -45,6 +45,36 @@ TEST_F(Recapitulation, AnimauxPresentsParCategorie) {
     EXPECT_EQ(g->CellBackColor(7, 2), QColor(211, 211, 211));
 }
 
+// A group or litter counts the animals it still has, in the summary as in its weighted total.
+TEST_F(Recapitulation, GroupesEtPorteesParLeursAnimauxRestants) {
+    auto avecEffectifs = [](QByteArray fiche, const QString& effectifs) { return fiche.replace(1198, 36, effectifs.toLatin1()); };
+    ecrit(QStringLiteral("\\Identite\\Identites.fic"),
+          // 15 of a group of 20 sold; 2 of a litter of 9 sold; a litter all stillborn and a group all
+          // sold; a litter born alive; a group without counts; a sow.
+          avecEffectifs(animal(1, QStringLiteral("LOT20"), 2, QStringLiteral("V"), QStringLiteral("20"), QStringLiteral("Porcs à l'engrais")),
+                        QStringLiteral("020010010000000000000020000015003002")) +
+              avecEffectifs(animal(2, QStringLiteral("FR29001"), 3, QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("Porcelets >8 <25 kg")),
+                            QStringLiteral("009005004000000000000009000002004003")) +
+              avecEffectifs(animal(3, QStringLiteral("FR29001"), 4, QStringLiteral(" "), QStringLiteral("10"), QStringLiteral("Porcelets <8 kg")),
+                            QStringLiteral("000000000000010000000000000000000000")) +
+              avecEffectifs(animal(4, QStringLiteral("LOT21"), 1, QStringLiteral("V"), QStringLiteral("30"), QStringLiteral("Porcs à l'engrais")),
+                            QStringLiteral("030015015000000000000030000030000000")) +
+              avecEffectifs(animal(5, QStringLiteral("FR29002"), 1, QStringLiteral(" "), QStringLiteral("11"), QStringLiteral("Porcelets <8 kg")),
+                            QStringLiteral("011006005000000000000011000000006005")) +
+              animal(6, QStringLiteral("LOT22"), 3, QStringLiteral(" "), QStringLiteral("25"), QStringLiteral("Porcs à l'engrais")) +
+              animal(7, QStringLiteral("FR1"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("Truies")));
+    ecrit(QStringLiteral("\\Identite\\CourIdentites.fic"), "7\r\n");
+    Fenetre* f = ouvre(QStringLiteral("PropExplAnim"));
+    ASSERT_NE(f, nullptr);
+    Grille* g = f->findChild<Grille*>(QStringLiteral("Grid1"));
+    ASSERT_EQ(g->Rows(), 8);
+    EXPECT_EQ(ligne(g, 1), QStringList({"Porcs à l'engrais", "30", "1.00", "30.00"}));
+    EXPECT_EQ(ligne(g, 2), QStringList({"Porcelets <8 kg", "11", "0.15", "1.65"}));
+    EXPECT_EQ(ligne(g, 3), QStringList({"Porcelets >8 <25 kg", "7", "0.30", "2.10"}));
+    EXPECT_EQ(ligne(g, 4), QStringList({"Truies", "1", "1.50", "1.50"}));
+    EXPECT_EQ(ligne(g, 7), QStringList({"TOTAL", "49", "", "35.25"}));
+}
+
 TEST_F(Recapitulation, ListeDeCategoriesVide) {
     ecrit(QStringLiteral("\\Propos\\Animaux\\Catégories.fic"), QByteArray());
     Fenetre* f = ouvre(QStringLiteral("PropExplAnim"));

@@ -20,9 +20,12 @@ namespace {
 class PeseePortee : public BancViande {
 protected:
     // The identity record `numero` of a litter in lot "0001 Maternité": its identification and
-    // rank, its birth counts and weight (member 26), its entry date and its head count alive.
+    // rank, its birth counts and weight (member 26), its birth date and its head count alive, as
+    // many males as females (one more male for an odd count), none out.
     static QByteArray litiere(int numero, const QString& ident, int bande, const QString& naissance, const QString& date,
                               const QString& vivants) {
+        const int v = vivants.toInt();
+        const QString effectifs = vivants + QString(27, u'0') + QStringLiteral("%1%2").arg(v - v / 2, 3, 10, QChar(u'0')).arg(v / 2, 3, 10, QChar(u'0'));
         Octets o(1288);
         for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) o.entier(position, 0);
         return o.entier(0, numero)
@@ -34,7 +37,7 @@ protected:
             .texte(200, date, 10)
             .texte(872, u"Porcelets <8 kg"_qs, 40)
             .texte(914, u"0001 Maternité"_qs, 40)
-            .texte(1198, vivants + QString(33, u'0'), 40)
+            .texte(1198, effectifs, 40)
             .b;
     }
     void SetUp() override {
@@ -101,8 +104,8 @@ protected:
 TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
     Ident_Pesee& f = pesee();
     EXPECT_EQ(f.Caption(), u"Tramivo - KESTRANE- Croissance - Pesées - Aptitudes - Ferme du Val"_qs);
-    // The litter window's live count, age and unit birth weight.
-    EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
+    // The litter's head count, the litter window's age and unit birth weight.
+    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
     EXPECT_EQ(f.NombreAnimaux(), 9);
     EXPECT_EQ(f.TextGris0(0)->text(), u"21"_qs);
     EXPECT_EQ(f.AgeCourant(), 21);
@@ -168,8 +171,8 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
                                           .entier(722, 0)
                                           .b);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "12\r\n");
-    // Reloaded from the litter window: the live count again, the new weighing on top.
-    EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
+    // Reloaded: the head count again, the new weighing on top.
+    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
     EXPECT_EQ(colonne(h, 0), QStringList({u"12"_qs, u"11"_qs, u"9"_qs}));
     EXPECT_EQ(h->TextMatrix(1, 5), u"21 jours"_qs);
 
@@ -181,15 +184,60 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
     EXPECT_EQ(colonne(h, 0), QStringList({u"11"_qs, u"9"_qs}));
 }
 
-TEST_F(PeseePortee, SansComptesAgeNiPoidsUnitaireLaFeuilleCompteUn) {
+// A litter of 9 born on 15/01/2026 (58 days before the working date), 1.5 kg each, 2 of them sold
+// on 01/03/2026: the weighing counts the 7 left, 70 kg being 10 kg each and (10 - 1.5) kg in 58
+// days 146 g a day.
+TEST_F(PeseePortee, UnePorteeVendueEnPartiePeseSesPorceletsRestants) {
+    QByteArray id = litiere(1, u"FR12345_0042"_qs, 6, u"009 005 004 000 000 13.5"_qs, u"15/01/2026"_qs, u"009"_qs);
+    id.replace(1198, 36, "009005004000000000000009000002004003");
+    ecrit(u"\\Identite\\Identites.fic"_qs, id);
+    Octets e(529);
+    for (int k = 0; k < 13; ++k) e.entier(24 + 2 * k, 0);
+    e.entier(0, 1).texte(2, u"FR12345_0042"_qs, 20).entier(22, 6).entier(42, 2).entier(44, 4).entier(46, 3);
+    e.texte(50, u"Sortie"_qs, 20).texte(70, u"01/03/2026"_qs, 10).reel(80, 1).reel(84, 1);
+    ecrit(u"\\Identite\\Portées.fic"_qs, e.b);
+    ecrit(u"\\Identite\\CourPortees.fic"_qs, "1\r\n");
+    Ident_Pesee& f = pesee();
+    EXPECT_EQ(f.TextGris0(1)->text(), u"7"_qs);
+    EXPECT_EQ(f.TextGris0(0)->text(), u"58"_qs);
+    EXPECT_EQ(f.TextGris0(7)->text(), u"1.5"_qs);
+    saisit(f.TextNb(0), u"70"_qs);
+    EXPECT_EQ(f.TextGris0(2)->text(), u"10"_qs);
+    EXPECT_EQ(f.TextGris0(3)->text(), u"146"_qs);
+    clique(f.Command1(0));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    const QByteArray fiche = lit(u"\\Production\\Viande.fic"_qs).mid(11 * 824);
+    ASSERT_EQ(fiche.size(), 824);
+    EXPECT_EQ(fiche.left(44), Octets(44).entier(0, 12).texte(2, u"FR12345_0042"_qs, 20).entier(22, 6).texte(24, u"009/005/004/000/000/"_qs, 20).b);
+    EXPECT_EQ(fiche.mid(386, 54), Octets(54)
+                                      .texte(0, u"14/03/2026"_qs, 10)
+                                      .entier(10, 58)
+                                      .texte(12, u"1.5"_qs, 10)
+                                      .texte(22, u"70"_qs, 10)
+                                      .entier(32, 7)
+                                      .texte(34, u"10"_qs, 10)
+                                      .texte(44, u"146"_qs, 10)
+                                      .b);
+    // Dated before the sale: the 9 then there, 8 kg each (7.8 rounded), 112 g a day.
+    saisit(f.TextNb(0), u"70"_qs);
+    f.MaskEdBoxDate(0)->setText(u"28/02/2026"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+    EXPECT_EQ(f.TextGris0(0)->text(), u"44"_qs);
+    EXPECT_EQ(f.TextGris0(2)->text(), u"8"_qs);
+}
+
+// The number weighed is the litter's head count on file, whatever live count the litter window
+// shows; a litter without an age there (and no birth date on file) or a birth weight counts 1.
+TEST_F(PeseePortee, SansAgeNiPoidsUnitaireLaFeuilleCompteUn) {
+    ecrit(u"\\Identite\\Identites.fic"_qs, litiere(1, u"FR12345_0042"_qs, 6, u"012 006 006 001 000 16.8"_qs, u"__/__/____"_qs, u"009"_qs));
     const struct {
         const char16_t *vivants, *age, *poids;
-        const char16_t *nb, *ageVu, *poidsVu;
+        const char16_t *ageVu, *poidsVu;
         float pn;
     } cas[] = {
-        {u"11", u"21", u"0.9", u"11", u"21", u"0.9", 0.9f},
-        {u"0", u"", u"", u"1", u"1", u"1", 1.0f},
-        {u"", u"0", u"0", u"1", u"1", u"1", 1.0f},
+        {u"11", u"21", u"0.9", u"21", u"0.9", 0.9f},
+        {u"0", u"", u"", u"1", u"1", 1.0f},
+        {u"", u"0", u"0", u"1", u"1", 1.0f},
     };
     Ident_Pesee& f = pesee();
     Repro_Entrees_Cons& p = portee();
@@ -198,12 +246,12 @@ TEST_F(PeseePortee, SansComptesAgeNiPoidsUnitaireLaFeuilleCompteUn) {
         p.TextNbGr(12)->setText(QString::fromUtf16(c.age));
         p.TextNb(7)->setText(QString::fromUtf16(c.poids));
         f.ChargePesee();
-        EXPECT_EQ(f.TextGris0(1)->text(), QString::fromUtf16(c.nb));
+        EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+        EXPECT_EQ(f.NombreAnimaux(), 9);
         EXPECT_EQ(f.TextGris0(0)->text(), QString::fromUtf16(c.ageVu));
         EXPECT_EQ(f.TextGris0(7)->text(), QString::fromUtf16(c.poidsVu));
         EXPECT_FLOAT_EQ(f.PoidsNaissanceMoyen(), c.pn);
         EXPECT_GE(f.AgeCourant(), 1);
-        EXPECT_GE(f.NombreAnimaux(), 1);
     }
     // Loaded without the litter window: no litter, nothing saved.
     p.decharger();
@@ -229,8 +277,8 @@ TEST_F(PeseePortee, LaFeuilleMontreeParLaFicheDUneAutrePorteeSeRecharge) {
         const char16_t *ident, *poids, *vivants;
         QStringList historique;
     } cas[] = {
-        {1, u"FR12345_0042", u"66", u"009", {u"11"_qs, u"9"_qs}},
-        {2, u"FR12345_0043", u"", u"008", {u""_qs}},
+        {1, u"FR12345_0042", u"66", u"9", {u"11"_qs, u"9"_qs}},
+        {2, u"FR12345_0043", u"", u"8", {u""_qs}},
     };
     for (const auto& c : cas) {
         porteeFiche(1);
@@ -257,7 +305,7 @@ TEST_F(PeseePortee, LaFeuilleGardeSaPorteeApresSonEnregistrement) {
         saisit(f.TextNb(0), QString::fromUtf16(poids));
         clique(f.Command1(0));
         EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0042"_qs);
-        EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
+        EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
     }
     EXPECT_TRUE(repondeur.boites.isEmpty());
     const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
@@ -269,7 +317,7 @@ TEST_F(PeseePortee, LaFeuilleGardeSaPorteeApresSonEnregistrement) {
 
     pesee();
     EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0043"_qs);
-    EXPECT_EQ(f.TextGris0(1)->text(), u"008"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"8"_qs);
 }
 
 // "Pesée/Sevrage" of another litter while the sheet is open for the first, a weight typed there:

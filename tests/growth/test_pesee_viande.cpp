@@ -61,6 +61,38 @@ protected:
         else quitteChamp(t);
     }
     static QString texte(QLineEdit* t) { return t->text(); }
+
+    // Animal 1 of the farm, a group or a sow (rank 0) in lot "0005 Engrais B", with its exit code,
+    // birth date, number of animals and twelve head counts.
+    void animal(const QString& ident, int bande, const QString& sortie, const QString& naissance, const QString& nombre,
+                const QString& effectifs) {
+        Octets o(1288);
+        for (int position : {106, 108, 176, 188, 465, 510, 912, 1174, 1176}) o.entier(position, 0);
+        ecrit(u"\\Identite\\Identites.fic"_qs, o.entier(0, 1)
+                                                 .texte(4, ident, 20)
+                                                 .entier(24, bande)
+                                                 .texte(150, sortie, 1)
+                                                 .texte(200, naissance, 10)
+                                                 .texte(622, nombre, 10)
+                                                 .texte(872, u"Porcs à l'engrais"_qs, 40)
+                                                 .texte(914, u"0005 Engrais B"_qs, 40)
+                                                 .texte(1198, effectifs, 40)
+                                                 .b);
+        ecrit(u"\\Identite\\CourIdentites.fic"_qs, "1\r\n");
+    }
+    // A group of 20 (10 males, 10 females) born on 24/01/2026, 49 days before the working date,
+    // weighed once, 15 of them (8 males, 7 females) sold on 20/02/2026.
+    void groupeVenduEnPartie() {
+        animal(u"LOT20"_qs, 2, u"V"_qs, u"24/01/2026"_qs, u"20"_qs, u"020010010000000000000020000015003002"_qs);
+        Octets e(529);
+        for (int k = 0; k < 13; ++k) e.entier(24 + 2 * k, 0);
+        e.entier(0, 1).texte(2, u"LOT20"_qs, 20).entier(22, 2).entier(42, 15).entier(44, 2).entier(46, 3);
+        e.texte(50, u"Sortie"_qs, 20).texte(70, u"20/02/2026"_qs, 10).reel(80, 8).reel(84, 7);
+        ecrit(u"\\Identite\\Portées.fic"_qs, e.b);
+        ecrit(u"\\Identite\\CourPortees.fic"_qs, "1\r\n");
+        ajoute({.ident = u"LOT20"_qs, .bande = 2, .date = u"10/02/2026"_qs, .poids = u"6"_qs, .pn = u"1.4"_qs, .age = 17,
+                .categorie = u"Porcs à l'engrais"_qs, .lot = u"0005 Engrais B"_qs, .nb = 20});
+    }
 };
 
 // The record the save of the group writes, member by member.
@@ -331,6 +363,115 @@ TEST_F(PeseeViande, EnregistrementRefuseSansAnimalDatePoidsOuValeurQuiTient) {
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "9\r\n");
     EXPECT_EQ(texte(f.TextNb(0)), u"340"_qs);
     EXPECT_EQ(texte(f.TextGris0(2)), u"85"_qs);
+}
+
+// A group sold in part is weighed as the animals it had on the weighing date: 250 kg for the 5
+// left is 50 kg each, (50 - 1.4) kg in 49 days 991 g a day; dated before the sale, the 20 then there.
+TEST_F(PeseeViande, UnGroupeVenduEnPartiePeseSesAnimauxRestants) {
+    groupeVenduEnPartie();
+    Viande& v = ouvreViande();
+    Viande_Pesee& f = ouvreFeuille(v, u"LOT20"_qs);
+    EXPECT_EQ(texte(f.TextGris0(0)), u"49"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"5"_qs);
+    EXPECT_FALSE(f.TextGris0(1)->isEnabled());
+    saisit(f.TextNb(0), u"250"_qs);
+    EXPECT_EQ(texte(f.TextGris0(2)), u"50"_qs);
+    EXPECT_EQ(texte(f.TextGris0(3)), u"991"_qs);
+    // The day before the sale, 26 days old: 12.5 kg each goes to 12, 407 g a day.
+    f.MaskEdBoxDate(0)->setText(u"19/02/2026"_qs);
+    EXPECT_EQ(texte(f.TextGris0(0)), u"26"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"20"_qs);
+    EXPECT_EQ(texte(f.TextGris0(2)), u"12"_qs);
+    EXPECT_EQ(texte(f.TextGris0(3)), u"407"_qs);
+    // The day of the sale counts it made.
+    f.MaskEdBoxDate(0)->setText(u"20/02/2026"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"5"_qs);
+    f.MaskEdBoxDate(0)->setText(u"14/03/2026"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"5"_qs);
+    EXPECT_EQ(texte(f.TextGris0(2)), u"50"_qs);
+
+    clique(f.Command1(0));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
+    ASSERT_EQ(fichier.size(), 11 * 824);
+    EXPECT_EQ(fichier.mid(10 * 824), Octets(824)
+                                         .entier(0, 11)
+                                         .texte(2, u"LOT20"_qs, 20)
+                                         .entier(22, 2)
+                                         .texte(44, u"Porcs à l'engrais"_qs, 40)
+                                         .texte(84, u"0005 Engrais B"_qs, 40)
+                                         .entier(164, 0)
+                                         .texte(386, u"14/03/2026"_qs, 10)
+                                         .entier(396, 49)
+                                         .texte(398, u"1.4"_qs, 10)
+                                         .texte(408, u"250"_qs, 10)
+                                         .entier(418, 5)
+                                         .texte(420, u"50"_qs, 10)
+                                         .texte(430, u"991"_qs, 10)
+                                         .texte(440, u"+631"_qs, 10)
+                                         .texte(450, u"48.6"_qs, 10)
+                                         .texte(460, u"+34"_qs, 10)
+                                         .texte(670, u"991"_qs, 10)
+                                         .texte(680, u"__/__/____"_qs, 10)
+                                         .texte(710, u"__/__/____"_qs, 10)
+                                         .entier(720, 0)
+                                         .entier(722, 0)
+                                         .b);
+}
+
+// A weighing dated before the birth (a year typed wrong) shows no age and no daily gain, and is
+// refused with nothing written; so is one of a group with no animal left that day.
+TEST_F(PeseeViande, PeseeAvantLaNaissanceOuSansAnimalRefusee) {
+    groupeVenduEnPartie();
+    Viande& v = ouvreViande();
+    Viande_Pesee& f = ouvreFeuille(v, u"LOT20"_qs);
+    saisit(f.TextNb(0), u"250"_qs);
+    EXPECT_EQ(texte(f.TextNb(1)), u"991"_qs);
+    // The date moved back a year: the 20 then counted, no age, no gain to estimate with.
+    f.MaskEdBoxDate(0)->setText(u"24/01/2025"_qs);
+    EXPECT_TRUE(texte(f.TextGris0(0)).isEmpty());
+    EXPECT_EQ(texte(f.TextGris0(2)), u"12"_qs);
+    EXPECT_TRUE(texte(f.TextGris0(3)).isEmpty());
+    EXPECT_TRUE(texte(f.TextGris0(4)).isEmpty());
+    EXPECT_TRUE(texte(f.TextNb(1)).isEmpty());
+    const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs);
+    auto refus = [&](const QString& message) {
+        repondOK();
+        clique(f.Command1(0));
+        ASSERT_EQ(repondeur.boites.size(), 1);
+        EXPECT_EQ(repondeur.boites[0].texte, message);
+        EXPECT_EQ(repondeur.boites[0].titre, u"Enregistrement"_qs);
+        EXPECT_EQ(repondeur.boites[0].style, Messages::IconeCritique);
+        repondeur.boites.clear();
+        EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), avant);
+        EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "10\r\n");
+    };
+    refus(u"Date de pesée antérieure à la naissance"_qs);
+    // The day of the birth is its age 0.
+    f.MaskEdBoxDate(0)->setText(u"24/01/2026"_qs);
+    EXPECT_EQ(texte(f.TextGris0(0)), u"0"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"20"_qs);
+
+    // The group sold whole: nothing to weigh any more.
+    animal(u"LOT20"_qs, 2, u"V"_qs, u"24/01/2026"_qs, u"20"_qs, u"020010010000000000000020000020000000"_qs);
+    f.MaskEdBoxDate(0)->setText(u"14/03/2026"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"0"_qs);
+    EXPECT_TRUE(texte(f.TextGris0(2)).isEmpty());
+    refus(u"Aucun animal restant à la date de pesée"_qs);
+}
+
+// A sow whose birth year was typed in the future: no age and no daily gain on the sheet.
+TEST_F(PeseeViande, NaissanceApresLaDateDeTravailSansAgeNiGmq) {
+    animal(u"FR12345_2031_00001"_qs, 0, u" "_qs, u"01/06/2031"_qs, u"01"_qs, QString());
+    ajoute({.ident = u"FR12345_2031_00001"_qs, .date = u"01/03/2026"_qs, .poids = u"80"_qs, .pn = u"1.3"_qs, .age = 100});
+    Viande& v = ouvreViande();
+    Viande_Pesee& f = ouvreFeuille(v, u"FR12345_2031_00001"_qs);
+    EXPECT_TRUE(texte(f.TextGris0(0)).isEmpty());
+    EXPECT_EQ(texte(f.TextGris0(1)), u"1"_qs);
+    saisit(f.TextNb(0), u"100"_qs);
+    EXPECT_EQ(texte(f.TextGris0(2)), u"100"_qs);
+    EXPECT_TRUE(texte(f.TextGris0(3)).isEmpty());
+    EXPECT_TRUE(texte(f.TextGris0(6)).isEmpty());
 }
 
 TEST_F(PeseeViande, LeGraphiqueRemonteLaDernierePeseeAssezAgee) {

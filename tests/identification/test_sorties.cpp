@@ -390,6 +390,16 @@ TEST_F(SortiesAnimaux, DerniersAnimauxDUnePorteeSansEvenement) {
     EXPECT_EQ(registre(true), QStringList({QString::number(groupe), QString::number(n)}));
 }
 
+// A litter with no piglet left but no exit code (all stillborn, or every piglet dead) is listed
+// only with "Sortis", as one emptied by its exits; one with piglets left is listed.
+TEST_F(SortiesAnimaux, PorteeVideSansCodeDeSortie) {
+    const int mortsNes = animal(Portee, 3, QStringLiteral("000000000000010000000000000000000000"));
+    const int morts = animal(Portee, 4, QStringLiteral("000000000008000000000000000000000000"));
+    const int vivante = animal(Portee, 5, QStringLiteral("009005004000000000000009000000005004"));
+    EXPECT_EQ(registre(false), QStringList({QString::number(vivante)}));
+    EXPECT_EQ(registre(true), QStringList({QString::number(vivante), QString::number(morts), QString::number(mortsNes)}));
+}
+
 // The correction of a litter's exit: the counts before it leave that exit out; the event is
 // rewritten in place, its counts and those of the later events moved by the correction; an older
 // exit keeps its own type and the exit record.

@@ -190,6 +190,34 @@ TEST_F(RegistresLots, EffectifsParLotEtCategorie) {
         }
 }
 
+// A group or litter counts the animals it still has: what its exits and deaths left, none once
+// emptied (an exit code or not); without head counts, its number of animals.
+TEST_F(RegistresLots, EffectifsDesAnimauxRestants) {
+    lotsVivants(12, {{7, u"Sept"_qs}, {12, u"Douze"_qs}});
+    Animal groupe{1, u"LOT20"_qs, 2, u"V"_qs, u"20"_qs, u"Porcs à l'engrais"_qs, u"0012 Douze"_qs};
+    groupe.effectifs = u"020010010000000000000020000015003002"_qs;  // 15 of 20 sold
+    Animal portee{2, u"FR29001"_qs, 3, u"1"_qs, u"9"_qs, u"Porcelets >8 <25 kg"_qs, u"0012 Douze"_qs};
+    portee.effectifs = u"009005004000000000000009000002004003"_qs;  // 2 of 9 sold
+    Animal mortsNes{3, u"FR29001"_qs, 4, u" "_qs, u"10"_qs, u"Porcelets <8 kg"_qs, u"0007 Sept"_qs};
+    mortsNes.effectifs = u"000000000000010000000000000000000000"_qs;  // all stillborn
+    Animal nee{4, u"FR29002"_qs, 1, u" "_qs, u"11"_qs, u"Porcelets <8 kg"_qs, u"0007 Sept"_qs};
+    nee.effectifs = u"011006005000000000000011000000006005"_qs;  // born alive, all there
+    Animal vendu{5, u"LOT21"_qs, 1, u"V"_qs, u"30"_qs, u"Porcs à l'engrais"_qs, u"0007 Sept"_qs};
+    vendu.effectifs = u"030015015000000000000030000030000000"_qs;  // all sold
+    animaux({groupe, portee, mortsNes, nee, vendu,
+             {6, u"LOT22"_qs, 3, u" "_qs, u"25"_qs, u"Porcs à l'engrais"_qs, u"0007 Sept"_qs},  // no counts
+             {7, u"FR1"_qs, 0, u" "_qs, u"01"_qs, u"Truies"_qs, u"0012 Douze"_qs}});
+    RegistreLots& r = ouvreRegistre(u"15/03/2025"_qs, u"14/03/2026"_qs, u"MenuRegistreCateg"_qs, u"Mvts_Categ"_qs);
+    Grille* g = r.Grid1();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(ligne(g, 1).mid(1, 12), QStringList({u"0012"_qs, u"Douze"_qs, u"5"_qs, u""_qs, u"7"_qs, u"1"_qs, u""_qs, u""_qs, u""_qs, u""_qs,
+                                                  u""_qs, u"13"_qs}));
+    EXPECT_EQ(ligne(g, 2).mid(1, 12), QStringList({u"0007"_qs, u"Sept"_qs, u"25"_qs, u"11"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs,
+                                                  u""_qs, u"36"_qs}));
+    EXPECT_EQ(ligne(g, 3).mid(2, 11), QStringList({u"TOTAL"_qs, u"30"_qs, u"11"_qs, u"7"_qs, u"1"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs,
+                                                  u"49"_qs}));
+}
+
 TEST_F(RegistresLots, EffectifsSansLot) {
     RegistreLots& r = ouvreRegistre(u"15/03/2025"_qs, u"14/03/2026"_qs, u"MenuRegistreCateg"_qs, u"Mvts_Categ"_qs);
     Grille* g = r.Grid1();

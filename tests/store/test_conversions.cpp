@@ -60,6 +60,19 @@ TEST(Conversions, Val) {
     for (const Cas& c : cas) EXPECT_DOUBLE_EQ(Conversions::Val(QString::fromUtf8(c.texte)), c.valeur) << c.texte;
 }
 
+// A stored member's bytes read as Val reads its text, zero bytes included.
+TEST(Conversions, ValOctetsLitCommeVal) {
+    const std::pair<QByteArray, double> cas[] = {
+        {QByteArray("  12      "), 12},  {QByteArray("012"), 12},          {QByteArray("12\0\0\0", 5), 12},
+        {QByteArray("1 2       "), 12},  {QByteArray("  -3      "), -3},   {QByteArray("1.5       "), 1.5},
+        {QByteArray("          "), 0},   {QByteArray("\0\0\0", 3), 0},    {QByteArray("\0" "12", 3), 0},
+        {QByteArray("abc"), 0},          {QByteArray("12abc3    "), 12},   {QByteArray("12\0" "3", 4), 12},
+        {QByteArray("1234567890123456789"), 1234567890123456789.0},
+    };
+    for (const auto& [octets, valeur] : cas)
+        EXPECT_DOUBLE_EQ(Conversions::ValOctets(octets.constData(), int(octets.size())), valeur) << octets.toHex().constData();
+}
+
 // Qt takes the user's locale for the C library on Unix; a French one must not turn "12.5" into 12.
 TEST(Conversions, ValEtFormatIgnorentLaLangueDuSysteme) {
     const std::string avant = std::setlocale(LC_NUMERIC, nullptr);

@@ -372,7 +372,7 @@ TEST(ReglesAnimauxSorties, PresenceParLesEffectifs) {
     const Cas cas[] = {
         {3, "1", "012", "012006006000000000000012000003004005", true},   // animals remain
         {3, "1", "012", "012006006000000000000012000012000000", false},  // the last ones left
-        {3, " ", "012", "012006006000000000000012000012000000", true},   // no exit code: present
+        {3, " ", "012", "012006006000000000000012000012000000", false},  // none left, no exit code: gone too
         {3, "1", "012", "", true},                                       // no counts: number of animals
         {3, "1", "000", "", false},
         {0, "V", "01", "000000000000000000000000000000001000", false},  // an individual: its exit code decides
@@ -387,6 +387,79 @@ TEST(ReglesAnimauxSorties, PresenceParLesEffectifs) {
         EXPECT_EQ(TestPresence(f, 0), c.liste) << c.bande << " '" << c.codeSortie << "' " << c.effectifs;
         EXPECT_TRUE(TestPresence(f, 1));
     }
+}
+
+// The animals a record stands for, which every count adds and presence tests above 0.
+TEST(ReglesAnimauxSorties, EffectifRestant) {
+    struct Cas {
+        const char* ident;
+        int16_t bande;
+        const char* codeSortie;
+        const char* nbAnimaux;
+        const char* effectifs;
+        int effectif;
+    };
+    const Cas cas[] = {
+        {"L1", 3, " ", "009", "009005004000000000000009000000005004", 9},  // born alive, all there
+        {"G1", 2, "V", "020", "020010010000000000000020000015003002", 5},  // 15 of 20 sold
+        {"L2", 3, "V", "009", "009005004000000000000009000002004003", 7},  // 2 of 9 sold, 4 + 3 left
+        {"G2", 2, "V", "020", "020010010000000000000020000020000000", 0},  // all sold
+        {"L3", 4, " ", "010", "000000000010000000000000000000000000", 0},  // all stillborn, no exit code
+        {"L4", 4, " ", "008", "000000000008000000000000000000000000", 0},  // every piglet died
+        {"G3", 2, " ", "025", "", 25},                                      // no counts: its number of animals
+        {"G4", 2, " ", "", "", 1},                                          // ... at least 1 while there
+        {"G5", 2, "V", "003", "", 3},                                       // ... which an exit leaves
+        {"G6", 2, "V", "000", "", 0},
+        {"FR1", 0, " ", "05", "", 1},                                      // an individual: 1 while there
+        {"FR1", 0, "V", "01", "", 0},
+        {"@@@", 2, " ", "025", "020010010000000000000020000010010000", 0},  // deleted
+    };
+    for (const Cas& c : cas) {
+        FicheIdentite f{};
+        f.NumIdentification = QString::fromLatin1(c.ident);
+        f.Bande = c.bande;
+        f.CodeSortie = QString::fromLatin1(c.codeSortie);
+        f.NbAnimaux = QString::fromLatin1(c.nbAnimaux);
+        if (*c.effectifs) f.Effectifs = QString::fromLatin1(c.effectifs);
+        EXPECT_EQ(EffectifRestant(f), c.effectif) << c.ident;
+        EXPECT_EQ(TestPresence(f, 0), c.effectif > 0) << c.ident;
+    }
+}
+
+// The head count on a past day: the later events of the log taken back, whatever order they were
+// recorded in; undated ones count as made; other litters' events count for nothing.
+TEST_F(Portees_, EffectifAUnJourDonne) {
+    // A group of 20 (10 + 10): 15 sold on 10/02, 2 died on 05/02 (recorded after the sale), 4
+    // adopted on 20/02, one removed with no date. 20 - 2 - 15 + 4 - 1 = 6 left.
+    animal(1, u"G1"_qs, 2, u"021011010002000001006015004015003003"_qs);
+    auto ev = [](const QString& ident, int bande, const QString& genre, const QString& date, int m, int f) {
+        FichePortee e = evenement(ident, bande, genre);
+        e.DateEvenement = date;
+        e.NbMales = float(m);
+        e.NbFemelles = float(f);
+        return e;
+    };
+    ajoute(ev(u"G1"_qs, 2, u"Sortie"_qs, u"10/02/2026"_qs, 8, 7));
+    ajoute(ev(u"G1"_qs, 2, u"Mort"_qs, u"05/02/2026"_qs, 1, 1));
+    ajoute(ev(u"G1"_qs, 3, u"Mort"_qs, u"06/02/2026"_qs, 5, 5));  // another rank: another group
+    ajoute(ev(u"G1"_qs, 2, u"Adoption"_qs, u"20/02/2026"_qs, 2, 2));
+    ajoute(ev(u"G1"_qs, 2, u"Retrait"_qs, u"__/__/____"_qs, 1, 0));
+    ajoute(ev(u"G1"_qs, 2, u"Sevrage"_qs, u"25/02/2026"_qs, 3, 3));
+    const FicheIdentite g = identite(1);
+    EXPECT_EQ(EffectifRestant(g), 6);
+    const struct {
+        QDate jour;
+        int effectif;
+    } jours[] = {
+        {QDate(2026, 3, 14), 6}, {QDate(2026, 2, 20), 6},  // the adoption's own day counts it
+        {QDate(2026, 2, 19), 2}, {QDate(2026, 2, 10), 2}, {QDate(2026, 2, 9), 17},
+        {QDate(2026, 2, 5), 17}, {QDate(2026, 2, 4), 19},
+    };
+    for (const auto& j : jours) EXPECT_EQ(EffectifAuJour(g, j.jour), j.effectif) << j.jour.toString(Qt::ISODate).toStdString();
+
+    // Without head counts the log is not read: the number of animals, as now.
+    animal(2, u"G1"_qs, 2, QString());
+    EXPECT_EQ(EffectifAuJour(identite(2), QDate(2026, 2, 4)), 12);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct Animal {
     int bande = 0;
     QString codeSortie = QStringLiteral(" ");
     QString nb, categorie, lot, localisation, site, du, au, observation;
+    QString effectifs;  // a group's or litter's twelve head counts; none when empty
 };
 inline QByteArray ficheAnimal(const Animal& a) {
     return Octets(1288, '\0')
@@ -51,7 +52,8 @@ inline QByteArray ficheAnimal(const Animal& a) {
         .texte(994, a.site, 40)
         .texte(1034, a.du, 10)
         .texte(1044, a.au, 10)
-        .texte(1054, a.observation, 80);
+        .texte(1054, a.observation, 80)
+        .texte(1198, a.effectifs, a.effectifs.isEmpty() ? 0 : 40);
 }
 
 // A site and building of the address book (568 bytes).
