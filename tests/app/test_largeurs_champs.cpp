@@ -183,6 +183,22 @@ std::vector<Boite> boites() {
         {"truie origine", dans<PropAnimReproFem>(QStringLiteral("Combo2")), 40},
         {"truie mere", dans<PropAnimReproFem>(QStringLiteral("Combo(0)")), 20},
     };
+    // The reference lists (list record: label 40; where the item begins with its code, what the
+    // longest code and its separator leave).
+    const std::pair<const char*, const char*> listes[] = {
+        {"PropSanitAffections", "Text1"}, {"PropSanitProphylaxie", "Text1"}, {"PropSanitBatiments", "Text1"},
+        {"PropAgendaDivers", "Text1"},    {"PropExplAdmin", "Text1"},
+        {"PropAnimViande", "Text1"},      {"PropSanitAdministration", "Text(0)"}, {"PropSanitAdministration", "Text(1)"}};
+    for (const auto& [fenetre, nom] : listes)
+        b.push_back({std::string(fenetre) + " " + nom,
+                     [fenetre, nom](LargeursChamps&) { return boite(QString::fromUtf8(fenetre), QString::fromLatin1(nom)); }, 40});
+    // The ear-tag stock holds digits: a number.
+    b.push_back({"boucles numero", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimBoucles"), QStringLiteral("Text1")); }, 40, true});
+    b.push_back({"types intitule", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimTypes"), QStringLiteral("Text1")); }, 37});
+    b.push_back({"entrees intitule", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimEntrées"), QStringLiteral("Text1")); }, 37});
+    b.push_back({"plan intitule", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimPlan"), QStringLiteral("Text1")); }, 35});
+    b.push_back({"plan gestation intitule",
+                 [](LargeursChamps&) { return boite(QStringLiteral("PropSanitPlanGestation"), QStringLiteral("Text1")); }, 37});
     // The reminder entries of the five domains (reminder: object, animal, lot 40).
     for (const char* d : {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Viande_Agenda", "Divers_Agenda"})
         for (int i = 0; i < 3; ++i)
