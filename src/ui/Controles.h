@@ -67,11 +67,12 @@ T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect&
     applique(o, a);
     return o;
 }
-// The width of a text member of a record format, what a box bound to it holds:
-// `largeur(&FicheMedic::Cout)` is 10.
+// What a box bound to a text member of a record format holds: the member's width, or the box's
+// designed width `dessin` where that is wider, never less, so that a stored value shows and saves
+// back whole. `largeur(&FicheMedic::Cout)` is 10, `largeur(&FicheProposition::LibelleAnimal, 30)` 40.
 template <class Fiche, int N>
-constexpr int largeur(Texte<N> Fiche::*) {
-    return N;
+constexpr int largeur(Texte<N> Fiche::*, int dessin = 0) {
+    return dessin > N ? dessin : N;
 }
 // Stops a one-line box, or the edit line of an editable list, at `longueur` characters (0 leaves it
 // as it is): typed, pasted and dropped characters beyond are not taken, and a text set by program

@@ -167,6 +167,7 @@ std::vector<Boite> boites() {
         {"sortie destination", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(1)")), 40},
         {"sortie transporteur", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(2)")), 40},
         {"sortie portee lot", surAnimal<Ident_Sorties_Engr>(true, QStringLiteral("Combo1(3)")), 25},
+        {"sortie lot", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(3)")), 40},
         // The event entry (reproduction record: contributor 40).
         {"evenement intervenant",
          [](LargeursChamps& t) {
@@ -184,10 +185,11 @@ std::vector<Boite> boites() {
         {"truie mere", dans<PropAnimReproFem>(QStringLiteral("Combo(0)")), 20},
     };
     // The reference lists (list record: label 40; where the item begins with its code, what the
-    // longest code and its separator leave).
+    // longest code and its separator leave), the lot card (lot name 40), the invoices of the
+    // catalogue and of the prescription line (20).
     const std::pair<const char*, const char*> listes[] = {
         {"PropSanitAffections", "Text1"}, {"PropSanitProphylaxie", "Text1"}, {"PropSanitBatiments", "Text1"},
-        {"PropAgendaDivers", "Text1"},    {"PropExplAdmin", "Text1"},
+        {"PropAgendaDivers", "Text1"},    {"PropAnimLots", "Text1"},         {"PropExplAdmin", "Text1"},
         {"PropAnimViande", "Text1"},      {"PropSanitAdministration", "Text(0)"}, {"PropSanitAdministration", "Text(1)"}};
     for (const auto& [fenetre, nom] : listes)
         b.push_back({std::string(fenetre) + " " + nom,
@@ -199,6 +201,8 @@ std::vector<Boite> boites() {
     b.push_back({"plan intitule", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimPlan"), QStringLiteral("Text1")); }, 35});
     b.push_back({"plan gestation intitule",
                  [](LargeursChamps&) { return boite(QStringLiteral("PropSanitPlanGestation"), QStringLiteral("Text1")); }, 37});
+    b.push_back({"medicament facture", dans<PropSanitMedicaments>(QStringLiteral("Text(2)")), 20});
+    b.push_back({"ligne facture", dans<Sanitaire_Prescriptions>(QStringLiteral("Text(2)")), 20});
     // The reminder entries of the five domains (reminder: object, animal, lot 40).
     for (const char* d : {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Viande_Agenda", "Divers_Agenda"})
         for (int i = 0; i < 3; ++i)
