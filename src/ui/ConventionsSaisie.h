@@ -70,7 +70,7 @@ enum class ToucheBas {
 };
 
 enum class Filtre {
-    Aucun,          // every character passes (Enter presses the button when there is one)
+    Aucun,          // every character the files can hold passes (Enter presses the button when there is one)
     CodeNumerique,  // FiltreCodeNumerique: digits pass; anything else is refused and empties `aVider`
     CodeLettre,     // FiltreCodeLettre: capitals pass, small letters become capitals, Backspace erases,
                     // anything else is refused (the field keeps its text)

@@ -51,7 +51,8 @@ TEST(CodePage, CaracteresFrancaisEtManquants) {
 TEST(CodePage, TientCeQuIlPeutEcrire) {
     for (const char16_t c : {u'a', u'é', u'É', u'ç', u'œ', u'Œ', u'–', u'’', u'€', u'\'', u'-', u'?', u'ß'})
         EXPECT_TRUE(CodePage::tient(c)) << int(c);
-    for (const char16_t c : {u'Ł', u'ź', u'→', u'ā', u'Ω', char16_t(0xD83D), char16_t(0xDE00)}) EXPECT_FALSE(CodePage::tient(c)) << int(c);
+    for (const char16_t c : {u'Ł', u'ź', u'→', u'ā', u'Ω', char16_t(0xD83D), char16_t(0xDE00)})
+        EXPECT_FALSE(CodePage::tient(c)) << int(c);
 }
 
 TEST(Conversions, Val) {

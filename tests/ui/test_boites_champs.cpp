@@ -337,9 +337,10 @@ TEST_F(BoitesChamps, LesBoitesDUneFenetreFinieEtLesChampsMasques) {
         brute->clear();
         c.colle(brute, QStringLiteral(" Ker\nLann \n"));
         EXPECT_EQ(brute->text(), QStringLiteral("Ker Lann"));
-        // A masked field pastes by its keys and its own menu, and takes no drop.
+        // A masked field pastes by its keys at its caret (its own menu, and the middle button where it
+        // clicks, are its own), and takes no drop.
         const std::string facon = c.nom;
-        if (facon == "menu" || facon == "depot") continue;
+        if (facon != "Ctrl+V" && facon != "Maj+Inser") continue;
         date->vide();
         c.colle(date, QStringLiteral("12/03/2026\r\n"));
         EXPECT_EQ(date->text(), QStringLiteral("12/03/2026"));
