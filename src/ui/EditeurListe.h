@@ -92,7 +92,7 @@ struct ModeleListe {
     Rect liste{120, 360, 2640, 2595};
     QString legendeLibelle = QStringLiteral(" Intitulé");
     Rect etiquetteLibelle{120, 3120, 735, 255};
-    Rect champLibelle{120, 3360, 2640, 285};  // its width: longueurLibelle
+    Rect champLibelle{120, 3360, 2640, 285};  // the label box (the characters it holds: longueurLibelle)
     QString legendeCode = QStringLiteral(" Code");
     Rect etiquetteCode{120, 3840, 735, 255};
     Rect champCode{840, 3840, 240, 285};
