@@ -63,7 +63,6 @@ const Liste::ModeleListe ModeleIntervenants{
     .titre = QStringLiteral("Tramivo - KESTRANE - Fiche d'exploitation"),
     .fichier = Exploitation::Intervenants,
     .saveur = Liste::Saveur::LibelleSeul,
-    .longueurLibelle = 30,
     .protegeOfficiels = false,
     .suppression = Liste::Suppression::Confirmation,
     .codeEcrit = Liste::CodeEcrit::Zeros,
@@ -114,7 +113,6 @@ void PropExplAdmin::construire() {
     auto* list1 = Controles::listeLibelles(frame2, QStringLiteral("List1"), {120, 240, 2055, 2415});
     Controles::etiquette(frame2, QStringLiteral("Label1"), QStringLiteral(" Nom"), {120, 2760, 2055, 255}, etiquettes);
     auto* text1 = Controles::place(new QLineEdit(frame2), QStringLiteral("Text1"), {120, 3015, 2055, 285});
-    text1->setMaxLength(30);
     ConventionsSaisie::installe(text1, {.couleurs = ConventionsSaisie::Couleurs::TexteFocus,
                                         .toucheBas = ConventionsSaisie::ToucheBas::EntreePasseChamp});
     auto* command1 = Controles::bouton(frame2, QStringLiteral("Command1"), QStringLiteral("OK"), {1680, 3420, 495, 375});

@@ -45,15 +45,13 @@ struct Disposition {
     int cadre;
     const char16_t* nomEtiquette;
     const char16_t* legende;
-    Rect liste, etiquette, texte, bouton;
-    int longueur;  // the label box's design width, at most the list's label
+    Rect liste, etiquette, texte, bouton;  // the text box stops at the list's label (EditeurListe)
 };
-constexpr int Libelle = Controles::largeur(&FicheProposition::LibelleAnimal);
 const Disposition Places[PropSanitAdministration::NombreListes] = {
-    {0, u"Label(0)", u" Intitulé", {720, 360, 3000, 2595}, {360, 3120, 735, 255}, {1080, 3120, 2640, 285}, {4080, 3000, 375, 375}, 30},
-    {1, u"Label2", u" Intitulé", {720, 360, 3000, 2595}, {360, 3120, 735, 255}, {1080, 3120, 2640, 285}, {4080, 3000, 375, 375}, 30},
-    {2, u"Label(1)", u" Unité", {240, 240, 1095, 645}, {120, 960, 615, 255}, {720, 960, 600, 285}, {1440, 840, 375, 375}, Libelle},
-    {2, u"PropMedicLabel4(1)", u" par", {2280, 240, 1695, 645}, {2280, 960, 375, 255}, {2640, 960, 1335, 285}, {4080, 840, 375, 375}, Libelle},
+    {0, u"Label(0)", u" Intitulé", {720, 360, 3000, 2595}, {360, 3120, 735, 255}, {1080, 3120, 2640, 285}, {4080, 3000, 375, 375}},
+    {1, u"Label2", u" Intitulé", {720, 360, 3000, 2595}, {360, 3120, 735, 255}, {1080, 3120, 2640, 285}, {4080, 3000, 375, 375}},
+    {2, u"Label(1)", u" Unité", {240, 240, 1095, 645}, {120, 960, 615, 255}, {720, 960, 600, 285}, {1440, 840, 375, 375}},
+    {2, u"PropMedicLabel4(1)", u" par", {2280, 240, 1695, 645}, {2280, 960, 375, 255}, {2640, 960, 1335, 285}, {4080, 840, 375, 375}},
 };
 }  // namespace
 
@@ -92,7 +90,6 @@ void PropSanitAdministration::construire() {
                              {police(8.25, true), Orange, Qt::white});
         auto* texte = Controles::place(new QLineEdit(f), Controles::indexe(QStringLiteral("Text"), i), d.texte);
         texte->setFont(police(8.25));
-        Controles::borne(texte, d.longueur);
         auto* ok = Controles::bouton(f, Controles::indexe(QStringLiteral("Command"), i), QStringLiteral("OK"), d.bouton);
         ok->setFont(police(8.25));
         connect(ok, &QPushButton::clicked, this, [this, i] { Command_Click(i); });

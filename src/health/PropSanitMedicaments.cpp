@@ -153,8 +153,7 @@ void PropSanitMedicaments::construire() {
     etiquette(QStringLiteral(" Fournisseur"), {x, 5040, 1455, 255}, legende);
     QComboBox* c5 = choix(5, {champ, 5040, 3000, 315});
     etiquette(QStringLiteral(" Facture"), {x, 5400, 1455, 255}, legende);
-    // The invoice box takes fewer characters than the catalogue keeps.
-    QLineEdit* text2 = texte(QStringLiteral("Text"), 2, {champ, 5400, 1335, 285}, 10);
+    QLineEdit* text2 = texte(QStringLiteral("Text"), 2, {champ, 5400, 1335, 285}, largeur(&FicheMedicament::Facture, 10));
 
     auto* calendrier = new CadreCalendrier(s);
     calendrier->setObjectName(QStringLiteral("FrameCalendrier"));

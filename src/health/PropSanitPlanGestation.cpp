@@ -13,7 +13,6 @@ const Liste::ModeleListe Modele{
     .legendeLibelle = QStringLiteral(" Intervention"),
     .etiquetteLibelle = {120, 2760, 1215, 255},
     .champLibelle = {120, 3000, 3840, 285},
-    .longueurLibelle = 35,
     .legendeCode = QStringLiteral(" Durée Gestation (semaines)"),
     .etiquetteCode = {120, 3480, 2415, 255},
     .champCode = {2640, 3465, 375, 285},

@@ -13,7 +13,6 @@ const Liste::ModeleListe Modele{
     .legendeLibelle = QStringLiteral(" Intervention"),
     .etiquetteLibelle = {120, 2760, 1215, 255},
     .champLibelle = {120, 3000, 3840, 285},
-    .longueurLibelle = 35,
     .legendeCode = QStringLiteral(" Age (jours)"),
     .etiquetteCode = {120, 3480, 1335, 255},
     .champCode = {1560, 3465, 495, 285},

@@ -199,9 +199,8 @@ void SaisiePrescription::construire() {
     auto* calendrier = new CadreCalendrier(f);
     calendrier->place(1200, 3600);
     etiquette(16, QStringLiteral(" Facture"), {120, 7560, 1575, 255});
-    // The invoice box takes fewer characters than the line keeps.
-    QLineEdit* facture = Controles::place(new QLineEdit(f), indexe(QStringLiteral("Text"), 2), {1740, 7560, 1335, 285});
-    facture->setMaxLength(10);
+    QLineEdit* facture =
+        Controles::saisie(f, indexe(QStringLiteral("Text"), 2), {1740, 7560, 1335, 285}, largeur(&FicheOrdonnance::Facture, 10));
     etiquette(14, QStringLiteral(" Date achat"), {3240, 7560, 1335, 255});
     const Controles::ChampDate achat = Controles::champDate(f, 0, {4680, 7560, 1095, 285}, {5880, 7530, 375, 345}, calendrier);
     etiquette(17, QStringLiteral(" Coût unitaire"), {120, 8040, 1575, 255});

@@ -137,8 +137,8 @@ void CarteSortie::construitIdentite(QWidget* s) {
     liste(f, 0, {840, 480, 3015, 315}, true, largeur(&FicheSortie::TypeSortie));
     plus(f, 0, {3960, 480, 255, 285});
     etiquette(QStringLiteral("IdentLabel1"), 5, QStringLiteral(" Lot"), {4440, 480, 735, 255});
-    // The lot is stored with a litter's exit event only.
-    liste(f, 3, {5160, 480, 3015, 315}, true, portee ? largeur(&FichePortee::Lot) : 0);
+    // The lot shown is the litter event's, or the animal's own.
+    liste(f, 3, {5160, 480, 3015, 315}, true, portee ? largeur(&FichePortee::Lot) : largeur(&FicheIdentite::Lot));
     plus(f, 3, {8280, 480, 255, 285});
     gris(f, 6, {8640, 480, 3015, 285});
 

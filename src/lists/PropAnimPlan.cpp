@@ -11,7 +11,6 @@ const Liste::ModeleListe Modele{
     .fenetre = {9015, 1035, 2910, 5460},
     .legendeLibelle = QStringLiteral(" Intervention"),
     .etiquetteLibelle = {120, 3120, 1095, 255},
-    .longueurLibelle = 35,
     .legendeCode = QStringLiteral(" Age (jours)"),
     .etiquetteCode = {120, 3840, 1335, 255},
     .champCode = {1560, 3840, 495, 285},

@@ -135,7 +135,6 @@ void PropAnimViande::construire() {
     etiquette(perf, QStringLiteral(" Intitulé"), {120, 1665, 735, 255}, Orange);
     auto* text1 = new QLineEdit(perf);
     text1->setObjectName(QStringLiteral("Text1"));
-    text1->setMaxLength(30);
     Twips::place(text1, 120, 1920, 2880, 285);
     auto* command1 = new QPushButton(QStringLiteral("Enregistrer"), perf);
     command1->setObjectName(QStringLiteral("Command1"));

@@ -60,8 +60,7 @@ void PropAnimLots::construire() {
     connect(list0, &QListWidget::itemClicked, this, &PropAnimLots::List0_Click);
 
     Controles::etiquette(s, QString(), QStringLiteral(" Intitulé"), {3840, 120, 1215, 255}, legende);
-    auto* text1 = Controles::place(new QLineEdit(s), QStringLiteral("Text1"), {3840, 360, 3495, 285});
-    text1->setMaxLength(30);
+    QLineEdit* text1 = Controles::saisie(s, QStringLiteral("Text1"), {3840, 360, 3495, 285}, Controles::largeur(&FicheLot::NomLot, 30));
     Controles::etiquette(s, QString(), QStringLiteral(" Numéro"), {7560, 120, 855, 255}, legende);
     auto* text2 = Controles::grise(Controles::place(new QLineEdit(s), QStringLiteral("Text2"), {7560, 360, 855, 285}));
     text2->setEnabled(false);

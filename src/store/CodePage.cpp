@@ -33,6 +33,10 @@ char CodePage::depuisUnicode(char16_t c) {
     return o == 0 ? '?' : static_cast<char>(o);
 }
 
+bool CodePage::tient(char16_t c) {
+    return c == 0 || inverse().octet[c] != 0;
+}
+
 QString CodePage::decode(const char* octets, qsizetype n) {
     QString r(n, Qt::Uninitialized);
     QChar* d = r.data();

@@ -8,6 +8,8 @@ namespace CodePage {
 char16_t versUnicode(unsigned char octet);
 // Windows-1252 byte of a character; '?' where the code page lacks it.
 char depuisUnicode(char16_t c);
+// Whether the code page holds a character (a half of a surrogate pair it never holds).
+bool tient(char16_t c);
 
 QString decode(const char* octets, qsizetype n);
 inline QString decode(const QByteArray& octets) { return decode(octets.constData(), octets.size()); }

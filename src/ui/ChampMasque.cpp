@@ -13,6 +13,7 @@
 
 #include "platform/Messages.h"
 #include "platform/PressePapiers.h"
+#include "store/CodePage.h"
 #include "ui/ConventionsSaisie.h"
 
 ChampMasque::ChampMasque(QWidget* parent) : QLineEdit(parent) {
@@ -58,6 +59,8 @@ QString ChampMasque::texteVide() const {
 }
 
 bool ChampMasque::accepte(int i, QChar c) const {
+    // A character the files' code page cannot hold fits no placeholder.
+    if (!CodePage::tient(c.unicode())) return false;
     const bool chiffre = c >= u'0' && c <= u'9';
     switch (cases_[i].genre) {
         case Case::Chiffre: return chiffre;
@@ -215,7 +218,7 @@ void ChampMasque::colle() {
 void ChampMasque::colle(const QString& texte) {
     if (texte.isEmpty()) return;
     Edition e{text(), debutSelection(), finSelection()};
-    for (QChar c : texte) {
+    for (QChar c : ConventionsSaisie::texteColle(texte)) {
         if (regle_) c = regle_(c);
         const Pose p = c.isNull() ? Pose::Refusee : pose(e, c);
         if (p == Pose::Pleine) break;

@@ -3,8 +3,10 @@
 // character or the prompt "_", every other character of the mask stands fixed ("__/__/____").
 // Placeholders: "#" a digit, "?" a letter, "A" a letter or a digit, "&" any character; "\" makes the
 // next mask character a fixed one. Typing overwrites the placeholder at the caret and steps over the
-// fixed characters; a character the placeholder refuses changes nothing. A text set by program that
-// does not fit the mask is refused: the box keeps its text. Without a mask it is a plain text box.
+// fixed characters; a character the placeholder refuses changes nothing (no placeholder takes one the
+// files' code page cannot hold). A paste is trimmed as in every box (ConventionsSaisie::texteColle).
+// A text set by program that does not fit the mask is refused: the box keeps its text. Without a
+// mask it is a plain text box, with the rules of every box.
 #include <QLineEdit>
 #include <functional>
 #include <vector>

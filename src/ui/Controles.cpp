@@ -1,5 +1,6 @@
 #include "ui/Controles.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/ConventionsSaisie.h"
 #include "ui/Couleurs.h"
 #include "ui/ListeDeroulante.h"
 
@@ -66,10 +68,11 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
 }
 
 void borne(QWidget* boite, int longueur) {
-    if (longueur <= 0) return;
     auto* t = qobject_cast<QLineEdit*>(boite);
     if (auto* c = qobject_cast<QComboBox*>(boite)) t = c->lineEdit();
-    if (t) t->setMaxLength(longueur);
+    if (!t) return;
+    ConventionsSaisie::installeBase(boite);
+    if (longueur > 0) t->setMaxLength(longueur);
 }
 
 QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable, int longueur) {
@@ -190,7 +193,25 @@ void montreDebut(QLineEdit* t) {
     t->setCursorPosition(0);
 }
 
+namespace {
+// The rules of every box, for each one-line box and editable list at or below `w` (the edit line of
+// a list or spin box is its owner's).
+void reglesDeBase(QWidget* w) {
+    QList<QWidget*> boites = w->findChildren<QWidget*>();
+    boites.prepend(w);
+    for (QWidget* b : boites) {
+        if (auto* c = qobject_cast<QComboBox*>(b)) {
+            if (c->isEditable()) ConventionsSaisie::installeBase(c);
+        } else if (qobject_cast<QLineEdit*>(b) && !qobject_cast<QComboBox*>(b->parentWidget()) &&
+                   !qobject_cast<QAbstractSpinBox*>(b->parentWidget())) {
+            ConventionsSaisie::installeBase(b);
+        }
+    }
+}
+}  // namespace
+
 void acheveAjout(QWidget* c) {
+    reglesDeBase(c);
     QWidget* cadre = c->parentWidget();
     if (!cadre || !qobject_cast<QGroupBox*>(cadre) || !cadre->testAttribute(Qt::WA_SetFont)) return;
     QWidget* autour = cadre->parentWidget();
@@ -204,6 +225,7 @@ void acheveAjout(QWidget* c) {
 void acheve(QWidget* surface) {
     policesCadres(surface, surface->font());
     for (QLineEdit* t : surface->findChildren<QLineEdit*>()) debutApresProgramme(t);
+    reglesDeBase(surface);
 }
 
 void ordreTab(const std::vector<QWidget*>& ordre) {

@@ -67,15 +67,16 @@ T* option(QWidget* parent, const QString& nom, const QString& texte, const Rect&
     applique(o, a);
     return o;
 }
-// The width of a text member of a record format, what a box bound to it holds:
-// `largeur(&FicheMedic::Cout)` is 10.
+// What a box bound to a text member of a record format holds: the member's width, or the box's
+// designed width `dessin` where that is wider, never less, so that a stored value shows and saves
+// back whole. `largeur(&FicheMedic::Cout)` is 10, `largeur(&FicheProposition::LibelleAnimal, 30)` 40.
 template <class Fiche, int N>
-constexpr int largeur(Texte<N> Fiche::*) {
-    return N;
+constexpr int largeur(Texte<N> Fiche::*, int dessin = 0) {
+    return dessin > N ? dessin : N;
 }
 // Stops a one-line box, or the edit line of an editable list, at `longueur` characters (0 leaves it
 // as it is): typed, pasted and dropped characters beyond are not taken, and a text set by program
-// shows what the field keeps of it.
+// shows what the field keeps of it. The box keeps the rules of every box (ConventionsSaisie).
 void borne(QWidget* boite, int longueur);
 
 // A choice list: editable (the user may type a text of his own, at most `longueur` characters when
@@ -110,7 +111,9 @@ ChampDate champDate(QWidget* parent, int i, const Rect& champ, const Rect& bouto
 // - a frame's font is its caption's alone: a control inside it that sets no font of its own takes
 //   the font around the frame, not the caption's;
 // - a text box (and the edit line of a combo) shows a value set by program from its first
-//   character, trailing blanks of the stored value out of sight, instead of scrolled to its end.
+//   character, trailing blanks of the stored value out of sight, instead of scrolled to its end;
+// - every one-line box and editable list keeps the rules of every box (ConventionsSaisie): no
+//   character the files cannot hold, no line break pasted.
 void acheve(QWidget* surface);
 // The same for a control built after its window was finished (a control made when first shown).
 void acheveAjout(QWidget* controle);

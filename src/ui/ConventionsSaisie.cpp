@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,7 +19,9 @@
 
 #include "platform/Messages.h"
 #include "platform/PressePapiers.h"
+#include "store/CodePage.h"
 #include "store/Conversions.h"
+#include "ui/ChampMasque.h"
 
 namespace ConventionsSaisie {
 
@@ -66,7 +70,7 @@ void EnvoieTabulation() {
 QChar caractereAdmis(Filtre filtre, QChar c) {
     const bool chiffre = c >= u'0' && c <= u'9';
     switch (filtre) {
-        case Filtre::Aucun: return c;
+        case Filtre::Aucun: return CodePage::tient(c.unicode()) ? c : QChar();
         case Filtre::CodeNumerique: return chiffre ? c : QChar();
         case Filtre::Decimal: return chiffre || c == u'.' ? c : c == u',' ? QChar(u'.') : QChar();
         case Filtre::Telephone: return chiffre || c == u' ' ? c : QChar();
@@ -78,16 +82,47 @@ QChar caractereAdmis(Filtre filtre, QChar c) {
     return {};
 }
 
-bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle) {
+bool filtreNombre(Filtre filtre) {
+    switch (filtre) {
+        case Filtre::CodeNumerique:
+        case Filtre::Decimal:
+        case Filtre::Telephone:
+        case Filtre::Surface: return true;
+        case Filtre::Aucun:
+        case Filtre::CodeLettre: return false;
+    }
+    return false;
+}
+
+QString texteColle(const QString& texte) {
+    const QString net = texte.trimmed();
+    QString r;
+    r.reserve(net.size());
+    for (qsizetype i = 0; i < net.size(); ++i) {
+        const char16_t c = net[i].unicode();
+        // A line end inside the text, CR LF as much as CR or LF alone, is one blank.
+        if (c == u'\r' && i + 1 < net.size() && net[i + 1] == u'\n') continue;
+        r += c < 0x20 || (c >= 0x7F && c <= 0x9F) ? QChar(u' ') : QChar(c);
+    }
+    return r;
+}
+
+bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle, bool nombre) {
+    const QString net = texteColle(texte);
     QString place;
-    place.reserve(texte.size());
-    for (const QChar c : texte) {
-        const QChar admis = regle(c);
+    place.reserve(net.size());
+    for (const QChar c : net) {
+        const QChar admis = CodePage::tient(c.unicode()) ? regle(c) : QChar();
         if (admis.isNull()) {
             Messages::bip();
             return false;
         }
         place += admis;
+    }
+    // A number that does not fit is another number: refused whole, the box keeping its value.
+    if (nombre && boite->text().size() - boite->selectedText().size() + place.size() > boite->maxLength()) {
+        Messages::bip();
+        return false;
     }
     boite->insert(place);
     return true;
@@ -103,10 +138,28 @@ void vide(QWidget* champ) {
 
 class FiltreConventions : public QObject {
 public:
-    FiltreConventions(QWidget* champ, const Regles& r) : QObject(champ), champ_(champ), r_(r) {}
+    // Watches the field (its keys and focus) and, for an editable list, its edit line too (where the
+    // mouse pastes and drops).
+    FiltreConventions(QWidget* champ, const Regles& r) : QObject(champ), champ_(champ), r_(r) {
+        auto* liste = qobject_cast<QComboBox*>(champ);
+        ligne_ = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(champ);
+        champ->installEventFilter(this);
+        if (ligne_ && ligne_ != champ) ligne_->installEventFilter(this);
+    }
+
+    // The field's conventions, if it has them.
+    static FiltreConventions* de(const QWidget* champ) {
+        for (QObject* o : champ->children())
+            if (auto* f = dynamic_cast<FiltreConventions*>(o)) return f;
+        return nullptr;
+    }
+    void regles(const Regles& r) { r_ = r; }
 
     bool eventFilter(QObject* objet, QEvent* e) override {
-        if (objet != champ_ || remplacement_) return false;
+        if (remplacement_) return false;
+        // The edit line of a list: only what the mouse pastes there is its own.
+        if (objet == ligne_ && ligne_ != champ_) return collage(e);
+        if (objet != champ_) return false;
         if (collage(e)) return true;
         switch (e->type()) {
             case QEvent::FocusIn:
@@ -126,6 +179,7 @@ public:
             case QEvent::KeyRelease:
                 if (r_.toucheRelevee) r_.toucheRelevee();
                 return false;
+            case QEvent::InputMethod: compose(static_cast<QInputMethodEvent*>(e)); return false;
             default: return false;
         }
     }
@@ -157,9 +211,10 @@ private:
     bool caractere(QKeyEvent* k) {
         const int c = codeCaractere(k);
         if (c < 0) return false;
+        const QChar tape{char16_t(c)};
         if (r_.lisDrapeau && r_.drapeauTouche && *r_.drapeauTouche) {
             *r_.drapeauTouche = false;
-            return false;
+            return refuseHorsPage(tape);
         }
         if (c == 13) {
             if (r_.enregistrer) {
@@ -169,11 +224,14 @@ private:
             }
             return r_.filtre != Filtre::Aucun || r_.toucheBas != ToucheBas::Aucune;
         }
-        const QChar tape{char16_t(c)};
         if (c != 8 && r_.unPoint && caractereAdmis(r_.filtre, tape) == u'.' && pointHorsSelection()) return true;
         if (r_.filtre == Filtre::Aucun) {
-            if (!r_.majuscules || c == 8 || admet(tape) == tape) return false;
-            remplace(k, QString(admet(tape)));
+            if (c == 8) return false;
+            if (refuseHorsPage(tape)) return true;
+            // What the files cannot hold reaches a box that refuses it itself (a masked field).
+            const QChar admis = admet(tape);
+            if (admis.isNull() || admis == tape) return false;
+            remplace(k, QString(admis));
             return true;
         }
         // Backspace erases in the filters that keep the field's text on a refusal.
@@ -190,6 +248,40 @@ private:
         return true;
     }
 
+    // A masked field under its mask places, pastes and refuses characters itself (ChampMasque);
+    // loosened, it is a box like another.
+    bool sousMasque() const {
+        const auto* m = qobject_cast<const ChampMasque*>(champ_);
+        return m && !m->masque().isEmpty();
+    }
+    // Whether the box takes what is typed or pasted here.
+    bool saisissable() const { return ligne_ && !ligne_->isReadOnly() && !sousMasque(); }
+
+    // A character the files cannot hold, typed into a box that takes it: refused with a beep (true).
+    bool refuseHorsPage(QChar c) const {
+        if (CodePage::tient(c.unicode()) || !saisissable()) return false;
+        Messages::bip();
+        return true;
+    }
+
+    // Characters composed by an input method (a dead key, a compose sequence) are typed characters:
+    // through the box's rule, or none of them, with a beep.
+    void compose(QInputMethodEvent* e) {
+        const QString texte = e->commitString();
+        if (texte.isEmpty() || !saisissable()) return;
+        QString place;
+        for (const QChar c : texte) {
+            const QChar a = CodePage::tient(c.unicode()) ? admet(c) : QChar();
+            if (a.isNull()) {
+                Messages::bip();
+                e->setCommitString(QString());
+                return;
+            }
+            place += a;
+        }
+        if (place != texte) e->setCommitString(place);
+    }
+
     // The character the box's rule places for one typed or pasted (null: refused).
     QChar admet(QChar c) const {
         const QChar a = caractereAdmis(r_.filtre, c);
@@ -197,18 +289,18 @@ private:
     }
     // Whether the box holds a point outside its selection (what a typed character replaces).
     bool pointHorsSelection() const {
-        const auto* boite = qobject_cast<const QLineEdit*>(champ_);
-        if (!boite) return false;
-        QString reste = boite->text();
-        if (boite->hasSelectedText()) reste.remove(boite->selectionStart(), boite->selectedText().size());
+        if (!ligne_) return false;
+        QString reste = ligne_->text();
+        if (ligne_->hasSelectedText()) reste.remove(ligne_->selectionStart(), ligne_->selectedText().size());
         return reste.contains(u'.');
     }
 
-    // A paste into a box with a key rule, by any of its ways: its text through the rule, here. The
-    // rule is made when the paste is made (a box of one point counts the one it holds then).
+    // A paste into the box, by any of its ways: its text trimmed and through the rule, here. The rule
+    // is made when the paste is made (a box of one point counts the one it holds then).
     bool collage(QEvent* e) {
-        auto* boite = qobject_cast<QLineEdit*>(champ_);
-        if (!boite || boite->isReadOnly() || (r_.filtre == Filtre::Aucun && !r_.majuscules)) return false;
+        QLineEdit* boite = ligne_;
+        if (!saisissable()) return false;
+        const bool nombre = filtreNombre(r_.filtre);
         auto regle = [this]() -> std::function<QChar(QChar)> {
             auto points = std::make_shared<int>(r_.unPoint && pointHorsSelection() ? 1 : 0);
             return [this, points](QChar c) {
@@ -220,13 +312,13 @@ private:
         switch (e->type()) {
             case QEvent::KeyPress:
                 if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) return false;
-                colle(boite, PressePapiers::texte(), regle());
+                colle(boite, PressePapiers::texte(), regle(), nombre);
                 return true;
             case QEvent::MouseButtonRelease:
                 // The selection that the middle button pastes, where the system has one.
                 if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton || !PressePapiers::selectionPossible()) return false;
                 boite->deselect();
-                colle(boite, PressePapiers::texteSelection(), regle());
+                colle(boite, PressePapiers::texteSelection(), regle(), nombre);
                 return true;
             case QEvent::ContextMenu: {
                 // The box's own menu, its "Paste" (the action tied to the box's paste) going through
@@ -236,7 +328,8 @@ private:
                     if (!QObject::disconnect(a, &QAction::triggered, boite, &QLineEdit::paste) &&
                         !QObject::disconnect(a, SIGNAL(triggered()), boite, SLOT(paste())))
                         continue;
-                    QObject::connect(a, &QAction::triggered, boite, [boite, regle] { colle(boite, PressePapiers::texte(), regle()); });
+                    QObject::connect(a, &QAction::triggered, boite,
+                                     [boite, regle, nombre] { colle(boite, PressePapiers::texte(), regle(), nombre); });
                 }
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
@@ -247,7 +340,7 @@ private:
                 if (!d->mimeData()->hasText()) return false;
                 boite->deselect();
                 boite->setCursorPosition(boite->cursorPositionAt(d->position().toPoint()));
-                if (colle(boite, d->mimeData()->text(), regle())) d->acceptProposedAction();
+                if (colle(boite, d->mimeData()->text(), regle(), nombre)) d->acceptProposedAction();
                 else d->ignore();
                 return true;
             }
@@ -271,6 +364,7 @@ private:
     }
 
     QWidget* champ_;
+    QLineEdit* ligne_ = nullptr;  // the text the field holds: itself, or the edit line of a list
     Regles r_;
     bool remplacement_ = false;
 };
@@ -278,7 +372,12 @@ private:
 
 void installe(QWidget* champ, const Regles& regles) {
     if (!champ) return;
-    champ->installEventFilter(new FiltreConventions(champ, regles));
+    if (FiltreConventions* f = FiltreConventions::de(champ)) f->regles(regles);
+    else new FiltreConventions(champ, regles);
+}
+
+void installeBase(QWidget* champ) {
+    if (champ && !FiltreConventions::de(champ)) new FiltreConventions(champ, {.couleurs = Couleurs::Aucune});
 }
 
 }  // namespace ConventionsSaisie

@@ -8,9 +8,15 @@
 // character through. Enter moves on by a queued Tab, handled after the current event and those
 // already queued, from wherever the focus stands by then.
 //
-// A paste into a field with a key filter (Ctrl+V, Shift+Insert, the pop-up menu's "Paste", the
-// middle button's selection, a drop) goes through the same filter, character by character, or is
-// refused whole: the field never holds a character its keys would not have put there.
+// A paste into a field (Ctrl+V, Shift+Insert, the pop-up menu's "Paste", the middle button's
+// selection, a drop) is trimmed as the farmer meant it, then goes through the same filter, character
+// by character, or is refused whole: the field never holds a character its keys would not have put
+// there.
+//
+// Every one-line box keeps two rules, with or without a filter of its own: a character that the
+// files' code page (Windows-1252) cannot hold is refused, typed or pasted, with a beep; a paste holds
+// no line break. The window kit gives them to every box it builds or finishes (`installeBase`);
+// `installe` adds a window's conventions to the same box.
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
@@ -64,7 +70,7 @@ enum class ToucheBas {
 };
 
 enum class Filtre {
-    Aucun,          // every character passes (Enter presses the button when there is one)
+    Aucun,          // every character the files can hold passes (Enter presses the button when there is one)
     CodeNumerique,  // FiltreCodeNumerique: digits pass; anything else is refused and empties `aVider`
     CodeLettre,     // FiltreCodeLettre: capitals pass, small letters become capitals, Backspace erases,
                     // anything else is refused (the field keeps its text)
@@ -104,17 +110,30 @@ struct Regles {
     std::function<void()> toucheRelevee{};
 };
 
-// Binds the conventions to a field (an event filter owned by the field).
+// Binds the conventions to a field, a one-line box or an editable list (an event filter owned by the
+// field; a field has one, whose rules these become).
 void installe(QWidget* champ, const Regles& regles);
+// Gives a field the rules every box keeps, unless it has conventions already.
+void installeBase(QWidget* champ);
 
 // The character a filter places for one typed or pasted: the character itself, the point of a comma
 // (Decimal, Surface), the capital of a small letter (CodeLettre); a null character for one it
-// refuses. Every character passes Aucun.
+// refuses. Aucun refuses only what the files' code page cannot hold.
 QChar caractereAdmis(Filtre filtre, QChar c);
+// Whether a filter takes a number (digits, with a point or blanks): what does not fit such a box is
+// refused whole, never cut.
+bool filtreNombre(Filtre filtre);
 
-// Pastes a text at the caret of a one-line box (over its selection) as its keys would type it: each
-// character through `regle` (a null character: refused), or nothing at all, with a beep, when one is
-// refused. The box's width cuts what does not fit, as it stops typed characters. False when refused.
-bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle);
+// A pasted text as the farmer meant it in a one-line box: the blanks around it and a final line end
+// dropped (a spreadsheet cell comes with one), each line break or other control character inside it
+// one blank.
+QString texteColle(const QString& texte);
+
+// Pastes a text at the caret of a one-line box (over its selection) as its keys would type it: the
+// text trimmed (texteColle), then each character through `regle` (a null character: refused) and the
+// code page, or nothing at all, with a beep, when one is refused. The box's width cuts what does not
+// fit, as it stops typed characters; in a number box (`nombre`) what does not fit is refused whole.
+// False when refused.
+bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle, bool nombre = false);
 
 }  // namespace ConventionsSaisie

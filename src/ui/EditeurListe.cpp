@@ -120,6 +120,12 @@ void Liste::lieJoursSemaines(QLineEdit* jours, QLineEdit* semaines, QAbstractBut
                         .sortie = [c] { c->SortieSemaines(); }});
 }
 
+int Liste::longueurLibelle(const ModeleListe& m) {
+    constexpr int libelle = Controles::largeur(&FicheProposition::LibelleAnimal);
+    if (m.saveur == Saveur::LibelleSeul || !m.prefixeCode) return libelle;
+    return libelle - m.longueurCode - int(m.separateur.size());
+}
+
 bool Liste::finParCaractere(const QString& libelle) {
     return libelle.isEmpty() || libelle.at(0).unicode() < u'0';
 }
@@ -190,6 +196,7 @@ int Liste::ElementEdite::cible(const QListWidget* liste) const {
 
 void EditeurListe::attache(const Controles& c) {
     c_ = c;
+    ::Controles::borne(c_.libelle, Liste::longueurLibelle(m_));
     if (!c_.liste) return;
     Liste::installeGestes(c_.liste, {.appui = [this] { selectionne(); },
                                      .doubleClic = [this] { edite(); },
@@ -425,7 +432,6 @@ void FenetreListe::construire() {
     etiquette(QStringLiteral("Label1"), modele_.legendeLibelle, modele_.etiquetteLibelle);
     auto* text1 = new QLineEdit(cadre_);
     text1->setObjectName(QStringLiteral("Text1"));
-    text1->setMaxLength(modele_.longueurLibelle);
     Twips::place(text1, modele_.champLibelle.gauche, modele_.champLibelle.haut, modele_.champLibelle.largeur,
                  modele_.champLibelle.hauteur);
 

@@ -92,8 +92,7 @@ struct ModeleListe {
     Rect liste{120, 360, 2640, 2595};
     QString legendeLibelle = QStringLiteral(" Intitulé");
     Rect etiquetteLibelle{120, 3120, 735, 255};
-    Rect champLibelle{120, 3360, 2640, 285};
-    int longueurLibelle = 30;
+    Rect champLibelle{120, 3360, 2640, 285};  // the label box (the characters it holds: longueurLibelle)
     QString legendeCode = QStringLiteral(" Code");
     Rect etiquetteCode{120, 3840, 735, 255};
     Rect champCode{840, 3840, 240, 285};
@@ -128,6 +127,10 @@ struct ModeleListe {
     QList<ElementListe> (*lecture)(const QString& fichier) = &Listes::lit;
     bool (*finDeListe)(const QString& libelle) = &finParCaractere;
 };
+
+// What the label box holds: the record's label, less the longest code and its separator where the
+// item's text begins with its code (so that what the box shows is what the record keeps).
+int longueurLibelle(const ModeleListe& m);
 
 // The age of a plan item in days (`jours`) and in weeks (`semaines`), kept in step: a change of
 // the days writes the whole weeks (JoursVersSemaines); a change of the weeks, while the weeks field
@@ -200,7 +203,8 @@ public:
     EditeurListe(Fenetre* fenetre, const Liste::ModeleListe& modele) : fenetre_(fenetre), m_(modele) {}
 
     // Binds the routines to the controls of a fresh load: mouse press, double-click and delete keys
-    // of the list. The fields' key conventions are the window's.
+    // of the list; the label box stops at what the record keeps of a label (longueurLibelle). The
+    // fields' key conventions are the window's.
     void attache(const Controles& c);
     const Controles& controles() const { return c_; }
     const Liste::ModeleListe& modele() const { return m_; }

@@ -1,5 +1,6 @@
 // A paste into a multi-line text box: data with no format at all (what X11 hands when nothing owns
-// the clipboard) inserts nothing and the program runs on; plain text is inserted as usual. Every
+// the clipboard) inserts nothing and the program runs on; plain text is inserted as usual, its
+// blanks and line breaks kept. Every
 // kind of multi-line box the program builds: the kit's, the day notes' and the farm sheet's.
 #include <QApplication>
 #include <QClipboard>
@@ -75,6 +76,12 @@ TEST_F(Collage, DesDonneesSansFormatNInserentRienEtLeTexteSeColle) {
         metAuPressePapiers(texte, new QMimeData);
         QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(t->toPlainText(), QStringLiteral("Truie ROSA boite rouge"));
+        // A multi-line box is no one-line box: a pasted text keeps its blanks and line breaks.
+        auto* lignes = new QMimeData;
+        lignes->setText(QStringLiteral("\nNord\n"));
+        metAuPressePapiers(lignes, new QMimeData);
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(t->toPlainText(), QStringLiteral("Truie ROSA boite rouge\nNord\n"));
         t->clear();
     }
 }

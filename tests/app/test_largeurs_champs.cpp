@@ -37,11 +37,13 @@ using F = FenetresOuvertes;
 
 class LargeursChamps;
 
-// A box of a window: how the farm and the window are made ready, the box, the width of its field.
+// A box of a window: how the farm and the window are made ready, the box, the width of its field,
+// whether it holds a number (a paste that does not fit it is refused whole).
 struct Boite {
     std::string nom;
     std::function<QWidget*(LargeursChamps&)> ouvre;
     int largeur;
+    bool nombre = false;
 };
 
 class LargeursChamps : public FenetresOuvertes {
@@ -90,15 +92,15 @@ std::function<QWidget*(LargeursChamps&)> feuilleNaissance(const QString& nom) {
 std::vector<Boite> boites() {
     std::vector<Boite> b{
         // The litter record (identity record: weights 10, location and site 40, vehicle and invoice 15).
-        {"portee poids unitaire", fichePortee(0, QStringLiteral("TextNb(7)")), 10},
+        {"portee poids unitaire", fichePortee(0, QStringLiteral("TextNb(7)")), 10, true},
         {"portee localisation", fichePortee(0, QStringLiteral("Text(1)")), 40},
         {"portee site", fichePortee(0, QStringLiteral("Text(2)")), 40},
         {"portee vehicule", fichePortee(8, QStringLiteral("Text(6)")), 15},
         {"portee facture", fichePortee(8, QStringLiteral("Text(5)")), 15},
-        {"portee poids achat", fichePortee(8, QStringLiteral("TextNb(14)")), 10},
-        {"portee poids unitaire achat", fichePortee(8, QStringLiteral("TextNb(16)")), 10},
-        {"portee prix", fichePortee(8, QStringLiteral("TextNb(17)")), 10},
-        {"portee prix unitaire", fichePortee(8, QStringLiteral("TextNb(18)")), 10},
+        {"portee poids achat", fichePortee(8, QStringLiteral("TextNb(14)")), 10, true},
+        {"portee poids unitaire achat", fichePortee(8, QStringLiteral("TextNb(16)")), 10, true},
+        {"portee prix", fichePortee(8, QStringLiteral("TextNb(17)")), 10, true},
+        {"portee prix unitaire", fichePortee(8, QStringLiteral("TextNb(18)")), 10, true},
         {"portee race", fichePortee(0, QStringLiteral("Combo1(1)")), 40},
         {"portee type", fichePortee(0, QStringLiteral("Combo1(2)")), 40},
         {"portee intervenant", fichePortee(0, QStringLiteral("Combo1(3)")), 40},
@@ -113,43 +115,43 @@ std::vector<Boite> boites() {
         {"naissance intervenant", feuilleNaissance(QStringLiteral("Combo1(3)")), 40},
         {"naissance categorie", feuilleNaissance(QStringLiteral("Combo1(4)")), 40},
         // The health act (act record: contributor and object 40, prescription 20, cost 10).
-        {"acte cout", dans<Sanitaire_Interventions>(QStringLiteral("TextNb(1)")), 10},
+        {"acte cout", dans<Sanitaire_Interventions>(QStringLiteral("TextNb(1)")), 10, true},
         {"acte ordonnance", dans<Sanitaire_Interventions>(QStringLiteral("Text(0)")), 20},
         {"acte intervenant", dans<Sanitaire_Interventions>(QStringLiteral("Combo1(0)")), 40},
         {"acte objet", dans<Sanitaire_Interventions>(QStringLiteral("Combo1(1)")), 40},
         // The prescription line (line record: doses, days, withdrawals 10; lists 40).
-        {"ligne quantite", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(0)")), 10},
-        {"ligne frequence", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(1)")), 10},
-        {"ligne jours", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(2)")), 10},
-        {"ligne remanence viande", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(4)")), 10},
+        {"ligne quantite", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(0)")), 10, true},
+        {"ligne frequence", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(1)")), 10, true},
+        {"ligne jours", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(2)")), 10, true},
+        {"ligne remanence viande", dans<Sanitaire_Prescriptions>(QStringLiteral("TextNb(4)")), 10, true},
         {"ligne administration", dans<Sanitaire_Prescriptions>(QStringLiteral("Combo1(0)")), 40},
         {"ligne indication", dans<Sanitaire_Prescriptions>(QStringLiteral("Combo1(4)")), 40},
         // The medicine catalogue (medicine record: quantities and withdrawals 10).
-        {"medicament quantite", dans<PropSanitMedicaments>(QStringLiteral("TextQte(0)")), 10},
-        {"medicament frequence", dans<PropSanitMedicaments>(QStringLiteral("TextQte(1)")), 10},
-        {"medicament jours", dans<PropSanitMedicaments>(QStringLiteral("TextQte(2)")), 10},
-        {"medicament remanence viande", dans<PropSanitMedicaments>(QStringLiteral("TextQte(4)")), 10},
+        {"medicament quantite", dans<PropSanitMedicaments>(QStringLiteral("TextQte(0)")), 10, true},
+        {"medicament frequence", dans<PropSanitMedicaments>(QStringLiteral("TextQte(1)")), 10, true},
+        {"medicament jours", dans<PropSanitMedicaments>(QStringLiteral("TextQte(2)")), 10, true},
+        {"medicament remanence viande", dans<PropSanitMedicaments>(QStringLiteral("TextQte(4)")), 10, true},
         // The building intervention (cost 10).
-        {"batiment cout", dans<Sanitaire_Bat_Enr>(QStringLiteral("TextNb(0)")), 10},
+        {"batiment cout", dans<Sanitaire_Bat_Enr>(QStringLiteral("TextNb(0)")), 10, true},
         // The weighing sheet (weighing record: total, daily gain and weight goals 10).
         {"pesee total",
          [](LargeursChamps& t) {
              Fermes::porteePesee(t);
              return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("TextNb(0)"));
          },
-         10},
+         10, true},
         {"pesee gmq objectif",
          [](LargeursChamps& t) {
              Fermes::porteePesee(t);
              return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("TextNb(1)"));
          },
-         10},
+         10, true},
         {"pesee poids objectif",
          [](LargeursChamps& t) {
              Fermes::porteePesee(t);
              return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("TextNb(2)"));
          },
-         10},
+         10, true},
         // The entry cards (identity record: breed, type, suppliers, category, lot 40).
         {"entree type", dans<Ident_Entrees>(QStringLiteral("Combo1(2)")), 40},
         {"entree origine", dans<Ident_Entrees>(QStringLiteral("Combo1(4)")), 40},
@@ -165,6 +167,7 @@ std::vector<Boite> boites() {
         {"sortie destination", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(1)")), 40},
         {"sortie transporteur", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(2)")), 40},
         {"sortie portee lot", surAnimal<Ident_Sorties_Engr>(true, QStringLiteral("Combo1(3)")), 25},
+        {"sortie lot", surAnimal<Ident_Sorties>(false, QStringLiteral("Combo1(3)")), 40},
         // The event entry (reproduction record: contributor 40).
         {"evenement intervenant",
          [](LargeursChamps& t) {
@@ -181,6 +184,25 @@ std::vector<Boite> boites() {
         {"truie origine", dans<PropAnimReproFem>(QStringLiteral("Combo2")), 40},
         {"truie mere", dans<PropAnimReproFem>(QStringLiteral("Combo(0)")), 20},
     };
+    // The reference lists (list record: label 40; where the item begins with its code, what the
+    // longest code and its separator leave), the lot card (lot name 40), the invoices of the
+    // catalogue and of the prescription line (20).
+    const std::pair<const char*, const char*> listes[] = {
+        {"PropSanitAffections", "Text1"}, {"PropSanitProphylaxie", "Text1"}, {"PropSanitBatiments", "Text1"},
+        {"PropAgendaDivers", "Text1"},    {"PropAnimLots", "Text1"},         {"PropExplAdmin", "Text1"},
+        {"PropAnimViande", "Text1"},      {"PropSanitAdministration", "Text(0)"}, {"PropSanitAdministration", "Text(1)"}};
+    for (const auto& [fenetre, nom] : listes)
+        b.push_back({std::string(fenetre) + " " + nom,
+                     [fenetre, nom](LargeursChamps&) { return boite(QString::fromUtf8(fenetre), QString::fromLatin1(nom)); }, 40});
+    // The ear-tag stock holds digits: a number.
+    b.push_back({"boucles numero", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimBoucles"), QStringLiteral("Text1")); }, 40, true});
+    b.push_back({"types intitule", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimTypes"), QStringLiteral("Text1")); }, 37});
+    b.push_back({"entrees intitule", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimEntrées"), QStringLiteral("Text1")); }, 37});
+    b.push_back({"plan intitule", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimPlan"), QStringLiteral("Text1")); }, 35});
+    b.push_back({"plan gestation intitule",
+                 [](LargeursChamps&) { return boite(QStringLiteral("PropSanitPlanGestation"), QStringLiteral("Text1")); }, 37});
+    b.push_back({"medicament facture", dans<PropSanitMedicaments>(QStringLiteral("Text(2)")), 20});
+    b.push_back({"ligne facture", dans<Sanitaire_Prescriptions>(QStringLiteral("Text(2)")), 20});
     // The reminder entries of the five domains (reminder: object, animal, lot 40).
     for (const char* d : {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Viande_Agenda", "Divers_Agenda"})
         for (int i = 0; i < 3; ++i)
@@ -190,7 +212,7 @@ std::vector<Boite> boites() {
     for (const char* l : {"PropTiersAdmin", "PropTiersCliAnim", "PropTiersDiv", "PropTiersFournAlim", "PropTiersFournAnim",
                           "PropTiersFournDiv", "PropTiersSanit"}) {
         b.push_back({std::string(l) + " libelle", [l](LargeursChamps&) { return boite(QString::fromLatin1(l), QStringLiteral("Text(0)")); }, 40});
-        b.push_back({std::string(l) + " fax", [l](LargeursChamps&) { return boite(QString::fromLatin1(l), QStringLiteral("Text(9)")); }, 15});
+        b.push_back({std::string(l) + " fax", [l](LargeursChamps&) { return boite(QString::fromLatin1(l), QStringLiteral("Text(9)")); }, 15, true});
     }
     return b;
 }
@@ -210,13 +232,16 @@ TEST_P(LargeursBoites, SArreteALaLargeurDeSonChamp) {
     QLineEdit* t = Collages::ligne(w);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->maxLength(), b.largeur);
-    // Typed and pasted, one more than the field: the field's width is kept.
+    // Typed and pasted, one more than the field: the field's width is kept, or, for a number, the
+    // paste is refused whole.
     t->clear();
     tape(w, chiffres(b.largeur + 1));
     EXPECT_EQ(t->text(), chiffres(b.largeur));
     t->clear();
+    repondeur.bips = 0;
     Collages::tous().front().colle(t, chiffres(b.largeur + 1));
-    EXPECT_EQ(t->text(), chiffres(b.largeur));
+    EXPECT_EQ(t->text(), b.nombre ? QString() : chiffres(b.largeur));
+    EXPECT_EQ(repondeur.bips, b.nombre ? 1 : 0);
     repondeur.bips = 0;
 }
 

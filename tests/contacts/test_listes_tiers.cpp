@@ -253,18 +253,52 @@ TEST_F(ListesTiers, CollagesDesCodesEtTelephones) {
             c.colle(f.Text(9), QStringLiteral("02,98"));
             for (int i : {4, 6, 9}) EXPECT_EQ(f.Text(i)->text(), QString()) << i;
         }
+        // A number longer than its box is refused whole; a spreadsheet cell comes with its line end.
+        repondeur.bips = 0;
         Collages::tous().front().colle(f.Text(4), QStringLiteral("290001"));
         Collages::tous().front().colle(f.Text(9), QStringLiteral("02 98 00 00 00 99"));
+        EXPECT_EQ(f.Text(4)->text(), QString());
+        EXPECT_EQ(f.Text(9)->text(), QString());
+        EXPECT_EQ(repondeur.bips, 2);
+        Collages::tous().front().colle(f.Text(4), QStringLiteral("29000\r\n"));
+        Collages::tous()[1].colle(f.Text(9), QStringLiteral(" 02 98 00 00 00\n"));
         EXPECT_EQ(f.Text(4)->text(), QStringLiteral("29000"));
-        EXPECT_EQ(f.Text(9)->text(), QStringLiteral("02 98 00 00 00 "));
+        EXPECT_EQ(f.Text(9)->text(), QStringLiteral("02 98 00 00 00"));
         remplit(f, 0, QStringLiteral("Coop"));
         remplit(f, 1, QStringLiteral("FR29"));
         clique(f.Command1());
         std::array<QString, 12> e = entree(QStringLiteral("Coop"), {}, QStringLiteral("29000"));
         e[1] = QStringLiteral("FR29");
-        e[9] = QStringLiteral("02 98 00 00 00 ");
+        e[9] = QStringLiteral("02 98 00 00 00");
         EXPECT_EQ(lit(QStringLiteral("\\Propos\\Admin\\%1.fic").arg(QString::fromLatin1(l.fichier))), tiers(1, e));
         f.decharger();
     }
     repondeur.bips = 0;
+}
+
+// A town pasted with line breaks (a spreadsheet cell, an address copied on two lines) is stored on
+// one line, a blank for each break; a character the files cannot hold is refused, pasted or typed,
+// with a beep, and never stored as "?".
+TEST_F(ListesTiers, SautsDeLigneEtCaracteresHorsDesFichiers) {
+    ListeTiers& f = liste(QStringLiteral("PropTiersDiv"));
+    remplit(f, 0, QStringLiteral("Coop"));
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        f.Text(5)->clear();
+        c.colle(f.Text(5), QStringLiteral("Quimper\nCedex 9\r\n"));
+        EXPECT_EQ(f.Text(5)->text(), QStringLiteral("Quimper Cedex 9"));
+        f.Text(2)->setText(QStringLiteral("Fournisseur"));
+        f.Text(2)->setCursorPosition(11);
+        repondeur.bips = 0;
+        c.colle(f.Text(2), QStringLiteral(" Łódź"));
+        EXPECT_EQ(f.Text(2)->text(), QStringLiteral("Fournisseur"));
+        EXPECT_EQ(repondeur.bips, 1);
+    }
+    repondeur.bips = 0;
+    tape(f.Text(2), QStringLiteral(" → Pologne"));
+    EXPECT_EQ(f.Text(2)->text(), QStringLiteral("Fournisseur  Pologne"));
+    EXPECT_EQ(repondeur.bips, 1);
+    repondeur.bips = 0;
+    clique(f.Command1());
+    EXPECT_EQ(lit(Fichier), tiers(1, entree(QStringLiteral("Coop"), QStringLiteral("Fournisseur  Pologne"), {}, QStringLiteral("Quimper Cedex 9"))));
 }

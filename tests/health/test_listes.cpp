@@ -82,6 +82,23 @@ TEST_F(ListesSanitaires, AffectionsOfficiellesGardeesEtNumerosConserves) {
     EXPECT_EQ(f.List1()->count(), 34);
 }
 
+// A label the file holds at its full forty characters shows whole when double-clicked, and a
+// modification that changed nothing writes it back whole.
+TEST_F(ListesSanitaires, LibelleDeQuaranteCaracteresRenduEntier) {
+    PropSanitAffections& f = ouvre<PropSanitAffections>();
+    const QString sdrp = QStringLiteral("SDRP (Syndrome Dysgénésique et Respirato");
+    ASSERT_EQ(f.List1()->item(32)->text(), sdrp);
+    doubleCliqueElement(f.List1(), 32);
+    EXPECT_EQ(f.Text1()->text(), sdrp);
+    repondOui();
+    clique(f.Command1());
+    derniereBoite(QStringLiteral("Confirmation de la modification"), Question, QStringLiteral("Enregistrement - Modification"));
+    EXPECT_EQ(f.List1()->item(32)->text(), sdrp);
+    ASSERT_TRUE(f.decharger());
+    EXPECT_EQ(lit(Affections).mid(32 * 88, 88), propositionSansCode("SDRP (Syndrome Dysg\xE9n\xE9sique et Respirato", 1));
+    repondeur.bips = 0;
+}
+
 TEST_F(ListesSanitaires, AjoutRapideFermeLaListeEtNumeroteParPosition) {
     Module1.ListeAppelee = QStringLiteral("PropSanitProphylaxie");
     PropSanitProphylaxie& f = ouvre<PropSanitProphylaxie>();

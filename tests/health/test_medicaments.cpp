@@ -12,6 +12,7 @@
 #include "BancSanitaire.h"
 #include "health/PropSanitAdministration.h"
 #include "health/PropSanitMedicaments.h"
+#include "support/Collages.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -240,5 +241,34 @@ TEST_F(Catalogue_, QuantiteALaLargeurEtRemanenceNegativeRefusee) {
     const QByteArray medicament = lit(Catalogue);
     EXPECT_EQ(medicament.mid(162, 10), QByteArray("1234567890"));
     EXPECT_EQ(medicament.mid(234, 10), QByteArray("28        "));
+    repondeur.bips = 0;
+}
+
+// Cells pasted from a spreadsheet arrive as their values, a quantity too long for its box is
+// refused whole, and an invoice of the twenty characters the catalogue keeps shows and saves back
+// whole.
+TEST_F(Catalogue_, CellulesColleesEtFactureEntiere) {
+    PropSanitMedicaments& f = ouvre<PropSanitMedicaments>();
+    tape(f.Text(0), QStringLiteral("Ivomec"));
+    Collages::tous().front().colle(f.TextQte(0), QStringLiteral("12345678901"));
+    EXPECT_EQ(f.TextQte(0)->text(), QString());
+    EXPECT_EQ(repondeur.bips, 1);
+    Collages::tous().front().colle(f.TextQte(0), QStringLiteral("5\r\n"));
+    Collages::tous()[1].colle(f.TextQte(4), QStringLiteral(" 28"));
+    const QString facture = QStringLiteral("FAC-2026-03/000127 B");
+    ASSERT_EQ(facture.size(), 20);
+    tape(f.Text(2), facture);
+    EXPECT_EQ(f.Text(2)->text(), facture);
+    clique(f.Command1());
+    QByteArray medicament = lit(Catalogue);
+    EXPECT_EQ(medicament.mid(162, 10), QByteArray("5         "));
+    EXPECT_EQ(medicament.mid(234, 10), QByteArray("28        "));
+    EXPECT_EQ(medicament.mid(536, 20), QByteArray("FAC-2026-03/000127 B"));
+
+    // Opened again and saved with nothing changed: the same bytes.
+    doubleCliqueElement(f.List0(), 0);
+    EXPECT_EQ(f.Text(2)->text(), facture);
+    clique(f.Command1());
+    EXPECT_EQ(lit(Catalogue), medicament);
     repondeur.bips = 0;
 }

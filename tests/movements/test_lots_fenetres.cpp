@@ -140,6 +140,27 @@ TEST_F(FenetresLots, RefusEtModificationSurLaFiche) {
     EXPECT_EQ(Lots::liste().back().libelle, u"0002 Verrats"_qs);
 }
 
+// A lot name of the forty characters the lot keeps shows whole on the card, and a save that changed
+// nothing writes it back whole; typed, the name stops at forty.
+TEST_F(FenetresLots, NomDeQuaranteCaracteresRenduEntier) {
+    const QString nom = u"Engraissement - Bâtiment Nord, case n°12"_qs;
+    ASSERT_EQ(nom.size(), 40);
+    lots({{1, 1, 1, nom, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs}});
+    mouvements({{1, 1, 1, nom, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs}});
+    const QByteArray lotAvant = lotLu(1), mvtAvant = mouvementLu(1);
+    auto& c = ouvre<PropAnimLots>();
+    presseElement(c.List0(), 0);
+    EXPECT_EQ(c.Text1()->text(), nom);
+    clique(c.Command1());
+    EXPECT_EQ(lotLu(1), lotAvant);
+    EXPECT_EQ(mouvementLu(1), mvtAvant);
+    EXPECT_EQ(lotAvant.mid(6, 40), QByteArray("Engraissement - B\xE2timent Nord, case n\xB0" "12"));
+
+    c.Text1()->clear();
+    tape(c.Text1(), nom + u"34"_qs);
+    EXPECT_EQ(c.Text1()->text(), nom);
+}
+
 TEST_F(FenetresLots, LaFicheDepuisLePlusDUneCarteDEntree) {
     Fenetre* carte = ouvre(u"Ident_Entrées"_qs);
     ASSERT_NE(carte, nullptr);

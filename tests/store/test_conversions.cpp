@@ -47,6 +47,14 @@ TEST(CodePage, CaracteresFrancaisEtManquants) {
     EXPECT_EQ(CodePage::encode(QString(QChar(0))), QByteArray(1, '\0'));
 }
 
+// What the key rule asks of the code page: whether it holds a character at all.
+TEST(CodePage, TientCeQuIlPeutEcrire) {
+    for (const char16_t c : {u'a', u'é', u'É', u'ç', u'œ', u'Œ', u'–', u'’', u'€', u'\'', u'-', u'?', u'ß'})
+        EXPECT_TRUE(CodePage::tient(c)) << int(c);
+    for (const char16_t c : {u'Ł', u'ź', u'→', u'ā', u'Ω', char16_t(0xD83D), char16_t(0xDE00)})
+        EXPECT_FALSE(CodePage::tient(c)) << int(c);
+}
+
 TEST(Conversions, Val) {
     struct Cas {
         const char* texte;

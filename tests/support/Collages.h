@@ -1,9 +1,11 @@
 #pragma once
 // The ways a farmer pastes a text into a one-line box: Ctrl+V and Shift+Insert with the box in
-// focus, "Coller" in the box's pop-up menu, and a text dropped on it. Each puts the text on the
-// clipboard (or in the dragged data) first.
+// focus, "Coller" in the box's pop-up menu, a text dropped on it, and the middle button where the
+// system has a selection (X11). Each puts the text on the clipboard (or in the dragged data, or the
+// selection) first.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -66,13 +68,25 @@ inline void depose(QLineEdit* t, const QString& texte) {
     QApplication::sendEvent(t, &lache);
 }
 
+// The middle button pastes the system's selection (X11) where it clicks: after the box's text.
+inline void milieu(QLineEdit* t, const QString& texte) {
+    QGuiApplication::clipboard()->setText(texte, QClipboard::Selection);
+    t->setFocus();
+    QTest::mouseClick(t, Qt::MiddleButton, {}, QPoint(t->width() - 4, t->height() / 2));
+}
+
+// Every way, the middle button where the system has a selection.
 inline const std::vector<Collage>& tous() {
-    static const std::vector<Collage> c{
-        {"Ctrl+V", [](QLineEdit* t, const QString& x) { cle(t, x, Qt::Key_V, Qt::ControlModifier); }},
-        {"Maj+Inser", [](QLineEdit* t, const QString& x) { cle(t, x, Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"menu", [](QLineEdit* t, const QString& x) { menu(t, x); }},
-        {"depot", [](QLineEdit* t, const QString& x) { depose(t, x); }},
-    };
+    static const std::vector<Collage> c = [] {
+        std::vector<Collage> v{
+            {"Ctrl+V", [](QLineEdit* t, const QString& x) { cle(t, x, Qt::Key_V, Qt::ControlModifier); }},
+            {"Maj+Inser", [](QLineEdit* t, const QString& x) { cle(t, x, Qt::Key_Insert, Qt::ShiftModifier); }},
+            {"menu", [](QLineEdit* t, const QString& x) { menu(t, x); }},
+            {"depot", [](QLineEdit* t, const QString& x) { depose(t, x); }},
+        };
+        if (PressePapiers::selectionPossible()) v.push_back({"milieu", [](QLineEdit* t, const QString& x) { milieu(t, x); }});
+        return v;
+    }();
     return c;
 }
 }  // namespace Collages

@@ -2,7 +2,9 @@
 // width of the record member they are bound to, typed or pasted; a paste goes through the box's key
 // filter character by character or is refused whole; a negative number that reached a box by any
 // other way is refused by the save.
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <string>
@@ -13,6 +15,8 @@
 #include "store/FicheMedic.h"
 #include "support/Banc.h"
 #include "support/Collages.h"
+#include "ui/ChampDateMasque.h"
+#include "ui/ChampMasque.h"
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/NombreNegatif.h"
@@ -43,6 +47,7 @@ struct Boite {
     const char* nom;
     QWidget* boite;
     int largeur;
+    bool nombre = false;  // a paste that does not fit is refused whole, never cut
 };
 
 // Digits, which every kind of box takes: one more than `n`.
@@ -54,7 +59,7 @@ QString chiffres(int n) {
 }  // namespace
 
 TEST_F(BoitesChamps, TapeOuColleUnDePlusQueLeChampGardeSaLargeur) {
-    const Boite boites[] = {{"texte", texte, 15}, {"nombre", nombre, 10}, {"liste", liste, 40}};
+    const Boite boites[] = {{"texte", texte, 15}, {"nombre", nombre, 10, true}, {"liste", liste, 40}};
     for (const Boite& b : boites) {
         SCOPED_TRACE(b.nom);
         QLineEdit* t = Collages::ligne(b.boite);
@@ -65,8 +70,11 @@ TEST_F(BoitesChamps, TapeOuColleUnDePlusQueLeChampGardeSaLargeur) {
         for (const Collages::Collage& c : Collages::tous()) {
             SCOPED_TRACE(c.nom);
             t->clear();
+            repondeur.bips = 0;
             c.colle(t, long_);
-            EXPECT_EQ(t->text(), long_.left(b.largeur));
+            // A text is cut to the width; a number that does not fit is another number: refused.
+            EXPECT_EQ(t->text(), b.nombre ? QString() : long_.left(b.largeur));
+            EXPECT_EQ(repondeur.bips, b.nombre ? 1 : 0);
         }
         // Set by program, it shows what the field keeps.
         t->setText(long_);
@@ -186,5 +194,167 @@ TEST_F(BoitesChamps, UnSeulPointEtCapitalesTapesOuColles) {
     EXPECT_EQ(nombre->text(), QStringLiteral("0.5"));
     QTest::keyClicks(capitales, QStringLiteral("fr1a"));
     EXPECT_EQ(capitales->text(), QStringLiteral("FR1A"));
+    repondeur.bips = 0;
+}
+
+// A cell copied from a spreadsheet, or a text with blanks around it, is pasted as the value the
+// farmer meant: the blanks around it and a final line end dropped, each line break inside a blank.
+// Every way of pasting, every kind of box.
+struct CasCellule {
+    const char* nom;
+    const char16_t* colle;
+    const char16_t* attendu;
+};
+
+TEST_F(BoitesChamps, UneCelluleCollee) {
+    const CasCellule nombres[] = {
+        {"fin de ligne", u"5\n", u"5"},
+        {"blanc devant", u" 28", u"28"},
+        {"CR LF", u"29200\r\n", u"29200"},
+        {"CR seul et blancs", u"  12,5 \r", u"12.5"},
+        {"tabulation", u"\t7\t\n", u"7"},
+    };
+    const CasCellule textes[] = {
+        {"fin de ligne", u"Truie ROSA\n", u"Truie ROSA"},
+        {"saut dedans", u"Quimper\nNord", u"Quimper Nord"},
+        {"CR LF dedans", u" Bât 1\r\nCase 2 \r\n", u"Bât 1 Case 2"},
+        {"tabulation dedans", u"a\tb", u"a b"},
+        {"rien que des blancs", u" \r\n ", u""},
+    };
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        for (const CasCellule& k : nombres) {
+            SCOPED_TRACE(k.nom);
+            nombre->clear();
+            c.colle(nombre, QString::fromUtf16(k.colle));
+            EXPECT_EQ(nombre->text(), QString::fromUtf16(k.attendu));
+        }
+        for (const CasCellule& k : textes) {
+            SCOPED_TRACE(k.nom);
+            for (QWidget* w : {static_cast<QWidget*>(texte), static_cast<QWidget*>(liste)}) {
+                QLineEdit* t = Collages::ligne(w);
+                t->clear();
+                c.colle(t, QString::fromUtf16(k.colle));
+                EXPECT_EQ(t->text(), QString::fromUtf16(k.attendu)) << w->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(repondeur.bips, 0);
+}
+
+// A number that does not fit its box is refused whole, with a beep, the box keeping its value; one
+// that fits, counting what it replaces, is taken. A text is cut to the width.
+TEST_F(BoitesChamps, UnNombreQuiNeTientPasEstRefuseEntier) {
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        nombre->clear();
+        repondeur.bips = 0;
+        c.colle(nombre, QStringLiteral("12345678901"));
+        EXPECT_EQ(nombre->text(), QString());
+        EXPECT_EQ(repondeur.bips, 1);
+        c.colle(nombre, QStringLiteral("1234567890\n"));
+        EXPECT_EQ(nombre->text(), QStringLiteral("1234567890"));
+        texte->clear();
+        c.colle(texte, QStringLiteral("Transporteur Le Goff\n"));
+        EXPECT_EQ(texte->text(), QStringLiteral("Transporteur Le"));
+        EXPECT_EQ(repondeur.bips, 1);
+    }
+    // Pasted over a selection, the selection's room counts.
+    nombre->setText(QStringLiteral("12345"));
+    nombre->selectAll();
+    Collages::tous().front().colle(nombre, QStringLiteral("9876543210"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("9876543210"));
+}
+
+// What the files' code page cannot hold is refused, typed or pasted, with a beep, in every box (with
+// or without a rule of its own); what it holds is taken as typed or pasted.
+TEST_F(BoitesChamps, UnCaractereQueLesFichiersNePeuventTenirEstRefuse) {
+    auto* capitales = Controles::saisie(&hote, QStringLiteral("Capitales"), {120, 1800, 2400, 285}, 20);
+    installe(capitales, {.couleurs = Couleurs::Aucune, .majuscules = true});
+    capitales->show();
+    const std::pair<const char*, QWidget*> boites[] = {{"texte", texte}, {"liste", liste}, {"capitales", capitales}};
+    for (const auto& [nom, w] : boites) {
+        SCOPED_TRACE(nom);
+        QLineEdit* t = Collages::ligne(w);
+        t->clear();
+        repondeur.bips = 0;
+        tape(w, QStringLiteral("Nord → Sud"));
+        EXPECT_EQ(t->text(), QString::fromLatin1(nom == std::string("capitales") ? "NORD  SUD" : "Nord  Sud"));
+        EXPECT_EQ(repondeur.bips, 1);
+        for (const Collages::Collage& c : Collages::tous()) {
+            SCOPED_TRACE(c.nom);
+            t->setText(QStringLiteral("Lodz"));
+            t->setCursorPosition(4);
+            repondeur.bips = 0;
+            c.colle(t, QStringLiteral("Łódź"));
+            EXPECT_EQ(t->text(), QStringLiteral("Lodz"));
+            EXPECT_EQ(repondeur.bips, 1);
+        }
+    }
+    // Accents, ç, œ, É, the en dash, apostrophes and hyphens are the code page's: taken whole.
+    const QString francais = QStringLiteral("Éçœ–’'-à");
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        texte->clear();
+        c.colle(texte, francais);
+        EXPECT_EQ(texte->text(), francais);
+    }
+    texte->clear();
+    tape(texte, francais);
+    EXPECT_EQ(texte->text(), francais);
+    // Composed by an input method (a dead key), the same.
+    texte->clear();
+    repondeur.bips = 0;
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(texte, &compose);
+    QInputMethodEvent fleche;
+    fleche.setCommitString(QStringLiteral("→"));
+    QApplication::sendEvent(texte, &fleche);
+    EXPECT_EQ(texte->text(), QStringLiteral("ê"));
+    EXPECT_EQ(repondeur.bips, 1);
+    // A number box refuses such a character as it refuses any other that is no digit: the box
+    // emptied.
+    nombre->setText(QStringLiteral("28"));
+    nombre->setCursorPosition(2);
+    tape(nombre, QStringLiteral("→"));
+    EXPECT_EQ(nombre->text(), QString());
+    repondeur.bips = 0;
+}
+
+// A window's boxes that the kit did not build take the rules of every box when the kit finishes the
+// window; a masked field keeps its mask, trims a paste and refuses what the files cannot hold.
+TEST_F(BoitesChamps, LesBoitesDUneFenetreFinieEtLesChampsMasques) {
+    QWidget surface;
+    auto* brute = new QLineEdit(&surface);
+    brute->setMaxLength(10);
+    auto* date = new ChampDateMasque(&surface);
+    auto* libre = new ChampMasque(QStringLiteral("&&&&"), &surface);
+    Controles::acheve(&surface);
+    surface.show();
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        brute->clear();
+        c.colle(brute, QStringLiteral(" Ker\nLann \n"));
+        EXPECT_EQ(brute->text(), QStringLiteral("Ker Lann"));
+        // A masked field pastes by its keys at its caret (its own menu, and the middle button where it
+        // clicks, are its own), and takes no drop.
+        const std::string facon = c.nom;
+        if (facon != "Ctrl+V" && facon != "Maj+Inser") continue;
+        date->vide();
+        c.colle(date, QStringLiteral("12/03/2026\r\n"));
+        EXPECT_EQ(date->text(), QStringLiteral("12/03/2026"));
+        libre->vide();
+        repondeur.bips = 0;
+        c.colle(libre, QStringLiteral("aŁ"));
+        EXPECT_EQ(libre->text(), QStringLiteral("____"));
+        EXPECT_EQ(repondeur.bips, 1);
+    }
+    repondeur.bips = 0;
+    tape(brute, QStringLiteral("→"));
+    EXPECT_EQ(repondeur.bips, 1);
+    libre->vide();
+    tape(libre, QStringLiteral("a→b"));
+    EXPECT_EQ(libre->text(), QStringLiteral("ab__"));
     repondeur.bips = 0;
 }
