@@ -119,10 +119,8 @@ void Repro_Entrees_Cons::chargeIdentite(const FicheIdentite& id) {
     TextNb(18)->setText(id.PrixUnitaire.texte());
     fixeTexteEnregistre(RichTextBox(6), id.ObservationEntree.texte());
 
-    // The age on the working date, either way round; 0 without both dates.
-    const auto ne = LitDateStockee(id.DateNaissance.texte());
-    const auto jour = LitDateStockee(Module1.DateJour.texte());
-    TextNbGr(12)->setText(QString::number(ne && jour ? std::abs(ne->daysTo(*jour)) : 0));
+    // The age on the working date; 0 without both dates, or for a litter born after it.
+    TextNbGr(12)->setText(QString::number(JoursDAge(id.DateNaissance.texte(), Module1.DateJour.texte()).value_or(0)));
     const double total = val(TextNb(6)->text()), vivants = val(TextNb(1)->text());
     TextNb(7)->setText(total > 0 && vivants > 0 ? Conversions::Nombre(total / vivants) : QString());
     const QString effectifs = id.Effectifs.texte();

@@ -132,6 +132,12 @@ TEST_F(FichePortee_, ChargementDUnePorteeNeeALElevage) {
     EXPECT_FALSE(f.Option1(6)->isChecked());
 }
 
+// A working date before the litter's birth (set back in the planner): the litter has no age yet.
+TEST_F(FichePortee_, NeeApresLaDateDeTravailSansAge) {
+    Module1.DateJour = QStringLiteral("01/03/2026");
+    EXPECT_EQ(fiche().TextNbGr(12)->text(), QStringLiteral("0"));
+}
+
 TEST_F(FichePortee_, CadresGrisEtValeursLisibles) {
     auto& f = fiche();
     // The disabled frames' captions read on their grey ground: the darkest pixel of each caption
