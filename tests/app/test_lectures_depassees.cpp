@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -399,4 +400,96 @@ TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesParUneCompletionEnregist
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("4\r\n"));
     EXPECT_EQ(lit(agenda).size(), 4 * 274);
     EXPECT_EQ(fiche(agenda, 4, 274).mid(154, 120), QByteArray("Vaccins") + QByteArray(113, ' '));
+}
+
+// The same three windows, read while a save left waiting could not be completed (the one file it
+// writes could not be), the waiting save completed by a read (the reminder entry activated) once
+// that file can be written. Each refusal's box is a real one, answered by a click while the refused
+// save still runs beneath it (the click names the window the box belongs to, here the reminder
+// entry, active before): the refused window alone is loaded again once the box has closed, on screen
+// and active, and the reminder entry is refused in its turn. Typed again and saved, each writes what
+// was typed, once.
+TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesAvecLeursBoitesEnregistrentDeNouveau) {
+    fermeDuJour();
+    Fermes::animal(false);
+    const QString lots = QStringLiteral("\\Identite\\Lots.fic");
+    const QString identites = QStringLiteral("\\Identite\\Identites.fic");
+    const QString agenda = QStringLiteral("\\Agendas\\Agenda.fic");
+    const QByteArray identite = fiche(identites, 1, 1288);
+    ASSERT_TRUE(Fichiers::creeDossier(Attente));
+    ecrit(Journal::Fichier, Journal::encode({{Attente, -1, "x"}}));
+    Journal::revoit();
+
+    auto& lot = F::ouvreFenetre<PropAnimLots>();
+    Module1.NumFicheAnimal = 1;
+    auto& carte = F::ouvreFenetre<Ident_Entrees_Cons>();
+    auto* rappel = qobject_cast<SaisieRappel*>(ouvre(QStringLiteral("Divers_Agenda")));
+    ASSERT_NE(rappel, nullptr);
+    struct Saisie {
+        Fenetre* fenetre;
+        std::function<void()> tape;
+        std::function<QWidget*()> bouton;
+    };
+    const std::vector<Saisie> saisies = {
+        {&lot, [&] { tape(lot.Text1(), QStringLiteral("Lot B")); }, [&] { return lot.Command1(); }},
+        {&carte, [&] { tape(carte.controle<QLineEdit>(QStringLiteral("Text(3)")), QStringLiteral("F-S8")); },
+         [&] { return carte.Command1(1); }},
+        {rappel, [&] { tape(rappel->RichTextBox1(), QStringLiteral("Vaccins")); },
+         [&] { return rappel->controle<QPushButton>(QStringLiteral("Command1")); }},
+    };
+    for (const Saisie& s : saisies) {
+        s.fenetre->activer();
+        s.tape();
+    }
+    auRepos();
+    ASSERT_TRUE(existe(Journal::Fichier));
+    ASSERT_TRUE(QDir(dossier() + QStringLiteral("/Identite/Attente.fic")).removeRecursively());
+    auRepos();
+    // The reminder entry, activated again, reads its lists: the waiting save is completed there.
+    lot.activer();
+    rappel->activer();
+    EXPECT_FALSE(existe(Journal::Fichier));
+    EXPECT_EQ(lit(Attente), QByteArray("x"));
+    const QByteArray lotsAvant = lit(lots);
+    const QByteArray rappels = lit(agenda);
+
+    for (const Saisie& s : saisies) {
+        const QPointer<QWidget> bouton = s.bouton();
+        // Pressed from the program's event loop, as the farmer's click comes: the box runs a loop of
+        // its own inside it, and the program is idle only once the press has returned.
+        const BoiteReelle boite = repondALaBoite([](QMessageBox* b) { QTest::mouseClick(b->buttons().value(0), Qt::LeftButton); }, [&] {
+            QEventLoop boucle;
+            QTimer::singleShot(0, &boucle, [&] {
+                appuie(bouton);
+                boucle.quit();
+            });
+            boucle.exec();
+        });
+        EXPECT_TRUE(boite.vue) << s.fenetre->objectName().toStdString();
+        EXPECT_FALSE(boite.sansReponse);
+        EXPECT_EQ(boite.texte, QString(MessageModifie).replace(u'\r', u'\n'));
+        laisseFiler();
+        EXPECT_FALSE(bouton) << s.fenetre->objectName().toStdString();
+        EXPECT_TRUE(s.fenetre->isVisible()) << s.fenetre->objectName().toStdString();
+        EXPECT_EQ(Fenetres::active(), s.fenetre) << s.fenetre->objectName().toStdString();
+        auRepos();
+    }
+    EXPECT_EQ(lit(lots), lotsAvant);
+    EXPECT_EQ(fiche(identites, 1, 1288), identite);
+    EXPECT_EQ(lit(agenda), rappels);
+
+    for (const Saisie& s : saisies) {
+        s.tape();
+        appuie(s.bouton());
+        laisseFiler();
+        auRepos();
+    }
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit(lots).size(), lotsAvant.size() + 398);
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\CourLots.fic")), QByteArray("1\r\n"));
+    EXPECT_EQ(fiche(lots, 1, 398, 46), QByteArray("\x01\0\x01\0\x01\0Lot B", 11) + QByteArray(35, ' '));
+    EXPECT_EQ(fiche(identites, 1, 1288).mid(607, 15), QByteArray("F-S8           "));
+    EXPECT_EQ(fiche(identites, 1, 1288).left(161), identite.left(161));
+    EXPECT_EQ(lit(agenda).size(), rappels.size() + 274);
+    EXPECT_EQ(lit(agenda).right(274).mid(154, 120), QByteArray("Vaccins") + QByteArray(113, ' '));
 }
