@@ -298,6 +298,10 @@ private:
     // A paste into the box, by any of its ways: its text trimmed and through the rule, here. The rule
     // is made when the paste is made (a box of one point counts the one it holds then).
     bool collage(QEvent* e) {
+        // Only the events that paste: the others come too while the box is being destroyed, when
+        // it is no longer a line edit to ask.
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::MouseButtonRelease && t != QEvent::ContextMenu && t != QEvent::Drop) return false;
         QLineEdit* boite = ligne_;
         if (!saisissable()) return false;
         const bool nombre = filtreNombre(r_.filtre);
@@ -309,7 +313,7 @@ private:
                 return a;
             };
         };
-        switch (e->type()) {
+        switch (t) {
             case QEvent::KeyPress:
                 if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) return false;
                 colle(boite, PressePapiers::texte(), regle(), nombre);
