@@ -92,7 +92,41 @@ const std::vector<CasLecture> Cas = {
 };
 
 class LecturesDepassees : public FenetresOuvertes, public ::testing::WithParamInterface<CasLecture> {};
-class LecturesDepasseesDeFenetre : public FenetresOuvertes {};
+class LecturesDepasseesDeFenetre : public FenetresOuvertes {
+protected:
+    // What the farmer types in a window left open, its save button, and the title of its refusal's box.
+    struct Saisie {
+        Fenetre* fenetre;
+        std::function<void()> tape;
+        std::function<QWidget*()> bouton;
+        QString titre;
+    };
+    // Three windows opened: the lot card, animal 1's edit card and the "Divers" reminder entry.
+    std::vector<Saisie> troisFenetres() {
+        auto* lot = &F::ouvreFenetre<PropAnimLots>();
+        Module1.NumFicheAnimal = 1;
+        auto* carte = &F::ouvreFenetre<Ident_Entrees_Cons>();
+        auto* rappel = qobject_cast<SaisieRappel*>(ouvre(QStringLiteral("Divers_Agenda")));
+        EXPECT_NE(rappel, nullptr);
+        if (!rappel) return {};
+        return {
+            {lot, [lot] { tape(lot->Text1(), QStringLiteral("Lot B")); }, [lot] { return lot->Command1(); }, QStringLiteral("Enregistrement")},
+            {carte, [carte] { tape(carte->controle<QLineEdit>(QStringLiteral("Text(3)")), QStringLiteral("F-S8")); },
+             [carte] { return carte->Command1(1); }, QString()},
+            {rappel, [rappel] { tape(rappel->RichTextBox1(), QStringLiteral("Vaccins")); },
+             [rappel] { return rappel->controle<QPushButton>(QStringLiteral("Command1")); }, QStringLiteral("Enregistrement")},
+        };
+    }
+    // Each window typed in again and saved through the input filter.
+    void retapeEtEnregistre(const std::vector<Saisie>& saisies) {
+        for (const Saisie& s : saisies) {
+            s.tape();
+            appuie(s.bouton());
+            laisseFiler();
+            auRepos();
+        }
+    }
+};
 
 std::string nomDeLecture(const ::testing::TestParamInfo<CasLecture>& info) { return info.param.nom; }
 }  // namespace
@@ -327,25 +361,9 @@ TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesParUneCompletionEnregist
     const QByteArray identite = fiche(identites, 1, 1288);
     const QByteArray rappels = lit(agenda);
 
-    auto& lot = F::ouvreFenetre<PropAnimLots>();
-    Module1.NumFicheAnimal = 1;
-    auto& carte = F::ouvreFenetre<Ident_Entrees_Cons>();
-    auto* rappel = qobject_cast<SaisieRappel*>(ouvre(QStringLiteral("Divers_Agenda")));
-    ASSERT_NE(rappel, nullptr);
-    // What the farmer types in each, and its save button.
-    struct Saisie {
-        Fenetre* fenetre;
-        std::function<void()> tape;
-        std::function<QWidget*()> bouton;
-        QString titre;  // of the refusal's box
-    };
-    const std::vector<Saisie> saisies = {
-        {&lot, [&] { tape(lot.Text1(), QStringLiteral("Lot B")); }, [&] { return lot.Command1(); }, QStringLiteral("Enregistrement")},
-        {&carte, [&] { tape(carte.controle<QLineEdit>(QStringLiteral("Text(3)")), QStringLiteral("F-S8")); },
-         [&] { return carte.Command1(1); }, QString()},
-        {rappel, [&] { tape(rappel->RichTextBox1(), QStringLiteral("Vaccins")); },
-         [&] { return rappel->controle<QPushButton>(QStringLiteral("Command1")); }, QStringLiteral("Enregistrement")},
-    };
+    const std::vector<Saisie> saisies = troisFenetres();
+    ASSERT_EQ(saisies.size(), 3u);
+    auto& lot = Fenetres::get<PropAnimLots>();
     {
         // The disk full: the lot files cannot grow, so lot A's save is left waiting and every
         // completion of it fails meanwhile.
@@ -385,11 +403,7 @@ TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesParUneCompletionEnregist
     EXPECT_EQ(fiche(identites, 1, 1288), identite);
     EXPECT_EQ(lit(agenda), rappels);
 
-    for (const Saisie& s : saisies) {
-        s.tape();
-        appuie(s.bouton());
-        laisseFiler();
-    }
+    retapeEtEnregistre(saisies);
     EXPECT_EQ(repondeur.boites.size(), 4);
     EXPECT_EQ(lit(lots).size(), 5 * 398);
     EXPECT_EQ(lit(QStringLiteral("\\Identite\\MvtLots.fic")).size(), 5 * 398);
@@ -420,23 +434,10 @@ TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesAvecLeursBoitesEnregistr
     ecrit(Journal::Fichier, Journal::encode({{Attente, -1, "x"}}));
     Journal::revoit();
 
-    auto& lot = F::ouvreFenetre<PropAnimLots>();
-    Module1.NumFicheAnimal = 1;
-    auto& carte = F::ouvreFenetre<Ident_Entrees_Cons>();
-    auto* rappel = qobject_cast<SaisieRappel*>(ouvre(QStringLiteral("Divers_Agenda")));
-    ASSERT_NE(rappel, nullptr);
-    struct Saisie {
-        Fenetre* fenetre;
-        std::function<void()> tape;
-        std::function<QWidget*()> bouton;
-    };
-    const std::vector<Saisie> saisies = {
-        {&lot, [&] { tape(lot.Text1(), QStringLiteral("Lot B")); }, [&] { return lot.Command1(); }},
-        {&carte, [&] { tape(carte.controle<QLineEdit>(QStringLiteral("Text(3)")), QStringLiteral("F-S8")); },
-         [&] { return carte.Command1(1); }},
-        {rappel, [&] { tape(rappel->RichTextBox1(), QStringLiteral("Vaccins")); },
-         [&] { return rappel->controle<QPushButton>(QStringLiteral("Command1")); }},
-    };
+    const std::vector<Saisie> saisies = troisFenetres();
+    ASSERT_EQ(saisies.size(), 3u);
+    auto& lot = Fenetres::get<PropAnimLots>();
+    Fenetre* rappel = saisies[2].fenetre;
     for (const Saisie& s : saisies) {
         s.fenetre->activer();
         s.tape();
@@ -478,12 +479,7 @@ TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesAvecLeursBoitesEnregistr
     EXPECT_EQ(fiche(identites, 1, 1288), identite);
     EXPECT_EQ(lit(agenda), rappels);
 
-    for (const Saisie& s : saisies) {
-        s.tape();
-        appuie(s.bouton());
-        laisseFiler();
-        auRepos();
-    }
+    retapeEtEnregistre(saisies);
     EXPECT_TRUE(repondeur.boites.isEmpty());
     EXPECT_EQ(lit(lots).size(), lotsAvant.size() + 398);
     EXPECT_EQ(lit(QStringLiteral("\\Identite\\CourLots.fic")), QByteArray("1\r\n"));
