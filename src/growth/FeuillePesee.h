@@ -149,9 +149,9 @@ private:
     void poseAge(int jours);
     bool avantNaissance() const;
     // The number of animals weighed on day `jour`: a group's or litter's head count that day, an
-    // individually identified animal alone. Left as the source gave it when the animal is not on
-    // the farm's records.
-    void poseNombre(const QDate& jour);
+    // individually identified animal alone (`id`, the one animal weighed). Left as the source gave
+    // it when the animal is not on the farm's records (no call then).
+    void poseNombre(const FicheIdentite& id, const QDate& jour);
 
     void chargeCourbe();
     void chargeAptitudes();

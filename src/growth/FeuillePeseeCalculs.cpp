@@ -173,7 +173,7 @@ void FeuillePesee::ControleDatePesee(int i) {
         dateAgeCourant_ = texte;
         poseAge(int(age));
         choisitEntree(ageCourant_);
-        poseNombre(d);
+        if (const auto id = animalPese()) poseNombre(*id, d);
         // The figures already worked out follow the new age and number, and so do the estimates shown.
         if (Val(TextNb(0)->text()) > 0) {
             const bool poidsEstime = !TextGris2(0)->text().isEmpty(), dateEstimee = dateDe(MaskEdBoxDate(2)->text()).isValid();

@@ -322,7 +322,7 @@ void FeuillePesee::litAnimalPese() {
     const QDate jour = dateDe(dateAgeCourant_);
     if (!jour.isValid()) return;
     if (naissance_) poseAge(int(std::clamp<qint64>(naissance_->daysTo(jour), -32768, 32767)));
-    poseNombre(jour);
+    poseNombre(*id, jour);
 }
 
 void FeuillePesee::poseAge(int jours) {
@@ -337,10 +337,8 @@ bool FeuillePesee::avantNaissance() const {
     return ageJours_ < 0;
 }
 
-void FeuillePesee::poseNombre(const QDate& jour) {
-    const auto id = animalPese();
-    if (!id) return;
-    nombreAnimaux_ = id->Bande > 0 ? sature16(EffectifAuJour(*id, jour)) : int16_t(1);
+void FeuillePesee::poseNombre(const FicheIdentite& id, const QDate& jour) {
+    nombreAnimaux_ = id.Bande > 0 ? sature16(EffectifAuJour(id, jour)) : int16_t(1);
     TextGris0(1)->setText(QString::number(nombreAnimaux_));
 }
 
