@@ -7,9 +7,9 @@
 #include "identification/CarteEntree.h"
 #include "identification/CarteSortie.h"
 #include "identification/Genealogie.h"
-#include "identification/SuppressionAnimal.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/Fichiers.h"
 #include "store/Module1.h"
@@ -136,10 +136,10 @@ void Identification::SupprimeAnimal() {
     g->setRow(ligne);
     const int n = Conversions::Sature<int>(Conversions::Arrondi(Conversions::Val(g->TextMatrix(ligne, 0))));
     if (n == 0) return;
-    const SuppressionAnimal::Resultat r = SuppressionAnimal::supprime(n);
-    if (!r.fichier.isEmpty()) {
-        // A write that failed is said: the animal is not deleted (the writes before it may stand).
-        SignaleEchec(r.fichier);
+    const DossierAnimal::Suppression r = DossierAnimal::supprime(n);
+    if (!r.ecriture.ok()) {
+        // A write that failed is said: nothing of the animal is deleted.
+        SignaleEchec(r.ecriture.fichier);
     } else {
         if (!r.cle.isEmpty()) Module1.CleAnimal = r.cle;
         // The cards open on the deleted animal close (its edit card, its exit cards, its pedigree):

@@ -18,6 +18,7 @@
 #include "store/Conversions.h"
 #include "store/Ecritures.h"
 #include "store/FicheProposition.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheReproducteur.h"
 #include "store/FicheTiers.h"
 #include "store/FichiersListes.h"
@@ -350,9 +351,12 @@ void FenetreReproducteurs::Command1_Click() {
 
     if (ficheAffichee_ > 0) {
         f.NumFiche = static_cast<int16_t>(ficheAffichee_);
-        // The card must still hold what was shown: another save may have rewritten it since.
+        // The card must still hold what was shown: another save may have rewritten it since. What
+        // names its animal by its identification follows a correction, in the same commit.
         Ecritures e;
         e.verifie(charges_);
+        if (FicheReproducteur avant{}; Enregistrements::lit(modele_.fichier.fichier, ficheAffichee_, avant))
+            DossierAnimal::reporteCarte(e, modele_.fichier, ficheAffichee_, avant, f);
         e.enregistrement(modele_.fichier.fichier, ficheAffichee_, f);
         if (const ResultatAjout r = e.execute(); !SignaleAjout(r)) return;
     } else {

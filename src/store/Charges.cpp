@@ -84,3 +84,9 @@ bool Charges::intacts() const {
     return std::all_of(lus_.begin(), lus_.end(), [](const Journal::Ecriture& e) { return Journal::tient(e); }) &&
            std::all_of(animaux_.begin(), animaux_.end(), [](const Journal::Ecriture& e) { return etatAnimal(e).ok(); });
 }
+
+ResultatAjout Charges::animalParti() const {
+    for (const Journal::Ecriture& a : animaux_)
+        if (ResultatAjout r = etatAnimal(a); !r.ok()) return r;
+    return {};
+}

@@ -76,6 +76,10 @@ public:
     // Whether every record kept still holds what was loaded, and every animal is still there as
     // loaded (`etatAnimal`).
     bool intacts() const;
+    // The refusal of a save whose record is gone, when its animal went first (an animal deleted
+    // takes her records along): the first animal kept that is no longer there as loaded; Ok when
+    // every one still is.
+    ResultatAjout animalParti() const;
 
 private:
     std::vector<Journal::Ecriture> lus_;

@@ -1,7 +1,10 @@
 #include "store/DossierAnimal.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -16,79 +19,9 @@
 #include "store/FicheRepro.h"
 #include "store/FicheReproducteur.h"
 #include "store/Flux.h"
+#include "store/ReglesAnimaux.h"
 
 namespace DossierAnimal {
-
-MemeCle memeCle(int n, const QString& cle, bool toutes) {
-    MemeCle r;
-    const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
-    const int premier = toutes ? 1 : n + 1;
-    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur, premier);
-    for (int m = premier; m <= nombre; ++m) {
-        const char* octets = identites.suivant();
-        if (!octets) break;
-        if (m == n) continue;
-        // The key begins with the identification: most records are told apart without building it.
-        const auto& id = *reinterpret_cast<const FicheIdentite*>(octets);
-        if (id.NumIdentification.supprime() ||
-            !DebutDuTexte(OctetsRognes(id.NumIdentification.octets, sizeof id.NumIdentification.octets), cle) ||
-            Lots::CleAnimal(id) != cle)
-            continue;
-        r.autre = true;
-        if (m > n) {
-            r.suivant = m;
-            break;
-        }
-    }
-    return r;
-}
-
-std::vector<int> siens(const std::vector<int>& numeros, int n, int suivant) {
-    const auto debut = std::lower_bound(numeros.begin(), numeros.end(), n);
-    if (debut == numeros.end()) return {};
-    const auto fin = suivant > 0 ? std::lower_bound(debut + 1, numeros.end(), suivant) : numeros.end();
-    return std::vector<int>(debut, fin);
-}
-
-namespace {
-// A name as a growth record copies it: its first 20 bytes, trimmed.
-QByteArrayView nomCopie(const Texte<40>& nom) {
-    return OctetsRognes(nom.octets, sizeof FicheViande::Nom);
-}
-}  // namespace
-
-std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const FicheIdentite& identite, int suivant) {
-    std::vector<FichierCompteOps::Numerote<FicheViande>> toutes = Viandes::historique(identite.NumIdentification.texte(), identite.Bande);
-    std::reverse(toutes.begin(), toutes.end());
-    // The first record at or after `depuis`, after `apres` records; with a name, the first of them
-    // that carries it (or, `sansNom`, no name), when one does.
-    auto premier = [&](size_t apres, int depuis, QByteArrayView nom, bool sansNom) {
-        size_t i = apres;
-        while (i < toutes.size() && toutes[i].numero < depuis) ++i;
-        if (nom.isEmpty()) return i;
-        for (size_t j = i; j < toutes.size(); ++j) {
-            const QByteArrayView porte = OctetsRognes(toutes[j].fiche.Nom.octets, sizeof toutes[j].fiche.Nom.octets);
-            if (porte == nom || (sansNom && porte.isEmpty())) return j;
-        }
-        return i;
-    };
-    // An individual's weighings copy her name: where the names tell, her first record is the
-    // first from her number on that carries her name or none, and the next animal's first record
-    // the first from its number on that carries its own.
-    const bool individuel = identite.Bande == 0;
-    const QByteArrayView sonNom = individuel ? nomCopie(identite.Nom) : QByteArrayView();
-    const size_t debut = premier(0, n, sonNom, true);
-    if (debut == toutes.size()) return {};
-    size_t fin = toutes.size();
-    if (suivant > 0) {
-        FicheIdentite autre{};
-        QByteArrayView autreNom;
-        if (individuel && Enregistrements::lit(Animaux::Identites.fichier, suivant, autre) && nomCopie(autre.Nom) != sonNom)
-            autreNom = nomCopie(autre.Nom);
-        fin = premier(debut + 1, suivant, autreNom, false);
-    }
-    return std::vector<FichierCompteOps::Numerote<FicheViande>>(toutes.begin() + qsizetype(debut), toutes.begin() + qsizetype(fin));
-}
 
 namespace {
 template <int N>
@@ -104,6 +37,35 @@ void copie(Texte<N>& vers, const Texte<M>& depuis) {
     std::memset(vers.octets + n, ' ', N - n);
 }
 
+// Whether a member copying another of a wider or narrower width holds what it held: the first
+// bytes they share, both trimmed.
+template <int N, int M>
+bool copieDe(const Texte<N>& copie, const Texte<M>& source) {
+    return rogne(copie) == OctetsRognes(source.octets, std::min(N, M));
+}
+
+// An animal's key as lot entries store it (Lots::CleAnimal), in `tampon`: her trimmed
+// identification, then her rank in at least three digits when it is above 0.
+struct Cle {
+    char tampon[48];
+    int taille = 0;
+
+    Cle() = default;
+    Cle(QByteArrayView identification, int bande) {
+        taille = int(std::min<qsizetype>(identification.size(), 20));
+        std::memcpy(tampon, identification.data(), size_t(taille));
+        if (bande > 0) taille += std::snprintf(tampon + taille, sizeof tampon - size_t(taille), "%03d", bande);
+    }
+    QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
+    // Zero for no key.
+    uint64_t hache() const {
+        if (taille == 0) return 0;
+        uint64_t h = 1469598103934665603ull;
+        for (int i = 0; i < taille; ++i) h = (h ^ static_cast<unsigned char>(tampon[i])) * 1099511628211ull;
+        return h ? h : 1;
+    }
+};
+
 // Records 1 to `nombre` of a file streamed through one reused buffer: `f(k, octets)`, the bytes
 // valid during the call.
 template <class T, class F>
@@ -114,6 +76,10 @@ void parcourt(const QString& fichier, int nombre, F f) {
         if (!octets) break;
         f(k, octets);
     }
+}
+template <class T, class F>
+void parcourt(const FichierCompte& fichier, F f) {
+    parcourt<T>(fichier.fichier, FichierCompteOps::lisibles<T>(fichier), f);
 }
 
 template <class T>
@@ -128,104 +94,368 @@ const T& vue(const char* octets) {
     return *reinterpret_cast<const T*>(octets);
 }
 
-// The correction of one animal: how her records named her, and how they name her now.
+// An animal that carries her key: live, or deleted from the register while her state record still
+// names her (records of hers may remain under the key).
+struct Membre {
+    int numero = 0;
+    bool vivant = false;
+    QString depart;  // date key of her birth, else her entry; empty when none
+    QByteArray nom;  // her name as a growth record copies it (20 bytes, trimmed)
+};
+
+// The animals of a key, and the key of every animal of the file.
+struct Troupeau {
+    std::vector<uint64_t> cles;  // by animal number (index 0 unused); 0 for none
+    std::vector<uint64_t> triees;
+    std::vector<Membre> membres;
+
+    bool seule(int m) const {
+        const uint64_t h = cles[size_t(m)];
+        if (h == 0) return false;
+        const auto [d, f] = std::equal_range(triees.begin(), triees.end(), h);
+        return f - d == 1;
+    }
+};
+
+QString depart(const FicheIdentite& id) {
+    const QString naissance = CleDate(id.DateNaissance.texte());
+    return naissance.isEmpty() ? CleDate(id.DateEntree.texte()) : naissance;
+}
+
+Troupeau troupeau(int n, const FicheIdentite& sienne, const Cle& cle) {
+    Troupeau t;
+    const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
+    t.cles.assign(size_t(std::max(nombre, n)) + 1, 0);
+    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur);
+    FluxEnregistrements etats(Etats::Fichier, FicheEtat::Longueur);
+    for (int m = 1; m <= nombre; ++m) {
+        const char* o = identites.suivant();
+        const char* e = etats.suivant();
+        if (!o) break;
+        const auto& id = m == n ? sienne : vue<FicheIdentite>(o);
+        Membre membre{m, !id.NumIdentification.supprime(), {}, {}};
+        Cle c;
+        const FicheEtat* etat = e ? &vue<FicheEtat>(e) : nullptr;
+        if (membre.vivant)
+            c = Cle(rogne(id.NumIdentification), id.Bande);
+        else if (etat && !etat->NumIdentification.supprime())
+            c = Cle(rogne(etat->NumIdentification), etat->Bande);
+        t.cles[size_t(m)] = c.hache();
+        if (c.taille == 0 || c.octets() != cle.octets()) continue;
+        if (membre.vivant) membre.depart = depart(id);
+        membre.nom = OctetsRognes(membre.vivant ? id.Nom.octets : etat->Nom.octets, sizeof FicheViande::Nom).toByteArray();
+        t.membres.push_back(membre);
+    }
+    t.triees = t.cles;
+    std::sort(t.triees.begin(), t.triees.end());
+    return t;
+}
+
+// How many animals are looked at on each side of an animal for the first record of a key carried
+// by one animal only.
+constexpr int Reperes = 8;
+
+// The records of her key in a file every animal's creation appends one record to, told apart.
+// `numeros` are the live records of the key, ascending; `premiers` give, for the keys of the animals
+// of `reperes`, the first record of theirs (of the form of a creation record) in the same file.
+// Each member's creation record is the first record of the key, of that form, after the first
+// record of the nearest earlier animal whose key no other animal carries, before that of the nearest
+// later one, and after the previous member's; a record whose form and name are hers is taken first.
+// Her records run from hers up to the next member's.
+template <class Candidat, class Forme>
+std::vector<size_t> siens(int n, const Troupeau& t, const std::vector<int>& numeros, const QHash<uint64_t, int>& premiers,
+                          Candidat estCandidat, Forme estSien) {
+    std::vector<size_t> r;
+    if (numeros.empty()) return r;
+    const std::vector<Membre>& membres = t.membres;
+    const auto moi = std::find_if(membres.begin(), membres.end(), [n](const Membre& m) { return m.numero == n; });
+    if (membres.size() <= 1 || moi == membres.end()) {
+        for (size_t i = 0; i < numeros.size(); ++i) r.push_back(i);
+        return r;
+    }
+    auto repere = [&](int m, int pas) {
+        int trouves = 0;
+        for (int b = m + pas; b >= 1 && size_t(b) < t.cles.size() && trouves < Reperes; b += pas) {
+            if (!t.seule(b)) continue;
+            ++trouves;
+            if (const auto p = premiers.constFind(t.cles[size_t(b)]); p != premiers.constEnd()) return p.value();
+        }
+        return pas < 0 ? 0 : INT_MAX;
+    };
+    // The index in `numeros` of each member's creation record, or none.
+    std::vector<std::optional<size_t>> creations(membres.size());
+    int precedent = 0;
+    for (size_t i = 0; i < membres.size(); ++i) {
+        const int bas = std::max(repere(membres[i].numero, -1), precedent), haut = repere(membres[i].numero, 1);
+        std::optional<size_t> premier;
+        for (size_t j = 0; j < numeros.size(); ++j) {
+            if (numeros[j] <= bas) continue;
+            if (numeros[j] >= haut) break;
+            if (!estCandidat(j)) continue;
+            if (!premier) premier = j;
+            if (estSien(j, membres[i])) {
+                premier = j;
+                break;
+            }
+        }
+        creations[i] = premier;
+        if (premier) precedent = numeros[*premier];
+    }
+    // Before the first creation found, the records are the first member's when hers was not found.
+    const size_t sienne = size_t(moi - membres.begin());
+    size_t debut;
+    if (creations[sienne]) {
+        debut = *creations[sienne];
+    } else {
+        for (size_t i = 0; i < sienne; ++i)
+            if (creations[i]) return r;
+        debut = 0;
+    }
+    size_t fin = numeros.size();
+    for (size_t i = 0; i < membres.size(); ++i)
+        if (creations[i] && *creations[i] > debut) fin = std::min(fin, *creations[i]);
+    for (size_t j = debut; j < fin; ++j) r.push_back(j);
+    return r;
+}
+
+// The keys whose first record the members' creations are told from.
+QSet<uint64_t> clesReperes(const Troupeau& t) {
+    QSet<uint64_t> r;
+    if (t.membres.size() <= 1) return r;
+    for (const Membre& m : t.membres) {
+        for (int pas : {-1, 1}) {
+            int trouves = 0;
+            for (int b = m.numero + pas; b >= 1 && size_t(b) < t.cles.size() && trouves < Reperes; b += pas) {
+                if (!t.seule(b)) continue;
+                ++trouves;
+                r.insert(t.cles[size_t(b)]);
+            }
+        }
+    }
+    return r;
+}
+
+std::vector<int> entrees(int n, const Troupeau& t, const Cle& cle, const QSet<uint64_t>& reperes) {
+    std::vector<int> numeros;
+    QHash<uint64_t, int> premiers;
+    parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
+        const auto& entree = vue<FicheAnimLot>(o);
+        if (entree.CleAnimal.supprime()) return;
+        const QByteArrayView c = rogne(entree.CleAnimal);
+        if (c == cle.octets()) numeros.push_back(k);
+        if (reperes.isEmpty() || c.isEmpty()) return;
+        Cle lue;
+        lue.taille = int(std::min<qsizetype>(c.size(), sizeof lue.tampon));
+        std::memcpy(lue.tampon, c.data(), size_t(lue.taille));
+        if (const uint64_t h = lue.hache(); reperes.contains(h) && !premiers.contains(h)) premiers.insert(h, k);
+    });
+    std::vector<int> r;
+    for (size_t j : siens(n, t, numeros, premiers, [](size_t) { return true; }, [](size_t, const Membre&) { return false; }))
+        r.push_back(numeros[j]);
+    return r;
+}
+
+std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const Troupeau& t, const FicheIdentite& id,
+                                                            const QSet<uint64_t>& reperes) {
+    const QByteArrayView identification = rogne(id.NumIdentification);
+    std::vector<FichierCompteOps::Numerote<FicheViande>> toutes;
+    std::vector<int> numeros;
+    QHash<uint64_t, int> premiers;
+    parcourt<FicheViande>(Viandes::Pesees, [&](int k, const char* o) {
+        const auto& v = vue<FicheViande>(o);
+        if (v.NumIdentification.supprime()) return;
+        const QByteArrayView c = rogne(v.NumIdentification);
+        if (v.Bande == id.Bande && c == identification) {
+            toutes.push_back({k, depuis<FicheViande>(o)});
+            numeros.push_back(k);
+        }
+        if (reperes.isEmpty() || c.isEmpty() || !creation(v)) return;
+        if (const uint64_t h = Cle(c, v.Bande).hache(); reperes.contains(h) && !premiers.contains(h)) premiers.insert(h, k);
+    });
+    std::vector<FichierCompteOps::Numerote<FicheViande>> r;
+    const auto sesPesees = siens(
+        n, t, numeros, premiers, [&](size_t j) { return creation(toutes[j].fiche); },
+        [&](size_t j, const Membre& m) { return rogne(toutes[j].fiche.Nom) == QByteArrayView(m.nom); });
+    for (size_t j : sesPesees) r.push_back(toutes[j]);
+    return r;
+}
+
+// Whether a text member is blank (blanks or the zero bytes of a member never written).
+template <int N>
+bool blanc(const Texte<N>& t) {
+    return rogne(t).isEmpty();
+}
+}  // namespace
+
+bool creation(const FicheViande& f) {
+    return f.NumFiche != 0 && f.NiveauAptitude == 0 && blanc(f.Aptitude) && blanc(f.Gmq) && blanc(f.EcartGmq) &&
+           blanc(f.GainPoids) && blanc(f.EcartPoids) && blanc(f.Observation) && blanc(f.GmqObjectif) && blanc(f.DateObjectif) &&
+           blanc(f.PoidsEstime) && blanc(f.PoidsObjectif) && blanc(f.DateEstimee);
+}
+
+bool Dossier::dateSienne(const QString& date) const {
+    if (!autre) return true;
+    const QString cle = CleDate(date);
+    return !cle.isEmpty() && !debut.isEmpty() && cle >= debut && (fin.isEmpty() || cle < fin);
+}
+
+Dossier lit(int n, const FicheIdentite& identite) {
+    Dossier d;
+    d.n = n;
+    d.identite = identite;
+    const Cle cle(rogne(identite.NumIdentification), identite.Bande);
+    if (cle.taille == 0 || identite.NumIdentification.supprime()) return d;
+    const Troupeau t = troupeau(n, identite, cle);
+    const QSet<uint64_t> reperes = clesReperes(t);
+    d.entrees = entrees(n, t, cle, reperes);
+    d.pesees = pesees(n, t, identite, reperes);
+
+    // The dated records: while another live animal carries her key, from her start to the next one.
+    std::vector<std::pair<QString, int>> departs;
+    for (const Membre& m : t.membres) {
+        if (!m.vivant) continue;
+        if (m.numero != n) d.autre = true;
+        if (!m.depart.isEmpty()) departs.push_back({m.depart, m.numero});
+    }
+    if (d.autre) {
+        std::sort(departs.begin(), departs.end());
+        for (size_t i = 0; i < departs.size(); ++i) {
+            if (departs[i].second != n) continue;
+            d.debut = departs[i].first;
+            if (i + 1 < departs.size()) d.fin = departs[i + 1].first;
+            if (d.fin == d.debut) d.debut.clear();
+        }
+    }
+    return d;
+}
+
+namespace {
+// What is done to each record of hers: rewritten to name her anew, or marked deleted.
+enum class Mode { Renomme, Supprime };
+
 class Report {
 public:
-    Report(Ecritures& e, int n, const FicheIdentite& avant, const FicheIdentite& apres, bool autre)
-        : e_(e), n_(n), avant_(avant), apres_(apres), autre_(autre), identification_(rogne(avant.NumIdentification).toByteArray()) {}
+    Report(Ecritures& e, const Dossier& d, const FicheIdentite& apres, Mode mode)
+        : e_(e), d_(d), avant_(d.identite), apres_(apres), mode_(mode),
+          identification_(rogne(d.identite.NumIdentification).toByteArray()) {}
 
-    void fait(const std::vector<int>& entrees, const std::vector<FichierCompteOps::Numerote<FicheViande>>& pesees) {
-        const QString cle = Lots::CleAnimal(apres_);
-        for (int k : entrees) {
-            FicheAnimLot entree{};
-            if (!Enregistrements::lit(Lots::AnimLots.fichier, k, entree) || entree.CleAnimal.supprime()) continue;
-            entree.CleAnimal = cle;
-            e_.enregistrement(Lots::AnimLots.fichier, k, entree);
+    void fait() {
+        const bool nomme = rogne(avant_.NumIdentification) != rogne(apres_.NumIdentification) || avant_.Bande != apres_.Bande ||
+                           rogne(avant_.Nom) != rogne(apres_.Nom);
+        const bool race = rogne(avant_.Race) != rogne(apres_.Race);
+        if (mode_ == Mode::Renomme && !nomme && !race) return;
+        if (identification_.isEmpty()) return;
+        if (mode_ == Mode::Supprime || nomme) {
+            entrees();
+            for (FichierCompteOps::Numerote<FicheViande> p : d_.pesees) {
+                if (mode_ == Mode::Supprime)
+                    p.fiche.NumIdentification.marqueSupprime();
+                else
+                    renomme(p.fiche);
+                e_.enregistrement(Viandes::Pesees.fichier, p.numero, p.fiche);
+            }
         }
-        for (FichierCompteOps::Numerote<FicheViande> p : pesees) {
-            renomme(p.fiche);
-            e_.enregistrement(Viandes::Pesees.fichier, p.numero, p.fiche);
-        }
-        const QByteArray identificationEtat = etatEtFiches();
-        actes();
-        evenements();
-        if (!identification_.isEmpty()) {
+        const QByteArray identificationEtat = fiches();
+        if (mode_ == Mode::Supprime || nomme) {
+            actes();
+            evenements();
             lactations(identificationEtat);
             portees();
             rappels();
-            if (avant_.Bande == 0) {
-                genealogies();
-                cartes(Reproducteurs::Femelles);
-                cartes(Reproducteurs::Verrats);
-            }
+        }
+        if (mode_ == Mode::Renomme && avant_.Bande == 0) {
+            genealogies();
+            cartes(Reproducteurs::Femelles);
+            cartes(Reproducteurs::Verrats);
         }
     }
 
 private:
-    // Whether a copy of her name of N bytes is her old name: its first N bytes, both trimmed.
-    template <int N>
-    bool estSonNom(const Texte<N>& t) const {
-        constexpr int n = std::min<int>(N, sizeof avant_.Nom.octets);
-        return rogne(t) == OctetsRognes(avant_.Nom.octets, n);
-    }
     template <int N>
     bool estSonIdentification(const Texte<N>& t) const {
         return rogne(t) == QByteArrayView(identification_);
     }
 
-    // Her identification and rank put where the record copies them, her new name where it copied
-    // her old one.
+    // Her identification and rank put where the record copies them, her new name and breed where
+    // it copied her old ones.
     template <class T>
     void renomme(T& f) const {
         copie(f.NumIdentification, apres_.NumIdentification);
         if constexpr (requires { f.Bande; }) f.Bande = apres_.Bande;
         if constexpr (requires { f.Nom; })
-            if (estSonNom(f.Nom)) copie(f.Nom, apres_.Nom);
+            if (copieDe(f.Nom, avant_.Nom)) copie(f.Nom, apres_.Nom);
+        if constexpr (requires { f.Race; })
+            if (copieDe(f.Race, avant_.Race)) copie(f.Race, apres_.Race);
     }
 
-    // Her state, pedigree and exit records, at her number; the identification her state record
-    // carried, which her lactations copy.
-    QByteArray etatEtFiches() {
+    void entrees() {
+        const QString cle = Lots::CleAnimal(apres_);
+        for (int k : d_.entrees) {
+            FicheAnimLot entree{};
+            if (!Enregistrements::lit(Lots::AnimLots.fichier, k, entree) || entree.CleAnimal.supprime()) continue;
+            if (mode_ == Mode::Supprime)
+                entree.CleAnimal.marqueSupprime();
+            else
+                entree.CleAnimal = cle;
+            e_.enregistrement(Lots::AnimLots.fichier, k, entree);
+        }
+    }
+
+    // Her state, pedigree and exit records, at her number, renamed (a deletion replaces the last two
+    // and leaves the first); the identification her state record carried, which her lactations copy.
+    QByteArray fiches() {
         QByteArray identification = identification_;
-        if (FicheEtat etat{}; Enregistrements::lit(Etats::Fichier, n_, etat)) {
+        if (FicheEtat etat{}; Enregistrements::lit(Etats::Fichier, d_.n, etat)) {
             identification = rogne(etat.NumIdentification).toByteArray();
-            renomme(etat);
-            e_.enregistrement(Etats::Fichier, n_, etat);
+            if (mode_ == Mode::Renomme) {
+                renomme(etat);
+                e_.enregistrement(Etats::Fichier, d_.n, etat);
+            }
         }
-        if (FicheGenea genea{}; Enregistrements::lit(Animaux::Genea, n_, genea) && !genea.NumIdentification.supprime()) {
+        if (mode_ == Mode::Supprime) return identification;
+        if (FicheGenea genea{}; Enregistrements::lit(Animaux::Genea, d_.n, genea) && !genea.NumIdentification.supprime()) {
             renomme(genea);
-            e_.enregistrement(Animaux::Genea, n_, genea);
+            e_.enregistrement(Animaux::Genea, d_.n, genea);
         }
-        if (FicheSortie sortie{}; Enregistrements::lit(Animaux::Sorties, n_, sortie) && !sortie.NumIdentification.supprime()) {
+        if (FicheSortie sortie{}; Enregistrements::lit(Animaux::Sorties, d_.n, sortie) && !sortie.NumIdentification.supprime()) {
             renomme(sortie);
-            e_.enregistrement(Animaux::Sorties, n_, sortie);
+            e_.enregistrement(Animaux::Sorties, d_.n, sortie);
         }
         return identification;
     }
 
+    // Her acts: those written with her number, and those written without one that carry her key
+    // and whose date is hers.
     void actes() {
         const QString identification = avant_.NumIdentification.trimmed();
-        parcourt<FicheMedic>(Medic::Actes.fichier, FichierCompteOps::lisibles<FicheMedic>(Medic::Actes), [&](int k, const char* o) {
+        parcourt<FicheMedic>(Medic::Actes, [&](int k, const char* o) {
             // Most acts are another animal's: told by their number, nothing copied.
             const auto& lu = vue<FicheMedic>(o);
-            if (lu.NumFicheAnimal != n_ && lu.NumFicheAnimal != 0) return;
+            if (lu.NumFicheAnimal != d_.n && lu.NumFicheAnimal != 0) return;
             FicheMedic acte = depuis<FicheMedic>(o);
-            if (!Medic::acteDe(acte, n_, identification, avant_.Bande)) return;
+            if (!Medic::acteDe(acte, d_.n, identification, avant_.Bande)) return;
+            if (acte.NumFicheAnimal == 0 && !d_.dateSienne(acte.DateIntervention.texte())) return;
             actes_.insert(k);
-            renomme(acte);
+            if (mode_ == Mode::Supprime)
+                acte.NumIdentification.marqueSupprime();
+            else
+                renomme(acte);
             e_.enregistrement(Medic::Actes.fichier, k, acte);
         });
     }
 
     void evenements() {
-        parcourt<FicheRepro>(Repros::Fichier.fichier, FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier), [&](int k, const char* o) {
+        parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) {
             const auto& lu = vue<FicheRepro>(o);
-            if (lu.NumFicheAnimal != n_ || lu.NumIdentification.supprime()) return;
+            if (lu.NumFicheAnimal != d_.n || lu.NumIdentification.supprime()) return;
             FicheRepro ev = depuis<FicheRepro>(o);
             evenements_.insert(k);
             if (ev.TypeEvenement == Repros::Avortement || ev.TypeEvenement == Repros::MiseBas)
                 ouvertures_.push_back({rogne(ev.DateEvenement).toByteArray(), ev.RangPortee});
-            renomme(ev);
+            if (mode_ == Mode::Supprime)
+                ev.NumIdentification.marqueSupprime();
+            else
+                renomme(ev);
             e_.enregistrement(Repros::Fichier.fichier, k, ev);
         });
     }
@@ -234,29 +464,29 @@ private:
     // of her state record.
     void lactations(const QByteArray& identification) {
         if (ouvertures_.empty() || identification.isEmpty()) return;
-        parcourt<FicheLacta>(Lactations::Fichier.fichier, FichierCompteOps::lisibles<FicheLacta>(Lactations::Fichier),
-                             [&](int k, const char* o) {
-                                 FicheLacta l = depuis<FicheLacta>(o);
-                                 if (l.NumIdentification.supprime() || rogne(l.NumIdentification) != QByteArrayView(identification))
-                                     return;
-                                 const std::pair<QByteArray, int16_t> ouverture{rogne(l.DateDebut).toByteArray(), l.RangPortee};
-                                 if (std::find(ouvertures_.begin(), ouvertures_.end(), ouverture) == ouvertures_.end()) return;
-                                 renomme(l);
-                                 e_.enregistrement(Lactations::Fichier.fichier, k, l);
-                             });
+        parcourt<FicheLacta>(Lactations::Fichier, [&](int k, const char* o) {
+            FicheLacta l = depuis<FicheLacta>(o);
+            if (l.NumIdentification.supprime() || rogne(l.NumIdentification) != QByteArrayView(identification)) return;
+            const std::pair<QByteArray, int16_t> ouverture{rogne(l.DateDebut).toByteArray(), l.RangPortee};
+            if (std::find(ouvertures_.begin(), ouvertures_.end(), ouverture) == ouvertures_.end()) return;
+            if (mode_ == Mode::Supprime)
+                l.NumIdentification.marqueSupprime();
+            else
+                renomme(l);
+            e_.enregistrement(Lactations::Fichier.fichier, k, l);
+        });
     }
 
-    // The events of her litter or group log, while no other live animal carries her old key.
+    // The events of her litter or group log whose date is hers.
     void portees() {
-        if (autre_) return;
-        parcourt<FichePortee>(Portees::Fichier.fichier, FichierCompteOps::lisibles<FichePortee>(Portees::Fichier),
-                              [&](int k, const char* o) {
-                                  const auto& lu = vue<FichePortee>(o);
-                                  if (lu.Bande != avant_.Bande || !estSonIdentification(lu.NumIdentification)) return;
-                                  FichePortee ev = depuis<FichePortee>(o);
-                                  renomme(ev);
-                                  e_.enregistrement(Portees::Fichier.fichier, k, ev);
-                              });
+        parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
+            const auto& lu = vue<FichePortee>(o);
+            if (lu.Bande != avant_.Bande || !estSonIdentification(lu.NumIdentification) || !d_.dateSienne(lu.DateEvenement.texte()))
+                return;
+            FichePortee ev = mode_ == Mode::Supprime ? Portees::supprimee() : depuis<FichePortee>(o);
+            if (mode_ == Mode::Renomme) renomme(ev);
+            e_.enregistrement(Portees::Fichier.fichier, k, ev);
+        });
     }
 
     // How a reminder names her: her identification alone (rank 0), or followed by a blank and her
@@ -274,31 +504,35 @@ private:
         return rang == avant_.Bande ? std::optional<int>(int(reste.size()) - 1) : std::nullopt;
     }
 
-    // Her reminders: those that her acts and events made, and, while no other live animal carries
-    // her old key, every one that names her.
+    // Her reminders: those naming her that her acts and events made, and those no act or event made
+    // whose date is hers.
     void rappels() {
-        const QString sanitaire = QStringLiteral("Sanitaire"), repro = QStringLiteral("Repro"), psg = QStringLiteral("PSG");
-        parcourt<FicheAgenda>(Agendas::Rappels.fichier, FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels),
-                              [&](int k, const char* o) {
-                                  const auto& lu = vue<FicheAgenda>(o);
-                                  if (lu.Domaine.supprime()) return;
-                                  const std::optional<int> chiffres = chiffresDuRang(rogne(lu.Animal));
-                                  if (!chiffres) return;
-                                  if (autre_) {
-                                      const QString domaine = lu.Domaine.trimmed();
-                                      const bool fait = domaine == sanitaire ? actes_.contains(lu.NumFicheSource)
-                                                                             : (domaine == repro || domaine == psg) &&
-                                                                                   evenements_.contains(lu.NumFicheSource);
-                                      if (!fait) return;
-                                  }
-                                  FicheAgenda r = depuis<FicheAgenda>(o);
-                                  // Her rank written as the reminder wrote it (three digits when it had none).
-                                  QString animal = apres_.NumIdentification.trimmed();
-                                  if (apres_.Bande > 0)
-                                      animal += u' ' + QString::number(apres_.Bande).rightJustified(*chiffres > 0 ? *chiffres : 3, u'0');
-                                  r.Animal = animal;
-                                  e_.enregistrement(Agendas::Rappels.fichier, k, r);
-                              });
+        const QString acte = QStringLiteral("Sanitaire"), repro = QStringLiteral("Repro"), psg = QStringLiteral("PSG");
+        parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
+            const auto& lu = vue<FicheAgenda>(o);
+            if (lu.Domaine.supprime()) return;
+            const std::optional<int> chiffres = chiffresDuRang(rogne(lu.Animal));
+            if (!chiffres) return;
+            // One an act or event made is its animal's; another, hers by its date.
+            const QString domaine = lu.Domaine.trimmed();
+            const bool sanitaire = domaine == acte, reproduction = domaine == repro || domaine == psg;
+            if (lu.NumFicheSource > 0 && (sanitaire || reproduction)) {
+                if (!(sanitaire ? actes_ : evenements_).contains(lu.NumFicheSource)) return;
+            } else if (!d_.dateSienne(lu.DateAgenda.texte())) {
+                return;
+            }
+            FicheAgenda r = depuis<FicheAgenda>(o);
+            if (mode_ == Mode::Supprime) {
+                r.Domaine.marqueSupprime();
+            } else {
+                // Her rank written as the reminder wrote it (three digits when it had none).
+                QString animal = apres_.NumIdentification.trimmed();
+                if (apres_.Bande > 0)
+                    animal += u' ' + QString::number(apres_.Bande).rightJustified(*chiffres > 0 ? *chiffres : 3, u'0');
+                r.Animal = animal;
+            }
+            e_.enregistrement(Agendas::Rappels.fichier, k, r);
+        });
     }
 
     // The pedigree slots of a pedigree or a card that name her: her old identification and name.
@@ -307,10 +541,10 @@ private:
         bool change = false;
         for (int k = 0; k < 14; ++k) {
             Ancetre* a = ancetre(g, k);
-            if (!estSonIdentification(a->NumIdentification) || !estSonNom(a->Nom)) continue;
-            copie(a->NumIdentification, apres_.NumIdentification);
-            copie(a->Nom, apres_.Nom);
-            change = true;
+            if (!estSonIdentification(a->NumIdentification) || !copieDe(a->Nom, avant_.Nom)) continue;
+            const Ancetre avant = *a;
+            renomme(*a);
+            change = change || std::memcmp(&avant, a, sizeof avant) != 0;
         }
         return change;
     }
@@ -328,7 +562,7 @@ private:
     void genealogies() {
         const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
         parcourt<FicheGenea>(Animaux::Genea, nombre, [&](int k, const char* o) {
-            if (k == n_ || !nommeeDans(vue<FicheGenea>(o))) return;
+            if (k == d_.n || !nommeeDans(vue<FicheGenea>(o))) return;
             FicheGenea g = depuis<FicheGenea>(o);
             if (renommeAncetres(g, [](FicheGenea& f, int j) { return Animaux::ancetre(f, j); }))
                 e_.enregistrement(Animaux::Genea, k, g);
@@ -336,7 +570,7 @@ private:
     }
 
     void cartes(const FichierCompte& liste) {
-        parcourt<FicheReproducteur>(liste.fichier, FichierCompteOps::lisibles<FicheReproducteur>(liste), [&](int k, const char* o) {
+        parcourt<FicheReproducteur>(liste, [&](int k, const char* o) {
             if (!nommeeDans(vue<FicheReproducteur>(o))) return;
             FicheReproducteur c = depuis<FicheReproducteur>(o);
             if (renommeAncetres(c, [](FicheReproducteur& f, int j) { return ancetre(f, j); })) e_.enregistrement(liste.fichier, k, c);
@@ -344,21 +578,85 @@ private:
     }
 
     Ecritures& e_;
-    const int n_;
+    const Dossier& d_;
     const FicheIdentite& avant_;
     const FicheIdentite& apres_;
-    const bool autre_;
+    const Mode mode_;
     const QByteArray identification_;  // her old identification, trimmed, as stored
     QSet<int> actes_, evenements_;
     std::vector<std::pair<QByteArray, int16_t>> ouvertures_;  // date and parity of her abortions and farrowings
 };
 }  // namespace
 
-void reporte(Ecritures& e, int n, const FicheIdentite& avant, const FicheIdentite& apres, bool autre, const std::vector<int>& entrees,
-             const std::vector<FichierCompteOps::Numerote<FicheViande>>& pesees) {
-    if (rogne(avant.NumIdentification) == rogne(apres.NumIdentification) && avant.Bande == apres.Bande &&
-        rogne(avant.Nom) == rogne(apres.Nom))
-        return;
-    Report(e, n, avant, apres, autre).fait(entrees, pesees);
+void reporte(Ecritures& e, const Dossier& d, const FicheIdentite& apres) {
+    Report(e, d, apres, Mode::Renomme).fait();
+}
+
+Suppression supprime(int n) {
+    // Begun before anything is read: a save left waiting is completed first.
+    Ecritures e;
+    Suppression r;
+    const std::optional<FicheIdentite> identite = Animaux::vivant(n);
+    if (!identite) return r;
+    const Dossier d = lit(n, *identite);
+    Report(e, d, *identite, Mode::Supprime).fait();
+    // The dependants first, the identity record last: until it is written the animal stays whole.
+    Animaux::ecritSupprime(e, n);
+    r.ecriture = e.execute();
+    if (r.ecriture.ok()) r.cle = Lots::CleAnimal(*identite);
+    return r;
+}
+
+void reporteCarte(Ecritures& e, const FichierCompte& liste, int numero, const FicheReproducteur& avant,
+                  const FicheReproducteur& apres) {
+    // Events and pedigree slots copy 20 bytes of the card's identification.
+    const QByteArray ancienne = OctetsRognes(avant.NumIdentification.octets, 20).toByteArray();
+    const bool identification = ancienne != OctetsRognes(apres.NumIdentification.octets, 20);
+    const bool race = rogne(avant.Race) != rogne(apres.Race);
+    if (ancienne.isEmpty() || avant.NumIdentification.supprime() || (!identification && !race)) return;
+    bool autre = false;
+    parcourt<FicheReproducteur>(liste, [&](int k, const char* o) {
+        const auto& c = vue<FicheReproducteur>(o);
+        autre = autre || (k != numero && !c.NumIdentification.supprime() && OctetsRognes(c.NumIdentification.octets, 20) == ancienne);
+    });
+    if (autre) return;
+
+    // A copy of the card's identification and breed made to read as the card now does; whether it changed.
+    auto nommeCarte = [&](Texte<20>& ident, Texte<40>& raceCopiee) {
+        if (rogne(ident) != QByteArrayView(ancienne)) return false;
+        const Texte<20> identAvant = ident;
+        const Texte<40> raceAvant = raceCopiee;
+        copie(ident, apres.NumIdentification);
+        if (copieDe(raceCopiee, avant.Race)) copie(raceCopiee, apres.Race);
+        return std::memcmp(&identAvant, &ident, sizeof ident) != 0 || std::memcmp(&raceAvant, &raceCopiee, sizeof raceCopiee) != 0;
+    };
+    if (liste.fichier == Reproducteurs::Verrats.fichier) {
+        parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) {
+            const auto& lu = vue<FicheRepro>(o);
+            if (lu.NumIdentification.supprime() || rogne(lu.Male) != QByteArrayView(ancienne)) return;
+            FicheRepro ev = depuis<FicheRepro>(o);
+            if (nommeCarte(ev.Male, ev.RaceMale)) e.enregistrement(Repros::Fichier.fichier, k, ev);
+        });
+    }
+    auto ancetres = [&](auto& g, auto ancetre) {
+        bool change = false;
+        for (int j = 0; j < 14; ++j) {
+            Ancetre* a = ancetre(g, j);
+            change = nommeCarte(a->NumIdentification, a->Race) || change;
+        }
+        return change;
+    };
+    parcourt<FicheGenea>(Animaux::Genea, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites), [&](int k, const char* o) {
+        if (vue<FicheGenea>(o).NumIdentification.supprime()) return;
+        FicheGenea g = depuis<FicheGenea>(o);
+        if (ancetres(g, [](FicheGenea& f, int j) { return Animaux::ancetre(f, j); })) e.enregistrement(Animaux::Genea, k, g);
+    });
+    for (const FichierCompte* cartes : {&Reproducteurs::Femelles, &Reproducteurs::Verrats}) {
+        parcourt<FicheReproducteur>(*cartes, [&](int k, const char* o) {
+            if ((cartes->fichier == liste.fichier && k == numero) || vue<FicheReproducteur>(o).NumIdentification.supprime()) return;
+            FicheReproducteur c = depuis<FicheReproducteur>(o);
+            if (ancetres(c, [](FicheReproducteur& f, int j) { return ancetre(f, j); })) e.enregistrement(cartes->fichier, k, c);
+        });
+    }
 }
 }  // namespace DossierAnimal

@@ -1,8 +1,24 @@
 #pragma once
-// An animal's records in the files that name her by her identification, rank or name: found from
-// her animal number and the naming she had, and carried over to her new naming within a save, so
-// that a correction of her identity leaves none of her records under a number that the next animal
-// of that number would take for its own. Each file is streamed once.
+// An animal's records in every file that names her: found from what ties them to her, carried over
+// to her new naming when her identity is corrected, marked deleted with her. Several animals can
+// carry one identification and rank (a number used again, or entered twice): the records of one
+// of them are never taken for another's.
+//
+// What ties a record to her:
+// - her animal number, where the record carries it (her state, pedigree and exit records, her
+//   health acts, her reproduction events);
+// - for lot entries and growth records, which carry only her key: the record her own creation
+//   wrote and those of her key after it, up to the one the next animal of her key wrote at its
+//   creation. A creation record is told by its place: after the first record of the last animal
+//   created before her whose key no other animal carries, and before that of the first created
+//   after her; among the growth records, it also has the form of an entry record (no weighing
+//   figure) and, where one does, her name;
+// - for the records named by her key alone that carry a date (health acts written without a
+//   number, litter events, reminders), while another live animal carries her key: their date,
+//   from her birth (else her entry) up to the birth or entry of the next such animal;
+// - her lactations: those her abortions and farrowings opened;
+// - her reminders: those her acts and events made.
+// Each file is streamed once.
 #include <QString>
 #include <vector>
 
@@ -10,48 +26,60 @@
 #include "store/FicheViande.h"
 
 class Ecritures;
+struct FicheReproducteur;
 
 namespace DossierAnimal {
 
-// The animals of a key (Lots::CleAnimal) beside animal n: the next live animal after n that
-// carries it (0 when none), and whether any live animal other than n carries it.
-struct MemeCle {
-    int suivant = 0;
-    bool autre = false;
+struct Dossier {
+    int n = 0;
+    FicheIdentite identite{};  // as read, before any change
+    bool autre = false;        // another live animal carries her key
+    std::vector<int> entrees;  // her lot entries, ascending
+    // Her growth records, ascending. The first is the one her creation wrote when it has the form
+    // of an entry record (`creation`).
+    std::vector<FichierCompteOps::Numerote<FicheViande>> pesees;
+    // Her records named by key alone and dated, while another live animal carries her key: those
+    // whose date key ("yyyymmdd") lies from `debut` (none when empty) up to `fin` excluded (no end
+    // when empty).
+    QString debut, fin;
+
+    // Whether a record named by her key alone, of that stored date, is hers.
+    bool dateSienne(const QString& date) const;
 };
-// `toutes`: the identity file is read from animal 1, so that `autre` is known; otherwise from n + 1
-// up to the next one only, and `autre` tells only whether there is a next one.
-MemeCle memeCle(int n, const QString& cle, bool toutes);
 
-// Animal n's records among the ascending numbers of the live records of her key in a file that
-// every animal's creation appends to (lot entries, growth records): from the first at or after her
-// number n, up to the first at or after the number of the next live animal of her key, `suivant`
-// (0: to the end of the file).
-std::vector<int> siens(const std::vector<int>& numeros, int n, int suivant);
+// Whether a growth record has the form of the one an animal's creation writes: no weighing figure,
+// estimate, aptitude or remark.
+bool creation(const FicheViande& f);
 
-// Animal n's growth records: the live records of her identification and rank, in ascending number,
-// by the rule of `siens` (`suivant` as there); for an individual, whose weighings copy her name,
-// her first record is the first from her number on that carries her name (or none), and the next
-// animal's the first from its number on that carries its own, where the names tell (not blank,
-// not the same).
-std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const FicheIdentite& identite, int suivant);
+// Animal n's records, as her identity record `identite` names her now.
+Dossier lit(int n, const FicheIdentite& identite);
 
-// Puts into `e` every record that names animal n by the identity she had (`avant`) rewritten to name
-// her by the identity she now has (`apres`): her identification and rank where the record copies
-// them, and her name where the record copied her old one; nothing else of the record changes:
-// - `entrees`, lot entries of hers, take her new key; `pesees`, growth records of hers, her new
-//   naming (those the correction writes itself left out);
-// - her state, pedigree and exit records (record n of each);
-// - her health acts (Medic::acteDe) and her reproduction events (those carrying her number);
-// - her lactations: those of the identification of her state record that one of her abortions or
-//   farrowings opened (its date and parity);
-// - the litter events of her old identification and rank, while no other live animal carries
-//   them (`autre`);
-// - her reminders: those naming her old identification and rank that one of her acts or events made,
-//   or that name her while no other live animal carries them;
-// - for an animal of rank 0, the mother, father and ancestor entries of the other animals'
-//   pedigrees and of the breeding cards that carry her old identification and name.
-// Nothing is put when her identification, rank and name are unchanged.
-void reporte(Ecritures& e, int n, const FicheIdentite& avant, const FicheIdentite& apres, bool autre, const std::vector<int>& entrees,
-             const std::vector<FichierCompteOps::Numerote<FicheViande>>& pesees);
+// Puts into `e` every record of hers (`d`) named as she is named now, rewritten to name her as
+// `apres` does: her identification and rank where the record copies them, her name and breed where
+// the record copied her old ones; nothing else of the record changes. Besides `d.entrees` and
+// `d.pesees` (which the caller may have shortened by the records it writes itself): her state,
+// pedigree and exit records, her acts, events, lactations, her litter's or group's events, her
+// reminders, and, for an animal of rank 0, the mother, father and ancestor entries of the other
+// animals' pedigrees and of the breeding cards that name her by her old identification and name.
+// Nothing is put when her identification, rank, name and breed are unchanged.
+void reporte(Ecritures& e, const Dossier& d, const FicheIdentite& apres);
+
+// The deletion of animal n: her identity, pedigree and exit records replaced by deleted records;
+// her lot entries, growth records, acts, reproduction events, lactations, her litter's or group's
+// events and her reminders marked deleted; all in one commit, the identity record last. Her state
+// record stays. Nothing is done when she does not exist or is already deleted.
+struct Suppression {
+    QString cle;           // her key; empty when nothing was deleted
+    ResultatAjout ecriture;  // the commit's result
+};
+Suppression supprime(int n);
+
+// The correction of card `numero` of a breeding-card list (`liste`), from `avant` to `apres`: the
+// service events that name the card's boar (boar list) and the mother, father and ancestor
+// entries of the pedigrees and of the other cards that name its animal by its old identification
+// take its new identification, and its new breed where they copied the old one. Nothing is put when
+// identification and breed are unchanged, nor while another live card of the list carries the old
+// identification (whose they are cannot be told).
+void reporteCarte(Ecritures& e, const FichierCompte& liste, int numero, const FicheReproducteur& avant,
+                  const FicheReproducteur& apres);
 }  // namespace DossierAnimal

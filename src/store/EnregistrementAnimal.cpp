@@ -181,10 +181,6 @@ bool existe(int n) {
            Enregistrements::lit(Animaux::Identites.fichier, n, id) && !id.NumIdentification.supprime();
 }
 
-std::vector<int> entreesLotAnimal(int n, const QString& cle) {
-    return DossierAnimal::siens(Lots::entrees(cle), n, DossierAnimal::memeCle(n, cle, false).suivant);
-}
-
 namespace {
 // A run of members of the identity record, by bytes.
 struct Plage {
@@ -234,7 +230,6 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
     if (id.NumIdentification.supprime())
         return charge ? refuse(ResultatAjout::Supprime, n) : echec(Animaux::Identites.fichier);
     const FicheIdentite actuel = id;
-    const QString ancienneCle = Lots::CleAnimal(id);
     // A group or a litter keeps its growth records as they are but for its naming: only an
     // individual's first one is its entry record, written again from the card.
     const bool individuel = id.Bande == 0;
@@ -249,17 +244,16 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
     const QStringList fichiers = {Animaux::Identites.fichier, Lots::AnimLots.fichier, FicheCourAnimal::Fichier, Viandes::Pesees.fichier};
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
 
-    // Searched before the identity record changes, so that the next animal of the same key is
+    // Found before the identity record changes, so that the other animals of the same key are
     // told from this one.
-    const DossierAnimal::MemeCle memeCle = DossierAnimal::memeCle(n, ancienneCle, true);
-    std::vector<int> entrees = DossierAnimal::siens(Lots::entrees(ancienneCle), n, memeCle.suivant);
-    std::vector<FichierCompteOps::Numerote<FicheViande>> pesees = DossierAnimal::pesees(n, actuel, memeCle.suivant);
+    DossierAnimal::Dossier dossier = DossierAnimal::lit(n, actuel);
 
     // The dependants first, the identity record last: it commits the correction. They take the
     // card's values: a lot or category that another window changed since stays that window's in
     // the identity record only.
     // The record as read must still stand when the correction commits.
     e.verifie(Animaux::Identites.fichier, n, actuel);
+    std::vector<int>& entrees = dossier.entrees;
     if (FicheAnimLot entree{}; !entrees.empty() && Enregistrements::lit(Lots::AnimLots.fichier, entrees.front(), entree)) {
         const int numero = entrees.front();
         // The movement is kept as read: the record found is the animal's entry ("E"), or the
@@ -277,7 +271,9 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
         entrees.erase(entrees.begin());
     }
 
-    if (individuel && !pesees.empty()) {
+    // Her entry growth record, written again from the card; never a weighing.
+    std::vector<FichierCompteOps::Numerote<FicheViande>>& pesees = dossier.pesees;
+    if (individuel && !pesees.empty() && DossierAnimal::creation(pesees.front().fiche)) {
         const int naissance = pesees.front().numero;
         FicheViande v = pesees.front().fiche;
         v.NumFiche = static_cast<int16_t>(naissance);
@@ -296,8 +292,8 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
         pesees.erase(pesees.begin());
     }
 
-    // Every other record of hers follows her new identification, rank and name.
-    DossierAnimal::reporte(e, n, actuel, id, memeCle.autre, entrees, pesees);
+    // Every other record of hers follows her new identification, rank, name and breed.
+    DossierAnimal::reporte(e, dossier, id);
 
     const FicheCourAnimal courant{QString::number(n), id.NumIdentification.trimmed(), QString::number(id.Bande),
                                   id.Nom.trimmed(), QString()};

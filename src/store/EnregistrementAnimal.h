@@ -60,11 +60,11 @@ ResultatAjout cree(NouvelAnimal& a);
 
 // Corrects animal n: its identity record is read again and the card's members are put over it
 // (`carte`), every other member staying as read. Then the lot entry written with the animal and,
-// for an individually identified animal, its birth growth record (both found with the key stored
-// before the change, see below) are rewritten with the new key and values, every other record of
-// the animal is carried over to its new identification, rank and name (DossierAnimal::reporte),
-// and the hand-over file is written; all in one commit. An animal deleted meanwhile is refused,
-// with nothing written.
+// for an individually identified animal, its birth growth record (both found as DossierAnimal::lit
+// finds them, before the change; a weighing is never taken for the birth record) are rewritten with
+// the new key and values, every other record of the animal is carried over to its new
+// identification, rank, name and breed (DossierAnimal::reporte), and the hand-over file is written;
+// all in one commit. An animal deleted meanwhile is refused, with nothing written.
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte);
 // The same from an edit card: `charge` is the record as the card loaded it, `montre` what the card
 // made of it when it showed it (what a save with nothing typed writes), `voulu` what the card makes
@@ -79,12 +79,6 @@ ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& m
 
 // Whether animal n has a live identity record.
 bool existe(int n);
-
-// The lot entries of animal n, whose key is `cle`, in ascending order. Several animals can carry
-// one key; each animal's entry is appended when it is created, after those of the animals created
-// before it, so the entry written with animal n is the first of its key from record n onwards, and
-// its moves follow it up to the entry of the next live animal of the same key. Empty when none.
-std::vector<int> entreesLotAnimal(int n, const QString& cle);
 
 // Whether an animal listed as present, other than animal `sauf`, carries that identification
 // number and rank (identification numbers compared trimmed).

@@ -323,8 +323,12 @@ Resultat corrige(int n, const Charges& charges, const FicheRepro& fiche) {
     Ecritures e;
     FicheRepro lu{};
     if (n < 1 || n > FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier) ||
-        !Enregistrements::lit(Repros::Fichier.fichier, n, lu) || lu.NumIdentification.supprime() || lu.NumFicheAnimal == 0)
-        return refus(Resultat::Echec);
+        !Enregistrements::lit(Repros::Fichier.fichier, n, lu) || lu.NumIdentification.supprime() || lu.NumFicheAnimal == 0) {
+        // Gone with its female, deleted since: said as such.
+        Resultat r = refus(Resultat::Echec);
+        r.ecriture = charges.animalParti();
+        return r;
+    }
     const QString date = fiche.DateEvenement.trimmed();
     if (!dateReelle(date)) return refus(Resultat::DateAbsente);
     e.verifie(charges);

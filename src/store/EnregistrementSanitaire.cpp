@@ -142,16 +142,6 @@ std::vector<int> copiesDe(int n, FicheOrdonnance& ligne) {
     return r;
 }
 
-// The refusal of a save whose record is gone, when its animal went first: the animal deleted since
-// the window loaded it took its acts along. Ok when the animal is still there.
-ResultatAjout animalParti(const Charges& charges) {
-    for (const Journal::Ecriture& a : charges.animaux())
-        if (ResultatAjout r = Charges::etatAnimal(a); !r.ok()) return r;
-    return {};
-}
-}  // namespace
-
-namespace {
 // An animal of the farm as her identity record now holds her, read by the save: the act names her
 // from there. False, the save refused and writing nothing, once she is deleted or (`compare`) named
 // otherwise than the window showed her. An animal outside the farm (no number) is named as shown.
@@ -276,7 +266,7 @@ ResultatAjout EnregistrementSanitaire::corrigeLigne(int n, const FicheOrdonnance
     Ecritures e;
     FicheOrdonnance ancienne{};
     const std::vector<int> numeros = copiesDe(n, ancienne);
-    if (numeros.empty()) return animalParti(charges);
+    if (numeros.empty()) return charges.animalParti();
     e.verifie(charges);
     for (int k : numeros) {
         FicheOrdonnance f = ligne;
@@ -312,7 +302,7 @@ bool EnregistrementSanitaire::acteVivant(int n) {
 ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const Animal& montre, const std::vector<FicheOrdonnance>& lignes,
                                                const Options& options, const Charges& charges) {
     Ecritures e;
-    if (!acteVivant(n)) return animalParti(charges);
+    if (!acteVivant(n)) return charges.animalParti();
     const Resume r = resume(acte.date, lignes);
     e.verifie(charges);
     // The act names its animal as she now stands, whatever identification it kept: what the

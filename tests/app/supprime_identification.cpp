@@ -19,7 +19,7 @@
 #include "identification/Ident_Sorties_Cons.h"
 #include "identification/Ident_Sorties_Engr.h"
 #include "identification/Ident_Sorties_Engr_Cons.h"
-#include "identification/SuppressionAnimal.h"
+#include "store/DossierAnimal.h"
 #include "reproduction/Repro_Entrees_Cons.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/EnregistrementSortie.h"
@@ -108,8 +108,7 @@ void enregistreSortie(S&, Fenetre* f) { S::clique(static_cast<CarteSortie*>(f)->
 void enregistrePesee(S&, Fenetre* f) { S::clique(static_cast<FeuillePesee*>(f)->Command1(0)); }
 void enregistreGenealogie(S&, Fenetre* f) { S::clique(static_cast<FenetreGenealogie*>(f)->Command1()); }
 
-// "Voir la Fiche complète" on ROSA's weighing in the growth register, which keeps her weighings once
-// she is deleted.
+// "Voir la Fiche complète" on ROSA's weighing in the growth register.
 Fenetre* peseeDuRegistre(S&) {
     auto* v = static_cast<Viande*>(S::ouvre(Viande::nom()));
     Grille* g = v->Grid1();
@@ -124,7 +123,6 @@ Fenetre* peseeDuRegistre(S&) {
 
 const std::vector<CasAnimalSupprime> Cas = {
     {"PeseeDuRegistreDeCroissance", ferme, peseeDuRegistre, 1, enregistrePesee},
-    {"PeseeDuRegistreDUnAnimalDejaSupprime", ferme, peseeDuRegistre, 1, enregistrePesee, {}, true},
     {"PeseeDeLaPortee", ferme,
      [](S&) -> Fenetre* {
          // The event option "Pesée" of the litter record.
@@ -186,7 +184,7 @@ TEST_P(CartesAnimalSupprime, RienNEstEnregistre) {
     cas.prepare(*this);
     Fenetre* f = cas.ouvre(*this);
     ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(SuppressionAnimal::supprime(cas.animal).cle.isEmpty());
+    ASSERT_FALSE(DossierAnimal::supprime(cas.animal).cle.isEmpty());
     const auto avant = fichiers();
     repondOK();
     cas.sauve(*this, f);

@@ -1,9 +1,11 @@
 // The edit card driven as the farmer does: an identification mistyped at the entry, typed again and
 // saved; her weighings, her act and her daughter's pedigree follow her, and her career shows them
 // under her new number.
+#include <QMenu>
 #include <QPushButton>
 
 #include "identification/Carrieres.h"
+#include "identification/Identification.h"
 #include "store/EnregistrementSanitaire.h"
 #include "store/FicheLot.h"
 #include "store/FicheMedic.h"
@@ -11,6 +13,7 @@
 #include "test_entrees_banc.h"
 #include "ui/ChampMasque.h"
 #include "ui/Grille.h"
+#include "ui/Navigation.h"
 
 namespace {
 
@@ -20,10 +23,11 @@ protected:
     static inline const QString Nouveau = QStringLiteral("FR12345_2020_00099");
 
     // An animal entered as the breeding-animal card writes it: its lot entry and birth record.
-    int entre(const QString& ident, const QString& nom, const std::function<void(EnregistrementAnimal::NouvelAnimal&)>& suite = {}) {
+    int entre(const QString& ident, const QString& nom, const std::function<void(EnregistrementAnimal::NouvelAnimal&)>& suite = {},
+              const QString& naissance = QStringLiteral("01/01/2022")) {
         return animalEntre(ident, 0, QString(), [&](EnregistrementAnimal::NouvelAnimal& a) {
             a.identite.Nom = nom;
-            a.identite.DateNaissance = QStringLiteral("01/01/2022");
+            a.identite.DateNaissance = naissance;
             a.identite.PoidsNaissance = QStringLiteral("1.4");
             a.identite.Sexe = QStringLiteral("F");
             a.entreeLot.CleAnimal = ident;
@@ -31,14 +35,126 @@ protected:
             a.entreeLot.Mouvement = QStringLiteral("E");
             a.viande.NumIdentification = ident;
             a.viande.Nom = nom;
-            a.viande.DatePesee = QStringLiteral("01/01/2022");
+            a.viande.DatePesee = naissance;
             a.viande.AgeJours = 1;
             a.viande.NbAnimaux = 1;
             a.viande.PoidsNaissance = a.viande.PoidsTotal = a.viande.Poids = QStringLiteral("1.4");
             if (suite) suite(a);
         });
     }
+
+    // ROSA (animal 1, growth records 1 and 2: her birth and her weighing of 01/02/2024, act 1);
+    // then, when asked, NOUVELLE, born 01/01/2024, entered under her number without a name
+    // (animal 2, growth record 3).
+    int rosa() {
+        const int n = entre(Ancien, QStringLiteral("ROSA"));
+        FicheViande pesee{};
+        pesee.NumIdentification = Ancien;
+        pesee.Nom = QStringLiteral("ROSA");
+        pesee.DatePesee = QStringLiteral("01/02/2024");
+        pesee.NbAnimaux = 1;
+        pesee.Poids = pesee.PoidsTotal = QStringLiteral("210");
+        pesee.Gmq = QStringLiteral("650");
+        std::vector<FicheViande> pesees{pesee};
+        EXPECT_TRUE(Viandes::ajoute(pesees).ok());
+        EnregistrementSanitaire::Acte acte;
+        acte.date = QStringLiteral("10/02/2024");
+        acte.objet = QStringLiteral("Vaccination");
+        EXPECT_TRUE(
+            EnregistrementSanitaire::enregistre(acte, {{n, Ancien, 0, QStringLiteral("ROSA"), QStringLiteral("0001 Verraterie")}}, {})
+                .ajout.ok());
+        return n;
+    }
+    int nouvelle() { return entre(Ancien, QString(), {}, QStringLiteral("01/01/2024")); }
+
+    // The identification of animal n typed again on her edit card and saved with the mouse.
+    void corrige(int n, const QString& tape_, const QString& montre) {
+        Module1.NumFicheAnimal = int16_t(n);
+        Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
+        cons.afficher();
+        ASSERT_EQ(cons.MaskEdBoxIdent()->text(), Ancien);
+        cons.MaskEdBoxIdent()->vide();
+        tape(cons.MaskEdBoxIdent(), tape_);
+        ASSERT_EQ(cons.MaskEdBoxIdent()->text(), montre);
+        appuie(cons.Command1(1));
+        EXPECT_TRUE(repondeur.boites.isEmpty());
+        EXPECT_TRUE(attends([&cons] { return !cons.estChargee(); }));
+    }
+
+    // The lines of animal n's career.
+    QStringList carriere(int n) {
+        Module1.NumFicheAnimal = int16_t(n);
+        Carrieres& c = ouvre<Carrieres>();
+        QStringList lignes;
+        for (int r = 0; r < c.Grid1()->Rows(); ++r) lignes << c.Grid1()->TextMatrix(r, 0);
+        c.decharger();
+        return lignes;
+    }
+    static bool pesee(const QStringList& lignes, const QString& date) {
+        return std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) { return l.startsWith(QStringLiteral("  Pesée le ") + date); });
+    }
 };
+
+TEST_F(CorrectionDossier, DeuxAnimauxDuNumeroCorrigesChacunAvecLesSiens) {
+    ferme();
+    ASSERT_EQ(rosa(), 1);
+    ASSERT_EQ(nouvelle(), 2);
+    const QByteArray pesees = lit(Viande).left(2 * 824), acte = lit(QStringLiteral("\\Sanitaire\\Medic.fic"));
+
+    // NOUVELLE's number corrected: ROSA's weighing and act keep every byte.
+    corrige(2, QStringLiteral("fr12345202000077"), QStringLiteral("FR12345_2020_00077"));
+    EXPECT_EQ(lit(Viande).left(2 * 824), pesees);
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\Medic.fic")), acte);
+    EXPECT_EQ(fiche(Viande, 3, 824).mid(2, 20), QByteArray("FR12345_2020_00077  "));
+    EXPECT_EQ(fiche(Viande, 3, 824).mid(386, 10), QByteArray("01/01/2024"));
+    EXPECT_TRUE(pesee(carriere(1), QStringLiteral("01/02/2024")));
+    EXPECT_FALSE(pesee(carriere(2), QStringLiteral("01/02/2024")));
+}
+
+TEST_F(CorrectionDossier, RosaCorrigeeEmporteSaPeseeLaissantLaNouvelle) {
+    ferme();
+    ASSERT_EQ(rosa(), 1);
+    ASSERT_EQ(nouvelle(), 2);
+    const QByteArray saNaissance = fiche(Viande, 3, 824);
+    corrige(1, QStringLiteral("fr12345202000099"), Nouveau);
+    const QByteArray nouveau = Nouveau.toLatin1() + QByteArray(2, ' ');
+    EXPECT_EQ(fiche(Viande, 1, 824).mid(2, 20), nouveau);
+    EXPECT_EQ(fiche(Viande, 2, 824).mid(2, 20), nouveau);
+    EXPECT_EQ(fiche(Viande, 3, 824), saNaissance);
+    EXPECT_TRUE(pesee(carriere(1), QStringLiteral("01/02/2024")));
+    EXPECT_FALSE(pesee(carriere(2), QStringLiteral("01/02/2024")));
+}
+
+// ROSA deleted from the register, both questions answered "Oui"; a sow entered then under her
+// number finds none of her weighings, acts or reminders.
+TEST_F(CorrectionDossier, SupprimeeRienNePasseALaSuivante) {
+    ferme();
+    ASSERT_EQ(rosa(), 1);
+    auto* registre = static_cast<Identification*>(OuvreFenetre(Identification::nom()));
+    Grille* g = registre->Grid1();
+    int ligne = 0;
+    for (int l = 1; l < g->Rows() && !ligne; ++l)
+        if (g->TextMatrix(l, 0).trimmed() == u"1") ligne = l;
+    ASSERT_GT(ligne, 0);
+    g->setRow(ligne);
+    g->setCol(1);
+    registre->Grid1_DblClick();
+    repondOui();
+    repondOui();
+    registre->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotEffacer"))->trigger();
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    // Her weighing marked deleted, its number and figures kept.
+    EXPECT_EQ(fiche(Viande, 2, 824).left(24), QByteArray("\x02\x00", 2) + QByteArray("@@@").leftJustified(20, ' ') + QByteArray(2, '\0'));
+    EXPECT_EQ(fiche(Viande, 2, 824).mid(420, 3), QByteArray("210"));
+    EXPECT_EQ(fiche(QStringLiteral("\\Sanitaire\\Medic.fic"), 1, 788).mid(4, 20), QByteArray("@@@").leftJustified(20, ' '));
+    registre->decharger();
+
+    ASSERT_EQ(nouvelle(), 2);
+    const QStringList lignes = carriere(2);
+    EXPECT_FALSE(pesee(lignes, QStringLiteral("01/02/2024"))) << lignes.join(u'\n').toStdString();
+    EXPECT_FALSE(lignes.join(u'\n').contains(QStringLiteral("Vaccination"))) << lignes.join(u'\n').toStdString();
+    EXPECT_EQ(Viandes::historique(Ancien, 0).size(), 1u);
+}
 
 TEST_F(CorrectionDossier, SesRecordsSuiventLeNumeroCorrige) {
     ferme();

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "identification/SuppressionAnimal.h"
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
@@ -766,7 +766,7 @@ TEST_F(ReglesEntrees, DeuxAnimauxSousUneIdentification) {
     EXPECT_EQ(e1.Mouvement.texte(), QStringLiteral("E"));
 
     // Deleting the first one marks its own lot entry, not the second one's.
-    ASSERT_FALSE(SuppressionAnimal::supprime(1).cle.isEmpty());
+    ASSERT_FALSE(DossierAnimal::supprime(1).cle.isEmpty());
     EXPECT_TRUE(fiche(AnimLots, 1, 215, 215).mid(2).startsWith("@@@"));
     EXPECT_EQ(fiche(AnimLots, 2, 215, 215), entree2);
 }
@@ -819,7 +819,7 @@ TEST_F(ReglesEntrees, CarteDUnAnimalSupprime) {
     ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, charge));
     // Deleted meanwhile (elsewhere than from the register): the save is refused before any question,
     // nothing written, and the card closes.
-    ASSERT_FALSE(SuppressionAnimal::supprime(1).cle.isEmpty());
+    ASSERT_FALSE(DossierAnimal::supprime(1).cle.isEmpty());
     const QByteArray avant = lit(Identites) + lit(AnimLots) + lit(Viande) + lit(CourAnimal);
     cons.TextNb(2)->setText(QStringLiteral("Rosa"));
     cons.MaskEdBoxDate(3)->vide();

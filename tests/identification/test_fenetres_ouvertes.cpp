@@ -8,6 +8,7 @@
 #include "identification/Ident_Sorties.h"
 #include "identification/Ident_Sorties_Engr.h"
 #include "reproduction/Repro_Entrees_Cons.h"
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/EnregistrementRepro.h"
 #include "store/FicheLot.h"
@@ -110,7 +111,7 @@ TEST_F(FenetresOuvertes, LaFicheGardeCeQuUneAutreFenetreAEcrit) {
         ASSERT_TRUE(c.sauve(n, ident));
         const QByteArray apres = identite(n);
         ASSERT_NE(apres.mid(c.debut, c.taille), avant.mid(c.debut, c.taille));
-        const int entree = EnregistrementAnimal::entreesLotAnimal(n, ident).front();
+        const int entree = DossierAnimal::lit(n, *Animaux::vivant(n)).entrees.front();
         const QByteArray entreeAvant = fiche(AnimLots, entree, 215, 215);
 
         clique(carte.Command1(1));

@@ -7,7 +7,7 @@
 #include "identification/Genealogie.h"
 #include "identification/Ident_Entrees_Cons.h"
 #include "identification/Ident_Sorties.h"
-#include "identification/SuppressionAnimal.h"
+#include "store/DossierAnimal.h"
 #include "support/Coupures.h"
 #include "test_registre_troupeau.h"
 
@@ -216,6 +216,6 @@ TEST_F(Suppression, EcritureImpossibleDite) {
 TEST_F(Suppression, InterrompueLaisseLAnimalEntierOuSupprime) {
     // Killed or failed at any file operation, the deletion leaves the sow whole with her entries and
     // acts, or deleted with them; a failure is reported and changes nothing.
-    Coupures::verifie([] { return SuppressionAnimal::supprime(1).fichier.isEmpty(); });
+    Coupures::verifie([] { return DossierAnimal::supprime(1).ecriture.ok(); });
     EXPECT_EQ(numeros(ouvre()), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs}));
 }

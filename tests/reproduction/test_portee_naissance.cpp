@@ -2,6 +2,8 @@
 #include "test_portee_banc.h"
 
 #include "app/Agenda.h"
+#include "lists/PropAnimRepro.h"
+#include "ui/ChampMasque.h"
 #include "ui/ArbreGenealogique.h"
 #include "ui/Grille.h"
 
@@ -28,6 +30,26 @@ protected:
         return f;
     }
 };
+
+// The sire's card corrected in the boar list, as the farmer types it: the sheet then names him by
+// his new number and still finds his line on his card.
+TEST_F(NaissancePortee, VerratCorrigeDansSaListeGardeSaLignee) {
+    auto& liste = static_cast<PropAnimReproMales&>(*Banc::ouvre(QStringLiteral("PropAnimReproMâles")));
+    presseElement(liste.List0(), 0);
+    ASSERT_EQ(liste.MaskEdBoxIdent()->text(), Verrat);
+    liste.MaskEdBoxIdent()->vide();
+    tape(liste.MaskEdBoxIdent(), QStringLiteral("FR99999201000002"));
+    appuie(liste.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit(QStringLiteral("\\Sanitaire\\Repro.fic")).mid(200, 20), QByteArray("FR99999_2010_00002  "));
+    liste.decharger();
+
+    Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
+    EXPECT_EQ(combo(f, 2), QStringLiteral("FR99999_2010_00002"));
+    EXPECT_EQ(combo(f, 3), QStringLiteral("Hercule"));
+    EXPECT_EQ(combo(f, 8), QStringLiteral("VM1"));
+    EXPECT_EQ(combo(f, 26), QStringLiteral("VA3"));
+}
 
 TEST_F(NaissancePortee, FichePreRemplieEtTotaux) {
     Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());

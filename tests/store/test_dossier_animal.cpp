@@ -4,6 +4,7 @@
 // other animals stay theirs. The same for a litter.
 #include <gtest/gtest.h>
 
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/EnregistrementMiseBas.h"
 #include "store/EnregistrementRepro.h"
@@ -19,6 +20,7 @@
 #include "store/FicheReproducteur.h"
 #include "store/FicheViande.h"
 #include "store/Module1.h"
+#include "store/ReglesAnimaux.h"
 #include "support/Banc.h"
 #include "support/Coupures.h"
 #include "support/LimiteTaille.h"
@@ -313,9 +315,9 @@ TEST_F(DossierCorrige, LeSuivantDuNumeroNeTrouveRienDElle) {
 }
 
 TEST_F(DossierCorrige, AutreAnimalVivantDuNumero) {
-    // A sow entered under the same number while ROSA was there: what names the number without
-    // telling whose it is stays (the reminder typed for it, her entry plan); what ROSA's act and
-    // events made follows ROSA.
+    // A sow entered under the same number while ROSA was there, born 01/06/2022: what ROSA's act and
+    // events made follows ROSA, and so do the reminders naming the number dated before JUMELLE's
+    // birth; those dated from it on (the typed one, JUMELLE's plan) stay.
     const int autre = entre(animal(Ancien, 0, u"JUMELLE"_qs, u"01/06/2022"_qs));
     const int rappelsAvant = trouve(Ancien, 0).rappels;
     ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
@@ -327,7 +329,13 @@ TEST_F(DossierCorrige, AutreAnimalVivantDuNumero) {
     for (const auto& r : Agendas::litRappels())
         if (r.fiche.Animal.trimmed() == Nouveau) siens.push_back(r.fiche);
     ASSERT_FALSE(siens.empty());
-    for (const FicheAgenda& r : siens) EXPECT_GT(r.NumFicheSource, 0) << r.Objet.trimmed().toStdString();
+    for (const FicheAgenda& r : siens)
+        EXPECT_TRUE(r.NumFicheSource > 0 || CleDate(r.DateAgenda.texte()) < u"20220601"_qs) << r.Objet.trimmed().toStdString();
+    for (const auto& r : Agendas::litRappels()) {
+        if (r.fiche.Animal.trimmed() == Ancien) {
+            EXPECT_GE(CleDate(r.fiche.DateAgenda.texte()), u"20220601"_qs);
+        }
+    }
     EXPECT_EQ(trouve(Ancien, 0).rappels, rappelsAvant - int(siens.size()));
     EXPECT_EQ(trouve(Ancien, 0).pesees, (std::vector<int>{1, 2, 11}));
     EXPECT_EQ(genea(autre).NumIdentification.trimmed(), Ancien);
@@ -360,6 +368,260 @@ TEST_F(DossierCorrige, ToutOuRien) {
     EXPECT_GT(Coupures::verifie([] { return corrige(Rosa, Nouveau).ok(); }), 4);
     EXPECT_EQ(trouve(Nouveau, 0).pesees, (std::vector<int>{3, 7, 8}));
     EXPECT_EQ(trouve(Ancien, 0).pesees, (std::vector<int>{1, 2}));
+}
+
+// Two animals of one number: ROSA, weighed, treated, served, with a daughter; then NOUVELLE,
+// born 01/01/2024, entered under the same number without a name. Each one's records are hers alone,
+// whichever is corrected or deleted.
+class DeuxDuNumero : public Banc {
+protected:
+    static constexpr int Rosa = 1, Mimi = 2, Nouvelle = 3;
+    static inline const QString K77 = u"FR12345_2020_00077"_qs;
+
+    void SetUp() override {
+        Banc::SetUp();
+        premierDemarrage();
+        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        Module1.DateJour = u"15/03/2024"_qs;
+        auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
+        rosa.identite.Race = u"11 Large White"_qs;
+        ASSERT_EQ(entre(rosa), Rosa);                                           // lot entry 1, growth record 1
+        std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+        ASSERT_TRUE(Viandes::ajoute(p).ok());                                   // growth record 2
+        soigne(Rosa, u"Plaie"_qs, u"03/08/2023"_qs);                            // act 1
+        FicheMedic sansNumero{};                                                // act 2, written without her number
+        sansNumero.NumIdentification = Ancien;
+        sansNumero.Nom = u"ROSA"_qs;
+        sansNumero.DateIntervention = u"05/08/2023"_qs;
+        sansNumero.Objet = u"Boiterie"_qs;
+        ASSERT_TRUE(FichierCompteOps::ajoute(Medic::Actes, sansNumero).ok());
+        ASSERT_TRUE(EnregistrementRepro::enregistre(femelle(Rosa), evenement(Repros::Insemination, u"15/11/2023"_qs, 1)).ok());
+        auto mimi = animal(u"FR12345_2024_00001"_qs, 0, u"MIMI"_qs, u"24/01/2024"_qs);
+        FicheGenea g = EnregistrementAnimal::geneaVierge();
+        g.Mere = mere(Ancien, u"ROSA"_qs);
+        g.Mere.Race = u"11 Large White"_qs;
+        g.Pere = mere(Ancien, u"ROSA"_qs);  // a slot copying her with another breed keeps it
+        g.Pere.Race = u"Autre"_qs;
+        mimi.genea = g;
+        ASSERT_EQ(entre(mimi), Mimi);                                           // lot entry 2, growth record 3
+        std::vector<FicheAgenda> rappel(1, FicheAgenda{});
+        rappel[0].DateAgenda = u"20/03/2024"_qs;
+        rappel[0].Domaine = u"Identification"_qs;
+        rappel[0].Objet = u"Rappel vaccin"_qs;
+        rappel[0].Animal = Ancien;
+        ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
+    }
+
+    static int nouvelle() { return entre(animal(Ancien, 0, QString(), u"01/01/2024"_qs)); }
+
+    static ResultatAjout corrige(int n, const QString& ident) {
+        return EnregistrementAnimal::corrige(n, [ident](FicheIdentite& id) { id.NumIdentification = ident; });
+    }
+
+    // The numbers of the records of a file that differ between two states of the folder.
+    static std::vector<int> changes(const Coupures::Etat& avant, const Coupures::Etat& apres, const QString& fichier, int longueur) {
+        const QString chemin = QString(fichier).replace(u'\\', u'/').mid(1);
+        const QByteArray a = avant.count(chemin) ? avant.at(chemin) : QByteArray();
+        const QByteArray b = apres.count(chemin) ? apres.at(chemin) : QByteArray();
+        std::vector<int> r;
+        for (qsizetype k = 0; k * longueur < std::max(a.size(), b.size()); ++k)
+            if (a.mid(k * longueur, longueur) != b.mid(k * longueur, longueur)) r.push_back(int(k) + 1);
+        return r;
+    }
+    static std::vector<QString> fichiersChanges(const Coupures::Etat& avant, const Coupures::Etat& apres) {
+        std::vector<QString> r;
+        for (const auto& [f, octets] : apres)
+            if (!avant.count(f) || avant.at(f) != octets) r.push_back(f);
+        return r;
+    }
+};
+
+TEST_F(DeuxDuNumero, LaNouvelleCorrigeeNeTouchePasARosa) {
+    ASSERT_EQ(nouvelle(), Nouvelle);  // lot entry 3, growth record 4
+    const Coupures::Etat avant = Coupures::etat();
+    ASSERT_TRUE(corrige(Nouvelle, K77).ok());
+    const Coupures::Etat apres = Coupures::etat();
+    // Her four animal records, her entry, her birth record, the hand-over file, and her plan's
+    // reminders (dated from her birth on): nothing of ROSA's, MIMI's pedigree included.
+    for (const auto& [fichier, longueur] : std::vector<std::pair<QString, int>>{
+             {u"\\Identite\\Identites.fic"_qs, 1288}, {u"\\Identite\\Etat.fic"_qs, 246}, {u"\\Identite\\Généa.fic"_qs, 1804},
+             {u"\\Identite\\Sorties.fic"_qs, 657}})
+        EXPECT_EQ(changes(avant, apres, fichier, longueur), std::vector<int>{Nouvelle}) << fichier.toStdString();
+    EXPECT_EQ(changes(avant, apres, Lots::AnimLots.fichier, 215), std::vector<int>{3});
+    EXPECT_EQ(changes(avant, apres, Viandes::Pesees.fichier, 824), std::vector<int>{4});
+    for (const QString& f : fichiersChanges(avant, apres))
+        EXPECT_TRUE(f == u"Identite/Identites.fic" || f == u"Identite/Etat.fic" || f == u"Identite/Généa.fic" ||
+                    f == u"Identite/Sorties.fic" || f == u"Identite/AnimLots.fic" || f == u"Production/Viande.fic" ||
+                    f == u"Identite/CourAnimal.fic" || f == u"Agendas/Agenda.fic")
+            << f.toStdString();
+    for (int k : changes(avant, apres, Agendas::Rappels.fichier, 274)) {
+        FicheAgenda r{};
+        ASSERT_TRUE(Enregistrements::lit(Agendas::Rappels.fichier, k, r));
+        EXPECT_EQ(r.Animal.trimmed(), K77);
+        EXPECT_EQ(r.NumFicheSource, 0);
+        EXPECT_GE(CleDate(r.DateAgenda.texte()), u"20240101"_qs);
+    }
+    // ROSA keeps every record of hers under her number.
+    const Trouve rosa = trouve(Ancien, 0);
+    EXPECT_EQ(rosa.pesees, (std::vector<int>{1, 2}));
+    EXPECT_EQ(rosa.entrees, std::vector<int>{1});
+    EXPECT_EQ(rosa.actes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(rosa.evenements, std::vector<int>{1});
+    EXPECT_EQ(trouve(K77, 0).pesees, std::vector<int>{4});
+}
+
+TEST_F(DeuxDuNumero, RosaCorrigeeEmporteLesSiensEtRienDeLaNouvelle) {
+    ASSERT_EQ(nouvelle(), Nouvelle);
+    const Coupures::Etat avant = Coupures::etat();
+    ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
+    const Coupures::Etat apres = Coupures::etat();
+    // Her birth record and her weighing of 01/02/2024, her entry, both her acts (the one written
+    // without her number is dated before NOUVELLE's birth), her insemination.
+    const Trouve siens = trouve(Nouveau, 0);
+    EXPECT_EQ(siens.pesees, (std::vector<int>{1, 2}));
+    EXPECT_EQ(siens.entrees, std::vector<int>{1});
+    EXPECT_EQ(siens.actes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(siens.evenements, std::vector<int>{1});
+    // NOUVELLE's records keep every byte.
+    EXPECT_EQ(changes(avant, apres, Viandes::Pesees.fichier, 824), (std::vector<int>{1, 2}));
+    EXPECT_EQ(changes(avant, apres, Lots::AnimLots.fichier, 215), std::vector<int>{1});
+    for (const auto& [fichier, longueur] : std::vector<std::pair<QString, int>>{
+             {u"\\Identite\\Identites.fic"_qs, 1288}, {u"\\Identite\\Etat.fic"_qs, 246}, {u"\\Identite\\Sorties.fic"_qs, 657}})
+        EXPECT_EQ(changes(avant, apres, fichier, longueur), std::vector<int>{Rosa}) << fichier.toStdString();
+    EXPECT_EQ(changes(avant, apres, Animaux::Genea, 1804), (std::vector<int>{Rosa, Mimi}));
+    Trouve laNouvelle;
+    laNouvelle.pesees = {4};
+    laNouvelle.entrees = {3};
+    laNouvelle.rappels = trouve(Ancien, 0).rappels;
+    EXPECT_EQ(trouve(Ancien, 0), laNouvelle);
+    // The reminders left under the number are dated from NOUVELLE's birth on.
+    for (const auto& r : Agendas::litRappels()) {
+        if (r.fiche.Animal.trimmed() == Ancien) {
+            EXPECT_GE(CleDate(r.fiche.DateAgenda.texte()), u"20240101"_qs);
+        }
+    }
+}
+
+TEST_F(DeuxDuNumero, SaRaceSuitDansLesPedigrees) {
+    ASSERT_TRUE(EnregistrementAnimal::corrige(Rosa, [](FicheIdentite& id) { id.Race = u"44 Piétrain"_qs; }).ok());
+    EXPECT_EQ(genea(Mimi).Mere.Race.trimmed(), u"44 Piétrain"_qs);
+    EXPECT_EQ(genea(Mimi).Mere.NumIdentification.trimmed(), Ancien);
+    EXPECT_EQ(genea(Mimi).Pere.Race.trimmed(), u"Autre"_qs);
+    FicheSortie sortie{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Sorties, Rosa, sortie));
+    EXPECT_EQ(sortie.Race.trimmed(), u"44 Piétrain"_qs);
+}
+
+TEST_F(DeuxDuNumero, SupprimeeElleEmporteToutEtLaSuivanteNeTrouveRien) {
+    const Trouve avant = trouve(Ancien, 0);
+    ASSERT_EQ(avant.pesees, (std::vector<int>{1, 2}));
+    ASSERT_EQ(avant.actes, (std::vector<int>{1, 2}));
+    ASSERT_GT(avant.rappels, 2);
+    const DossierAnimal::Suppression r = DossierAnimal::supprime(Rosa);
+    ASSERT_TRUE(r.ecriture.ok());
+    EXPECT_EQ(r.cle, Ancien);
+    EXPECT_EQ(trouve(Ancien, 0), Trouve{});
+    // Her growth records keep their bytes but for the mark; her state record stays.
+    EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs).mid(824 + 2, 20), QByteArray("@@@").leftJustified(20, ' '));
+    FicheEtat etat{};
+    ASSERT_TRUE(Enregistrements::lit(Etats::Fichier, Rosa, etat));
+    EXPECT_EQ(etat.NumIdentification.trimmed(), Ancien);
+
+    // A sow entered under the number finds only her own: her birth record, her entry, her plan.
+    ASSERT_EQ(nouvelle(), Nouvelle);
+    Trouve siens;
+    siens.pesees = {4};
+    siens.entrees = {3};
+    siens.rappels = trouve(Ancien, 0).rappels;
+    EXPECT_EQ(trouve(Ancien, 0), siens);
+    for (const auto& rappel : Agendas::litRappels()) {
+        if (rappel.fiche.Animal.trimmed() == Ancien) {
+            EXPECT_EQ(rappel.fiche.NumFicheSource, 0);
+        }
+    }
+    EXPECT_EQ(Lactations::courante(Ancien), 0);
+    EXPECT_EQ(Viandes::historique(Ancien, 0).size(), 1u);
+}
+
+TEST_F(DeuxDuNumero, SuppressionToutOuRien) {
+    EXPECT_GT(Coupures::verifie([] { return DossierAnimal::supprime(Rosa).ecriture.ok(); }), 4);
+    EXPECT_EQ(trouve(Ancien, 0), Trouve{});
+}
+
+// A litter deleted, and its farrowing recorded again: the new litter takes the deleted one's number
+// and rank, and starts with none of its events, weighings or reminders.
+TEST_F(DossierCorrige, PorteeSupprimeeRefaiteRepartDeRien) {
+    ASSERT_FALSE(trouve(Portee, 1).portees.empty());
+    ASSERT_GT(trouve(Portee, 1).rappels, 0);
+    ASSERT_TRUE(DossierAnimal::supprime(LaPortee).ecriture.ok());
+    EXPECT_EQ(trouve(Portee, 1), Trouve{});
+
+    auto p = animal(Portee, 1, u"010/005/005/000/000/000"_qs, u"25/01/2024"_qs);
+    const auto f = femelle(Rosa);
+    const auto miseBas = evenement(Repros::MiseBas, u"25/01/2024"_qs, 1);
+    p.suite = [f, miseBas](Ecritures& e, int n) { return EnregistrementMiseBas::prepare(e, f, miseBas, n); };
+    const int refaite = entre(p);
+    ASSERT_GT(refaite, Mimi);
+    EXPECT_TRUE(Portees::evenements(Portee, 1).empty());
+    const Trouve t = trouve(Portee, 1);
+    ASSERT_EQ(t.pesees.size(), 1u);
+    EXPECT_TRUE(t.actes.empty());
+    EXPECT_EQ(t.entrees.size(), 1u);
+}
+
+// A boar's card corrected in the boar list: the services naming him and the pedigree slots naming
+// him by his old identification take the new one; while another live card carries the old one,
+// nothing is carried.
+TEST_F(DossierCorrige, CarteDeVerratCorrigee) {
+    const QString ancienVerrat = u"FR44444_2021_00044"_qs, nouveauVerrat = u"FR44444_2021_00045"_qs;
+    FicheReproducteur verrat{};
+    verrat.NumIdentification = ancienVerrat;
+    verrat.Race = u"Duroc"_qs;
+    ASSERT_TRUE(FichierCompteOps::ajoute(Reproducteurs::Verrats, verrat).ok());  // card 2
+    EnregistrementRepro::Evenement saillie = evenement(Repros::Saillie, u"15/11/2023"_qs, 2);
+    saillie.male = ancienVerrat;
+    saillie.raceMale = u"Duroc"_qs;
+    ASSERT_TRUE(EnregistrementRepro::enregistre(femelle(Rosa), saillie).ok());
+    const int service = FichierCompteOps::lisibles<FicheRepro>(Repros::Fichier);
+    FicheGenea g = genea(Mimi);
+    g.Pere = mere(ancienVerrat, QString());
+    g.Pere.Race = u"Duroc"_qs;
+    ASSERT_TRUE(Enregistrements::ecrit(Animaux::Genea, Mimi, g));
+
+    FicheReproducteur corrige = verrat;
+    corrige.NumFiche = 2;
+    corrige.NumIdentification = nouveauVerrat;
+    corrige.Race = u"Duroc NN"_qs;
+    auto enregistre = [&] {
+        FicheReproducteur avant{};
+        EXPECT_TRUE(Enregistrements::lit(Reproducteurs::Verrats.fichier, 2, avant));
+        Ecritures e;
+        DossierAnimal::reporteCarte(e, Reproducteurs::Verrats, 2, avant, corrige);
+        e.enregistrement(Reproducteurs::Verrats.fichier, 2, corrige);
+        return e.execute().ok();
+    };
+    {
+        // Another live card with the same identification: whose the services are cannot be told.
+        FicheReproducteur jumeau = verrat;
+        ASSERT_TRUE(FichierCompteOps::ajoute(Reproducteurs::Verrats, jumeau).ok());  // card 3
+        const QByteArray evenements = lit(u"\\Sanitaire\\Repro.fic"_qs), pedigrees = lit(u"\\Identite\\Généa.fic"_qs);
+        ASSERT_TRUE(enregistre());
+        EXPECT_EQ(lit(u"\\Sanitaire\\Repro.fic"_qs), evenements);
+        EXPECT_EQ(lit(u"\\Identite\\Généa.fic"_qs), pedigrees);
+        FicheReproducteur efface{};
+        efface.NumIdentification.marqueSupprime();
+        ASSERT_TRUE(Enregistrements::ecrit(Reproducteurs::Verrats.fichier, 3, efface));
+        ASSERT_TRUE(Enregistrements::ecrit(Reproducteurs::Verrats.fichier, 2, verrat));
+    }
+    ASSERT_TRUE(enregistre());
+    FicheRepro ev{};
+    ASSERT_TRUE(Enregistrements::lit(Repros::Fichier.fichier, service, ev));
+    EXPECT_EQ(ev.Male.trimmed(), nouveauVerrat);
+    EXPECT_EQ(ev.RaceMale.trimmed(), u"Duroc NN"_qs);
+    EXPECT_EQ(ev.NumIdentification.trimmed(), Ancien);
+    EXPECT_EQ(genea(Mimi).Pere.NumIdentification.trimmed(), nouveauVerrat);
+    EXPECT_EQ(genea(Mimi).Pere.Race.trimmed(), u"Duroc NN"_qs);
+    EXPECT_EQ(genea(Mimi).Mere.NumIdentification.trimmed(), Ancien);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // refused, naming the file that blocked, and writes nothing, even when its own completion succeeds.
 #include <gtest/gtest.h>
 
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/EnregistrementSanitaire.h"
 #include "store/Ecritures.h"
@@ -127,7 +128,7 @@ std::vector<Cas> cas() {
              // The deletion's reading of the entries, the birth sheet's check of the litter number,
              // the pedigree window's reading of the animal created last.
              ResultatAjout r;
-             if (EnregistrementAnimal::entreesLotAnimal(2, Lots::CleAnimal(u"BELLA"_qs, 4)).size() != 1) r.etat = ResultatAjout::Erreur;
+             if (const auto id = Animaux::vivant(2); !id || DossierAnimal::lit(2, *id).entrees.size() != 1) r.etat = ResultatAjout::Erreur;
              bool existe = false;
              AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
                  if (id && id->Bande == 4 && id->NumIdentification.trimmed() == u"BELLA") existe = true;
