@@ -115,6 +115,9 @@ struct Troupeau {
         const auto [d, f] = std::equal_range(triees.begin(), triees.end(), h);
         return f - d == 1;
     }
+    // The nearest animals before (`pas` -1) or after (1) animal m whose key no other animal
+    // carries, nearest first, a few at most.
+    std::vector<int> voisins(int m, int pas) const;
 };
 
 QString depart(const FicheIdentite& id) {
@@ -155,6 +158,13 @@ Troupeau troupeau(int n, const FicheIdentite& sienne, const Cle& cle) {
 // by one animal only.
 constexpr int Reperes = 8;
 
+std::vector<int> Troupeau::voisins(int m, int pas) const {
+    std::vector<int> r;
+    for (int b = m + pas; b >= 1 && size_t(b) < cles.size() && r.size() < Reperes; b += pas)
+        if (seule(b)) r.push_back(b);
+    return r;
+}
+
 // The records of her key in a file every animal's creation appends one record to, told apart.
 // `numeros` are the live records of the key, ascending; `premiers` give, for the keys of the animals
 // of `reperes`, the first record of theirs (of the form of a creation record) in the same file.
@@ -173,13 +183,10 @@ std::vector<size_t> siens(int n, const Troupeau& t, const std::vector<int>& nume
         for (size_t i = 0; i < numeros.size(); ++i) r.push_back(i);
         return r;
     }
+    // The first record of the nearest of those animals that has one: a bound of animal m's creation.
     auto repere = [&](int m, int pas) {
-        int trouves = 0;
-        for (int b = m + pas; b >= 1 && size_t(b) < t.cles.size() && trouves < Reperes; b += pas) {
-            if (!t.seule(b)) continue;
-            ++trouves;
+        for (int b : t.voisins(m, pas))
             if (const auto p = premiers.constFind(t.cles[size_t(b)]); p != premiers.constEnd()) return p.value();
-        }
         return pas < 0 ? 0 : INT_MAX;
     };
     // The index in `numeros` of each member's creation record, or none.
@@ -222,16 +229,9 @@ std::vector<size_t> siens(int n, const Troupeau& t, const std::vector<int>& nume
 QSet<uint64_t> clesReperes(const Troupeau& t) {
     QSet<uint64_t> r;
     if (t.membres.size() <= 1) return r;
-    for (const Membre& m : t.membres) {
-        for (int pas : {-1, 1}) {
-            int trouves = 0;
-            for (int b = m.numero + pas; b >= 1 && size_t(b) < t.cles.size() && trouves < Reperes; b += pas) {
-                if (!t.seule(b)) continue;
-                ++trouves;
-                r.insert(t.cles[size_t(b)]);
-            }
-        }
-    }
+    for (const Membre& m : t.membres)
+        for (int pas : {-1, 1})
+            for (int b : t.voisins(m.numero, pas)) r.insert(t.cles[size_t(b)]);
     return r;
 }
 

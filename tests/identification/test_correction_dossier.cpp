@@ -158,39 +158,15 @@ TEST_F(CorrectionDossier, SupprimeeRienNePasseALaSuivante) {
 
 TEST_F(CorrectionDossier, SesRecordsSuiventLeNumeroCorrige) {
     ferme();
-    const int rosa = entre(Ancien, QStringLiteral("ROSA"));
+    const int rosa = this->rosa();
     ASSERT_EQ(rosa, 1);
-    FicheViande pesee{};
-    pesee.NumIdentification = Ancien;
-    pesee.Nom = QStringLiteral("ROSA");
-    pesee.DatePesee = QStringLiteral("01/02/2024");
-    pesee.NbAnimaux = 1;
-    pesee.Poids = pesee.PoidsTotal = QStringLiteral("210");
-    pesee.Gmq = QStringLiteral("650");
-    std::vector<FicheViande> pesees{pesee};
-    ASSERT_TRUE(Viandes::ajoute(pesees).ok());  // record 2
-    EnregistrementSanitaire::Acte acte;
-    acte.date = QStringLiteral("10/02/2024");
-    acte.objet = QStringLiteral("Vaccination");
-    ASSERT_TRUE(EnregistrementSanitaire::enregistre(acte, {{rosa, Ancien, 0, QStringLiteral("ROSA"), QStringLiteral("0001 Verraterie")}}, {})
-                    .ajout.ok());
     const int mimi = entre(QStringLiteral("FR12345_2024_00001"), QStringLiteral("MIMI"), [&](EnregistrementAnimal::NouvelAnimal& a) {
         FicheGenea g = EnregistrementAnimal::geneaVierge();
         g.Mere.NumIdentification = Ancien;
         g.Mere.Nom = QStringLiteral("ROSA");
         a.genea = g;
     });
-
-    Module1.NumFicheAnimal = int16_t(rosa);
-    Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
-    cons.afficher();
-    ASSERT_EQ(cons.MaskEdBoxIdent()->text(), Ancien);
-    cons.MaskEdBoxIdent()->vide();
-    tape(cons.MaskEdBoxIdent(), QStringLiteral("fr12345202000099"));
-    ASSERT_EQ(cons.MaskEdBoxIdent()->text(), Nouveau);
-    appuie(cons.Command1(1));
-    EXPECT_TRUE(repondeur.boites.isEmpty());
-    EXPECT_TRUE(attends([&cons] { return !cons.estChargee(); }));
+    corrige(rosa, QStringLiteral("fr12345202000099"), Nouveau);
 
     const QByteArray nouveau = Nouveau.toLatin1() + QByteArray(2, ' ');
     EXPECT_EQ(fiche(Viande, 1, 824).mid(2, 20), nouveau);  // her birth record
@@ -201,15 +177,11 @@ TEST_F(CorrectionDossier, SesRecordsSuiventLeNumeroCorrige) {
     EXPECT_EQ(fiche(Genea, mimi, 1804).mid(66 + 62, 4), QByteArray("ROSA"));
 
     // Her career: her identity, her act and her weighing, all under her new number.
-    Module1.NumFicheAnimal = int16_t(rosa);
-    Carrieres& carriere = ouvre<Carrieres>();
-    QStringList lignes;
-    for (int r = 0; r < carriere.Grid1()->Rows(); ++r) lignes << carriere.Grid1()->TextMatrix(r, 0);
+    const QStringList lignes = carriere(rosa);
     EXPECT_EQ(lignes.value(1).mid(2, 18), Nouveau);
     EXPECT_TRUE(lignes.contains(QStringLiteral("  Vaccination") + QString(29, u' ') + QStringLiteral("    le 10/02/2024"))) << lignes.join(u'\n').toStdString();
     EXPECT_TRUE(lignes.contains(QStringLiteral("  PRODUCTION VIANDE"))) << lignes.join(u'\n').toStdString();
-    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const QString& l) { return l.startsWith(QStringLiteral("  Pesée le 01/02/2024")); }))
-        << lignes.join(u'\n').toStdString();
+    EXPECT_TRUE(pesee(lignes, QStringLiteral("01/02/2024"))) << lignes.join(u'\n').toStdString();
 }
 
 }  // namespace
