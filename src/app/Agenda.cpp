@@ -381,8 +381,15 @@ bool Agenda::premierDemarrageSiBesoin() {
     }
     // Its marker, then the flag, then both halves: a first run stopped part way is completed or told
     // at the next start.
-    Initialisation::PremierDemarrage();
-    return true;
+    const Initialisation::Echec echec = Initialisation::PremierDemarrage();
+    if (echec.vide()) return true;
+    // A folder that could not be built is not used: the start says where and why, and ends there (a
+    // farm sheet or list missing for that reason is no fault of its own). The next start makes the
+    // first run again, or tells the half that is still to be made.
+    Messages::boite(QStringLiteral("Initialisation impossible : ") + QDir::toNativeSeparators(Chemins::chemin(echec.dossier)) +
+                        (echec.raison.isEmpty() ? QString() : u'\r' + echec.raison),
+                    Messages::IconeCritique);
+    return false;
 }
 
 void Agenda::litFicheExploitation() {

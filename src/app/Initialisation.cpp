@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -127,11 +129,35 @@ struct Contenu {
     bool ecrit() const { return Fichiers::remplace(chemin, octets()); }
 };
 
-// Keeps the first failure of a run of steps; every step runs whatever the earlier ones gave.
+// Keeps the first failure of a run of steps, with its folder and the system's reason; every step
+// runs whatever the earlier ones gave. Each step is noted as soon as it ends, so the reason left in
+// errno is its own; it is cleared for the next step.
 struct PremierEchec {
     QString chemin;
-    void note(bool reussi, const QString& relatif) {
-        if (!reussi && chemin.isEmpty()) chemin = relatif;
+    QString dossier;
+    int erreur = 0;
+
+    PremierEchec() { errno = 0; }
+    // A step on a file, in its folder.
+    void note(bool reussi, const QString& relatif) { note(reussi, relatif, Fichiers::dossierDe(relatif)); }
+    // A step on a file or folder of `dans`.
+    void note(bool reussi, const QString& relatif, const QString& dans) {
+        if (!reussi && chemin.isEmpty()) {
+            chemin = relatif;
+            dossier = dans;
+            erreur = errno;
+        }
+        errno = 0;
+    }
+    // The first failure of another run of steps, when this one has none yet.
+    void reprend(const PremierEchec& autre) {
+        if (!chemin.isEmpty() || autre.chemin.isEmpty()) return;
+        chemin = autre.chemin;
+        dossier = autre.dossier;
+        erreur = autre.erreur;
+    }
+    Initialisation::Echec resultat() const {
+        return {chemin, dossier, erreur != 0 ? QString::fromLocal8Bit(std::strerror(erreur)) : QString()};
     }
 };
 
@@ -160,8 +186,8 @@ struct Dossier {
     std::vector<Contenu> fichiers;
 
     void ecrit(PremierEchec& echec) const {
-        echec.note(Fichiers::creeDossier(dossier), dossier);
-        if (!Fichiers::videDossier(dossier)) echec.note(false, fichierRestant(dossier));
+        echec.note(Fichiers::creeDossier(dossier), dossier, dossier);
+        if (!Fichiers::videDossier(dossier)) echec.note(false, fichierRestant(dossier), dossier);
         for (const Contenu& c : fichiers) echec.note(c.ecrit(), c.chemin);
     }
 };
@@ -386,8 +412,8 @@ void ecritPropositions(PremierEchec& echec) {
     // "\Propos\Paramètres" is not emptied: only its six files are replaced.
     const QString propos = QStringLiteral("\\Propos");
     const QString dossierParametres = QStringLiteral("\\Propos\\Paramètres");
-    echec.note(Fichiers::creeDossier(propos), propos);
-    echec.note(Fichiers::creeDossier(dossierParametres), dossierParametres);
+    echec.note(Fichiers::creeDossier(propos), propos, propos);
+    echec.note(Fichiers::creeDossier(dossierParametres), dossierParametres, dossierParametres);
     for (const Contenu& c : parametres()) echec.note(c.ecrit(), c.chemin);
     for (const Dossier& d : dossiersListes()) d.ecrit(echec);
 }
@@ -441,11 +467,14 @@ QString moitie(const QString& libelle, void (*ecrit)(PremierEchec&)) {
 }
 }  // namespace
 
-QString Initialisation::PremierDemarrage() {
-    if (const QString attente = Journal::termine(); !attente.isEmpty()) return attente;
+Initialisation::Echec Initialisation::PremierDemarrage() {
+    if (const QString attente = Journal::termine(); !attente.isEmpty()) return {attente, Fichiers::dossierDe(attente), QString()};
     PremierEchec echec;
     // The marker before the flag: from the flag on, a first run stopped part way is known as such.
     marque(echec, {MoitieEnregistrements, MoitiePropositions});
+    // Not even the marker could be written: the folder takes nothing (read-only, full), and is left
+    // as it was, the flag included, for the next start to try again.
+    if (!echec.chemin.isEmpty()) return echec.resultat();
     echec.note(FichierLigne::ecrit(Drapeau, {Valeur::N(1)}), Drapeau);
     PremierEchec enregistrements, propositions;
     ecritEnregistrements(enregistrements);
@@ -454,10 +483,10 @@ QString Initialisation::PremierDemarrage() {
     QStringList faites;
     if (enregistrements.chemin.isEmpty()) faites << MoitieEnregistrements;
     if (propositions.chemin.isEmpty()) faites << MoitiePropositions;
-    echec.note(enregistrements.chemin.isEmpty(), enregistrements.chemin);
-    echec.note(propositions.chemin.isEmpty(), propositions.chemin);
+    echec.reprend(enregistrements);
+    echec.reprend(propositions);
     marque(echec, {}, faites);
-    return echec.chemin;
+    return echec.resultat();
 }
 
 // Every step runs whatever the earlier ones gave: a step that fails is skipped and the next one

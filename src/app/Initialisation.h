@@ -16,9 +16,20 @@ inline const QString Drapeau = QStringLiteral("\\Init.fic");
 // that failed) stays named there for the next start.
 inline const QString Marque = QStringLiteral("\\Tramivo.reinitialisation");
 
+// What kept a first run from building the folder: the first file or folder that failed (relative
+// path, empty when everything was written), the folder where it failed (relative, empty for the
+// working folder itself) and the system's reason for it (empty when it gave none).
+struct Echec {
+    QString chemin;
+    QString dossier;
+    QString raison;
+    bool vide() const { return chemin.isEmpty(); }
+};
 // The first start of a working folder: the marker naming both halves, then the flag 1, then both
-// halves. A first run stopped anywhere thus leaves its marker, even before the flag.
-QString PremierDemarrage();
+// halves. A first run stopped anywhere thus leaves its marker, even before the flag. A folder where
+// the marker cannot be written (read-only, full) is left as it was, the flag included: nothing else
+// is tried.
+Echec PremierDemarrage();
 // The farm sheet emptied; "\Sanitaire", "\Identite", "\Production", "\Agendas" created, emptied of
 // their files and given their counter files and the empty hand-over file.
 QString InitialiseEnregistrements();

@@ -40,6 +40,18 @@ QList<ElementListe> Listes::litJusquAuNul(const QString& relatif) {
     return litJusqua(relatif, 1);
 }
 
+ResultatAjout Listes::prepareAjout(const QString& relatif, int tenus, int nombre) {
+    ResultatAjout r;
+    if (qint64(tenus) + nombre > MaxEnregistrements) {
+        r.etat = ResultatAjout::Complet;
+        r.fichier = relatif;
+        return r;
+    }
+    r.premier = tenus + 1;
+    r.dernier = tenus + nombre;
+    return r;
+}
+
 QByteArray Listes::octets(const QList<FicheProposition>& fiches) {
     QByteArray contenu;
     contenu.reserve(fiches.size() * FicheProposition::Longueur);

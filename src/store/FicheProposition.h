@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "store/FichierCompte.h"
 #include "store/Texte.h"
 
 #pragma pack(push, 1)
@@ -42,6 +43,10 @@ QList<ElementListe> lit(const QString& relatif);
 // The same up to the end of the file or the first record never written (its label begins with a
 // zero byte): a label beginning with a blank or a sign is an ordinary item.
 QList<ElementListe> litJusquAuNul(const QString& relatif);
+
+// Whether a list of `tenus` items can take `nombre` more: refused (Complet, `fichier` the list
+// file) when it would pass 32,767 items, as every record file: an item's number is 16-bit.
+ResultatAjout prepareAjout(const QString& relatif, int tenus, int nombre = 1);
 
 // The bytes of a list file: item i as record i + 1.
 QByteArray octets(const QList<FicheProposition>& fiches);

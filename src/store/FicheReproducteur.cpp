@@ -23,11 +23,12 @@ static_assert(offsetof(TeteReproducteur, Race) == offsetof(FicheReproducteur, Ra
 }  // namespace
 
 namespace {
-// The heads of the live cards 1 to the counter, in order, through one reused buffer (the file can
-// reach 67 MB); `chaque(numero, tete)` returns false to stop.
+// The heads of the live cards the readers take (FichierCompteOps::lisibles: 1 to the counter, or
+// every card the file holds when the counter is damaged), in order, through one reused buffer (the
+// file can reach 67 MB); `chaque(numero, tete)` returns false to stop.
 template <class F>
 void parcourtTetes(const FichierCompte& f, F chaque) {
-    const int n = Compteur::litOuZero(f.compteur);
+    const int n = FichierCompteOps::lisibles<TeteReproducteur>(f);
     if (n <= 0) return;
     FluxEnregistrements flux(f.fichier, TeteReproducteur::Longueur);
     for (int k = 1; k <= n; ++k) {
@@ -88,8 +89,7 @@ QString Reproducteurs::Cartes::numeroNational(int i) const {
 
 Reproducteurs::Cartes Reproducteurs::liste(const FichierCompte& f) {
     Cartes r;
-    const qint64 n = std::min<qint64>(Compteur::litOuZero(f.compteur), Fichiers::taille(f.fichier) / TeteReproducteur::Longueur + 1);
-    r.reserve(std::max<qint64>(n, 0));
+    r.reserve(FichierCompteOps::lisibles<TeteReproducteur>(f));
     const auto vue = [](const auto& membre) { return QByteArrayView(membre.octets, sizeof membre.octets); };
     parcourtTetes(f, [&](int k, const TeteReproducteur& t) {
         r.ajoute(k, vue(t.NumIdentification), vue(t.NumeroNational), vue(t.Race), vue(t.CodePays));

@@ -114,15 +114,16 @@ private:
     Dictionnaire races_, pays_;
 };
 
-// The live cards 1 to the counter, in record order; the file is streamed once.
+// The live cards the readers take (1 to the counter, or every card the file holds when the counter
+// is damaged: FichierCompteOps::lisibles), in record order; the file is streamed once.
 Cartes liste(const FichierCompte& f);
 
-// The live cards 1 to the counter, in record order, each handed over with its number; the file is
-// streamed in blocks through one buffer.
+// The same cards, each handed over whole with its number; the file is streamed in blocks through
+// one buffer.
 void parcours(const FichierCompte& f, const std::function<void(int numero, const FicheReproducteur& carte)>& chaque);
 
-// Whether a live card 1 to the counter carries that identification or that national number (each
-// trimmed, as `liste` gives them); the file is streamed, only the cards that may match decoded.
+// Whether one of those cards carries that identification or that national number (each trimmed, as
+// `liste` gives them); the file is streamed, only the cards that may match decoded.
 bool aCarte(const FichierCompte& f, const QString& identification, const QString& numeroNational);
 
 // Whether a live card of the list carries that identification number (both trimmed).

@@ -59,8 +59,10 @@ bool Fichiers::operation(Operation genre, const QString& relatif) {
     // Counted before it is made: a read that starts after the count was taken follows it.
     ++modifiees;
     const int n = essai.faites++;
-    if (essai.arret >= 0 && n >= essai.arret) return false;
-    if (n == essai.echec) return false;
+    if ((essai.arret >= 0 && n >= essai.arret) || n == essai.echec) {
+        errno = essai.erreur;
+        return false;
+    }
     if (essai.trace) essai.trace->push_back({genre, relatif});
     return true;
 }

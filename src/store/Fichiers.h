@@ -3,6 +3,7 @@
 // and closed at its end.
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -77,7 +78,8 @@ bool videDossier(const QString& relatif);
 // (`faites` counts them) and, when `trace` is set, listed there with their file (a folder's sync
 // with the folder). The one numbered `arret` is not made, nor any after it, as a kill would stop
 // them (each reports a failure and changes nothing); the one numbered `echec` fails, as a full disk
-// or a failed sync would. -1: none. Benchmarks make the journal's writes `sansJournal`, straight
+// or a failed sync would. -1: none. An operation refused so leaves `erreur` in errno, as the system
+// would give its reason. Benchmarks make the journal's writes `sansJournal`, straight
 // into the files, to measure what the journal costs.
 enum class Operation { Creation, Ecriture, Synchronisation, Renommage, SynchronisationDossier, Suppression };
 struct Trace {
@@ -91,6 +93,7 @@ struct Essai {
     int faites = 0;
     bool sansJournal = false;
     std::vector<Trace>* trace = nullptr;
+    int erreur = EIO;
     // Whether a kill stopped the operations.
     bool arrete() const { return arret >= 0 && faites > arret; }
 };

@@ -320,6 +320,12 @@ bool EditeurListe::enregistre() {
     }
 
     if (!edition()) {
+        // A list already at 32,767 items takes no more: the next one's number would wrap. What
+        // was typed stays in the fields.
+        if (!SignaleAjout(Listes::prepareAjout(m_.fichier, c_.liste->count()))) {
+            c_.libelle->setFocus();
+            return false;
+        }
         insere(selectionFaite && sel >= 0 ? sel : -1, texte, 0, code);
         selectionFaite = false;
         deselectionne();

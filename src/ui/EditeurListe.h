@@ -219,7 +219,8 @@ public:
     QList<FicheProposition> fiches() const;
 
     // EnregistreElementCode / EnregistreElementListe. True when the label passed the tests: an
-    // addition made, or a modification asked (whatever the answer).
+    // addition made, or a modification asked (whatever the answer). An addition to a list that
+    // holds 32,767 items is refused as a full file ("Fichier complet : enregistrement impossible").
     bool enregistre();
     // The modification of the item in the fields, after "Confirmation de la modification": on Yes
     // its text and code become these. Whatever the answer, the fields are emptied, the edit ends

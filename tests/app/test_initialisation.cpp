@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QMap>
 #include <QStringList>
+#include <QScopeGuard>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "app/Agenda.h"
 #include "app/Initialisation.h"
@@ -461,6 +465,43 @@ TEST_F(Initialisation_, PremierDemarrageInterrompuSurDesDonneesDemandeOuSignale)
         EXPECT_EQ(lit("\\Agendas\\CourAgenda.fic"), QByteArray("1\r\n"));
         repondeur.boites.clear();
     }
+}
+
+// A first start on a working folder that takes no file (read-only) says so, with the folder and the
+// system's reason, and ends there: nothing is made, "\Init.fic" still holds 0, and no other box
+// follows. Once the folder can be written, the next start makes the first run.
+TEST_F(Initialisation_, PremierDemarrageSurUnDossierEnLectureSeule) {
+    installation();
+    const auto avant = instantane();
+    const QStringList entrees = QDir(dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileDevice::Permissions droits = QFile::permissions(dossier());
+    {
+        // Read-only for the system; as root, which writes there all the same, every file operation
+        // is refused as the system refuses it.
+        ASSERT_TRUE(QFile::setPermissions(dossier(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto remet = qScopeGuard([&] {
+            Fichiers::essai = {};
+            QFile::setPermissions(dossier(), droits);
+        });
+        if (::geteuid() == 0) Fichiers::essai = {.arret = 0, .erreur = EACCES};
+        repondOK();
+        EXPECT_TRUE(demarre().demarrageEchoue());
+    }
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Initialisation impossible : ") + QDir::toNativeSeparators(dossier()) + u'\r' +
+                                             QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    EXPECT_EQ(instantane(), avant);
+    EXPECT_EQ(QDir(dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entrees);
+    EXPECT_EQ(lit("\\Init.fic"), QByteArray("0\r\n"));
+
+    repondeur.boites.clear();
+    Fenetres::detruireTout();
+    Verrou::rend();
+    EXPECT_FALSE(demarre().demarrageEchoue());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit("\\Init.fic"), QByteArray("1\r\n"));
+    EXPECT_EQ(lit("\\Identite\\CourIdentites.fic"), QByteArray("0\r\n"));
 }
 
 // A journal that cannot be removed (here a folder of that name) would refuse every save: the start

@@ -18,6 +18,7 @@
 #include "lists/PropAnimViande.h"
 #include "store/Chemins.h"
 #include "store/Module1.h"
+#include "support/Coupures.h"
 
 namespace {
 const QString Types = QStringLiteral("\\Propos\\Animaux\\Types.fic");
@@ -201,6 +202,52 @@ TEST_F(Editeur, FinDeListeEtFichierVide) {
     ASSERT_TRUE(f.decharger());
     EXPECT_TRUE(existe(Types));
     EXPECT_EQ(lit(Types), QByteArray());
+}
+
+// A list holds at most 32,767 items, as every record file (an item's number is 16-bit): at 32,766
+// one more is saved with the number 32,767; at 32,767 it is refused as a full file, what was typed
+// stays in the fields, and the closing leaves every file of the folder as it was. So in a list
+// window and in a window that holds a list among other controls (the aptitudes).
+TEST_F(Editeur, ListePleineRefuseUnElementDePlus) {
+    struct Cas {
+        QString fenetre, fichier;
+        QByteArray code;  // every item's, as the window writes it; empty: a label-only list
+    };
+    const Cas cas[] = {{QStringLiteral("PropAnimTypes"), Types, "07"},
+                       {QStringLiteral("PropAnimViande"), QStringLiteral("\\Propos\\Animaux\\PerfViande.fic"), ""}};
+    for (const Cas& c : cas) {
+        for (const int tenus : {32766, 32767}) {
+            SCOPED_TRACE(c.fenetre.toStdString() + " " + std::to_string(tenus));
+            QByteArray liste;
+            liste.reserve(tenus * 88);
+            for (int i = 1; i <= tenus; ++i) liste += enregistrement("Article " + QByteArray::number(i), c.code, i);
+            ecrit(c.fichier, liste);
+            const Coupures::Etat avant = Coupures::etat();
+            repondeur.boites.clear();
+
+            Fenetre* f = Banc::ouvre(c.fenetre);
+            ASSERT_NE(f, nullptr);
+            QListWidget* l = f->controle<QListWidget>(QStringLiteral("List1"));
+            ASSERT_EQ(l->count(), tenus);
+            tape(f->controle<QLineEdit>(QStringLiteral("Text1")), QStringLiteral("Verrats"));
+            if (!c.code.isEmpty()) tape(f->controle<QLineEdit>(QStringLiteral("Text2")), QString::fromLatin1(c.code));
+            if (tenus == 32767) repondOK();
+            clique(f->controle<QPushButton>(QStringLiteral("Command1")));
+            EXPECT_EQ(l->count(), 32767);
+            if (tenus == 32766) {
+                EXPECT_TRUE(repondeur.boites.isEmpty());
+                ASSERT_TRUE(f->decharger());
+                const QByteArray libelle = c.code.isEmpty() ? QByteArray("Verrats") : c.code + " Verrats";
+                EXPECT_EQ(lit(c.fichier), liste + enregistrement(libelle, c.code, 32767));
+                continue;
+            }
+            ASSERT_EQ(repondeur.boites.size(), 1);
+            derniereBoite(QStringLiteral("Fichier complet : enregistrement impossible"), Refus, Enregistrement);
+            EXPECT_EQ(f->controle<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("Verrats"));
+            ASSERT_TRUE(f->decharger());
+            EXPECT_TRUE(Coupures::etat() == avant);
+        }
+    }
 }
 
 TEST_F(Editeur, EcritureImpossibleGardeLaFenetreOuverte) {

@@ -14,6 +14,7 @@
 #include "lists/PropAnimRepro.h"
 #include "store/Journal.h"
 #include "store/Module1.h"
+#include "support/Coupures.h"
 #include "ui/ArbreGenealogique.h"
 #include "ui/ChampMasque.h"
 
@@ -161,6 +162,40 @@ TEST_F(Repro, CarteChangeeSurPlaceEtSupprimee) {
     EXPECT_EQ(f.arbre()->numero(0)->count(), 0);
     // No card picked: the delete key does nothing.
     touche(f.List0(), Qt::Key_Delete);
+}
+
+// A damaged counter (no number, negative, past the cards the file holds) hides no card: the list and
+// the pedigree tree show it, and it is changed in place; only a new card, which needs the counter,
+// is refused, and leaves every file as it was.
+TEST_F(Repro, CompteurEndommageCartesMontreesAjoutRefuse) {
+    for (const char* compteur : {"xyz\r\n", "-1\r\n", "4\r\n"}) {
+        SCOPED_TRACE(compteur);
+        ecrit(FemCour, compteur);
+        PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+        EXPECT_EQ(libelles(f.List0()), QStringList{QStringLiteral("MERE001_0000_AAAAA")});
+        ASSERT_EQ(f.arbre()->numero(0)->count(), 1);
+        EXPECT_EQ(f.arbre()->numero(0)->itemText(0), QStringLiteral("MERE001_0000_AAAAA"));
+
+        const Coupures::Etat avant = Coupures::etat();
+        f.MaskEdBoxIdent()->setFocus();
+        tape(f.MaskEdBoxIdent(), QStringLiteral("NOUVEAU"));
+        repondOK();
+        clique(f.Command1());
+        ASSERT_EQ(repondeur.boites.size(), 1);
+        EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Compteur illisible : \\Propos\\Animaux\\PropAnimReproFem.fic"));
+        EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+        EXPECT_TRUE(Coupures::etat() == avant);
+        EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("NOUVEAU___________"));
+        repondeur.boites.clear();
+
+        presseElement(f.List0(), 0);
+        f.Text()->setText(QStringLiteral("4"));
+        clique(f.Command1());
+        EXPECT_TRUE(repondeur.boites.isEmpty());
+        EXPECT_EQ(lit(FemFic).mid(327, 2), entier16(4));
+        EXPECT_EQ(lit(FemCour), QByteArray(compteur));
+        ASSERT_TRUE(f.decharger());
+    }
 }
 
 // A card rewritten by another save while it is shown: its save writes nothing, says so and shows

@@ -6,6 +6,7 @@
 #include "ui/ChampMasque.h"
 #include "ui/ArbreGenealogique.h"
 #include "ui/Grille.h"
+#include "support/Coupures.h"
 
 namespace {
 QString titre(Repro_Entrees& f, const QString& cadre) { return f.controle<QGroupBox>(cadre)->title(); }
@@ -296,6 +297,58 @@ TEST_F(NaissancePortee, RefusEtFermetureSansEnregistrement) {
     clique(h.Command1());
     EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("N° de portée déjà enregistré\rEnregistrement impossible"));
     EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourIdentites.fic")), QStringLiteral("2"));
+}
+
+// The breeding-female list's counter damaged (no number, negative, past the cards the file holds):
+// the farrowing of a sow who has her card saves whole and needs no counter, the card and the counter
+// left as they were; for a sow without a card, whose card would be appended, the save is refused
+// whole and every file of the folder stays as it was.
+TEST_F(NaissancePortee, CompteurDesCartesEndommage) {
+    const QString Cartes = QStringLiteral("\\Propos\\Animaux\\PropReproFem.fic");
+    const QString CompteurCartes = QStringLiteral("\\Propos\\Animaux\\PropAnimReproFem.fic");
+    // A card as a farrowing writes it: her name, her identification cut to 15 characters.
+    auto carte = [](const QString& nom, const QString& national) {
+        return Octets(2067, '\0').entier(0, 1).texte(2, nom, 40).texte(42, QStringLiteral("FR"), 2).texte(44, national, 15).b;
+    };
+    const Coupures::Etat installe = Coupures::etat();
+    for (const bool aSaCarte : {true, false}) {
+        for (const char* endommage : {"abc\r\n", "-1\r\n", "3\r\n"}) {
+            SCOPED_TRACE(std::string(aSaCarte ? "her card, " : "no card, ") + endommage);
+            Coupures::remet(installe);
+            const QByteArray cartes = aSaCarte ? carte(QStringLiteral("Bella"), QStringLiteral("FR12345_2009_00"))
+                                               : carte(QStringLiteral("Rosa"), QStringLiteral("FR55555_2010_00"));
+            ecrit(Cartes, cartes);
+            ecrit(CompteurCartes, endommage);
+            const Coupures::Etat avant = Coupures::etat();
+            repondeur.boites.clear();
+
+            Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
+            tape(f.TextNb(2), QStringLiteral("7"));
+            quitteChamp(f.TextNb(2));
+            tape(f.TextNb(3), QStringLiteral("5"));
+            quitteChamp(f.TextNb(3));
+            tape(f.TextNb(6), QStringLiteral("18"));
+            quitteChamp(f.TextNb(6));
+            if (!aSaCarte) repondOK();
+            clique(f.Command1());
+            if (aSaCarte) {
+                EXPECT_TRUE(repondeur.boites.isEmpty());
+                EXPECT_FALSE(f.estChargee());
+                EXPECT_EQ(compteur(QStringLiteral("\\Identite\\CourIdentites.fic")), QStringLiteral("2"));
+                EXPECT_EQ(compteur(QStringLiteral("\\Sanitaire\\CourRepro.fic")), QStringLiteral("2"));
+                EXPECT_EQ(fiche(QStringLiteral("\\Sanitaire\\Repro.fic"), 2, 652).mid(126, 2), entier16(9));
+                EXPECT_EQ(lit(Cartes), cartes);
+                EXPECT_EQ(lit(CompteurCartes), QByteArray(endommage));
+                continue;
+            }
+            ASSERT_EQ(repondeur.boites.size(), 1);
+            EXPECT_EQ(repondeur.boites[0].texte, QStringLiteral("Compteur illisible : \\Propos\\Animaux\\PropAnimReproFem.fic"));
+            EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+            EXPECT_TRUE(f.estChargee());
+            EXPECT_TRUE(Coupures::etat() == avant);
+            EXPECT_TRUE(f.decharger());
+        }
+    }
 }
 
 TEST_F(NaissancePortee, AjoutRapideDUnLot) {

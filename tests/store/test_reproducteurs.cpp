@@ -70,3 +70,44 @@ TEST_F(CartesReproducteurs, FichierAbsentOuCompteurNul) {
     ecrit(CompteurFemelles, "0\r\n");
     EXPECT_TRUE(Reproducteurs::liste(Reproducteurs::Femelles).vide());
 }
+
+// A damaged counter (no number, negative, or past the cards the file holds) hides no card: every
+// reader takes the cards the file holds, and only an append, which needs the counter, is refused,
+// writing nothing.
+TEST_F(CartesReproducteurs, CompteurEndommageLesCartesRestentLues) {
+    // Three cards, the second deleted, the last cut short after its members.
+    const QByteArray cartes = carte("ROSA", "FR", "FR12345_2009_00", "Large White") + carte("@@@", "FR", "", "") +
+                              carte("LILI", "BE", "BE777", "Duroc").left(1959);
+    for (const char* compteur : {"abc\r\n", "-1\r\n", "9\r\n"}) {
+        SCOPED_TRACE(compteur);
+        ecrit(Fichier, cartes);
+        ecrit(CompteurFemelles, compteur);
+
+        const Reproducteurs::Cartes c = Reproducteurs::liste(Reproducteurs::Femelles);
+        ASSERT_EQ(c.taille(), 2);
+        EXPECT_EQ(c.numero(0), 1);
+        EXPECT_EQ(c.identification(0), u"ROSA"_qs);
+        EXPECT_EQ(c.numero(1), 3);
+        EXPECT_EQ(c.identification(1), u"LILI"_qs);
+        EXPECT_EQ(c.race(1), u"Duroc"_qs);
+
+        std::vector<int> parcourues;
+        Reproducteurs::parcours(Reproducteurs::Femelles, [&](int n, const FicheReproducteur& f) {
+            parcourues.push_back(n);
+            EXPECT_EQ(f.NumFiche, 0);
+        });
+        EXPECT_EQ(parcourues, (std::vector<int>{1, 3}));
+        EXPECT_TRUE(Reproducteurs::aCarte(Reproducteurs::Femelles, u"LILI"_qs, u"x"_qs));
+        EXPECT_TRUE(Reproducteurs::aCarte(Reproducteurs::Femelles, u"x"_qs, u"FR12345_2009_00"_qs));
+        EXPECT_FALSE(Reproducteurs::aCarte(Reproducteurs::Femelles, u"@@@"_qs, u"x"_qs));
+        EXPECT_TRUE(Reproducteurs::aFiche(Reproducteurs::Femelles, u"  LILI"_qs));
+
+        FicheReproducteur nouvelle{};
+        nouvelle.NumIdentification = u"NOUVELLE"_qs;
+        const ResultatAjout r = FichierCompteOps::ajoute(Reproducteurs::Femelles, nouvelle);
+        EXPECT_EQ(r.etat, ResultatAjout::Illisible);
+        EXPECT_EQ(r.fichier, CompteurFemelles);
+        EXPECT_EQ(lit(Fichier), cartes);
+        EXPECT_EQ(lit(CompteurFemelles), QByteArray(compteur));
+    }
+}
