@@ -25,6 +25,7 @@
 #include "ui/Echecs.h"
 #include "ui/ListesChoix.h"
 #include "ui/MarqueSuppression.h"
+#include "ui/Twips.h"
 
 namespace {
 using Controles::indexe;
@@ -95,6 +96,8 @@ void PropAnimLots::construire() {
     for (size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
     tailleClient(9495, 3600);
     setFixedSize(size());
+    // Its designed place, below the windows it is opened from.
+    move(Twips::px(2145), Twips::px(5925));
 }
 
 void PropAnimLots::Form_Load() {

@@ -2,6 +2,9 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,22 +118,66 @@ QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r) {
 namespace {
 // The kit's text box. Where nothing owns the clipboard, X11 hands a paste data with no format at
 // all, and the toolkit's text box reads its first format unchecked: such data is not insertable.
+// A plain box stores its text in records: it keeps the code page's rule of every box, typed,
+// composed, pasted or dropped (ConventionsSaisie::texteMultiligne), its line breaks kept. A rich
+// box's text goes to a rich-text file, which holds every character.
 class BoiteTexte : public QTextEdit {
 public:
-    using QTextEdit::QTextEdit;
+    BoiteTexte(QWidget* parent, bool riche) : QTextEdit(parent), page_(!riche) {}
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override {
         return source && !source->formats().isEmpty() && QTextEdit::canInsertFromMimeData(source);
     }
+    // Every paste comes here: the keys', the menu's, the middle button's and a drop's.
     void insertFromMimeData(const QMimeData* source) override {
-        if (source && !source->formats().isEmpty()) QTextEdit::insertFromMimeData(source);
+        if (!source || source->formats().isEmpty()) return;
+        if (!regle()) return QTextEdit::insertFromMimeData(source);
+        const std::optional<QString> texte = ConventionsSaisie::texteMultiligne(source->text(), true);
+        if (!texte) return;
+        QMimeData admis;
+        admis.setText(*texte);
+        QTextEdit::insertFromMimeData(&admis);
     }
+    // A drop refused is not taken: what was dragged stays where it came from.
+    void dropEvent(QDropEvent* e) override {
+        if (regle() && canInsertFromMimeData(e->mimeData()) && !ConventionsSaisie::texteMultiligne(e->mimeData()->text(), true)) {
+            QDragLeaveEvent fin;
+            QTextEdit::dragLeaveEvent(&fin);
+            e->ignore();
+            return;
+        }
+        QTextEdit::dropEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString tape = e->text();
+        if (!regle() || tape.isEmpty() || e->matches(QKeySequence::Paste)) return QTextEdit::keyPressEvent(e);
+        const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(tape, false);
+        if (!admis) return e->accept();
+        if (*admis == tape) return QTextEdit::keyPressEvent(e);
+        // A tab typed: a blank in its place.
+        QKeyEvent autre(e->type(), Qt::Key_Space, e->modifiers(), *admis, e->isAutoRepeat(), e->count());
+        QTextEdit::keyPressEvent(&autre);
+        e->setAccepted(autre.isAccepted());
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        if (regle() && !e->commitString().isEmpty()) {
+            const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(e->commitString(), false);
+            e->setCommitString(admis.value_or(QString()), e->replacementStart(), e->replacementLength());
+        }
+        QTextEdit::inputMethodEvent(e);
+    }
+
+private:
+    // The code page's rule holds in a plain box the farmer can type in.
+    bool regle() const { return page_ && !isReadOnly(); }
+
+    const bool page_;
 };
 }  // namespace
 
 QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, bool riche) {
-    auto* t = place(new BoiteTexte(parent), nom, r);
+    auto* t = place(new BoiteTexte(parent, riche), nom, r);
     t->setAcceptRichText(riche);
     t->setTabChangesFocus(true);
     return t;

@@ -92,7 +92,9 @@ QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longue
 // The "+" button that opens a list for a quick add: 12-point bold.
 QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r);
 // A multi-line text box whose Tab moves to the next field: plain text unless `riche`. A paste of
-// data that has no format inserts nothing.
+// data that has no format inserts nothing. A plain box holds what the files can: a character their
+// code page lacks is refused, typed or pasted (a paste refused whole), with a beep; a tab becomes a
+// blank; its line breaks stay.
 QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, bool riche = false);
 // A box the user cannot type in, greyed.
 QLineEdit* grise(QLineEdit* t);

@@ -94,15 +94,29 @@ bool filtreNombre(Filtre filtre) {
     return false;
 }
 
-QString texteColle(const QString& texte) {
-    const QString net = texte.trimmed();
+QString texteColle(const QString& texte, bool lignes) {
+    const QString net = lignes ? texte : texte.trimmed();
     QString r;
     r.reserve(net.size());
     for (qsizetype i = 0; i < net.size(); ++i) {
         const char16_t c = net[i].unicode();
-        // A line end inside the text, CR LF as much as CR or LF alone, is one blank.
+        // A line end inside the text, CR LF as much as CR or LF alone, is one line break.
         if (c == u'\r' && i + 1 < net.size() && net[i + 1] == u'\n') continue;
-        r += c < 0x20 || (c >= 0x7F && c <= 0x9F) ? QChar(u' ') : QChar(c);
+        const bool saut = c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (saut) r += lignes ? QChar(u'\n') : QChar(u' ');
+        else r += c < 0x20 || (c >= 0x7F && c <= 0x9F) ? QChar(u' ') : QChar(c);
+    }
+    return r;
+}
+
+std::optional<QString> texteMultiligne(const QString& texte, bool colle) {
+    QString r = colle ? texteColle(texte, true) : texte;
+    for (QChar& c : r) {
+        if (c == u'\t') c = u' ';
+        else if (!CodePage::tient(c.unicode())) {
+            Messages::bip();
+            return std::nullopt;
+        }
     }
     return r;
 }

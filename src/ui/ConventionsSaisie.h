@@ -16,11 +16,13 @@
 // Every one-line box keeps two rules, with or without a filter of its own: a character that the
 // files' code page (Windows-1252) cannot hold is refused, typed or pasted, with a beep; a paste holds
 // no line break. The window kit gives them to every box it builds or finishes (`installeBase`);
-// `installe` adds a window's conventions to the same box.
+// `installe` adds a window's conventions to the same box. A multi-line box keeps the code page's
+// rule the same way, its line breaks kept (`texteMultiligne`).
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -124,10 +126,17 @@ QChar caractereAdmis(Filtre filtre, QChar c);
 // refused whole, never cut.
 bool filtreNombre(Filtre filtre);
 
-// A pasted text as the farmer meant it in a one-line box: the blanks around it and a final line end
-// dropped (a spreadsheet cell comes with one), each line break or other control character inside it
-// one blank.
-QString texteColle(const QString& texte);
+// A pasted text as the farmer meant it. In a one-line box: the blanks around it and a final line end
+// dropped (a spreadsheet cell comes with one), each line break (CR LF, CR or LF alone, a line or
+// paragraph separator) or other control character inside it one blank. In a multi-line box
+// (`lignes`), laid out as pasted: its blanks kept, each line break one line feed, each tab or other
+// control character one blank.
+QString texteColle(const QString& texte, bool lignes = false);
+
+// What a multi-line box takes of a text typed there (a key's, an input method's) or pasted (`colle`:
+// first through texteColle with its line breaks): each tab a blank; nothing at all, with a beep,
+// when the files' code page cannot hold one of its characters, as a one-line box refuses it.
+std::optional<QString> texteMultiligne(const QString& texte, bool colle);
 
 // Pastes a text at the caret of a one-line box (over its selection) as its keys would type it: the
 // text trimmed (texteColle), then each character through `regle` (a null character: refused) and the

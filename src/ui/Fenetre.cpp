@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,10 +106,38 @@ void Fenetre::afficher() {
     }
     if (!charge_) return;
     const bool montree = isVisible();
+    if (!montree) gardeALEcran();
     show();
     if (!montree) ImageFenetre::prepare(this);
     raise();
     activer();
+}
+
+namespace {
+// The margins the system draws around a window's inside (its title bar above): the window's own once
+// it has been shown, else those of another window of the program on screen, none before the first.
+QMargins margesCadre(const Fenetre* w) {
+    if (const QWindow* h = w->windowHandle(); h && !h->frameMargins().isNull()) return h->frameMargins();
+    for (const Fenetre* f : Fenetres::toutes())
+        if (f != w && f->isVisible() && f->windowHandle() && !f->windowHandle()->frameMargins().isNull())
+            return f->windowHandle()->frameMargins();
+    return {};
+}
+}  // namespace
+
+void Fenetre::gardeALEcran() {
+    // A window the system places, or one that fills the screen, is the system's to keep there.
+    if (!testAttribute(Qt::WA_Moved) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QScreen* ecran = screen();
+    if (!ecran) return;
+    const QRect dispo = ecran->availableGeometry();
+    const QSize cadre = size().grownBy(margesCadre(this));
+    // The frame's top left: moved in from the right and the bottom as far as it must, then never
+    // above or left of the screen.
+    const QPoint avant = pos();
+    const QPoint place(std::max(dispo.left(), std::min(avant.x(), dispo.right() + 1 - cadre.width())),
+                       std::max(dispo.top(), std::min(avant.y(), dispo.bottom() + 1 - cadre.height())));
+    if (place != avant) move(place);
 }
 
 namespace {

@@ -22,7 +22,9 @@ public:
     bool estChargee() const { return charge_; }
     // Load: builds the controls and runs Form_Load, once until the next unload.
     void charger();
-    // Show: loads if needed, shows and activates.
+    // Show: loads if needed, shows and activates. A window not yet shown opens with its whole frame
+    // on the screen: at its designed place where its build gave one (moved in as far as the screen
+    // needs, its title bar never above or left of the screen), else where the system puts a new window.
     void afficher();
     // The window that `afficher` is loading, null outside such a load: a window loaded to be shown
     // may start then what its first activation reads.
@@ -122,6 +124,8 @@ protected:
 private:
     friend class Fenetres;
     void discardControles();
+    // The designed place kept so that the whole frame is on the screen.
+    void gardeALEcran();
 
     bool charge_ = false;
     bool enDechargement_ = false;

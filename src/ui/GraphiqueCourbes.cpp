@@ -101,6 +101,10 @@ GraphiqueCourbes::GraphiqueCourbes(QWidget* parent) : QWidget(parent) {
         vue_ = texte;
     }
     vue_->setGeometry(rect());
+    // A chart is only looked at: it takes no keyboard focus, so that Tab passes over it to the next
+    // field, round the window and back (a chart view would keep Tab for its own items).
+    vue_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : vue_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
 }
 
 QChart* GraphiqueCourbes::chart() const { return courbes().chart ? courbes().chart(vue_) : nullptr; }

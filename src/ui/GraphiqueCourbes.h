@@ -2,7 +2,7 @@
 // The chart control of the growth windows: a line chart of several series over labelled points,
 // with legend texts, per-series colours and axis titles. The data are given whole, then drawn once.
 // The drawing is made by a library loaded at the first chart built; without it the control says in
-// its place why no chart is drawn.
+// its place why no chart is drawn. The chart takes no keyboard focus: Tab passes over it.
 #include <QColor>
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,10 @@
 // a group, a creation record, a deleted record, a blank weight, dates on and beyond both ends of
 // the default range (15/03/2025 to 14/03/2026).
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QTest>
+#include <QWidget>
 
 #include "growth/BandePesee.h"
 #include "growth/Viande.h"
@@ -96,6 +99,30 @@ protected:
         f += fichePesee(n, p);
         ecrit(u"\\Production\\Viande.fic"_qs, f);
         ecrit(u"\\Production\\CourViande.fic"_qs, QByteArray::number(n) + "\r\n");
+    }
+
+    // Tab pressed from the sheet's date box, key after key, as the farmer walks the sheet: the focus
+    // never stops in the chart, and comes back to the date box once round the sheet's fields, the
+    // save button and the history among them.
+    static void tourDeTabulation(Fenetre& f) {
+        QWidget* depart = f.findChild<QWidget*>(u"MaskEdBoxDate(0)"_qs);
+        QWidget* graphique = f.findChild<QWidget*>(u"Graph1"_qs);
+        ASSERT_NE(depart, nullptr);
+        ASSERT_NE(graphique, nullptr);
+        f.activer();
+        depart->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(attends([depart] { return depart->hasFocus(); }));
+        QStringList vus;
+        for (int i = 0; i < 40 && (i == 0 || QApplication::focusWidget() != depart); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            ASSERT_FALSE(w == graphique || graphique->isAncestorOf(w)) << "Tab " << i + 1 << " stops in the chart";
+            vus << w->objectName();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), depart) << vus.join(u' ').toStdString();
+        EXPECT_TRUE(vus.contains(u"Command1(0)"_qs));
+        EXPECT_TRUE(vus.contains(u"Grid1"_qs));
     }
 
     Viande& ouvreViande() {

@@ -403,3 +403,8 @@ TEST_F(PeseePortee, CeQueMontrentLesBoitesEstEnregistre) {
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs), avant);
     repondeur.bips = 0;
 }
+
+// Tab goes round the litter's sheet and back to its date box, passing over the chart.
+TEST_F(PeseePortee, LaTabulationFaitLeTourSansResterDansLeGraphique) {
+    tourDeTabulation(pesee());
+}

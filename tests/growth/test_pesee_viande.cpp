@@ -499,6 +499,12 @@ TEST_F(PeseeViande, LeGraphiqueRemonteLaDernierePeseeAssezAgee) {
     EXPECT_EQ(animal.valeurs, animaux);
 }
 
+// Tab goes round the sheet and back to its date box, passing over the chart.
+TEST_F(PeseeViande, LaTabulationFaitLeTourSansResterDansLeGraphique) {
+    Viande& v = ouvreViande();
+    tourDeTabulation(ouvreFeuille(v, u"LOT2026007"_qs));
+}
+
 TEST_F(PeseeViande, SansCourbeNiAgeNiNombreRienNeDiviseParZero) {
     // An entry of age 0 only: no reference, no deviation.
     ecrit(u"\\Propos\\Animaux\\CroissViande.fic"_qs, courbe({{u"000"_qs, u"1.4"_qs, 0}}));

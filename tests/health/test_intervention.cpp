@@ -533,8 +533,8 @@ TEST_F(Intervention, ConsultationASaPlace) {
     Module1.NumFicheMedic = 1;
     auto& c = ouvre<Sanitaire_Interventions_Cons>();
     ASSERT_TRUE(c.isVisible());
-    // Left 45, top 3930; a client area 3720 twips high; the grid at top 1800.
-    EXPECT_EQ(c.geometry().topLeft(), QPoint(3, 262));
+    // Left 45, top 3930 (the window's frame); a client area 3720 twips high; the grid at top 1800.
+    EXPECT_EQ(c.frameGeometry().topLeft(), QPoint(3, 262));
     EXPECT_EQ(c.centralWidget()->height(), 248);
     EXPECT_EQ(c.Grid1()->y(), 120);
 }

@@ -52,6 +52,26 @@ TEST(PremierPlan, MetPremierPlanGardeLaPlace) {
     EXPECT_EQ(MetPremierPlan(nullptr), 0);
 }
 
+// A window not shown yet keeps the place it has: the system places one given none, and one moved to
+// its place has its frame there.
+TEST(PremierPlan, MetPremierPlanLaisseLaPlaceDUneFenetreNonMontree) {
+    QWidget libre;
+    libre.resize(300, 200);
+    EXPECT_EQ(MetPremierPlan(&libre), 1);
+    EXPECT_FALSE(libre.testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(libre.size(), QSize(300, 200));
+
+    QWidget placee;
+    placee.resize(300, 200);
+    placee.move(60, 70);
+    EXPECT_EQ(MetPremierPlan(&placee), 1);
+    placee.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&placee));
+    EXPECT_EQ(placee.frameGeometry().topLeft(), QPoint(60, 70));
+    EXPECT_LT(placee.frameGeometry().top(), placee.geometry().top());
+    EXPECT_EQ(placee.size(), QSize(300, 200));
+}
+
 TEST(Horloge, FixeeEtLiberee) {
     const QDateTime moment(QDate(2004, 3, 5), QTime(23, 59, 59, 900));
     Horloge::fixe(moment);

@@ -1,8 +1,9 @@
 #pragma once
-// The ways a farmer pastes a text into a one-line box: Ctrl+V and Shift+Insert with the box in
-// focus, "Coller" in the box's pop-up menu, a text dropped on it, and the middle button where the
-// system has a selection (X11). Each puts the text on the clipboard (or in the dragged data, or the
-// selection) first.
+// The ways a farmer pastes a text into a box, one-line or multi-line: Ctrl+V and Shift+Insert with
+// the box in focus, "Coller" in the box's pop-up menu, a text dropped on it, and the middle button
+// where the system has a selection (X11). Each puts the text on the clipboard (or in the dragged
+// data, or the selection) first. A multi-line box takes the mouse's events on its viewport, after
+// its text.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextEdit>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@
 namespace Collages {
 struct Collage {
     const char* nom;
-    std::function<void(QLineEdit*, const QString&)> colle;
+    std::function<void(QWidget*, const QString&)> colle;
 };
 
 // The box that takes the paste: a one-line box, or the edit line of an editable list.
@@ -31,7 +33,18 @@ inline QLineEdit* ligne(QWidget* w) {
     return qobject_cast<QLineEdit*>(w);
 }
 
-inline void cle(QLineEdit* t, const QString& texte, Qt::Key touche, Qt::KeyboardModifiers m) {
+// Where the mouse acts on a box: a multi-line box's viewport, else the box itself.
+inline QWidget* surface(QWidget* t) {
+    if (auto* m = qobject_cast<QTextEdit*>(t)) return m->viewport();
+    return t;
+}
+// A point after the box's text: at the end of a one-line box, low in a multi-line box's viewport.
+inline QPoint apresLeTexte(QWidget* t) {
+    const QWidget* s = surface(t);
+    return s == t ? QPoint(t->width() - 4, t->height() / 2) : QPoint(s->width() - 4, s->height() - 4);
+}
+
+inline void cle(QWidget* t, const QString& texte, Qt::Key touche, Qt::KeyboardModifiers m) {
     PressePapiers::ecritTexte(texte);
     t->setFocus();
     // The key goes where the focus is: an editable list hands it to its edit line.
@@ -39,11 +52,12 @@ inline void cle(QLineEdit* t, const QString& texte, Qt::Key touche, Qt::Keyboard
     QTest::keyClick(cible, touche, m);
 }
 
-inline void menu(QLineEdit* t, const QString& texte) {
+inline void menu(QWidget* t, const QString& texte) {
     PressePapiers::ecritTexte(texte);
     t->setFocus();
-    QContextMenuEvent e(QContextMenuEvent::Mouse, t->rect().center(), t->mapToGlobal(t->rect().center()));
-    QApplication::sendEvent(t, &e);
+    QWidget* s = surface(t);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, s->rect().center(), s->mapToGlobal(s->rect().center()));
+    QApplication::sendEvent(s, &e);
     auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(m, nullptr);
     // The box's "Paste": the action that Ctrl+V names.
@@ -55,36 +69,36 @@ inline void menu(QLineEdit* t, const QString& texte) {
     m->close();
 }
 
-inline void depose(QLineEdit* t, const QString& texte) {
+inline void depose(QWidget* t, const QString& texte) {
     QMimeData donnees;
     donnees.setText(texte);
-    // Dropped after the box's text.
-    const QPoint fin(t->width() - 4, t->height() / 2);
+    QWidget* s = surface(t);
+    const QPoint fin = apresLeTexte(t);
     QDragEnterEvent entre(fin, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(t, &entre);
+    QApplication::sendEvent(s, &entre);
     QDragMoveEvent passe(fin, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(t, &passe);
+    QApplication::sendEvent(s, &passe);
     QDropEvent lache(fin, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(t, &lache);
+    QApplication::sendEvent(s, &lache);
 }
 
 // The middle button pastes the system's selection (X11) where it clicks: after the box's text.
-inline void milieu(QLineEdit* t, const QString& texte) {
+inline void milieu(QWidget* t, const QString& texte) {
     QGuiApplication::clipboard()->setText(texte, QClipboard::Selection);
     t->setFocus();
-    QTest::mouseClick(t, Qt::MiddleButton, {}, QPoint(t->width() - 4, t->height() / 2));
+    QTest::mouseClick(surface(t), Qt::MiddleButton, {}, apresLeTexte(t));
 }
 
 // Every way, the middle button where the system has a selection.
 inline const std::vector<Collage>& tous() {
     static const std::vector<Collage> c = [] {
         std::vector<Collage> v{
-            {"Ctrl+V", [](QLineEdit* t, const QString& x) { cle(t, x, Qt::Key_V, Qt::ControlModifier); }},
-            {"Maj+Inser", [](QLineEdit* t, const QString& x) { cle(t, x, Qt::Key_Insert, Qt::ShiftModifier); }},
-            {"menu", [](QLineEdit* t, const QString& x) { menu(t, x); }},
-            {"depot", [](QLineEdit* t, const QString& x) { depose(t, x); }},
+            {"Ctrl+V", [](QWidget* t, const QString& x) { cle(t, x, Qt::Key_V, Qt::ControlModifier); }},
+            {"Maj+Inser", [](QWidget* t, const QString& x) { cle(t, x, Qt::Key_Insert, Qt::ShiftModifier); }},
+            {"menu", [](QWidget* t, const QString& x) { menu(t, x); }},
+            {"depot", [](QWidget* t, const QString& x) { depose(t, x); }},
         };
-        if (PressePapiers::selectionPossible()) v.push_back({"milieu", [](QLineEdit* t, const QString& x) { milieu(t, x); }});
+        if (PressePapiers::selectionPossible()) v.push_back({"milieu", [](QWidget* t, const QString& x) { milieu(t, x); }});
         return v;
     }();
     return c;

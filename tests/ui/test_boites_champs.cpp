@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <string>
 
@@ -357,4 +358,85 @@ TEST_F(BoitesChamps, LesBoitesDUneFenetreFinieEtLesChampsMasques) {
     tape(libre, QStringLiteral("a→b"));
     EXPECT_EQ(libre->text(), QStringLiteral("ab__"));
     repondeur.bips = 0;
+}
+
+// A multi-line box holds what the files can: a character their code page lacks is refused, typed or
+// pasted (a paste refused whole), with a beep, as in a one-line box; a tab becomes a blank; a paste
+// keeps its line breaks and blanks. Every way of pasting.
+struct CasMultiligne {
+    const char* nom;
+    const char16_t* entre;
+    const char16_t* attendu;
+    int bips = 0;
+};
+
+TEST_F(BoitesChamps, UneBoiteMultiligneTientCeQueTiennentLesFichiers) {
+    QTextEdit* boite = Controles::boiteTexte(&hote, QStringLiteral("RichTextBox"), {120, 1560, 4800, 735});
+    boite->show();
+    const CasMultiligne tapes[] = {
+        {"code page", u"Truie de Lodz", u"Truie de Lodz"},
+        {"hors code page", u" → Ő", u"  ", 2},
+        {"tabulation", u"Vaccin\tOK", u"Vaccin OK"},
+        {"accents", u"Éçœ–’'-à", u"Éçœ–’'-à"},
+    };
+    for (const CasMultiligne& k : tapes) {
+        SCOPED_TRACE(k.nom);
+        boite->clear();
+        repondeur.bips = 0;
+        tape(boite, QString::fromUtf16(k.entre));
+        EXPECT_EQ(boite->toPlainText(), QString::fromUtf16(k.attendu));
+        EXPECT_EQ(repondeur.bips, k.bips);
+    }
+    // Enter starts a new line.
+    boite->clear();
+    tape(boite, u"Vaccin"_qs);
+    touche(boite, Qt::Key_Return);
+    tape(boite, u"OK"_qs);
+    EXPECT_EQ(boite->toPlainText(), u"Vaccin\nOK"_qs);
+    // Composed by an input method, the same.
+    boite->clear();
+    repondeur.bips = 0;
+    for (const char16_t* compose : {u"ê", u"→", u"a\tb"}) {
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromUtf16(compose));
+        QApplication::sendEvent(boite, &e);
+    }
+    EXPECT_EQ(boite->toPlainText(), u"êa b"_qs);
+    EXPECT_EQ(repondeur.bips, 1);
+
+    const CasMultiligne colles[] = {
+        {"hors code page", u"Truie de Łódź", u"", 1},
+        // Laid out as pasted: its blanks and line breaks kept.
+        {"tabulation et blancs autour", u" Vaccin\tOK ", u" Vaccin OK "},
+        {"lignes CR LF", u"Ligne 1\r\nLigne 2\r\n", u"Ligne 1\nLigne 2\n"},
+        {"lignes CR et LF", u"\na\rb\nc", u"\na\nb\nc"},
+        {"separateur de paragraphe", u"x\u2029y", u"x\ny"},
+        {"autre caractere de controle", u"a\u0007b", u"a b"},
+        {"accents", u"Éçœ–’'-à", u"Éçœ–’'-à"},
+    };
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        for (const CasMultiligne& k : colles) {
+            SCOPED_TRACE(k.nom);
+            boite->clear();
+            repondeur.bips = 0;
+            c.colle(boite, QString::fromUtf16(k.entre));
+            EXPECT_EQ(boite->toPlainText(), QString::fromUtf16(k.attendu));
+            EXPECT_EQ(repondeur.bips, k.bips);
+        }
+        // A paste refused whole leaves what the box held.
+        boite->setPlainText(u"Obs"_qs);
+        boite->moveCursor(QTextCursor::End);
+        c.colle(boite, u"Truie de Łódź"_qs);
+        EXPECT_EQ(boite->toPlainText(), u"Obs"_qs);
+    }
+    repondeur.bips = 0;
+
+    // A rich-text box keeps its text in a rich-text file, which holds every character.
+    QTextEdit* riche = Controles::boiteTexte(&hote, QStringLiteral("Texte"), {120, 2400, 4800, 735}, true);
+    riche->show();
+    tape(riche, u"Łódź"_qs);
+    Collages::tous().front().colle(riche, u" → Ő"_qs);
+    EXPECT_EQ(riche->toPlainText(), u"Łódź → Ő"_qs);
+    EXPECT_EQ(repondeur.bips, 0);
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStyleHints>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <optional>
 
 #include "platform/Messages.h"
 #include "support/Banc.h"
@@ -108,8 +111,54 @@ protected:
     }
 };
 
+// A window whose build gives it a designed place, or none.
+class EssaiPlace : public Essai {
+public:
+    static QString nom() { return QStringLiteral("EssaiPlace"); }
+    EssaiPlace() : Essai(nom()) {}
+    std::optional<QPoint> place;
+
+protected:
+    void construire() override {
+        Essai::construire();
+        if (place) move(*place);
+    }
+};
+
 class CycleDeVie : public Banc {};
 }  // namespace
+
+// A window opens with its whole frame on the screen: at its designed place where that holds it, moved
+// in as far as the screen needs where it does not, its title bar never above or left of the screen;
+// without a designed place, where the system puts a new window.
+TEST_F(CycleDeVie, LaFenetreOuvreEntiereALEcran) {
+    EssaiPlace& f = Fenetres::get<EssaiPlace>();
+    f.afficher();
+    EXPECT_FALSE(f.testAttribute(Qt::WA_Moved));
+    EXPECT_TRUE(f.decharger());
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* nom;
+        QPoint place;
+        std::optional<QPoint> attendue;  // none: against the right and bottom edges
+    } cas[] = {
+        {"a sa place", ecran.topLeft() + QPoint(40, 30), ecran.topLeft() + QPoint(40, 30)},
+        {"au-dessus et a gauche", ecran.topLeft() - QPoint(1, 20), ecran.topLeft()},
+        {"au-dela du bas a droite", ecran.bottomRight() - QPoint(50, 40), std::nullopt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        f.place = c.place;
+        f.afficher();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const QRect cadre = f.frameGeometry();
+        EXPECT_LT(cadre.top(), f.geometry().top());
+        EXPECT_TRUE(ecran.contains(cadre));
+        if (c.attendue) EXPECT_EQ(cadre.topLeft(), *c.attendue);
+        else EXPECT_EQ(cadre.bottomRight(), ecran.bottomRight());
+        EXPECT_TRUE(f.decharger());
+    }
+}
 
 // At the program's end a window is closed while still whole: the field it leaves signals it first.
 TEST_F(CycleDeVie, FinDuProgrammeAvecUnChampEnCours) {
