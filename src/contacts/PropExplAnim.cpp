@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHash>
+#include <QStringList>
 
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
@@ -66,31 +67,37 @@ void PropExplAnim::Form_Load() {
         g->setTextMatrix(r, 2, Conversions::Format(Conversions::Val(e.code), Decimales));
         lignesDe[e.libelle.trimmed()].append(r);
     }
+
+    // The animals on the farm: each record counts the animals it stands for in every row of its
+    // category (trimmed names compared exactly); a category no row holds (one a farrowing writes, or
+    // one since taken out of the list) counts in a row of its own, named as stored, with no
+    // coefficient.
+    QHash<QString, double> nombres;
+    AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
+        if (!id) return;
+        const int n = EffectifRestant(*id);
+        if (n > 0) nombres[id->Categorie.trimmed()] += n;
+    });
+    QStringList horsListe;
+    for (auto it = nombres.cbegin(); it != nombres.cend(); ++it)
+        if (!lignesDe.contains(it.key())) horsListe << it.key();
+    horsListe.sort();
+    for (const QString& categorie : horsListe) {
+        const int r = g->Rows();
+        g->setRows(r + 1);
+        g->setTextMatrix(r, 0, categorie);
+        lignesDe[categorie].append(r);
+    }
     const int total = g->Rows();
     g->setRows(total + 1);
     g->setTextMatrix(total, 0, QStringLiteral("TOTAL"));
     for (int r = 1; r <= total; ++r) g->setCellBackColor(r, 2, Gris);
-
-    // The animals on the farm: each record counts the animals it stands for in every row of its
-    // category (trimmed names compared exactly).
-    std::vector<double> nombres(size_t(total), 0);
-    std::vector<bool> comptes(size_t(total), false);
-    AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* id, const FicheGenea*, const FicheSortie*) {
-        if (!id) return;
-        const int n = EffectifRestant(*id);
-        if (n <= 0) return;
-        const auto it = lignesDe.constFind(id->Categorie.trimmed());
-        if (it == lignesDe.constEnd()) return;
-        for (int r : *it) {
-            nombres[size_t(r)] += n;
-            comptes[size_t(r)] = true;
-        }
-    });
+    for (auto it = nombres.cbegin(); it != nombres.cend(); ++it)
+        for (int r : lignesDe.value(it.key())) g->setTextMatrix(r, 1, Conversions::Format(it.value(), Entier));
 
     // Each row's total from the figures as shown, then the TOTAL row.
     double totalNombre = 0, totalPpe = 0;
     for (int r = 1; r < total; ++r) {
-        if (comptes[size_t(r)]) g->setTextMatrix(r, 1, Conversions::Format(nombres[size_t(r)], Entier));
         const double ppe = Conversions::Val(g->TextMatrix(r, 1)) * Conversions::Val(g->TextMatrix(r, 2));
         g->setTextMatrix(r, 3, Conversions::Format(ppe, Decimales));
         totalNombre += Conversions::Val(g->TextMatrix(r, 1));

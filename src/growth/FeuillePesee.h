@@ -148,9 +148,10 @@ private:
     // shown when the animal was born by then, its daily gain worked out only then.
     void poseAge(int jours);
     bool avantNaissance() const;
-    // The number of animals weighed on day `jour`: a group's or litter's head count that day, an
-    // individually identified animal alone (`id`, the one animal weighed). Left as the source gave
-    // it when the animal is not on the farm's records (no call then).
+    // The number of animals weighed on day `jour`: a group's or litter's head count that day, in
+    // three digits as the litter record shows its counts, an individually identified animal alone
+    // (`id`, the one animal weighed). Left as the source gave it when the animal is not on the
+    // farm's records (no call then).
     void poseNombre(const FicheIdentite& id, const QDate& jour);
 
     void chargeCourbe();

@@ -339,7 +339,7 @@ bool FeuillePesee::avantNaissance() const {
 
 void FeuillePesee::poseNombre(const FicheIdentite& id, const QDate& jour) {
     nombreAnimaux_ = id.Bande > 0 ? sature16(EffectifAuJour(id, jour)) : int16_t(1);
-    TextGris0(1)->setText(QString::number(nombreAnimaux_));
+    TextGris0(1)->setText(id.Bande > 0 ? Conversions::Format(nombreAnimaux_, QStringLiteral("000")) : QString::number(nombreAnimaux_));
 }
 
 void FeuillePesee::chargeCourbe() {

@@ -1,6 +1,7 @@
 // The head counts by lot and category ("Effectifs par Lots et Catégories"): for every lot, the
 // animals on the farm in each of six fixed categories (a group or litter counts the animals it
-// still has), a total per lot and a totals row; printed as the "Etat des Lots au" report.
+// still has), a total per lot of all its animals whatever their category, and a totals row; printed
+// as the "Etat des Lots au" report.
 #include <QGroupBox>
 #include <QHash>
 #include <algorithm>
@@ -23,7 +24,9 @@ const QString Titres[14] = {QString(), QStringLiteral("N° Lot"), QStringLiteral
                             QStringLiteral("< 8 kg"), QStringLiteral(">8 <25 kg"), QStringLiteral("Truies"), QStringLiteral("Truies + Portée"),
                             QStringLiteral("Verrats"), QString(), QString(), QString(), QStringLiteral("TOTAL"), QStringLiteral("Observation")};
 const int Largeurs[14] = {0, 1000, 2000, 1200, 1200, 1200, 1200, 1200, 1200, 0, 0, 0, 1200, 3400};
-using Comptes = std::array<long long, 6>;
+// The animals of a lot in each of the six categories, then all of them.
+using Comptes = std::array<long long, 7>;
+constexpr size_t Total = 6;
 }  // namespace
 
 class Mvts_Categ : public RegistreLots {
@@ -47,7 +50,9 @@ protected:
             g.setColWidth(c, Largeurs[c]);
             g.setTextMatrix(0, c, Titres[c]);
         }
-        // The animals present, counted once for all lots.
+        // The animals present, counted once for all lots: in their category's column, and in their
+        // lot's total whatever their category (a sow a farrowing wrote "Reproduction" counts there
+        // alone).
         QHash<QString, int> categorie;
         for (int i = 0; i < 6; ++i) categorie.insert(Categories[i], i);
         QHash<int, Comptes> parLot;
@@ -55,11 +60,11 @@ protected:
             if (!id) return;
             const int n = EffectifRestant(*id);
             if (n <= 0) return;
-            const auto c = categorie.constFind(id->Categorie.trimmed());
-            if (c == categorie.constEnd()) return;
             const int lot = Lots::NumeroLot(id->Lot.texte());
             if (lot <= 0) return;
-            parLot[lot][size_t(*c)] += n;
+            Comptes& c = parLot[lot];
+            c[Total] += n;
+            if (const auto k = categorie.constFind(id->Categorie.trimmed()); k != categorie.constEnd()) c[size_t(*k)] += n;
         });
         // The lots by descending label.
         std::vector<std::pair<QString, int>> lots;
@@ -78,23 +83,15 @@ protected:
                 g.setTextMatrix(ligne, 13, lot->Observation.trimmed());
             }
             const Comptes c = parLot.value(n);
-            long long total = 0;
-            for (int i = 0; i < 6; ++i) {
-                g.setTextMatrix(ligne, 3 + i, TexteCompte(c[size_t(i)]));
-                total += c[size_t(i)];
-                totaux[size_t(i)] += c[size_t(i)];
-            }
-            g.setTextMatrix(ligne, 12, TexteCompte(total));
+            for (int i = 0; i < 6; ++i) g.setTextMatrix(ligne, 3 + i, TexteCompte(c[size_t(i)]));
+            g.setTextMatrix(ligne, 12, TexteCompte(c[Total]));
+            for (size_t i = 0; i < c.size(); ++i) totaux[i] += c[i];
         }
         const int total = g.Rows();
         g.setRows(total + 1);
         g.setTextMatrix(total, 2, QStringLiteral("TOTAL"));
-        long long general = 0;
-        for (int i = 0; i < 6; ++i) {
-            g.setTextMatrix(total, 3 + i, TexteCompte(totaux[size_t(i)]));
-            general += totaux[size_t(i)];
-        }
-        g.setTextMatrix(total, 12, TexteCompte(general));
+        for (int i = 0; i < 6; ++i) g.setTextMatrix(total, 3 + i, TexteCompte(totaux[size_t(i)]));
+        g.setTextMatrix(total, 12, TexteCompte(totaux[Total]));
         for (int l = 1; l < g.Rows(); l += 2) g.setRowBackColor(l, GrilleTroupeau::Teinte());
     }
 

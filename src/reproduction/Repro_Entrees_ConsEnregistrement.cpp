@@ -70,6 +70,7 @@ FichePortee Repro_Entrees_Cons::evenement(Genre g, const Effectifs& apres, int m
             p.Categorie = Combo1(14)->currentText();
             p.Observation = texteEnregistre(RichTextBox(4));
             break;
+        case Genre::Sortie: break;  // an exit is recorded by its own card
     }
     return p;
 }
@@ -171,8 +172,7 @@ void Repro_Entrees_Cons::Command1_Click() {
                         : c.date == 4 ? Genre::Sevrage
                         : Frame(4)->title() == QStringLiteral("Adoption") ? Genre::Adoption
                                                                           : Genre::Retrait;
-        EnregistrementPortee::appliqueRegles(e, g, m, f,
-                                             g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, MaskEdBoxDate(2)->text()));
+        EnregistrementPortee::applique(e, g, m, f, g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, MaskEdBoxDate(2)->text()));
         if (!EnregistrementPortee::dansLimites(e)) break;
         s.ajouts.push_back(evenement(g, e, m, f));
     }
@@ -205,9 +205,10 @@ void Repro_Entrees_Cons::Command2_Click() {
             break;
         default: return;
     }
-    EnregistrementPortee::appliqueRegles(e, g, MalesEvenement, FemellesEvenement,
-                                         g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, DateEvenementChoisi), -1);
-    EnregistrementPortee::appliqueRegles(e, g, m, f, g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, date));
+    const EnregistrementPortee::Evenement ancien{g, MalesEvenement, FemellesEvenement,
+                                                g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, DateEvenementChoisi)};
+    const EnregistrementPortee::Evenement nouveau{g, m, f, g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, date)};
+    e = EnregistrementPortee::modifie(e, evenementLu_.NumIdentification.texte(), evenementLu_.Bande, numEvenement_, ancien, nouveau);
     EnregistrementPortee::Sauvegarde s;
     s.numReecrit = numEvenement_;
     s.reecrit = evenement(g, e, m, f);
@@ -225,9 +226,9 @@ void Repro_Entrees_Cons::Command3_Click() {
                     : EvenementChoisi == 3 ? Genre::Retrait
                     : EvenementChoisi == 4 ? Genre::Mort
                                            : Genre::Sevrage;
-    EnregistrementPortee::appliqueRegles(
-        e, g, MalesEvenement, FemellesEvenement,
-        g == Genre::Mort && EnregistrementPortee::mortPrecoce(MaskEdBoxDate(0)->text(), DateEvenementChoisi), -1);
+    const EnregistrementPortee::Evenement ancien{
+        g, MalesEvenement, FemellesEvenement, g == Genre::Mort && EnregistrementPortee::mortPrecoce(MaskEdBoxDate(0)->text(), DateEvenementChoisi)};
+    e = EnregistrementPortee::modifie(e, evenementLu_.NumIdentification.texte(), evenementLu_.Bande, numEvenement_, ancien, std::nullopt);
     EnregistrementPortee::Sauvegarde s;
     s.numSupprime = numEvenement_;
     enregistre(s, e);

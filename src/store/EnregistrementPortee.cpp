@@ -1,5 +1,6 @@
 #include "store/EnregistrementPortee.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "store/Conversions.h"
@@ -15,6 +16,7 @@ std::optional<Genre> genreDe(const QString& evenement) {
     if (nom == QStringLiteral("Adoption")) return Genre::Adoption;
     if (nom == QStringLiteral("Retrait")) return Genre::Retrait;
     if (nom == QStringLiteral("Sevrage")) return Genre::Sevrage;
+    if (nom == Portees::Sortie) return Genre::Sortie;
     return std::nullopt;
 }
 
@@ -29,40 +31,93 @@ void appliqueRegles(Effectifs& e, Genre g, int males, int femelles, bool precoce
     const qint64 m = qint64(males) * sens, f = qint64(femelles) * sens, t = m + f;
     using E = Effectifs;
     auto ajoute = [](int& x, qint64 d) { x = Conversions::Sature<int>(qint64(x) + d); };
+    // The living and the remaining: a death or removal takes them away, an adoption brings them.
+    auto vivants = [&](qint64 signe) {
+        ajoute(e[E::Vivants], signe * t);
+        ajoute(e[E::Males], signe * m);
+        ajoute(e[E::Femelles], signe * f);
+        ajoute(e[E::ResteMales], signe * m);
+        ajoute(e[E::ResteFemelles], signe * f);
+    };
     switch (g) {
         case Genre::Mort:
-            ajoute(e[E::Vivants], -t);
-            ajoute(e[E::Males], -m);
-            ajoute(e[E::Femelles], -f);
+            vivants(-1);
             ajoute(e[E::Morts], t);
             if (precoce) ajoute(e[E::MortsMoins48h], t);
-            ajoute(e[E::ASevrer], -t);
-            ajoute(e[E::ResteMales], -m);
-            ajoute(e[E::ResteFemelles], -f);
             break;
         case Genre::Adoption:
-            ajoute(e[E::Vivants], t);
-            ajoute(e[E::Males], m);
-            ajoute(e[E::Femelles], f);
-            ajoute(e[E::ASevrer], t);
+            vivants(1);
             ajoute(e[E::Adoptes], t);
-            ajoute(e[E::ResteMales], m);
-            ajoute(e[E::ResteFemelles], f);
             break;
         case Genre::Retrait:
-            ajoute(e[E::Vivants], -t);
-            ajoute(e[E::Males], -m);
-            ajoute(e[E::Femelles], -f);
+            vivants(-1);
             ajoute(e[E::Retires], t);
-            ajoute(e[E::ASevrer], -t);
+            break;
+        case Genre::Sevrage: ajoute(e[E::Sevres], t); break;
+        case Genre::Sortie:
+            ajoute(e[E::Sortis], t);
             ajoute(e[E::ResteMales], -m);
             ajoute(e[E::ResteFemelles], -f);
             break;
-        case Genre::Sevrage:
-            ajoute(e[E::Sevres], t);
-            ajoute(e[E::ASevrer], -t);
-            break;
     }
+}
+
+int aSevrerApres(int aSevrer, Genre g, int t) {
+    switch (g) {
+        case Genre::Adoption: return Conversions::Sature<int>(qint64(aSevrer) + t);
+        case Genre::Sevrage: return Conversions::Sature<int>(qint64(aSevrer) - t);
+        case Genre::Mort:
+        case Genre::Retrait:
+        case Genre::Sortie: return aSevrer > 0 ? aSevrer - std::clamp(t, 0, aSevrer) : aSevrer;
+    }
+    return aSevrer;
+}
+
+void applique(Effectifs& e, Genre g, int m, int f, bool precoce) {
+    appliqueRegles(e, g, m, f, precoce);
+    e[Effectifs::ASevrer] = aSevrerApres(e[Effectifs::ASevrer], g, Conversions::Sature<int>(qint64(m) + f));
+}
+
+std::optional<Evenement> evenementDe(const FichePortee& e) {
+    const auto genre = genreDe(e.Evenement.texte());
+    if (!genre) return std::nullopt;
+    auto nombre = [](float x) { return std::max(0, Conversions::Sature<int>(Conversions::Arrondi(x))); };
+    return Evenement{*genre, nombre(e.NbMales), nombre(e.NbFemelles), false};
+}
+
+std::vector<int> aSevrerRejoue(int depart, const std::vector<Evenement>& journal) {
+    std::vector<int> r{depart};
+    r.reserve(journal.size() + 1);
+    for (const Evenement& e : journal)
+        r.push_back(aSevrerApres(r.back(), e.genre, Conversions::Sature<int>(qint64(e.males) + e.femelles)));
+    return r;
+}
+
+int aSevrerAuDebut(const Effectifs& e, const std::vector<Evenement>& journal) {
+    Effectifs debut = e;
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) appliqueRegles(debut, it->genre, it->males, it->femelles, false, -1);
+    const qint64 n = qint64(debut[Effectifs::Vivants]) - std::max(0, debut[Effectifs::Sortis]) - std::max(0, debut[Effectifs::Sevres]);
+    return Conversions::Sature<int>(std::max<qint64>(0, n));
+}
+
+Effectifs modifie(const Effectifs& e, const QString& identification, int bande, int numero, const Evenement& ancien,
+                  const std::optional<Evenement>& nouveau) {
+    Effectifs r = e;
+    appliqueRegles(r, ancien.genre, ancien.males, ancien.femelles, ancien.precoce, -1);
+    if (nouveau) appliqueRegles(r, nouveau->genre, nouveau->males, nouveau->femelles, nouveau->precoce);
+    // The log as it is and as the change leaves it, replayed from the same start.
+    std::vector<Evenement> avant, apres;
+    for (const auto& [n, fiche] : Portees::evenements(identification, bande)) {
+        const auto ev = evenementDe(fiche);
+        if (!ev) continue;
+        avant.push_back(*ev);
+        if (n != numero) apres.push_back(*ev);
+        else if (nouveau) apres.push_back(*nouveau);
+    }
+    const int depart = aSevrerAuDebut(e, avant);
+    const qint64 ecart = qint64(aSevrerRejoue(depart, apres).back()) - aSevrerRejoue(depart, avant).back();
+    r[Effectifs::ASevrer] = Conversions::Sature<int>(r[Effectifs::ASevrer] + ecart);
+    return r;
 }
 
 bool dansLimites(const Effectifs& e) {

@@ -1,8 +1,9 @@
 #pragma once
-// The litter record's saves: the counter rules of its events (deaths, adoptions, removals,
-// weanings), applied when an event is added, undone and applied again when it is corrected, undone
-// when it is deleted; and the save that writes the events with the litter's identity record and the
-// hand-over file, all or nothing.
+// The litter's head counts and the litter record's saves: the counter rules of its events (deaths,
+// adoptions, removals, weanings, exits), applied when an event is added, undone and applied again
+// when it is corrected, undone when it is deleted, for every save that changes a litter's counts;
+// and the save that writes the events with the litter's identity record and the hand-over file, all
+// or nothing.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -15,19 +16,56 @@
 
 namespace EnregistrementPortee {
 
-enum class Genre { Mort, Adoption, Retrait, Sevrage };
+enum class Genre { Mort, Adoption, Retrait, Sevrage, Sortie };
 
-// The kind of a logged event by its name ("Mort", "Adoption", "Retrait", "Sevrage"); nothing for
-// an exit or any other name.
+// The kind of a logged event by its name ("Mort", "Adoption", "Retrait", "Sevrage", "Sortie");
+// nothing for any other name.
 std::optional<Genre> genreDe(const QString& evenement);
 
 // Whether a death on `mort` is early: less than 3 days from the birth, either way. Without a full
 // birth or death date it is not.
 bool mortPrecoce(const QString& naissance, const QString& mort);
 
-// The counter rules: an event of m males and f females changes the head counts (sens +1), or is
-// taken back out of them (sens -1). "Sortis" never moves here.
+// The counter rules but "A sevrer": an event of m males and f females changes the head counts
+// (sens +1), or is taken back out of them (sens -1), exactly. "Sortis" moves only by an exit.
 void appliqueRegles(Effectifs& e, Genre g, int m, int f, bool precoce, int sens = 1);
+
+// "A sevrer", the piglets still to wean, after an event of t piglets: an adoption adds them, a
+// weaning takes them away (below 0 when more are weaned than remain to wean, which the range check
+// refuses); a death, removal or exit takes them only while piglets remain to wean, never below 0,
+// so that one after the weaning lowers the remaining count alone.
+int aSevrerApres(int aSevrer, Genre g, int t);
+
+// A new event applied to the head counts: every counter by the rules, "A sevrer" as aSevrerApres.
+// Every save that adds an event to a litter counts it so.
+void applique(Effectifs& e, Genre g, int m, int f, bool precoce);
+
+// One event of a litter's log as the rules take it.
+struct Evenement {
+    Genre genre = Genre::Mort;
+    int males = 0, femelles = 0;
+    bool precoce = false;
+};
+
+// The event of a log record: its kind, its males and females rounded (below 0 counting 0); nothing
+// for a record of another kind.
+std::optional<Evenement> evenementDe(const FichePortee& e);
+
+// "A sevrer" replayed over a litter's log (its events in record order) from `depart`, the piglets to
+// wean before its first event: element 0 is `depart`, element k + 1 the piglets to wean after event k.
+std::vector<int> aSevrerRejoue(int depart, const std::vector<Evenement>& journal);
+
+// The piglets to wean before a litter's log began, for a litter whose counts are `e` after its log
+// `journal`: those alive then (every logged death, removal and adoption taken back) less those
+// already weaned or gone (the weanings and exits of the counts that the log does not hold).
+int aSevrerAuDebut(const Effectifs& e, const std::vector<Evenement>& journal);
+
+// The head counts `e` of a litter (those of `identification` and `bande`) once its logged event
+// `numero` (`ancien`) is taken back out and, for a correction, `nouveau` put in its place: every
+// counter by the rules; "A sevrer" moved by what the change does to it replayed over the litter's
+// log, so that a death after the weaning, taken back, leaves no piglet to wean.
+Effectifs modifie(const Effectifs& e, const QString& identification, int bande, int numero, const Evenement& ancien,
+                  const std::optional<Evenement>& nouveau);
 
 // The largest head count the stored counts hold: three digits.
 inline constexpr int EffectifMaximum = 999;

@@ -5,6 +5,7 @@
 
 #include "store/Conversions.h"
 #include "store/Ecritures.h"
+#include "store/EnregistrementPortee.h"
 #include "store/Journal.h"
 #include "store/Module1.h"
 #include "store/ReglesAnimaux.h"
@@ -78,11 +79,11 @@ FichePortee evenementDe(const FicheIdentite& id, const Effectifs& apres, const S
     return e;
 }
 
+using EnregistrementPortee::Genre;
+
 // The counts after m males and f females leave.
 Effectifs apresSortie(Effectifs e, int m, int f) {
-    e[Effectifs::Sortis] += m + f;
-    e[Effectifs::ResteMales] -= m;
-    e[Effectifs::ResteFemelles] -= f;
+    EnregistrementPortee::applique(e, Genre::Sortie, m, f, false);
     return e;
 }
 
@@ -92,11 +93,14 @@ int16_t ageDuJour(const FicheIdentite& id) {
     return static_cast<int16_t>(std::min(jours.value_or(0), int(INT16_MAX)));
 }
 
-// Counts m males and f females leaving changed for an event's or a litter's counts; false, nothing
-// changed, when a remaining or exited count the change lowers would fall below 0.
-bool decale(Effectifs& e, int m, int f) {
-    const Effectifs d = apresSortie(e, m, f);
-    for (int k : {Effectifs::Sortis, Effectifs::ResteMales, Effectifs::ResteFemelles})
+// Counts m males and f females leaving changed for an event's or a litter's counts, and the piglets
+// to wean by `aSevrer`; false, nothing changed, when a remaining, exited or to-wean count the change
+// lowers would fall below 0.
+bool decale(Effectifs& e, int m, int f, int aSevrer) {
+    Effectifs d = e;
+    EnregistrementPortee::appliqueRegles(d, Genre::Sortie, m, f, false);
+    d[Effectifs::ASevrer] = Conversions::Sature<int>(qint64(d[Effectifs::ASevrer]) + aSevrer);
+    for (int k : {Effectifs::Sortis, Effectifs::ResteMales, Effectifs::ResteFemelles, Effectifs::ASevrer})
         if (d[k] < 0 && d[k] < e[k]) return false;
     e = d;
     return true;
@@ -276,29 +280,51 @@ Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charge
     const QString ident = id.NumIdentification.texte();
     const auto derniere = Portees::dernier(ident, id.Bande, Portees::Sortie);
     const bool laDerniere = derniere && derniere->numero == numero;
-    id.Effectifs = apresSortie(e, m, f).texte();
 
-    // The correction: the animals leaving now less those the event held.
-    const int dm = m - std::max(0, entier(ancien->NbMales)), df = f - std::max(0, entier(ancien->NbFemelles));
-    // The event keeps its number, its age and its category, and its counts change by the correction:
-    // they still tell the litter after it. An older exit keeps its own type.
-    Effectifs comptes = Effectifs::depuis(*ancien);
-    if (!decale(comptes, dm, df)) return echec(Resultat::Depassement);
-    FichePortee ev = evenementDe(id, comptes, s);
-    ev.NumFiche = static_cast<int16_t>(numero);
-    ev.AgeJours = ancien->AgeJours;
-    ev.Categorie = ancien->Categorie.texte();
-    if (!laDerniere) std::memcpy(ev.Type.octets, ancien->Type.octets, sizeof ev.Type.octets);
-    ecritures.enregistrement(Portees::Fichier.fichier, numero, ev);
-    // Every later event of the litter changes by the same amounts.
-    if (dm != 0 || df != 0)
-        for (auto& suivant : Portees::evenements(ident, id.Bande)) {
-            if (suivant.numero <= numero) continue;
-            Effectifs c = Effectifs::depuis(suivant.fiche);
-            if (!decale(c, dm, df)) return echec(Resultat::Depassement);
-            c.poste(suivant.fiche);
-            ecritures.enregistrement(Portees::Fichier.fichier, suivant.numero, suivant.fiche);
+    // The piglets to wean after each event, replayed over the log as it is and as corrected: each
+    // event's count moves by the difference (the exit moved before the weaning takes piglets to wean,
+    // one after it none).
+    auto evenements = Portees::evenements(ident, id.Bande);
+    std::vector<EnregistrementPortee::Evenement> journal, corrige;
+    for (const auto& [numeroLu, fiche] : evenements)
+        if (const auto ev = EnregistrementPortee::evenementDe(fiche)) {
+            journal.push_back(*ev);
+            corrige.push_back(numeroLu == numero ? EnregistrementPortee::Evenement{Genre::Sortie, m, f, false} : *ev);
         }
+    const int depart = EnregistrementPortee::aSevrerAuDebut(Effectifs::depuis(id.Effectifs.texte()), journal);
+    const std::vector<int> tel = EnregistrementPortee::aSevrerRejoue(depart, journal),
+                           corriges = EnregistrementPortee::aSevrerRejoue(depart, corrige);
+    auto ecartApres = [&](size_t k) { return Conversions::Sature<int>(qint64(corriges[k]) - tel[k]); };
+
+    // The litter: the exit taken back, the corrected one made.
+    Effectifs totaux = e;
+    EnregistrementPortee::appliqueRegles(totaux, Genre::Sortie, m, f, false);
+    totaux[Effectifs::ASevrer] = Conversions::Sature<int>(qint64(totaux[Effectifs::ASevrer]) + ecartApres(journal.size()));
+    if (totaux[Effectifs::ASevrer] < 0 && totaux[Effectifs::ASevrer] < e[Effectifs::ASevrer]) return echec(Resultat::Depassement);
+    id.Effectifs = totaux.texte();
+
+    // The correction: the animals leaving now less those the event held. The event and every later
+    // one keep their number, age and category, and their counts change by the correction: they still
+    // tell the litter after them. An older exit keeps its own type.
+    const int dm = m - std::max(0, entier(ancien->NbMales)), df = f - std::max(0, entier(ancien->NbFemelles));
+    size_t k = 0;  // the events of the replay up to the one met
+    for (auto& [numeroLu, fiche] : evenements) {
+        if (EnregistrementPortee::evenementDe(fiche)) ++k;
+        if (numeroLu < numero || (numeroLu > numero && dm == 0 && df == 0)) continue;
+        Effectifs c = Effectifs::depuis(fiche);
+        if (!decale(c, dm, df, ecartApres(k))) return echec(Resultat::Depassement);
+        if (numeroLu > numero) {
+            c.poste(fiche);
+            ecritures.enregistrement(Portees::Fichier.fichier, numeroLu, fiche);
+            continue;
+        }
+        FichePortee ev = evenementDe(id, c, s);
+        ev.NumFiche = static_cast<int16_t>(numero);
+        ev.AgeJours = ancien->AgeJours;
+        ev.Categorie = ancien->Categorie.texte();
+        if (!laDerniere) std::memcpy(ev.Type.octets, ancien->Type.octets, sizeof ev.Type.octets);
+        ecritures.enregistrement(Portees::Fichier.fichier, numero, ev);
+    }
 
     if (laDerniere) ecritAnimal(ecritures, n, commeIlEst(s, id), id);
     else ecritures.enregistrement(Animaux::Identites.fichier, n, id);

@@ -32,17 +32,11 @@ int EffectifAuJour(const FicheIdentite& identite, const QDate& jour) {
         return n;
     for (const auto& [numero, e] : Portees::evenements(identite.NumIdentification.texte(), identite.Bande)) {
         const auto date = LitDateStockee(e.DateEvenement.texte());
-        if (!date || *date <= jour) continue;
-        const int m = std::max(0, Conversions::Sature<int>(Conversions::Arrondi(e.NbMales)));
-        const int f = std::max(0, Conversions::Sature<int>(Conversions::Arrondi(e.NbFemelles)));
+        const auto ev = EnregistrementPortee::evenementDe(e);
+        if (!date || *date <= jour || !ev) continue;
         // What the event changed in the remaining males and females, taken back.
         Effectifs avant;
-        if (e.Evenement.trimmed() == Portees::Sortie) {
-            avant[Effectifs::ResteMales] = m;
-            avant[Effectifs::ResteFemelles] = f;
-        } else if (const auto genre = EnregistrementPortee::genreDe(e.Evenement.texte())) {
-            EnregistrementPortee::appliqueRegles(avant, *genre, m, f, false, -1);
-        }
+        EnregistrementPortee::appliqueRegles(avant, ev->genre, ev->males, ev->femelles, false, -1);
         n = Conversions::Sature<int>(qint64(n) + avant[Effectifs::ResteMales] + avant[Effectifs::ResteFemelles]);
     }
     return std::max(0, n);

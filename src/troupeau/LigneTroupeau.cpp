@@ -97,12 +97,6 @@ ChampsAnimal ChampsAnimal::depuis(const FicheIdentite& i, const FicheGenea& g, c
     c[PereNumero] = net(g.Pere.NumIdentification);
     c[PereNom] = net(g.Pere.Nom);
     c[PereRace] = net(g.Pere.Race);
-    {
-        // All ten characters as stored (a member never written shows nothing).
-        int fin = int(sizeof i.NbAnimaux.octets);
-        while (fin > 0 && i.NbAnimaux.octets[fin - 1] == 0) --fin;
-        c[NbAnimaux] = QByteArrayView(i.NbAnimaux.octets, fin);
-    }
     c[Lot] = net(i.Lot);
     c[Localisation] = net(i.Localisation);
     c[SiteBatiment] = net(i.SiteBatiment);
@@ -127,6 +121,7 @@ ChampsAnimal ChampsAnimal::depuis(const FicheIdentite& i, const FicheGenea& g, c
     a.destination = i.Destination;
     a.destinationBis = i.DestinationBis;
     a.notifie = i.Notification >= 1;
+    a.effectif = EffectifRestant(i);
     return a;
 }
 
@@ -157,7 +152,7 @@ QByteArrayView AgesTroupeau::age(QByteArrayView naissance) {
 void LigneTroupeau(ModeleGrille& m, int ligne, const ChampsAnimal& a, const OptionsLigneTroupeau& options, AgesTroupeau& ages) {
     using C = ChampsAnimal;
     const QByteArrayView* c = a.champs;
-    char numero[16], rang[16];
+    char numero[16], rang[16], effectif[16];
     QByteArrayView l[35];
     l[0] = nombre(a.numero, 1, numero);
     l[1] = c[C::NumIdentification];
@@ -175,7 +170,7 @@ void LigneTroupeau(ModeleGrille& m, int ligne, const ChampsAnimal& a, const Opti
     l[12] = c[C::PereRace];
     l[13] = a.destination == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement");
     if (options.destinationBis) l[14] = a.destinationBis == 0 ? QByteArrayView("Repro") : QByteArrayView("Engraissement");
-    l[15] = c[C::NbAnimaux];
+    l[15] = nombre(a.effectif, 3, effectif);
     l[16] = c[C::Lot];
     l[17] = c[C::Localisation];
     l[18] = c[C::SiteBatiment];

@@ -14,13 +14,13 @@
 class ModeleGrille;
 
 // The members of an animal that the herd grid shows or searches, as stored without the blanks and
-// zero bytes at either end (the number of animals keeps its blanks: the grid shows all ten
-// characters).
+// zero bytes at either end, and the animals it stands for on the farm ("Nb": the remaining head
+// count of every listing, EffectifRestant).
 struct ChampsAnimal {
     enum Champ {
         NumIdentification, Nom, Sexe, Race, Categorie,
         MereNumero, MereNom, MereRace, PereNumero, PereNom, PereRace,
-        NbAnimaux, Lot, Localisation, SiteBatiment,
+        Lot, Localisation, SiteBatiment,
         TypeEntree, DateEntree, Origine, OrigineAchat, ObservationEntree,
         DateNaissance, DateNotification, InterventionNaissance, ObservationNaissance,
         TypeSortie, DateSortie, DestinationSortie, NotificationSortie, PasseportSortie, ObservationSortie,
@@ -29,6 +29,7 @@ struct ChampsAnimal {
     };
     QByteArrayView champs[Nombre];
     int16_t numero = 0, bande = 0, destination = 0, destinationBis = 0;
+    int effectif = 0;  // the animals on the farm, 0 for one gone
     bool notifie = false;  // the birth notification flag
 
     // From the records as stored (the views point into them).

@@ -14,10 +14,10 @@
 #include "store/FicheIdentite.h"
 #include "store/Memoire.h"
 #include "store/CodePage.h"
+#include "store/Conversions.h"
 #include "store/Fichiers.h"
 #include "store/Journal.h"
 #include "store/Module1.h"
-#include "store/ReglesAnimaux.h"
 #include "troupeau/LigneTroupeau.h"
 #include "ui/Grille.h"
 #include "ui/ModeleGrille.h"
@@ -247,6 +247,7 @@ private:
         int numero = 0;  // animal number (1 to the count)
         quint32 debut = 0;  // first member's offset in octets_
         int16_t numeroFiche = 0, bande = 0, destination = 0, destinationBis = 0;
+        int effectif = 0;  // the animals on the farm ("Nb")
         bool supprime = true, present = false, presentSortis = false, notifie = false;
     };
 
@@ -255,7 +256,7 @@ private:
     QString valeur(const Entiers& e, int c) const {
         static constexpr int champs[35] = {
             -1, C::NumIdentification, -1, C::Nom, C::Sexe, C::Race, C::Categorie, C::MereNumero, C::MereNom, C::MereRace,
-            C::PereNumero, C::PereNom, C::PereRace, -1, -1, C::NbAnimaux, C::Lot, C::Lot, C::Lot, C::TypeEntree,
+            C::PereNumero, C::PereNom, C::PereRace, -1, -1, -1, C::Lot, C::Lot, C::Lot, C::TypeEntree,
             C::DateEntree, C::Origine, C::ObservationEntree, C::DateNaissance, C::DateNotification, C::InterventionNaissance,
             C::ObservationNaissance, C::DateNaissance, C::TypeSortie, C::DateSortie, C::DestinationSortie,
             C::NotificationSortie, C::PasseportSortie, C::ObservationSortie, C::Photo};
@@ -264,6 +265,7 @@ private:
         case 2: return QString::number(e.bande);
         case 13: return QString::number(e.destination);
         case 14: return QString::number(e.destinationBis);
+        case 15: return Conversions::Format(e.effectif, QStringLiteral("000"));
         default: return c >= 0 && c < 35 && champs[c] >= 0 ? texte(champ(e, C::Champ(champs[c]))) : QString();
         }
     }
@@ -273,9 +275,11 @@ private:
         Entiers e;
         e.numero = n;
         e.supprime = i.NumIdentification.supprime();
-        e.present = TestPresence(i, 0);
         e.presentSortis = !e.supprime;
         const ChampsAnimal a = ChampsAnimal::depuis(i, g, s);
+        // Listed without "Sortis" while it stands for animals on the farm (TestPresence).
+        e.effectif = a.effectif;
+        e.present = a.effectif > 0;
         e.numeroFiche = a.numero;
         e.bande = a.bande;
         e.destination = a.destination;
@@ -346,6 +350,7 @@ private:
         a.destination = e->destination;
         a.destinationBis = e->destinationBis;
         a.notifie = e->notifie;
+        a.effectif = e->effectif;
         return a;
     }
 

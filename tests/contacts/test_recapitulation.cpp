@@ -23,7 +23,7 @@ TEST_F(Recapitulation, AnimauxPresentsParCategorie) {
               // A group that has left keeps its animals; a deleted record never counts.
               animal(3, QStringLiteral("G0002"), 2, QStringLiteral("V"), QStringLiteral("3"), QStringLiteral("Porcs à l'engrais")) +
               animal(4, QStringLiteral("@@@"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("Truies")) +
-              // A category differing only in case counts nowhere; a sow that has left is gone.
+              // A category differing only in case is one no row holds; a sow that has left is gone.
               animal(5, QStringLiteral("FR29002"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("truies")) +
               animal(6, QStringLiteral("FR29003"), 0, QStringLiteral("V"), QStringLiteral("01"), QStringLiteral("Truies")) +
               // An empty number of animals counts 1.
@@ -33,7 +33,7 @@ TEST_F(Recapitulation, AnimauxPresentsParCategorie) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Tramivo - KESTRANE - Animaux sur l'exploitation"));
     Grille* g = f->findChild<Grille*>(QStringLiteral("Grid1"));
-    ASSERT_EQ(g->Rows(), 8);
+    ASSERT_EQ(g->Rows(), 9);
     EXPECT_EQ(ligne(g, 0), QStringList({"Catégorie", "Nombre", "PPE-PTE/animal", "PPE total"}));
     EXPECT_EQ(ligne(g, 1), QStringList({"Porcs à l'engrais", "28", "1.00", "28.00"}));
     EXPECT_EQ(ligne(g, 2), QStringList({"Porcelets <8 kg", "", "0.15", "0.00"}));
@@ -41,8 +41,11 @@ TEST_F(Recapitulation, AnimauxPresentsParCategorie) {
     EXPECT_EQ(ligne(g, 4), QStringList({"Truies", "1", "1.50", "1.50"}));
     EXPECT_EQ(ligne(g, 5), QStringList({"Truies + Portée", "", "3.30", "0.00"}));
     EXPECT_EQ(ligne(g, 6), QStringList({"Verrats", "1", "1.50", "1.50"}));
-    EXPECT_EQ(ligne(g, 7), QStringList({"TOTAL", "30", "", "31.00"}));
+    // The sow of a category no row holds: in a row of its own, named as stored, without coefficient.
+    EXPECT_EQ(ligne(g, 7), QStringList({"truies", "1", "", "0.00"}));
+    EXPECT_EQ(ligne(g, 8), QStringList({"TOTAL", "31", "", "31.00"}));
     EXPECT_EQ(g->CellBackColor(7, 2), QColor(211, 211, 211));
+    EXPECT_EQ(g->CellBackColor(8, 2), QColor(211, 211, 211));
 }
 
 // A group or litter counts the animals it still has, in the summary as in its weighted total.
@@ -73,6 +76,30 @@ TEST_F(Recapitulation, GroupesEtPorteesParLeursAnimauxRestants) {
     EXPECT_EQ(ligne(g, 3), QStringList({"Porcelets >8 <25 kg", "7", "0.30", "2.10"}));
     EXPECT_EQ(ligne(g, 4), QStringList({"Truies", "1", "1.50", "1.50"}));
     EXPECT_EQ(ligne(g, 7), QStringList({"TOTAL", "49", "", "35.25"}));
+}
+
+// Categories no row of the list holds, each in a row of its own after the list's rows, in the order
+// of their names, counting the animals present as every row does; one whose animals have all left
+// has none.
+TEST_F(Recapitulation, CategoriesHorsDeLaListe) {
+    auto avecEffectifs = [](QByteArray fiche, const QString& effectifs) { return fiche.replace(1198, 36, effectifs.toLatin1()); };
+    ecrit(QStringLiteral("\\Identite\\Identites.fic"),
+          animal(1, QStringLiteral("FR1"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("Reproduction")) +
+              animal(2, QStringLiteral("FR2"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("Gestantes")) +
+              animal(3, QStringLiteral("FR3"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral(" Reproduction ")) +
+              avecEffectifs(animal(4, QStringLiteral("FR1"), 3, QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("Post-sevrage")),
+                            QStringLiteral("009005004000000000009000000004003002")) +
+              animal(5, QStringLiteral("FR5"), 0, QStringLiteral("V"), QStringLiteral("01"), QStringLiteral("Anciennes")) +
+              animal(6, QStringLiteral("FR6"), 0, QStringLiteral(" "), QStringLiteral("01"), QStringLiteral("Truies")));
+    ecrit(QStringLiteral("\\Identite\\CourIdentites.fic"), "6\r\n");
+    Fenetre* f = ouvre(QStringLiteral("PropExplAnim"));
+    Grille* g = f->findChild<Grille*>(QStringLiteral("Grid1"));
+    ASSERT_EQ(g->Rows(), 11);
+    EXPECT_EQ(ligne(g, 4), QStringList({"Truies", "1", "1.50", "1.50"}));
+    EXPECT_EQ(ligne(g, 7), QStringList({"Gestantes", "1", "", "0.00"}));
+    EXPECT_EQ(ligne(g, 8), QStringList({"Post-sevrage", "5", "", "0.00"}));
+    EXPECT_EQ(ligne(g, 9), QStringList({"Reproduction", "2", "", "0.00"}));
+    EXPECT_EQ(ligne(g, 10), QStringList({"TOTAL", "9", "", "1.50"}));
 }
 
 TEST_F(Recapitulation, ListeDeCategoriesVide) {

@@ -104,8 +104,8 @@ protected:
 TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
     Ident_Pesee& f = pesee();
     EXPECT_EQ(f.Caption(), u"Tramivo - KESTRANE- Croissance - Pesées - Aptitudes - Ferme du Val"_qs);
-    // The litter's head count, the litter window's age and unit birth weight.
-    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+    // The litter's head count in the litter window's three digits, its age and unit birth weight.
+    EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
     EXPECT_EQ(f.NombreAnimaux(), 9);
     EXPECT_EQ(f.TextGris0(0)->text(), u"21"_qs);
     EXPECT_EQ(f.AgeCourant(), 21);
@@ -172,7 +172,7 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
                                           .b);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "12\r\n");
     // Reloaded: the head count again, the new weighing on top.
-    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
     EXPECT_EQ(colonne(h, 0), QStringList({u"12"_qs, u"11"_qs, u"9"_qs}));
     EXPECT_EQ(h->TextMatrix(1, 5), u"21 jours"_qs);
 
@@ -198,7 +198,7 @@ TEST_F(PeseePortee, UnePorteeVendueEnPartiePeseSesPorceletsRestants) {
     ecrit(u"\\Identite\\Portées.fic"_qs, e.b);
     ecrit(u"\\Identite\\CourPortees.fic"_qs, "1\r\n");
     Ident_Pesee& f = pesee();
-    EXPECT_EQ(f.TextGris0(1)->text(), u"7"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"007"_qs);
     EXPECT_EQ(f.TextGris0(0)->text(), u"58"_qs);
     EXPECT_EQ(f.TextGris0(7)->text(), u"1.5"_qs);
     saisit(f.TextNb(0), u"70"_qs);
@@ -221,7 +221,7 @@ TEST_F(PeseePortee, UnePorteeVendueEnPartiePeseSesPorceletsRestants) {
     // Dated before the sale: the 9 then there, 8 kg each (7.8 rounded), 112 g a day.
     saisit(f.TextNb(0), u"70"_qs);
     f.MaskEdBoxDate(0)->setText(u"28/02/2026"_qs);
-    EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
     EXPECT_EQ(f.TextGris0(0)->text(), u"44"_qs);
     EXPECT_EQ(f.TextGris0(2)->text(), u"8"_qs);
 }
@@ -246,7 +246,7 @@ TEST_F(PeseePortee, SansAgeNiPoidsUnitaireLaFeuilleCompteUn) {
         p.TextNbGr(12)->setText(QString::fromUtf16(c.age));
         p.TextNb(7)->setText(QString::fromUtf16(c.poids));
         f.ChargePesee();
-        EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+        EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
         EXPECT_EQ(f.NombreAnimaux(), 9);
         EXPECT_EQ(f.TextGris0(0)->text(), QString::fromUtf16(c.ageVu));
         EXPECT_EQ(f.TextGris0(7)->text(), QString::fromUtf16(c.poidsVu));
@@ -277,8 +277,8 @@ TEST_F(PeseePortee, LaFeuilleMontreeParLaFicheDUneAutrePorteeSeRecharge) {
         const char16_t *ident, *poids, *vivants;
         QStringList historique;
     } cas[] = {
-        {1, u"FR12345_0042", u"66", u"9", {u"11"_qs, u"9"_qs}},
-        {2, u"FR12345_0043", u"", u"8", {u""_qs}},
+        {1, u"FR12345_0042", u"66", u"009", {u"11"_qs, u"9"_qs}},
+        {2, u"FR12345_0043", u"", u"008", {u""_qs}},
     };
     for (const auto& c : cas) {
         porteeFiche(1);
@@ -305,7 +305,7 @@ TEST_F(PeseePortee, LaFeuilleGardeSaPorteeApresSonEnregistrement) {
         saisit(f.TextNb(0), QString::fromUtf16(poids));
         clique(f.Command1(0));
         EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0042"_qs);
-        EXPECT_EQ(f.TextGris0(1)->text(), u"9"_qs);
+        EXPECT_EQ(f.TextGris0(1)->text(), u"009"_qs);
     }
     EXPECT_TRUE(repondeur.boites.isEmpty());
     const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
@@ -317,7 +317,7 @@ TEST_F(PeseePortee, LaFeuilleGardeSaPorteeApresSonEnregistrement) {
 
     pesee();
     EXPECT_EQ(f.LabelTitre(1)->text().trimmed(), u"FR12345_0043"_qs);
-    EXPECT_EQ(f.TextGris0(1)->text(), u"8"_qs);
+    EXPECT_EQ(f.TextGris0(1)->text(), u"008"_qs);
 }
 
 // "Pesée/Sevrage" of another litter while the sheet is open for the first, a weight typed there:

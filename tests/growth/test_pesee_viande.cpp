@@ -372,7 +372,7 @@ TEST_F(PeseeViande, UnGroupeVenduEnPartiePeseSesAnimauxRestants) {
     Viande& v = ouvreViande();
     Viande_Pesee& f = ouvreFeuille(v, u"LOT20"_qs);
     EXPECT_EQ(texte(f.TextGris0(0)), u"49"_qs);
-    EXPECT_EQ(texte(f.TextGris0(1)), u"5"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"005"_qs);
     EXPECT_FALSE(f.TextGris0(1)->isEnabled());
     saisit(f.TextNb(0), u"250"_qs);
     EXPECT_EQ(texte(f.TextGris0(2)), u"50"_qs);
@@ -380,14 +380,14 @@ TEST_F(PeseeViande, UnGroupeVenduEnPartiePeseSesAnimauxRestants) {
     // The day before the sale, 26 days old: 12.5 kg each goes to 12, 407 g a day.
     f.MaskEdBoxDate(0)->setText(u"19/02/2026"_qs);
     EXPECT_EQ(texte(f.TextGris0(0)), u"26"_qs);
-    EXPECT_EQ(texte(f.TextGris0(1)), u"20"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"020"_qs);
     EXPECT_EQ(texte(f.TextGris0(2)), u"12"_qs);
     EXPECT_EQ(texte(f.TextGris0(3)), u"407"_qs);
     // The day of the sale counts it made.
     f.MaskEdBoxDate(0)->setText(u"20/02/2026"_qs);
-    EXPECT_EQ(texte(f.TextGris0(1)), u"5"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"005"_qs);
     f.MaskEdBoxDate(0)->setText(u"14/03/2026"_qs);
-    EXPECT_EQ(texte(f.TextGris0(1)), u"5"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"005"_qs);
     EXPECT_EQ(texte(f.TextGris0(2)), u"50"_qs);
 
     clique(f.Command1(0));
@@ -450,12 +450,12 @@ TEST_F(PeseeViande, PeseeAvantLaNaissanceOuSansAnimalRefusee) {
     // The day of the birth is its age 0.
     f.MaskEdBoxDate(0)->setText(u"24/01/2026"_qs);
     EXPECT_EQ(texte(f.TextGris0(0)), u"0"_qs);
-    EXPECT_EQ(texte(f.TextGris0(1)), u"20"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"020"_qs);
 
     // The group sold whole: nothing to weigh any more.
     animal(u"LOT20"_qs, 2, u"V"_qs, u"24/01/2026"_qs, u"20"_qs, u"020010010000000000000020000020000000"_qs);
     f.MaskEdBoxDate(0)->setText(u"14/03/2026"_qs);
-    EXPECT_EQ(texte(f.TextGris0(1)), u"0"_qs);
+    EXPECT_EQ(texte(f.TextGris0(1)), u"000"_qs);
     EXPECT_TRUE(texte(f.TextGris0(2)).isEmpty());
     refus(u"Aucun animal restant à la date de pesée"_qs);
 }

@@ -1,6 +1,6 @@
 // The members of an animal as the herd grid keeps them: each one without the blanks, zero bytes,
 // tabs, line ends and no-break spaces at either end (the key trim), whatever its width and wherever
-// its text stands in it; the number of animals with its blanks.
+// its text stands in it; the number of animals the record stands for on the farm.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -122,13 +122,23 @@ TEST(ChampsAnimal, CommeLaRegleDesClesPourToutContenu) {
     }
 }
 
-TEST(ChampsAnimal, LeNombreDAnimauxGardeSesBlancs) {
+// "Nb" is the animals the record stands for on the farm, whatever number of animals it stores.
+TEST(ChampsAnimal, LeNombreDAnimauxEstLEffectifRestant) {
     FicheIdentite i{};
     FicheGenea g{};
     FicheSortie s{};
-    std::memcpy(i.NbAnimaux.octets, " 12 \0\0\0\0\0\0", 10);
-    EXPECT_EQ(C::depuis(i, g, s).champs[C::NbAnimaux].toByteArray(), QByteArray(" 12 "));
-    std::memcpy(i.NbAnimaux.octets, "01        ", 10);
-    EXPECT_EQ(C::depuis(i, g, s).champs[C::NbAnimaux].toByteArray(), QByteArray("01        "));
+    i.NumIdentification = QStringLiteral("FR1");
+    i.CodeSortie = QStringLiteral(" ");
+    i.NbAnimaux = QStringLiteral("01");
+    EXPECT_EQ(C::depuis(i, g, s).effectif, 1);
+    i.CodeSortie = QStringLiteral("V");
+    EXPECT_EQ(C::depuis(i, g, s).effectif, 0);
+    // A litter of 9 weaned: 4 sold, 2 males and 3 females left.
+    i.Bande = 3;
+    i.NbAnimaux = QStringLiteral("009");
+    i.Effectifs = QStringLiteral("011006005001000001009000000004002003");
+    EXPECT_EQ(C::depuis(i, g, s).effectif, 5);
+    i.NumIdentification = QStringLiteral("@@@");
+    EXPECT_EQ(C::depuis(i, g, s).effectif, 0);
 }
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(Registre, GrilleDuTroupeauApresRecharge) {
     // The sow, on the last row.
     const QStringList bella = {u"1"_qs, u"FR12345_2009_00012"_qs, QString(), QString(), u"F"_qs, u"11 Large White"_qs, u"Truies"_qs,
                                u"FR11111_2005_00001"_qs, u"Mama"_qs, u"33 Landrace Français"_qs, u"FR22222_2006_00002"_qs, u"Papa"_qs,
-                               u"44 Piétrain"_qs, u"Repro"_qs, QString(), u"01        "_qs, u"0001 Maternité"_qs, u"Ferme"_qs,
+                               u"44 Piétrain"_qs, u"Repro"_qs, QString(), u"001"_qs, u"0001 Maternité"_qs, u"Ferme"_qs,
                                u"Site A - Bât 1"_qs, u"A  Entrée Achat"_qs, u"10/01/2025"_qs, u"Naisseur du Val"_qs,
                                u"Cochette achetée"_qs, u"01/06/2024"_qs, u"12/01/2025"_qs, QString(), QString(), u"21 mois"_qs,
                                QString(), QString(), QString(), QString(), QString(), QString(), u"*"_qs};

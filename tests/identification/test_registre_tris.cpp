@@ -69,7 +69,7 @@ TEST_F(TrisEtImpression, RelitLesFichiers) {
     ASSERT_TRUE(Enregistrements::ecrit(Animaux::Identites.fichier, 3, groupe));
     trie(f, 15, true);
     EXPECT_EQ(numeros(f), nums({1, 7, 4, 3}));
-    EXPECT_EQ(f.Grid1()->TextMatrix(4, 15), u"100       "_qs);
+    EXPECT_EQ(f.Grid1()->TextMatrix(4, 15), u"100"_qs);
 }
 
 TEST_F(TrisEtImpression, RegistreImprime) {
@@ -92,7 +92,7 @@ TEST_F(TrisEtImpression, RegistreImprime) {
                                 u" Date Entrée"_qs, u" Naissance"_qs, u" Age"_qs, u" Date Sortie"_qs};
     EXPECT_EQ(t.mid(3, 9), titres);
     // Row 1, the group of rank 3: its identification and rank joined.
-    EXPECT_EQ(t.mid(12, 9), QStringList({u" LOT2025003"_qs, u" "_qs, u" 05"_qs, u" 0002 Engraissement"_qs, u" "_qs,
+    EXPECT_EQ(t.mid(12, 9), QStringList({u" LOT2025003"_qs, u" "_qs, u" 005"_qs, u" 0002 Engraissement"_qs, u" "_qs,
                                          u" __/__/____"_qs, u" 01/09/2025"_qs, u" 6 mois"_qs, u" "_qs}));
     EXPECT_FALSE(p.textes[12].gras);
     // The sow, last: its identification alone after the reload.

@@ -326,7 +326,8 @@ TEST_F(SortiesAnimaux, SortieDAnimauxDUnePortee) {
     EXPECT_EQ(repondeur.boites.size(), 1);
     EXPECT_FALSE(carte.estChargee());
 
-    const QString effectifs = QStringLiteral("010005005000000000000010000003002002");
+    // The 3 sold are no longer to wean.
+    const QString effectifs = QStringLiteral("010005005000000000000007000003002002");
     EXPECT_EQ(identite(n).mid(1198, 40), (effectifs + QStringLiteral("    ")).toLatin1());
     EXPECT_EQ(identite(n).at(150), '1');
     Octets s = ficheSortie(n, Portee, 3);
@@ -339,7 +340,7 @@ TEST_F(SortiesAnimaux, SortieDAnimauxDUnePortee) {
     EXPECT_EQ(lit(CourPortees), QByteArray("2\r\n"));
     Octets e(529);
     e.entier(0, 2).texte(2, Portee, 20).entier(22, 3);
-    const int comptes[13] = {10, 5, 5, 0, 0, 0, 0, 10, 0, 3, 2, 2, 28};
+    const int comptes[13] = {10, 5, 5, 0, 0, 0, 0, 7, 0, 3, 2, 2, 28};
     for (int k = 0; k < 13; ++k) e.entier(24 + 2 * k, comptes[k]);
     e.texte(50, QStringLiteral("Sortie"), 20).texte(70, QStringLiteral("14/03/2026"), 10);
     e.reel(80, 2).reel(84, 1).reel(88, 1.35f).reel(92, 1.8f).reel(96, 12.5f);
@@ -352,7 +353,7 @@ TEST_F(SortiesAnimaux, SortieDAnimauxDUnePortee) {
 // The last piglets leave: the litter is then listed only with "Sortis"; a group with blank counts
 // keeps the number-of-animals rule. The litter had no earlier event: its age on the working date.
 TEST_F(SortiesAnimaux, DerniersAnimauxDUnePorteeSansEvenement) {
-    const int n = animal(Portee, 3, QStringLiteral("010005005000000000000010000008001001"), QStringLiteral("04/02/2026"));
+    const int n = animal(Portee, 3, QStringLiteral("010005005000000000000002000008001001"), QStringLiteral("04/02/2026"));
     const int groupe = animal(QStringLiteral("FR99XYZ_2026______"), 1, QString());
     Module1.NumFicheAnimal = int16_t(groupe);
     auto& sortieGroupe = ouvre<Ident_Sorties_Engr>();
@@ -375,10 +376,10 @@ TEST_F(SortiesAnimaux, DerniersAnimauxDUnePorteeSansEvenement) {
     ASSERT_TRUE(choisit(carte.Combo1(0), QStringLiteral("3 Porcs charcutiers")));
     clique(carte.Command1());
     EXPECT_FALSE(carte.estChargee());
-    EXPECT_EQ(identite(n).mid(1198, 36), QByteArray("010005005000000000000010000010000000"));
+    EXPECT_EQ(identite(n).mid(1198, 36), QByteArray("010005005000000000000000000010000000"));
     Octets e(529);
     e.entier(0, 1).texte(2, Portee, 20).entier(22, 3);
-    const int comptes[13] = {10, 5, 5, 0, 0, 0, 0, 10, 0, 10, 0, 0, 38};
+    const int comptes[13] = {10, 5, 5, 0, 0, 0, 0, 0, 0, 10, 0, 0, 38};
     for (int k = 0; k < 13; ++k) e.entier(24 + 2 * k, comptes[k]);
     e.texte(50, QStringLiteral("Sortie"), 20).texte(70, QStringLiteral("14/03/2026"), 10);
     e.reel(80, 1).reel(84, 1).reel(88, 0).reel(92, 0).reel(96, 0);
@@ -436,16 +437,17 @@ TEST_F(SortiesAnimaux, CorrectionDUneSortieDePortee) {
     EXPECT_TRUE(repondeur.boites.isEmpty());
     clique(carte.Command1());
     EXPECT_FALSE(carte.estChargee());
-    EXPECT_EQ(identite(n).mid(1198, 36), QByteArray("010005005000000000000010000008000002"));
+    EXPECT_EQ(identite(n).mid(1198, 36), QByteArray("010005005000000000000002000008000002"));
     EXPECT_EQ(identite(n).at(150), '2');
     EXPECT_EQ(fiche(Sorties, n, 657, 657), sortiesAvant);
     EXPECT_EQ(lit(CourPortees), QByteArray("2\r\n"));
     const QByteArray un = evenementLu(1);
     EXPECT_EQ(un.mid(0, 2), entier16(1));
-    // Event 1 and the later event 2 each count the two more males out: Sortis, Reste (M), Reste (F).
-    EXPECT_EQ(un.mid(24, 24), entier16(10) + entier16(5) + entier16(5) + QByteArray(8, '\0') + entier16(10) + entier16(0) +
+    // Event 1 and the later event 2 each count the two more males out, sold before the weaning:
+    // A sevrer, Sortis, Reste (M), Reste (F).
+    EXPECT_EQ(un.mid(24, 24), entier16(10) + entier16(5) + entier16(5) + QByteArray(8, '\0') + entier16(4) + entier16(0) +
                                   entier16(6) + entier16(1) + entier16(3));
-    EXPECT_EQ(evenementLu(2).mid(42, 6), entier16(8) + entier16(0) + entier16(2));
+    EXPECT_EQ(evenementLu(2).mid(38, 10), entier16(2) + entier16(0) + entier16(8) + entier16(0) + entier16(2));
     EXPECT_EQ(un.mid(150, 25), membre("1 Porcelets 8 kg", 25));
     EXPECT_EQ(un.mid(80, 4), Octets(4).reel(0, 4).b);
 

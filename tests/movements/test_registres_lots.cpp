@@ -166,13 +166,14 @@ TEST_F(RegistresLots, EffectifsParLotEtCategorie) {
     Grille* g = r.Grid1();
     ASSERT_EQ(g->Rows(), 5);
     EXPECT_EQ(colonne(g, 1), QStringList({u"0012"_qs, u"0007"_qs, u"0003"_qs, u""_qs}));
+    // The sow whose category is none of the six ("truies") counts in her lot's total alone.
     EXPECT_EQ(ligne(g, 1), QStringList({u"12"_qs, u"0012"_qs, u"Douze"_qs, u"25"_qs, u""_qs, u""_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u""_qs,
-                                        u""_qs, u"27"_qs, u""_qs}));
+                                        u""_qs, u"28"_qs, u""_qs}));
     EXPECT_EQ(g->TextMatrix(2, 4), u"5"_qs);
     EXPECT_EQ(g->TextMatrix(2, 12), u"5"_qs);
     EXPECT_EQ(ligne(g, 3).mid(3), QStringList(11, QString()));
     EXPECT_EQ(ligne(g, 4), QStringList({u""_qs, u""_qs, u"TOTAL"_qs, u"25"_qs, u"5"_qs, u""_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs,
-                                        u"32"_qs, u""_qs}));
+                                        u"33"_qs, u""_qs}));
     EXPECT_EQ(g->CellBackColor(1, 2), Teinte);
     EXPECT_NE(g->CellBackColor(2, 2), Teinte);
     EXPECT_EQ(g->CellBackColor(3, 2), Teinte);

@@ -145,6 +145,23 @@ protected:
         return m;
     }
 
+    // Bella's litter of 6 males and 5 females (and 1 mummified, 16.5 kg) born on 10/03/2026, recorded
+    // on its birth sheet: animal 2, bande 3.
+    static void porteeDeBella() {
+        Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
+        tape(f.TextNb(2), QStringLiteral("6"));
+        quitteChamp(f.TextNb(2));
+        tape(f.TextNb(3), QStringLiteral("5"));
+        quitteChamp(f.TextNb(3));
+        tape(f.TextNb(4), QStringLiteral("1"));
+        quitteChamp(f.TextNb(4));
+        tape(f.TextNb(6), QStringLiteral("16.5"));
+        quitteChamp(f.TextNb(6));
+        clique(f.Command1());
+        ASSERT_FALSE(f.estChargee());
+        ASSERT_EQ(Module1.NumFicheAnimal, 2);
+    }
+
     QString compteur(const QString& fichier) const { return QString::fromLatin1(lit(fichier)).trimmed(); }
 
     // An ancestor as a pedigree record stores it.

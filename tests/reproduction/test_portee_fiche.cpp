@@ -31,19 +31,7 @@ protected:
 
     void SetUp() override {
         PorteeBanc::SetUp();
-        // The litter of 6 males and 5 females born on 10/03/2026, recorded on its birth sheet.
-        Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
-        tape(f.TextNb(2), QStringLiteral("6"));
-        quitteChamp(f.TextNb(2));
-        tape(f.TextNb(3), QStringLiteral("5"));
-        quitteChamp(f.TextNb(3));
-        tape(f.TextNb(4), QStringLiteral("1"));
-        quitteChamp(f.TextNb(4));
-        tape(f.TextNb(6), QStringLiteral("16.5"));
-        quitteChamp(f.TextNb(6));
-        clique(f.Command1());
-        ASSERT_FALSE(f.estChargee());
-        ASSERT_EQ(Module1.NumFicheAnimal, 2);
+        porteeDeBella();
     }
 
     Repro_Entrees_Cons& fiche() {

@@ -3,7 +3,10 @@
 // (head counts after an exit, refusals, the correction of an older or the latest exit).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "store/EnregistrementAnimal.h"
+#include "store/EnregistrementPortee.h"
 #include "store/EnregistrementSortie.h"
 #include "store/FichePortee.h"
 #include "store/Module1.h"
@@ -184,10 +187,11 @@ TEST_F(Portees_, SortieDePortee) {
     EnregistrementSortie::Resultat r = EnregistrementSortie::enregistrePortee(1, sortie(u"1 Porcelets 8 kg"_qs, 2, 1));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.evenement, 1);
-    EXPECT_EQ(identite(1).Effectifs.texte(), u"012006006000000000000012000003004005    "_qs);
+    // The 3 piglets sold before the weaning are no longer to wean.
+    EXPECT_EQ(identite(1).Effectifs.texte(), u"012006006000000000000009000003004005    "_qs);
     EXPECT_EQ(identite(1).CodeSortie.texte(), u"1"_qs);
     const FichePortee e = *Portees::lit(1);
-    EXPECT_EQ(Effectifs::depuis(e).texte(), u"012006006000000000000012000003004005"_qs);
+    EXPECT_EQ(Effectifs::depuis(e).texte(), u"012006006000000000000009000003004005"_qs);
     EXPECT_EQ(e.AgeJours, 38);
     EXPECT_EQ(e.Categorie.texte(), QString(25, u' '));
 
@@ -201,7 +205,7 @@ TEST_F(Portees_, SortieDePortee) {
     const FichePortee deux = *Portees::lit(3);
     EXPECT_EQ(deux.AgeJours, 28);
     EXPECT_EQ(deux.Categorie.trimmed(), u"Porcelets"_qs);
-    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"012006006000000000000012000012000000"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"012006006000000000000000000012000000"_qs);
 
     // The log is full: refused before anything is written.
     animal(2, u"FR2"_qs, 1, u"000000000000000000000000000000002002"_qs);
@@ -222,33 +226,33 @@ TEST_F(Portees_, CorrectionDUneSortie) {
     animal(1, u"FR1"_qs, 2, u"010005005000000000000010000000005005"_qs);
     ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"1 Porcelets 8 kg"_qs, 2, 2)).ok());  // event 1
     ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"3 Porcs charcutiers"_qs, 1, 1)).ok());  // event 2
-    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000010000006002002"_qs);
-    EXPECT_EQ(EnregistrementSortie::avant(identite(1), 1).texte(), u"010005005000000000000010000002004004"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000004000006002002"_qs);
+    EXPECT_EQ(EnregistrementSortie::avant(identite(1), 1).texte(), u"010005005000000000000004000002004004"_qs);
 
     // Event 1 (older): 4 males now instead of 2, at most 4 remain.
     EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 1, sortie(u"5 Réformes"_qs, 5, 0)).etat,
               EnregistrementSortie::Resultat::Depassement);
     const QByteArray sortiesAvant = lit(Sorties);
     ASSERT_TRUE(EnregistrementSortie::corrigePortee(1, 1, sortie(u"5 Réformes"_qs, 4, 2)).ok());
-    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000010000008000002"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000002000008000002"_qs);
     EXPECT_EQ(identite(1).CodeSortie.texte(), u"3"_qs);
     EXPECT_EQ(lit(Sorties), sortiesAvant);
     const FichePortee un = *Portees::lit(1);
     EXPECT_EQ(un.NumFiche, 1);
     EXPECT_EQ(un.Type.trimmed(), u"1 Porcelets 8 kg"_qs);
     EXPECT_EQ(un.NbMales, 4.0f);
-    // Two more males out at event 1: it and event 2 count them.
-    EXPECT_EQ(Effectifs::depuis(un).texte(), u"010005005000000000000010000006001003"_qs);
-    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000010000008000002"_qs);
+    // Two more males out at event 1, two fewer piglets to wean: it and event 2 count them.
+    EXPECT_EQ(Effectifs::depuis(un).texte(), u"010005005000000000000004000006001003"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000002000008000002"_qs);
     EXPECT_EQ(lit(CourLog), QByteArray("2\r\n"));
 
     // Event 2 (the latest): its type goes everywhere.
     ASSERT_TRUE(EnregistrementSortie::corrigePortee(1, 2, sortie(u"5 Réformes"_qs, 0, 0)).ok());
     EXPECT_EQ(identite(1).CodeSortie.texte(), u"5"_qs);
-    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000010000006001003"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000000004000006001003"_qs);
     EXPECT_EQ(Portees::lit(2)->Type.trimmed(), u"5 R\xe9" u"formes"_qs);
-    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000010000006001003"_qs);
-    EXPECT_EQ(Effectifs::depuis(*Portees::lit(1)).texte(), u"010005005000000000000010000006001003"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000004000006001003"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(1)).texte(), u"010005005000000000000004000006001003"_qs);
     // Not an exit of that litter.
     FichePortee mort = evenement(u"FR1"_qs, 2, u"Mort"_qs);
     ajoute(mort);
@@ -267,12 +271,12 @@ TEST_F(Portees_, CorrectionSuivieDAutresEvenements) {
     adoption.Evenement = u"Adoption"_qs;
     adoption.Vivants = 14;
     adoption.Males = 9;
-    adoption.ASevrer = 14;
+    adoption.ASevrer = 9;
     adoption.Adoptes = 4;
     adoption.ResteMales = 4;
     adoption.NbMales = 4;
     ajoute(adoption);  // event 3: 4 males adopted
-    animal(1, u"FR1"_qs, 2, u"014009005000000000000014004005004005"_qs);
+    animal(1, u"FR1"_qs, 2, u"014009005000000000000009004005004005"_qs);
     const QByteArray log = lit(Log), identites = lit(Identites);
 
     // 4 males at event 1: 2 more than event 2 could still take out.
@@ -280,15 +284,15 @@ TEST_F(Portees_, CorrectionSuivieDAutresEvenements) {
     EXPECT_EQ(lit(Log), log);
     EXPECT_EQ(lit(Identites), identites);
 
-    // 1 male at event 1: one more male remains after every event.
+    // 1 male at event 1: one more male remains, and one more piglet to wean, after every event.
     ASSERT_TRUE(EnregistrementSortie::corrigePortee(1, 1, sortie(u"1"_qs, 1, 0)).ok());
-    EXPECT_EQ(Effectifs::depuis(*Portees::lit(1)).texte(), u"010005005000000000000010000001004005"_qs);
-    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000010000004001005"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(1)).texte(), u"010005005000000000000009000001004005"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000000006000004001005"_qs);
     const FichePortee trois = *Portees::lit(3);
-    EXPECT_EQ(Effectifs::depuis(trois).texte(), u"014009005000000000000014004004005005"_qs);
+    EXPECT_EQ(Effectifs::depuis(trois).texte(), u"014009005000000000000010004004005005"_qs);
     EXPECT_EQ(trois.Evenement.trimmed(), u"Adoption"_qs);
     EXPECT_EQ(trois.NbMales, 4.0f);
-    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"014009005000000000000014004004005005"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"014009005000000000000010004004005005"_qs);
     EXPECT_EQ(lit(CourLog), QByteArray("3\r\n"));
 }
 
@@ -344,7 +348,7 @@ TEST_F(Portees_, SortieDUnReproducteurOuDUnGroupe) {
     e.Categorie = u"Porcelets"_qs;
     ajoute(e);
     ASSERT_TRUE(EnregistrementSortie::enregistreReproducteur(2, sortie(u"3 Porcs charcutiers"_qs, 0, 0)).ok());
-    EXPECT_EQ(identite(2).Effectifs.trimmed(), u"010005005000000000000010000010000000"_qs);
+    EXPECT_EQ(identite(2).Effectifs.trimmed(), u"010005005000000000000000000010000000"_qs);
     const FichePortee s = *Portees::lit(2);
     EXPECT_EQ(s.NbMales, 5.0f);
     EXPECT_EQ(s.NbFemelles, 5.0f);
@@ -357,7 +361,7 @@ TEST_F(Portees_, SortieDUnReproducteurOuDUnGroupe) {
     const QByteArray log = lit(Log);
     ASSERT_TRUE(EnregistrementSortie::corrigeReproducteur(2, sortie(QString(), 0, 0)).ok());
     EXPECT_EQ(identite(2).CodeSortie.texte(), u" "_qs);
-    EXPECT_EQ(identite(2).Effectifs.trimmed(), u"010005005000000000000010000010000000"_qs);
+    EXPECT_EQ(identite(2).Effectifs.trimmed(), u"010005005000000000000000000010000000"_qs);
     EXPECT_EQ(lit(Log), log);
 }
 
@@ -460,6 +464,74 @@ TEST_F(Portees_, EffectifAUnJourDonne) {
     // Without head counts the log is not read: the number of animals, as now.
     animal(2, u"G1"_qs, 2, QString());
     EXPECT_EQ(EffectifAuJour(identite(2), QDate(2026, 2, 4)), 12);
+}
+
+// A logged event of a litter of 12 taken back out or corrected, with a weaning among them: every
+// counter by the rules, "A sevrer" by what the change does to the piglets to wean. A death after the
+// weaning taken back leaves none to wean; the weaning taken back gives back the 10 still there, not
+// the 11 it weaned; a death before it made larger leaves more weaned than there were, which the
+// range refuses.
+TEST_F(Portees_, EvenementRepriseOuCorrigeApresLeSevrage) {
+    using EnregistrementPortee::Genre;
+    const QString ident = u"FR12"_qs;
+    auto ev = [&](const QString& genre, int m, int f, const QString& effectifs) {
+        FichePortee e = evenement(ident, 3, genre);
+        Effectifs::depuis(effectifs).poste(e);
+        e.NbMales = float(m);
+        e.NbFemelles = float(f);
+        return e;
+    };
+    // Born 12 (6 males, 6 females): a male dies, the 11 are weaned, then a female dies.
+    ajoute(ev(u"Mort"_qs, 1, 0, u"011005006001000000000011000000005006"_qs));
+    ajoute(ev(u"Sevrage"_qs, 5, 6, u"011005006001000000011000000000005006"_qs));
+    ajoute(ev(u"Mort"_qs, 0, 1, u"010005005002000000011000000000005005"_qs));
+    const Effectifs maintenant = Effectifs::depuis(u"010005005002000000011000000000005005"_qs);
+
+    using E = EnregistrementPortee::Evenement;
+    const struct {
+        int numero;
+        E ancien;
+        std::optional<E> nouveau;
+        const char* apres;
+    } cas[] = {
+        {3, {Genre::Mort, 0, 1}, std::nullopt, "011005006001000000011000000000005006"},
+        {1, {Genre::Mort, 1, 0}, std::nullopt, "011006005001000000011000000000006005"},
+        {2, {Genre::Sevrage, 5, 6}, std::nullopt, "010005005002000000000010000000005005"},
+        {2, {Genre::Sevrage, 5, 6}, E{Genre::Sevrage, 4, 5}, "010005005002000000009001000000005005"},
+        {3, {Genre::Mort, 0, 1}, E{Genre::Mort, 1, 1}, "009004005003000000011000000000004005"},
+    };
+    for (const auto& c : cas) {
+        const Effectifs e = EnregistrementPortee::modifie(maintenant, ident, 3, c.numero, c.ancien, c.nouveau);
+        EXPECT_EQ(e.texte(), QString::fromLatin1(c.apres)) << c.numero;
+        EXPECT_TRUE(EnregistrementPortee::dansLimites(e));
+    }
+    const Effectifs trop = EnregistrementPortee::modifie(maintenant, ident, 3, 1, {Genre::Mort, 1, 0}, E{Genre::Mort, 3, 0});
+    EXPECT_EQ(trop[Effectifs::ASevrer], -2);
+    EXPECT_FALSE(EnregistrementPortee::dansLimites(trop));
+}
+
+// An exit corrected before a weaning: one piglet fewer sold is one still to wean, in the litter and
+// in each event from the exit on; more sold than the weaning left room for is refused, nothing
+// written.
+TEST_F(Portees_, SortieCorrigeeAvantLeSevrage) {
+    animal(1, u"FR1"_qs, 2, u"010005005000000000000010000000005005"_qs);
+    ASSERT_TRUE(EnregistrementSortie::enregistrePortee(1, sortie(u"1"_qs, 2, 0)).ok());  // event 1
+    FichePortee sevrage = evenement(u"FR1"_qs, 2, u"Sevrage"_qs);
+    Effectifs::depuis(u"010005005000000000008000000002003005"_qs).poste(sevrage);
+    sevrage.NbMales = 3;
+    sevrage.NbFemelles = 5;
+    ajoute(sevrage);  // event 2: the 8 left weaned
+    animal(1, u"FR1"_qs, 2, u"010005005000000000008000000002003005"_qs);
+    const QByteArray log = lit(Log), identites = lit(Identites);
+
+    EXPECT_EQ(EnregistrementSortie::corrigePortee(1, 1, sortie(u"1"_qs, 3, 0)).etat, EnregistrementSortie::Resultat::Depassement);
+    EXPECT_EQ(lit(Log), log);
+    EXPECT_EQ(lit(Identites), identites);
+
+    ASSERT_TRUE(EnregistrementSortie::corrigePortee(1, 1, sortie(u"1"_qs, 1, 0)).ok());
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(1)).texte(), u"010005005000000000000009000001004005"_qs);
+    EXPECT_EQ(Effectifs::depuis(*Portees::lit(2)).texte(), u"010005005000000000008001000001004005"_qs);
+    EXPECT_EQ(identite(1).Effectifs.trimmed(), u"010005005000000000008001000001004005"_qs);
 }
 
 }  // namespace
