@@ -106,7 +106,7 @@ struct Membre {
 // The animals of a key, and the key of every animal of the file.
 struct Troupeau {
     std::vector<uint64_t> cles;  // by animal number (index 0 unused); 0 for none
-    std::vector<uint64_t> triees;
+    std::vector<uint64_t> triees;  // `cles` in order, where several animals carry her key
     std::vector<Membre> membres;
 
     bool seule(int m) const {
@@ -149,8 +149,11 @@ Troupeau troupeau(int n, const FicheIdentite& sienne, const Cle& cle) {
         membre.nom = OctetsRognes(membre.vivant ? id.Nom.octets : etat->Nom.octets, sizeof FicheViande::Nom).toByteArray();
         t.membres.push_back(membre);
     }
-    t.triees = t.cles;
-    std::sort(t.triees.begin(), t.triees.end());
+    // Which keys one animal alone carries matters only where several carry hers.
+    if (t.membres.size() > 1) {
+        t.triees = t.cles;
+        std::sort(t.triees.begin(), t.triees.end());
+    }
     return t;
 }
 
