@@ -145,9 +145,9 @@ protected:
         return m;
     }
 
-    // Bella's litter of 6 males and 5 females (and 1 mummified, 16.5 kg) born on 10/03/2026, recorded
-    // on its birth sheet: animal 2, bande 3.
-    static void porteeDeBella() {
+    // The birth sheet of Bella's farrowing opened and its litter typed as the farmer types it: 6 males,
+    // 5 females, 1 mummified, `poids` kg in all.
+    static Repro_Entrees& feuilleRemplie(const QString& poids) {
         Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
         tape(f.TextNb(2), QStringLiteral("6"));
         quitteChamp(f.TextNb(2));
@@ -155,8 +155,15 @@ protected:
         quitteChamp(f.TextNb(3));
         tape(f.TextNb(4), QStringLiteral("1"));
         quitteChamp(f.TextNb(4));
-        tape(f.TextNb(6), QStringLiteral("16.5"));
+        tape(f.TextNb(6), poids);
         quitteChamp(f.TextNb(6));
+        return f;
+    }
+
+    // Bella's litter of 6 males and 5 females (and 1 mummified, 16.5 kg) born on 10/03/2026, recorded
+    // on its birth sheet: animal 2, bande 3.
+    static void porteeDeBella() {
+        Repro_Entrees& f = feuilleRemplie(QStringLiteral("16.5"));
         clique(f.Command1());
         ASSERT_FALSE(f.estChargee());
         ASSERT_EQ(Module1.NumFicheAnimal, 2);

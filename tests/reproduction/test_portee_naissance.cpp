@@ -17,15 +17,7 @@ class NaissancePortee : public PorteeBanc {
 protected:
     // The sheet filled as the farmer fills it: 6 males, 5 females, 1 mummified, 16.5 kg, 06:30.
     Repro_Entrees& remplie() {
-        Repro_Entrees& f = Repro_Entrees::ouvre(miseBas());
-        tape(f.TextNb(2), QStringLiteral("6"));
-        quitteChamp(f.TextNb(2));
-        tape(f.TextNb(3), QStringLiteral("5"));
-        quitteChamp(f.TextNb(3));
-        tape(f.TextNb(4), QStringLiteral("1"));
-        quitteChamp(f.TextNb(4));
-        tape(f.TextNb(6), QStringLiteral("16,5"));
-        quitteChamp(f.TextNb(6));
+        Repro_Entrees& f = feuilleRemplie(QStringLiteral("16,5"));
         tape(f.MaskEdBoxHeure(), QStringLiteral("0630"));
         choisit(f.Combo1(3), QStringLiteral("Dr Morel"));
         return f;
