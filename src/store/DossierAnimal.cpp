@@ -56,6 +56,13 @@ struct Cle {
         std::memcpy(tampon, identification.data(), size_t(taille));
         if (bande > 0) taille += std::snprintf(tampon + taille, sizeof tampon - size_t(taille), "%03d", bande);
     }
+    // A key as a lot entry stores it, trimmed.
+    static Cle stockee(QByteArrayView octets) {
+        Cle c;
+        c.taille = int(std::min<qsizetype>(octets.size(), sizeof c.tampon));
+        std::memcpy(c.tampon, octets.data(), size_t(c.taille));
+        return c;
+    }
     QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
     // Zero for no key.
     uint64_t hache() const {
@@ -247,10 +254,7 @@ std::vector<int> entrees(int n, const Troupeau& t, const Cle& cle, const QSet<ui
         const QByteArrayView c = rogne(entree.CleAnimal);
         if (c == cle.octets()) numeros.push_back(k);
         if (reperes.isEmpty() || c.isEmpty()) return;
-        Cle lue;
-        lue.taille = int(std::min<qsizetype>(c.size(), sizeof lue.tampon));
-        std::memcpy(lue.tampon, c.data(), size_t(lue.taille));
-        if (const uint64_t h = lue.hache(); reperes.contains(h) && !premiers.contains(h)) premiers.insert(h, k);
+        if (const uint64_t h = Cle::stockee(c).hache(); reperes.contains(h) && !premiers.contains(h)) premiers.insert(h, k);
     });
     std::vector<int> r;
     for (size_t j : siens(n, t, numeros, premiers, [](size_t) { return true; }, [](size_t, const Membre&) { return false; }))

@@ -105,9 +105,16 @@ Effectifs modifie(const Effectifs& e, const QString& identification, int bande, 
     Effectifs r = e;
     appliqueRegles(r, ancien.genre, ancien.males, ancien.femelles, ancien.precoce, -1);
     if (nouveau) appliqueRegles(r, nouveau->genre, nouveau->males, nouveau->femelles, nouveau->precoce);
-    // The log as it is and as the change leaves it, replayed from the same start.
+    const Rejeu rejeu = rejoue(e, Portees::evenements(identification, bande), numero, nouveau);
+    const qint64 ecart = qint64(rejeu.change.back()) - rejeu.tel.back();
+    r[Effectifs::ASevrer] = Conversions::Sature<int>(r[Effectifs::ASevrer] + ecart);
+    return r;
+}
+
+Rejeu rejoue(const Effectifs& e, const std::vector<FichierCompteOps::Numerote<FichePortee>>& evenements, int numero,
+             const std::optional<Evenement>& nouveau) {
     std::vector<Evenement> avant, apres;
-    for (const auto& [n, fiche] : Portees::evenements(identification, bande)) {
+    for (const auto& [n, fiche] : evenements) {
         const auto ev = evenementDe(fiche);
         if (!ev) continue;
         avant.push_back(*ev);
@@ -115,9 +122,7 @@ Effectifs modifie(const Effectifs& e, const QString& identification, int bande, 
         else if (nouveau) apres.push_back(*nouveau);
     }
     const int depart = aSevrerAuDebut(e, avant);
-    const qint64 ecart = qint64(aSevrerRejoue(depart, apres).back()) - aSevrerRejoue(depart, avant).back();
-    r[Effectifs::ASevrer] = Conversions::Sature<int>(r[Effectifs::ASevrer] + ecart);
-    return r;
+    return {aSevrerRejoue(depart, avant), aSevrerRejoue(depart, apres)};
 }
 
 bool dansLimites(const Effectifs& e) {

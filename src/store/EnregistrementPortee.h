@@ -60,6 +60,16 @@ std::vector<int> aSevrerRejoue(int depart, const std::vector<Evenement>& journal
 // already weaned or gone (the weanings and exits of the counts that the log does not hold).
 int aSevrerAuDebut(const Effectifs& e, const std::vector<Evenement>& journal);
 
+// "A sevrer" replayed over a litter's log (`evenements`, its records in order) as it stands (`tel`)
+// and once its event `numero` is replaced by `nouveau`, or taken out without one (`change`), both
+// from the piglets to wean before the log began (`aSevrerAuDebut`, `e` the litter's counts now):
+// element 0 before the first event, element k + 1 after event k of each log.
+struct Rejeu {
+    std::vector<int> tel, change;
+};
+Rejeu rejoue(const Effectifs& e, const std::vector<FichierCompteOps::Numerote<FichePortee>>& evenements, int numero,
+             const std::optional<Evenement>& nouveau);
+
 // The head counts `e` of a litter (those of `identification` and `bande`) once its logged event
 // `numero` (`ancien`) is taken back out and, for a correction, `nouveau` put in its place: every
 // counter by the rules; "A sevrer" moved by what the change does to it replayed over the litter's

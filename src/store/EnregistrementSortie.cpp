@@ -285,21 +285,14 @@ Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charge
     // event's count moves by the difference (the exit moved before the weaning takes piglets to wean,
     // one after it none).
     auto evenements = Portees::evenements(ident, id.Bande);
-    std::vector<EnregistrementPortee::Evenement> journal, corrige;
-    for (const auto& [numeroLu, fiche] : evenements)
-        if (const auto ev = EnregistrementPortee::evenementDe(fiche)) {
-            journal.push_back(*ev);
-            corrige.push_back(numeroLu == numero ? EnregistrementPortee::Evenement{Genre::Sortie, m, f, false} : *ev);
-        }
-    const int depart = EnregistrementPortee::aSevrerAuDebut(Effectifs::depuis(id.Effectifs.texte()), journal);
-    const std::vector<int> tel = EnregistrementPortee::aSevrerRejoue(depart, journal),
-                           corriges = EnregistrementPortee::aSevrerRejoue(depart, corrige);
-    auto ecartApres = [&](size_t k) { return Conversions::Sature<int>(qint64(corriges[k]) - tel[k]); };
+    const EnregistrementPortee::Rejeu rejeu = EnregistrementPortee::rejoue(Effectifs::depuis(id.Effectifs.texte()), evenements, numero,
+                                                                           EnregistrementPortee::Evenement{Genre::Sortie, m, f, false});
+    auto ecartApres = [&](size_t k) { return Conversions::Sature<int>(qint64(rejeu.change[k]) - rejeu.tel[k]); };
 
     // The litter: the exit taken back, the corrected one made.
     Effectifs totaux = e;
     EnregistrementPortee::appliqueRegles(totaux, Genre::Sortie, m, f, false);
-    totaux[Effectifs::ASevrer] = Conversions::Sature<int>(qint64(totaux[Effectifs::ASevrer]) + ecartApres(journal.size()));
+    totaux[Effectifs::ASevrer] = Conversions::Sature<int>(qint64(totaux[Effectifs::ASevrer]) + ecartApres(rejeu.tel.size() - 1));
     if (totaux[Effectifs::ASevrer] < 0 && totaux[Effectifs::ASevrer] < e[Effectifs::ASevrer]) return echec(Resultat::Depassement);
     id.Effectifs = totaux.texte();
 
