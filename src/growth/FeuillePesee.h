@@ -120,8 +120,9 @@ private:
     void lisBande();
     void lisPortee();
     // The animal of an identity kept with its number, once per loading of the sheet; `numero` is the
-    // animal's number when the source gives it (0: found by its identification and rank, a deleted
-    // animal found through her state record), `pesee` the weighing a register row shows (0: none).
+    // animal's number when the source gives it or the sheet found it before (0: the animal whose
+    // weighing `pesee` is, the weighing a register row shows, else found by its identification and
+    // rank, a deleted animal through her state record).
     void retientAnimal(const Identite& id, int numero, int pesee = 0);
     // The register's strip as the sheet read it when it loaded: the cells of its rows, and the animal
     // each row was found to be (0: none). The sheet's later reads, and its load again after a refused

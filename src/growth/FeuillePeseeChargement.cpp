@@ -152,7 +152,7 @@ void FeuillePesee::retientAnimal(const Identite& id, int numero, int pesee) {
     if (sourceLue_) return;
     FicheIdentite fiche{};
     const int16_t bande = sature16(Val(id.bande));
-    int n = Viandes::animal(id.identification, bande, numero, fiche);
+    int n = Viandes::animal(id.identification, bande, numero, fiche, pesee);
     if (n > 0) charges_.animal(n, fiche);
     // The animal its source named, whatever became of her since: her save tells.
     else n = numero;
@@ -217,10 +217,11 @@ void FeuillePesee::lisBande() {
     for (int l = 1; l <= lignes; ++l) {
         if (bande.cellule(l, 1).trimmed().isEmpty()) continue;
         identites_.push_back({bande.cellule(l, 1), bande.cellule(l, 2), bande.cellule(l, 3), bande.cellule(l, 4), bande.cellule(l, 7)});
-        // A row of the herd picker names its animal's number; one of the register, a weighing's.
+        // A row of the herd picker names its animal's number; one of the register, a weighing's, whose
+        // animal is the one found when the sheet first read the row.
         const int numero = int(Val(bande.cellule(l, 0)));
         if (origine == BandePesee::Origine::Troupeau) retientAnimal(identites_.back(), numero);
-        else retientAnimal(identites_.back(), 0, origine == BandePesee::Origine::Registre ? numero : 0);
+        else retientAnimal(identites_.back(), bande.animaux[size_t(l - 1)], origine == BandePesee::Origine::Registre ? numero : 0);
         if (!sourceLue_ && !animaux_.empty()) bandeLue_.animaux[size_t(l - 1)] = animaux_.back().numero;
     }
     identHistorique_ = bande.cellule(1, 1).trimmed();
@@ -371,7 +372,8 @@ void FeuillePesee::chargeHistorique() {
     pesees_.clear();
     Grille* g = Grid1();
     if (identHistorique_.isEmpty()) return;
-    pesees_ = Viandes::historique(identHistorique_, bandeHistorique_);
+    // The first animal's own weighings; those no animal has when the sheet found none.
+    pesees_ = Viandes::historique(identHistorique_, bandeHistorique_, animaux_.empty() ? 0 : animaux_.front().numero);
     g->commenceRemplissage();
     int ligne = 0;
     for (const auto& [numero, f] : pesees_) {

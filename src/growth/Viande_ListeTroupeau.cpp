@@ -12,6 +12,7 @@
 #include "growth/Viande.h"
 #include "store/CodePage.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
 #include "store/FichierLigne.h"
@@ -26,55 +27,6 @@
 #include "ui/Navigation.h"
 
 namespace {
-// The weighings by the key that ties a weighing to its animal: the trimmed identification and the
-// rank. The keys lie end to end in one buffer; an open-addressing table holds their entries,
-// numbered from 0 in the order they came.
-class IndexPesees {
-public:
-    // Room for n keys.
-    explicit IndexPesees(int n) {
-        size_t c = 16;
-        while (c < size_t(std::max(0, n)) * 2) c *= 2;
-        cases_.assign(c, -1);
-        cles_.reserve(size_t(std::max(0, n)));
-        octets_.reserve(size_t(std::max(0, n)) * sizeof FicheViande::NumIdentification);
-    }
-    // The entry of a key, -1 when none.
-    int cherche(QByteArrayView identification, int16_t bande) const {
-        for (size_t i = premiere(identification, bande);; i = (i + 1) & (cases_.size() - 1)) {
-            const int e = cases_[i];
-            if (e < 0 || egale(e, identification, bande)) return e;
-        }
-    }
-    // The entry of a key, the next one when it is new (fewer keys than the room made).
-    int place(QByteArrayView identification, int16_t bande) {
-        size_t i = premiere(identification, bande);
-        for (; cases_[i] >= 0; i = (i + 1) & (cases_.size() - 1))
-            if (egale(cases_[i], identification, bande)) return cases_[i];
-        cases_[i] = int(cles_.size());
-        cles_.push_back(Cle{quint32(octets_.size()), quint32(identification.size()), bande});
-        octets_.insert(octets_.end(), identification.data(), identification.data() + identification.size());
-        return cases_[i];
-    }
-
-private:
-    struct Cle {
-        quint32 debut, longueur;
-        int16_t bande;
-    };
-    size_t premiere(QByteArrayView identification, int16_t bande) const {
-        return qHashBits(identification.data(), size_t(identification.size()), size_t(quint16(bande))) & (cases_.size() - 1);
-    }
-    bool egale(int e, QByteArrayView identification, int16_t bande) const {
-        const Cle& k = cles_[size_t(e)];
-        return k.bande == bande && QByteArrayView(octets_.data() + k.debut, k.longueur) == identification;
-    }
-
-    Memoire::Vecteur<Cle> cles_;
-    Memoire::Vecteur<char> octets_;
-    Memoire::Vecteur<int> cases_;
-};
-
 // Texts kept end to end in one buffer, written in place; an entry keeps their lengths. Reserved
 // at the texts' full widths, the buffer is never outgrown.
 class Textes {
@@ -114,7 +66,9 @@ public:
         const int pesees = std::max(0, FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees));
         const int animaux = std::max(0, FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites));
         textes_.reserve(size_t(pesees) * LargeurPesee + size_t(animaux) * LargeurAnimal);
-        litAnimaux(litPesees(pesees), animaux);
+        DossierAnimal::Partage partage;
+        litPesees(partage, pesees);
+        litAnimaux(partage, animaux);
         textes_.ajuste();
     }
 
@@ -181,10 +135,9 @@ private:
         quint8 longueurs[NombreTextesP] = {};
     };
 
-    // One reading of the growth file (n records): each animal's key keeps its weighing of the highest number.
-    IndexPesees litPesees(int n) {
+    // One reading of the growth file (n records), each weighing given to the partage.
+    void litPesees(DossierAnimal::Partage& partage, int n) {
         pesees_.reserve(size_t(n));
-        IndexPesees index(n);
         FluxEnregistrements flux(Viandes::Pesees.fichier, FicheViande::Longueur);
         for (int k = 1; k <= n; ++k) {
             const char* o = flux.suivant();
@@ -192,6 +145,7 @@ private:
             // The records are packed: read in place from the buffer.
             const FicheViande& f = *reinterpret_cast<const FicheViande*>(o);
             if (f.NumIdentification.supprime()) continue;
+            partage.pesee(k, f);
             Pesee p;
             p.numero = int16_t(k);
             p.nb = f.NbAnimaux;
@@ -200,29 +154,30 @@ private:
                                                      OctetsNets(f.Gmq),       OctetsNets(f.EcartGmq), OctetsNets(f.Aptitude),
                                                      OctetsNets(f.Observation), OctetsNets(f.DateEstimee), OctetsNets(f.PoidsObjectif)};
             p.debut = textes_.garde(t, p.longueurs);
-            const int e = index.place(OctetsNets(f.NumIdentification), f.Bande);
-            if (size_t(e) == pesees_.size()) pesees_.push_back(p);
-            else pesees_[size_t(e)] = p;
+            pesees_.push_back(p);
         }
-        return index;
     }
 
-    // The n animal records, each with its weighing.
-    void litAnimaux(const IndexPesees& index, int n) {
+    // The n animal records, then each with the weighing of hers of the highest number.
+    void litAnimaux(DossierAnimal::Partage& partage, int n) {
         animaux_.reserve(size_t(n));
-        AnimauxLus::parcourt(false, false, [&](int, const FicheIdentite* f, const FicheGenea*, const FicheSortie*) {
+        AnimauxLus::parcourt(false, false, [&](int m, const FicheIdentite* f, const FicheGenea*, const FicheSortie*) {
             // A record the counter names but the file lacks counts as deleted.
             if (!f) return;
+            partage.animal(m, *f);
             Animal& a = animaux_.emplace_back();
             if (!a.lit(*f)) return;
             const QByteArrayView t[NombreTextesA] = {OctetsNets(f->NumIdentification), OctetsNets(f->Nom),           OctetsNets(f->Categorie),
                                                      OctetsNets(f->Lot),               OctetsNets(f->PoidsNaissance), OctetsNets(f->DateNaissance)};
             a.debut = textes_.garde(t, a.longueurs);
-            a.pesee = index.cherche(t[Identification], f->Bande);
         });
+        partage.partage();
+        for (size_t i = 0; i < pesees_.size(); ++i)
+            if (Animal* a = animal(partage.proprietaire(DossierAnimal::Partage::Pesees, pesees_[i].numero))) a->pesee = int(i);
     }
 
     const Animal* animal(int n) const { return n >= 1 && n <= int(animaux_.size()) ? &animaux_[size_t(n - 1)] : nullptr; }
+    Animal* animal(int n) { return n >= 1 && n <= int(animaux_.size()) ? &animaux_[size_t(n - 1)] : nullptr; }
     QByteArrayView texteA(const Animal& a, int k) const { return textes_.texte(a.debut, a.longueurs, size_t(k)); }
     static QString decode(QByteArrayView v) { return CodePage::decode(v.data(), v.size()); }
 

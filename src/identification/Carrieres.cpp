@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheMedic.h"
 #include "store/FichePortee.h"
@@ -69,9 +70,15 @@ QString quatre(const Texte<N>& t) {
 // file streamed once. With a filter, only the records of that animal are kept.
 class Historiques {
 public:
+    // Animal n's records, as her identity record names her.
     struct Filtre {
         int numero;
         QByteArray cle;
+        QString identification;
+        int bande;
+        static Filtre de(int n, const FicheIdentite& id) {
+            return {n, ::cle(id.NumIdentification, id.Bande), id.NumIdentification.trimmed(), id.Bande};
+        }
     };
 
     explicit Historiques(const std::optional<Filtre>& filtre) {
@@ -90,13 +97,27 @@ public:
                                     actesParCle_[k].push_back(int(actes_.size()));
                                     actes_.push_back(f);
                                 });
-        parcourt<FicheViande>(Viandes::Pesees, [&](const FicheViande& f) {
-            if (f.NumIdentification.supprime()) return;
-            const QByteArray k = cle(f.NumIdentification, f.Bande);
-            if (filtre && k != filtre->cle) return;
-            viandeParCle_[k].push_back(int(viandes_.size()));
-            viandes_.push_back(f);
-        });
+        // The growth records of each animal, as her correction and deletion tell them.
+        if (filtre) {
+            for (const auto& v : DossierAnimal::pesees(filtre->numero, filtre->identification, filtre->bande)) {
+                viandeParAnimal_[filtre->numero].push_back(int(viandes_.size()));
+                viandes_.push_back(v.fiche);
+            }
+        } else {
+            DossierAnimal::Partage partage;
+            partage.litTroupeau();
+            std::vector<int> numeros;
+            parcourtNumerote<FicheViande>(Viandes::Pesees, [&](int k, const FicheViande& f) {
+                partage.pesee(k, f);
+                if (f.NumIdentification.supprime()) return;
+                numeros.push_back(k);
+                viandes_.push_back(f);
+            });
+            partage.partage();
+            for (size_t i = 0; i < numeros.size(); ++i)
+                if (const int m = partage.proprietaire(DossierAnimal::Partage::Pesees, numeros[i]))
+                    viandeParAnimal_[m].push_back(int(i));
+        }
         parcourt<FichePortee>(Portees::Fichier, [&](const FichePortee& f) {
             // A deleted event is all zero: no key of a litter.
             if (f.NumFiche == 0 && f.NumIdentification.trimmed().isEmpty()) return;
@@ -120,12 +141,12 @@ public:
     Vue<FicheRepro> repros(int n) const { return {repros_, trouve(reproParAnimal_, n)}; }
     Vue<FicheMedic> actes(int n) const { return {actes_, trouve(actesParAnimal_, n)}; }
     Vue<FicheMedic> actes(const QByteArray& k) const { return {actes_, trouve(actesParCle_, k)}; }
-    Vue<FicheViande> viandes(const QByteArray& k) const { return {viandes_, trouve(viandeParCle_, k)}; }
+    Vue<FicheViande> viandes(int n) const { return {viandes_, trouve(viandeParAnimal_, n)}; }
     Vue<FichePortee> portees(const QByteArray& k) const { return {portees_, trouve(porteeParCle_, k)}; }
 
 private:
     template <class T, class F>
-    static void parcourt(const FichierCompte& fichier, F f) {
+    static void parcourtNumerote(const FichierCompte& fichier, F f) {
         const int n = FichierCompteOps::lisibles<T>(fichier);
         FluxEnregistrements flux(fichier.fichier, T::Longueur);
         T fiche;
@@ -133,8 +154,12 @@ private:
             const char* o = flux.suivant();
             if (!o) break;
             std::memcpy(&fiche, o, sizeof fiche);
-            f(fiche);
+            f(i, fiche);
         }
+    }
+    template <class T, class F>
+    static void parcourt(const FichierCompte& fichier, F f) {
+        parcourtNumerote<T>(fichier, [&](int, const T& fiche) { f(fiche); });
     }
     template <class K>
     static const std::vector<int>* trouve(const QHash<K, std::vector<int>>& h, const K& k) {
@@ -146,8 +171,8 @@ private:
     std::vector<FicheMedic> actes_;
     std::vector<FicheViande> viandes_;
     std::vector<FichePortee> portees_;
-    QHash<int, std::vector<int>> reproParAnimal_, actesParAnimal_;
-    QHash<QByteArray, std::vector<int>> actesParCle_, viandeParCle_, porteeParCle_;
+    QHash<int, std::vector<int>> reproParAnimal_, actesParAnimal_, viandeParAnimal_;
+    QHash<QByteArray, std::vector<int>> actesParCle_, porteeParCle_;
 };
 
 // Builds the lines of one career: the identity row alone, then lines with two blanks before them,
@@ -250,11 +275,11 @@ DossierCarriere carriereAnimal(int n, const FicheIdentite& id, const FicheGenea&
         if (!a.Intervenant.trimmed().isEmpty()) r.ligne(QStringLiteral("Intervenant : ") + a.Intervenant.trimmed());
     });
 
-    croissance(r, h.viandes(cle(id.NumIdentification, id.Bande)), id.DateNaissance.texte(), u"  PRODUCTION VIANDE");
+    croissance(r, h.viandes(n), id.DateNaissance.texte(), u"  PRODUCTION VIANDE");
     return r.fin();
 }
 
-DossierCarriere carrierePortee(const FicheIdentite& id, const FicheGenea& g, const Historiques& h, const QString& dateJour) {
+DossierCarriere carrierePortee(int n, const FicheIdentite& id, const FicheGenea& g, const Historiques& h, const QString& dateJour) {
     const QString sep = QStringLiteral("    ");
     const QByteArray k = cle(id.NumIdentification, id.Bande);
     Redaction r(QStringLiteral("  ") + id.NumIdentification.trimmed() + sep + Conversions::Format(id.Bande, QStringLiteral("000")) + sep +
@@ -308,13 +333,13 @@ DossierCarriere carrierePortee(const FicheIdentite& id, const FicheGenea& g, con
         if (!t.trimmed().isEmpty()) r.ligne(t);
         if (!a.Observation.trimmed().isEmpty()) r.ligne(a.Observation.trimmed());
     });
-    croissance(r, h.viandes(k), id.DateNaissance.texte(), u"  CROISSANCE - ENGRAISSEMENT");
+    croissance(r, h.viandes(n), id.DateNaissance.texte(), u"  CROISSANCE - ENGRAISSEMENT");
     return r.fin();
 }
 
 DossierCarriere compose(int n, const FicheIdentite& id, const FicheGenea& g, const FicheSortie& s, const Historiques& h,
                         const QString& dateJour) {
-    return id.Bande != 0 ? carrierePortee(id, g, h, dateJour) : carriereAnimal(n, id, g, s, h, dateJour);
+    return id.Bande != 0 ? carrierePortee(n, id, g, h, dateJour) : carriereAnimal(n, id, g, s, h, dateJour);
 }
 
 struct FichesAnimal {
@@ -426,7 +451,7 @@ void travailImpression(const std::function<void()>& corps) {
 
 DossierCarriere ComposeCarriere(int n, const QString& dateJour) {
     const FichesAnimal a = litAnimal(n);
-    const Historiques h(Historiques::Filtre{n, cle(a.identite.NumIdentification, a.identite.Bande)});
+    const Historiques h(Historiques::Filtre::de(n, a.identite));
     return compose(n, a.identite, a.genea, a.sortie, h, dateJour);
 }
 
@@ -477,8 +502,8 @@ void FenetreCarriere::AfficheCarriere() {
     const int n = Module1.NumFicheAnimal;
     const FichesAnimal a = litAnimal(n);
     Module1.NumIdentCourant = a.identite.NumIdentification.trimmed();
-    const Historiques h(Historiques::Filtre{n, cle(a.identite.NumIdentification, a.identite.Bande)});
-    const DossierCarriere d = modele_.portee ? carrierePortee(a.identite, a.genea, h, Module1.DateJour)
+    const Historiques h(Historiques::Filtre::de(n, a.identite));
+    const DossierCarriere d = modele_.portee ? carrierePortee(n, a.identite, a.genea, h, Module1.DateJour)
                                              : carriereAnimal(n, a.identite, a.genea, a.sortie, h, Module1.DateJour);
     Grille* g = Grid1();
     g->commenceRemplissage();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "store/CodePage.h"
 #include "store/Ecritures.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
@@ -45,7 +46,8 @@ bool copieDe(const Texte<N>& copie, const Texte<M>& source) {
 }
 
 // An animal's key as lot entries store it (Lots::CleAnimal), in `tampon`: her trimmed
-// identification, then her rank in at least three digits when it is above 0.
+// identification, then her rank in at least three digits when it is above 0. A growth record's
+// identification and rank make the same key.
 struct Cle {
     char tampon[48];
     int taille = 0;
@@ -65,13 +67,32 @@ struct Cle {
     }
     QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
     // Zero for no key.
-    uint64_t hache() const {
-        if (taille == 0) return 0;
+    uint64_t hache() const { return taille == 0 ? 0 : empreinte(octets()); }
+
+    // The bytes' FNV-1a hash, never zero.
+    static uint64_t empreinte(QByteArrayView o) {
         uint64_t h = 1469598103934665603ull;
-        for (int i = 0; i < taille; ++i) h = (h ^ static_cast<unsigned char>(tampon[i])) * 1099511628211ull;
+        for (char c : o) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         return h ? h : 1;
     }
 };
+
+// A name as a growth record copies it: its first 20 bytes, trimmed.
+template <int N>
+uint64_t nom(const Texte<N>& t) {
+    return Cle::empreinte(OctetsRognes(t.octets, std::min<int>(N, sizeof FicheViande::Nom)));
+}
+
+// A stored date "dd/mm/yyyy" as the number yyyymmdd; 0 when it is no date.
+uint32_t jour(const Texte<10>& t) {
+    const char* o = t.octets;
+    uint32_t r = 0;
+    for (int i : {6, 7, 8, 9, 3, 4, 0, 1}) {
+        if (o[i] < '0' || o[i] > '9') return 0;
+        r = r * 10 + uint32_t(o[i] - '0');
+    }
+    return r;
+}
 
 // Records 1 to `nombre` of a file streamed through one reused buffer: `f(k, octets)`, the bytes
 // valid during the call.
@@ -101,196 +122,84 @@ const T& vue(const char* octets) {
     return *reinterpret_cast<const T*>(octets);
 }
 
-// An animal that carries her key: live, or deleted from the register while her state record still
-// names her (records of hers may remain under the key).
-struct Membre {
-    int numero = 0;
-    bool vivant = false;
-    QString depart;  // date key of her birth, else her entry; empty when none
-    QByteArray nom;  // her name as a growth record copies it (20 bytes, trimmed)
-};
+// How many animals are looked at on each side of an animal for the first record of a key carried
+// by one animal only.
+constexpr int Reperes = 8;
 
-// The animals of a key, and the key of every animal of the file.
-struct Troupeau {
-    std::vector<uint64_t> cles;  // by animal number (index 0 unused); 0 for none
-    std::vector<uint64_t> triees;  // `cles` in order, where several animals carry her key
-    std::vector<Membre> membres;
-
-    bool seule(int m) const {
-        const uint64_t h = cles[size_t(m)];
-        if (h == 0) return false;
-        const auto [d, f] = std::equal_range(triees.begin(), triees.end(), h);
-        return f - d == 1;
-    }
-    // The nearest animals before (`pas` -1) or after (1) animal m whose key no other animal
-    // carries, nearest first, a few at most.
-    std::vector<int> voisins(int m, int pas) const;
-};
+// Whether a text member is blank (blanks or the zero bytes of a member never written).
+template <int N>
+bool blanc(const Texte<N>& t) {
+    return rogne(t).isEmpty();
+}
 
 QString depart(const FicheIdentite& id) {
     const QString naissance = CleDate(id.DateNaissance.texte());
     return naissance.isEmpty() ? CleDate(id.DateEntree.texte()) : naissance;
 }
 
-Troupeau troupeau(int n, const FicheIdentite& sienne, const Cle& cle) {
-    Troupeau t;
-    const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
-    t.cles.assign(size_t(std::max(nombre, n)) + 1, 0);
-    FluxEnregistrements identites(Animaux::Identites.fichier, FicheIdentite::Longueur);
-    FluxEnregistrements etats(Etats::Fichier, FicheEtat::Longueur);
-    for (int m = 1; m <= nombre; ++m) {
-        const char* o = identites.suivant();
-        const char* e = etats.suivant();
-        if (!o) break;
-        const auto& id = m == n ? sienne : vue<FicheIdentite>(o);
-        Membre membre{m, !id.NumIdentification.supprime(), {}, {}};
-        Cle c;
-        const FicheEtat* etat = e ? &vue<FicheEtat>(e) : nullptr;
-        if (membre.vivant)
-            c = Cle(rogne(id.NumIdentification), id.Bande);
-        else if (etat && !etat->NumIdentification.supprime())
-            c = Cle(rogne(etat->NumIdentification), etat->Bande);
-        t.cles[size_t(m)] = c.hache();
-        if (c.taille == 0 || c.octets() != cle.octets()) continue;
-        if (membre.vivant) membre.depart = depart(id);
-        membre.nom = OctetsRognes(membre.vivant ? id.Nom.octets : etat->Nom.octets, sizeof FicheViande::Nom).toByteArray();
-        t.membres.push_back(membre);
-    }
-    // Which keys one animal alone carries matters only where several carry hers.
-    if (t.membres.size() > 1) {
-        t.triees = t.cles;
-        std::sort(t.triees.begin(), t.triees.end());
-    }
-    return t;
+template <class T>
+void agrandit(std::vector<T>& v, int k) {
+    if (k >= 0 && size_t(k) >= v.size()) v.resize(size_t(k) + 1);
 }
+// An animal of a key several carry, with the bounds of her creation record: after record `bas`,
+// before record `haut`.
+struct Porteur {
+    int animal, bas, haut;
+};
 
-// How many animals are looked at on each side of an animal for the first record of a key carried
-// by one animal only.
-constexpr int Reperes = 8;
-
-std::vector<int> Troupeau::voisins(int m, int pas) const {
-    std::vector<int> r;
-    for (int b = m + pas; b >= 1 && size_t(b) < cles.size() && r.size() < Reperes; b += pas)
-        if (seule(b)) r.push_back(b);
-    return r;
-}
-
-// The records of her key in a file every animal's creation appends one record to, told apart.
-// `numeros` are the live records of the key, ascending; `premiers` give, for the keys of the animals
-// of `reperes`, the first record of theirs (of the form of a creation record) in the same file.
-// Each member's creation record is the first record of the key, of that form, after the first
-// record of the nearest earlier animal whose key no other animal carries, before that of the nearest
-// later one, and after the previous member's; a record whose form and name are hers is taken first.
-// Her records run from hers up to the next member's.
-template <class Candidat, class Forme>
-std::vector<size_t> siens(int n, const Troupeau& t, const std::vector<int>& numeros, const QHash<uint64_t, int>& premiers,
-                          Candidat estCandidat, Forme estSien) {
-    std::vector<size_t> r;
-    if (numeros.empty()) return r;
-    const std::vector<Membre>& membres = t.membres;
-    const auto moi = std::find_if(membres.begin(), membres.end(), [n](const Membre& m) { return m.numero == n; });
-    if (membres.size() <= 1 || moi == membres.end()) {
-        for (size_t i = 0; i < numeros.size(); ++i) r.push_back(i);
+// The creation record of each animal of one key: the animals in the order they were created, the
+// candidates (indices in `numeros`, the key's records) in the order they were written, so that an
+// animal's record comes after the previous animal's. Of the ways of pairing them, the one that finds
+// the most animals their record, then the records that best fit their animal (`accord(animal, j)`,
+// 0 to 3: her name, her date); where that leaves a choice, the earlier animal and the earlier record.
+// Pairs of (index in `numeros`, animal), ascending.
+template <class Accord>
+std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs, const std::vector<size_t>& candidats,
+                                            const std::vector<int>& numeros, Accord accord) {
+    std::vector<std::pair<size_t, int>> r;
+    const size_t k = porteurs.size(), c = candidats.size();
+    auto permis = [&](size_t i, size_t j) {
+        const int numero = numeros[candidats[j]];
+        return numero > porteurs[i].bas && numero < porteurs[i].haut;
+    };
+    // Past what a pairing of every way can hold (a key carried by thousands of animals), each animal
+    // takes the first record left within her bounds, hers by name first.
+    if (k * c > (size_t(1) << 22)) {
+        size_t suivant = 0;
+        for (size_t i = 0; i < k; ++i) {
+            std::optional<size_t> pris;
+            for (size_t j = suivant; j < c; ++j) {
+                if (!permis(i, j)) continue;
+                if (!pris) pris = j;
+                if (accord(porteurs[i].animal, candidats[j]) >= 2) {
+                    pris = j;
+                    break;
+                }
+            }
+            if (!pris) continue;
+            r.push_back({candidats[*pris], porteurs[i].animal});
+            suivant = *pris + 1;
+        }
         return r;
     }
-    // The first record of the nearest of those animals that has one: a bound of animal m's creation.
-    auto repere = [&](int m, int pas) {
-        for (int b : t.voisins(m, pas))
-            if (const auto p = premiers.constFind(t.cles[size_t(b)]); p != premiers.constEnd()) return p.value();
-        return pas < 0 ? 0 : INT_MAX;
-    };
-    // The index in `numeros` of each member's creation record, or none.
-    std::vector<std::optional<size_t>> creations(membres.size());
-    int precedent = 0;
-    for (size_t i = 0; i < membres.size(); ++i) {
-        const int bas = std::max(repere(membres[i].numero, -1), precedent), haut = repere(membres[i].numero, 1);
-        std::optional<size_t> premier;
-        for (size_t j = 0; j < numeros.size(); ++j) {
-            if (numeros[j] <= bas) continue;
-            if (numeros[j] >= haut) break;
-            if (!estCandidat(j)) continue;
-            if (!premier) premier = j;
-            if (estSien(j, membres[i])) {
-                premier = j;
-                break;
-            }
+    // Best value from animal i and candidate j on: four for each pair, plus its fit.
+    std::vector<int> valeur((k + 1) * (c + 1), 0);
+    auto v = [&](size_t i, size_t j) -> int& { return valeur[i * (c + 1) + j]; };
+    auto paire = [&](size_t i, size_t j) { return permis(i, j) ? 4 + accord(porteurs[i].animal, candidats[j]) + v(i + 1, j + 1) : -1; };
+    for (size_t i = k; i-- > 0;)
+        for (size_t j = c; j-- > 0;) v(i, j) = std::max({v(i + 1, j), v(i, j + 1), paire(i, j)});
+    for (size_t i = 0, j = 0; i < k && j < c;) {
+        if (paire(i, j) == v(i, j)) {
+            r.push_back({candidats[j], porteurs[i].animal});
+            ++i;
+            ++j;
+        } else if (v(i, j + 1) == v(i, j)) {
+            ++j;
+        } else {
+            ++i;
         }
-        creations[i] = premier;
-        if (premier) precedent = numeros[*premier];
     }
-    // Before the first creation found, the records are the first member's when hers was not found.
-    const size_t sienne = size_t(moi - membres.begin());
-    size_t debut;
-    if (creations[sienne]) {
-        debut = *creations[sienne];
-    } else {
-        for (size_t i = 0; i < sienne; ++i)
-            if (creations[i]) return r;
-        debut = 0;
-    }
-    size_t fin = numeros.size();
-    for (size_t i = 0; i < membres.size(); ++i)
-        if (creations[i] && *creations[i] > debut) fin = std::min(fin, *creations[i]);
-    for (size_t j = debut; j < fin; ++j) r.push_back(j);
     return r;
-}
-
-// The keys whose first record the members' creations are told from.
-QSet<uint64_t> clesReperes(const Troupeau& t) {
-    QSet<uint64_t> r;
-    if (t.membres.size() <= 1) return r;
-    for (const Membre& m : t.membres)
-        for (int pas : {-1, 1})
-            for (int b : t.voisins(m.numero, pas)) r.insert(t.cles[size_t(b)]);
-    return r;
-}
-
-std::vector<int> entrees(int n, const Troupeau& t, const Cle& cle, const QSet<uint64_t>& reperes) {
-    std::vector<int> numeros;
-    QHash<uint64_t, int> premiers;
-    parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
-        const auto& entree = vue<FicheAnimLot>(o);
-        if (entree.CleAnimal.supprime()) return;
-        const QByteArrayView c = rogne(entree.CleAnimal);
-        if (c == cle.octets()) numeros.push_back(k);
-        if (reperes.isEmpty() || c.isEmpty()) return;
-        if (const uint64_t h = Cle::stockee(c).hache(); reperes.contains(h) && !premiers.contains(h)) premiers.insert(h, k);
-    });
-    std::vector<int> r;
-    for (size_t j : siens(n, t, numeros, premiers, [](size_t) { return true; }, [](size_t, const Membre&) { return false; }))
-        r.push_back(numeros[j]);
-    return r;
-}
-
-std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const Troupeau& t, const FicheIdentite& id,
-                                                            const QSet<uint64_t>& reperes) {
-    const QByteArrayView identification = rogne(id.NumIdentification);
-    std::vector<FichierCompteOps::Numerote<FicheViande>> toutes;
-    std::vector<int> numeros;
-    QHash<uint64_t, int> premiers;
-    parcourt<FicheViande>(Viandes::Pesees, [&](int k, const char* o) {
-        const auto& v = vue<FicheViande>(o);
-        if (v.NumIdentification.supprime()) return;
-        const QByteArrayView c = rogne(v.NumIdentification);
-        if (v.Bande == id.Bande && c == identification) {
-            toutes.push_back({k, depuis<FicheViande>(o)});
-            numeros.push_back(k);
-        }
-        if (reperes.isEmpty() || c.isEmpty() || !creation(v)) return;
-        if (const uint64_t h = Cle(c, v.Bande).hache(); reperes.contains(h) && !premiers.contains(h)) premiers.insert(h, k);
-    });
-    std::vector<FichierCompteOps::Numerote<FicheViande>> r;
-    const auto sesPesees = siens(
-        n, t, numeros, premiers, [&](size_t j) { return creation(toutes[j].fiche); },
-        [&](size_t j, const Membre& m) { return rogne(toutes[j].fiche.Nom) == QByteArrayView(m.nom); });
-    for (size_t j : sesPesees) r.push_back(toutes[j]);
-    return r;
-}
-
-// Whether a text member is blank (blanks or the zero bytes of a member never written).
-template <int N>
-bool blanc(const Texte<N>& t) {
-    return rogne(t).isEmpty();
 }
 }  // namespace
 
@@ -300,11 +209,171 @@ bool creation(const FicheViande& f) {
            blanc(f.PoidsEstime) && blanc(f.PoidsObjectif) && blanc(f.DateEstimee);
 }
 
+// ---- Partage ----
+
+void Partage::litTroupeau(const std::function<void(int, const FicheIdentite&)>& f) {
+    parcourt<FicheIdentite>(Animaux::Identites, [&](int m, const char* o) {
+        const auto& id = vue<FicheIdentite>(o);
+        animal(m, id);
+        if (f && !id.NumIdentification.supprime()) f(m, id);
+    });
+}
+
+void Partage::animal(int m, const FicheIdentite& identite) {
+    if (m < 1) return;
+    agrandit(animaux_, m);
+    Animal& a = animaux_[size_t(m)];
+    a.vivant = !identite.NumIdentification.supprime();
+    a.cle = a.vivant ? Cle(rogne(identite.NumIdentification), identite.Bande).hache() : 0;
+    a.nom = a.vivant ? nom(identite.Nom) : 0;
+    a.naissance = a.vivant ? jour(identite.DateNaissance) : 0;
+    a.entree = a.vivant ? jour(identite.DateEntree) : 0;
+}
+
+void Partage::entree(int k, const FicheAnimLot& entree) {
+    if (k < 1 || entree.CleAnimal.supprime()) return;
+    agrandit(enregistrements_[Entrees], k);
+    Enregistrement& e = enregistrements_[Entrees][size_t(k)];
+    e.cle = Cle::stockee(rogne(entree.CleAnimal)).hache();
+    e.creation = true;
+}
+
+void Partage::pesee(int k, const FicheViande& pesee) {
+    if (k < 1 || pesee.NumIdentification.supprime()) return;
+    agrandit(enregistrements_[Pesees], k);
+    Enregistrement& e = enregistrements_[Pesees][size_t(k)];
+    e.cle = Cle(rogne(pesee.NumIdentification), pesee.Bande).hache();
+    e.nom = nom(pesee.Nom);
+    e.nomme = true;
+    e.date = jour(pesee.DatePesee);
+    e.creation = DossierAnimal::creation(pesee);
+}
+
+int Partage::proprietaire(Fichier f, int k) const {
+    const std::vector<int>& p = proprietaires_[f];
+    return k >= 1 && size_t(k) < p.size() ? p[size_t(k)] : 0;
+}
+
+void Partage::partage() {
+    // A deleted animal keeps the key her state record still gives her.
+    bool supprimes = false;
+    for (size_t m = 1; m < animaux_.size(); ++m) supprimes = supprimes || !animaux_[m].vivant;
+    if (supprimes) {
+        parcourt<FicheEtat>(Etats::Fichier, int(animaux_.size()) - 1, [&](int m, const char* o) {
+            Animal& a = animaux_[size_t(m)];
+            const auto& etat = vue<FicheEtat>(o);
+            if (a.vivant || etat.NumIdentification.supprime()) return;
+            a.cle = Cle(rogne(etat.NumIdentification), etat.Bande).hache();
+            a.nom = nom(etat.Nom);
+        });
+    }
+
+    // The animals by key, and which keys one animal alone carries.
+    std::vector<std::pair<uint64_t, int>> cles;
+    for (size_t m = 1; m < animaux_.size(); ++m)
+        if (animaux_[m].cle) cles.push_back({animaux_[m].cle, int(m)});
+    std::sort(cles.begin(), cles.end());
+    auto porteurs = [&](uint64_t cle) {
+        return std::equal_range(cles.begin(), cles.end(), std::pair<uint64_t, int>{cle, 0},
+                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    std::vector<bool> seule(animaux_.size(), false);
+    for (size_t i = 0; i < cles.size();) {
+        size_t j = i;
+        while (j < cles.size() && cles[j].first == cles[i].first) ++j;
+        if (j - i == 1) seule[size_t(cles[i].second)] = true;
+        i = j;
+    }
+    // The nearest animals before (`pas` -1) or after (1) animal m whose key no other animal
+    // carries, nearest first, a few at most.
+    auto voisins = [&](int m, int pas) {
+        std::vector<int> r;
+        for (int b = m + pas; b >= 1 && size_t(b) < animaux_.size() && r.size() < Reperes; b += pas)
+            if (seule[size_t(b)]) r.push_back(b);
+        return r;
+    };
+
+    for (Fichier f : {Entrees, Pesees}) {
+        const std::vector<Enregistrement>& enr = enregistrements_[f];
+        std::vector<int>& proprietaires = proprietaires_[f];
+        proprietaires.assign(enr.size(), 0);
+        // A record of a key one animal carries is hers; those of a key several carry are told apart below.
+        QHash<uint64_t, std::vector<int>> partages;
+        for (size_t k = 1; k < enr.size(); ++k) {
+            if (!enr[k].cle) continue;
+            const auto [d, fin] = porteurs(enr[k].cle);
+            if (fin - d == 1) proprietaires[k] = d->second;
+            else if (fin - d > 1) partages[enr[k].cle].push_back(int(k));
+        }
+        if (partages.isEmpty()) continue;
+
+        // The first record of the form of a creation of each key whose animal bounds another's creation.
+        QSet<uint64_t> reperes;
+        for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
+            const auto [d, fin] = porteurs(it.key());
+            for (auto p = d; p != fin; ++p)
+                for (int pas : {-1, 1})
+                    for (int b : voisins(p->second, pas)) reperes.insert(animaux_[size_t(b)].cle);
+        }
+        QHash<uint64_t, int> premiers;
+        for (size_t k = 1; k < enr.size(); ++k)
+            if (enr[k].creation && reperes.contains(enr[k].cle) && !premiers.contains(enr[k].cle)) premiers.insert(enr[k].cle, int(k));
+        // The first record of the nearest of those animals that has one: a bound of animal m's creation.
+        auto repere = [&](int m, int pas) {
+            for (int b : voisins(m, pas))
+                if (const auto p = premiers.constFind(animaux_[size_t(b)].cle); p != premiers.constEnd()) return p.value();
+            return pas < 0 ? 0 : INT_MAX;
+        };
+
+        for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
+            const std::vector<int>& numeros = it.value();
+            const auto [d, fin] = porteurs(it.key());
+            // Each animal's creation record, of that form, within the bounds her neighbours set.
+            std::vector<Porteur> animaux;
+            for (auto p = d; p != fin; ++p) animaux.push_back({p->second, repere(p->second, -1), repere(p->second, 1)});
+            std::vector<size_t> candidats;
+            for (size_t j = 0; j < numeros.size(); ++j)
+                if (enr[size_t(numeros[j])].creation) candidats.push_back(j);
+            const std::vector<std::pair<size_t, int>> creations = apparie(animaux, candidats, numeros, [&](int m, size_t j) {
+                const Animal& a = animaux_[size_t(m)];
+                const Enregistrement& e = enr[size_t(numeros[j])];
+                return 2 * (e.nomme && e.nom == a.nom) + (e.date && (e.date == a.naissance || e.date == a.entree));
+            });
+            // Hers run from her creation record up to the next animal's; those before the first
+            // creation found are no animal's.
+            for (size_t i = 0; i < creations.size(); ++i) {
+                const size_t jusqua = i + 1 < creations.size() ? creations[i + 1].first : numeros.size();
+                for (size_t j = creations[i].first; j < jusqua; ++j) proprietaires[size_t(numeros[j])] = creations[i].second;
+            }
+        }
+    }
+}
+
+// ---- An animal's records ----
+
 bool Dossier::dateSienne(const QString& date) const {
     if (!autre) return true;
     const QString cle = CleDate(date);
     return !cle.isEmpty() && !debut.isEmpty() && cle >= debut && (fin.isEmpty() || cle < fin);
 }
+
+namespace {
+// Streams the growth file into `p`, keeping the records of identification `identification` and
+// rank `bande` in `siens`.
+void litPesees(Partage& p, QByteArrayView identification, int bande, std::vector<FichierCompteOps::Numerote<FicheViande>>& siens) {
+    parcourt<FicheViande>(Viandes::Pesees, [&](int k, const char* o) {
+        const auto& v = vue<FicheViande>(o);
+        p.pesee(k, v);
+        if (!v.NumIdentification.supprime() && v.Bande == bande && rogne(v.NumIdentification) == identification)
+            siens.push_back({k, depuis<FicheViande>(o)});
+    });
+}
+
+// The records of `siens` that are animal n's.
+void garde(const Partage& p, int n, std::vector<FichierCompteOps::Numerote<FicheViande>>& siens) {
+    std::erase_if(siens, [&](const auto& v) { return p.proprietaire(Partage::Pesees, v.numero) != n; });
+}
+}  // namespace
 
 Dossier lit(int n, const FicheIdentite& identite) {
     Dossier d;
@@ -312,18 +381,28 @@ Dossier lit(int n, const FicheIdentite& identite) {
     d.identite = identite;
     const Cle cle(rogne(identite.NumIdentification), identite.Bande);
     if (cle.taille == 0 || identite.NumIdentification.supprime()) return d;
-    const Troupeau t = troupeau(n, identite, cle);
-    const QSet<uint64_t> reperes = clesReperes(t);
-    d.entrees = entrees(n, t, cle, reperes);
-    d.pesees = pesees(n, t, identite, reperes);
+
+    // The live animals of her key, each from her birth (else her entry).
+    Partage p;
+    std::vector<std::pair<QString, int>> departs;
+    p.litTroupeau([&](int m, const FicheIdentite& id) {
+        if (Cle(rogne(id.NumIdentification), id.Bande).octets() != cle.octets()) return;
+        if (m != n) d.autre = true;
+        if (const QString debut = depart(id); !debut.isEmpty()) departs.push_back({debut, m});
+    });
+    std::vector<int> entrees;
+    parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
+        const auto& entree = vue<FicheAnimLot>(o);
+        p.entree(k, entree);
+        if (!entree.CleAnimal.supprime() && rogne(entree.CleAnimal) == cle.octets()) entrees.push_back(k);
+    });
+    litPesees(p, rogne(identite.NumIdentification), identite.Bande, d.pesees);
+    p.partage();
+    for (int k : entrees)
+        if (p.proprietaire(Partage::Entrees, k) == n) d.entrees.push_back(k);
+    garde(p, n, d.pesees);
 
     // The dated records: while another live animal carries her key, from her start to the next one.
-    std::vector<std::pair<QString, int>> departs;
-    for (const Membre& m : t.membres) {
-        if (!m.vivant) continue;
-        if (m.numero != n) d.autre = true;
-        if (!m.depart.isEmpty()) departs.push_back({m.depart, m.numero});
-    }
     if (d.autre) {
         std::sort(departs.begin(), departs.end());
         for (size_t i = 0; i < departs.size(); ++i) {
@@ -334,6 +413,26 @@ Dossier lit(int n, const FicheIdentite& identite) {
         }
     }
     return d;
+}
+
+std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande) {
+    std::vector<FichierCompteOps::Numerote<FicheViande>> r;
+    const QByteArray ident = CodePage::encode(RogneCle(identification));
+    if (ident.isEmpty()) return r;
+    Partage p;
+    p.litTroupeau();
+    litPesees(p, ident, bande, r);
+    p.partage();
+    garde(p, n, r);
+    return r;
+}
+
+int animalDeLaPesee(int k) {
+    Partage p;
+    p.litTroupeau();
+    parcourt<FicheViande>(Viandes::Pesees, [&](int j, const char* o) { p.pesee(j, vue<FicheViande>(o)); });
+    p.partage();
+    return p.proprietaire(Partage::Pesees, k);
 }
 
 namespace {

@@ -10,25 +10,74 @@
 // - for lot entries and growth records, which carry only her key: the record her own creation
 //   wrote and those of her key after it, up to the one the next animal of her key wrote at its
 //   creation. A creation record is told by its place: after the first record of the last animal
-//   created before her whose key no other animal carries, and before that of the first created
-//   after her; among the growth records, it also has the form of an entry record (no weighing
-//   figure) and, where one does, her name;
+//   created before her whose key no other animal carries, before that of the first created after
+//   her, and after the previous creation record of her key; among the growth records, it also has
+//   the form of an entry record (no weighing figure). The animals of one key are paired with such
+//   records so that most find theirs, each taking first the one of her name and date (her birth
+//   or entry). Where several animals carry her key, a record before the first creation found is no
+//   animal's, and an animal whose creation record is not found has none. Where she alone carries
+//   it, every record of her key is hers;
 // - for the records named by her key alone that carry a date (health acts written without a
 //   number, litter events, reminders), while another live animal carries her key: their date,
 //   from her birth (else her entry) up to the birth or entry of the next such animal;
 // - her lactations: those her abortions and farrowings opened;
 // - her reminders: those her acts and events made.
-// Each file is streamed once.
+// Each file is streamed once. Every reader of growth records or lot entries goes through `Partage`,
+// so that the windows show each animal what her correction and her deletion take as hers.
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
 
 class Ecritures;
+struct FicheAnimLot;
 struct FicheReproducteur;
 
 namespace DossierAnimal {
+
+// The growth records and the lot entries shared out among the animals by the rule above. The herd
+// and the records are given once each, in any order (or the herd read here), then each record's
+// animal is asked.
+class Partage {
+public:
+    enum Fichier { Entrees, Pesees };
+
+    // Every animal of the identity file, streamed here; `f(m, identite)`, when given, sees each live
+    // one as stored.
+    void litTroupeau(const std::function<void(int m, const FicheIdentite& identite)>& f = nullptr);
+    // Or animal m, given by a reader that streams the identity file itself.
+    void animal(int m, const FicheIdentite& identite);
+    // Record k of the lot entries or of the growth file; a deleted one may be left out.
+    void entree(int k, const FicheAnimLot& entree);
+    void pesee(int k, const FicheViande& pesee);
+    // Once everything is given: the state records of the deleted animals read (a deleted animal
+    // whose state record still names her keeps her key: her leftovers are never another's), and
+    // each record given to its animal.
+    void partage();
+    // The animal whose record k of that file is (live or deleted); 0 when it is no animal's.
+    int proprietaire(Fichier f, int k) const;
+
+private:
+    struct Animal {
+        uint64_t cle = 0;  // 0: no key
+        uint64_t nom = 0;  // her name as a growth record copies it
+        uint32_t naissance = 0, entree = 0;  // her birth and entry dates, yyyymmdd (0: none)
+        bool vivant = false;
+    };
+    struct Enregistrement {
+        uint64_t cle = 0;
+        uint64_t nom = 0;
+        uint32_t date = 0;     // a growth record's date, yyyymmdd (0: none)
+        bool nomme = false;    // a growth record: its name tells its animal among those of its key
+        bool creation = false; // of the form a creation writes
+    };
+    std::vector<Animal> animaux_;                   // by animal number
+    std::vector<Enregistrement> enregistrements_[2];  // by record number
+    std::vector<int> proprietaires_[2];
+};
 
 struct Dossier {
     int n = 0;
@@ -51,8 +100,14 @@ struct Dossier {
 // estimate, aptitude or remark.
 bool creation(const FicheViande& f);
 
-// Animal n's records, as her identity record `identite` names her now.
+// Animal n's records, her identity record `identite` as stored.
 Dossier lit(int n, const FicheIdentite& identite);
+
+// Animal n's growth records that carry that identification and rank, ascending; with n 0, those of
+// them that are no animal's.
+std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande);
+// The animal whose growth record k is (live or deleted); 0 when it is no animal's or deleted.
+int animalDeLaPesee(int k);
 
 // Puts into `e` every record of hers (`d`) named as she is named now, rewritten to name her as
 // `apres` does: her identification and rank where the record copies them, her name and breed where

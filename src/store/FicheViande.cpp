@@ -5,34 +5,14 @@
 #include <vector>
 
 #include "store/CodePage.h"
+#include "store/DossierAnimal.h"
 #include "store/Ecritures.h"
 #include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
 #include "store/Flux.h"
 
-std::vector<FichierCompteOps::Numerote<FicheViande>> Viandes::historique(const QString& numIdentification, int bande) {
-    const QByteArray cle = CodePage::encode(RogneCle(numIdentification));
-    std::vector<FichierCompteOps::Numerote<FicheViande>> r;
-    // Streamed once; only the animal's records are kept. Its key compared as Texte::trimmed reads it.
-    auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
-    const int n = FichierCompteOps::lisibles<FicheViande>(Pesees);
-    FluxEnregistrements flux(Pesees.fichier, FicheViande::Longueur);
-    for (int k = 1; k <= n; ++k) {
-        const char* o = flux.suivant();
-        if (!o) break;
-        int16_t b;
-        std::memcpy(&b, o + offsetof(FicheViande, Bande), sizeof b);
-        if (b != bande) continue;
-        const char* id = o + offsetof(FicheViande, NumIdentification);
-        if (std::memcmp(id, "@@@", 3) == 0) continue;
-        int debut = 0, fin = 20;
-        while (debut < fin && vide(id[debut])) ++debut;
-        while (fin > debut && vide(id[fin - 1])) --fin;
-        if (QByteArrayView(id + debut, fin - debut) != QByteArrayView(cle)) continue;
-        FicheViande f;
-        std::memcpy(&f, o, sizeof f);
-        r.push_back({k, f});
-    }
+std::vector<FichierCompteOps::Numerote<FicheViande>> Viandes::historique(const QString& numIdentification, int bande, int n) {
+    std::vector<FichierCompteOps::Numerote<FicheViande>> r = DossierAnimal::pesees(n, numIdentification, bande);
     std::reverse(r.begin(), r.end());
     return r;
 }
@@ -44,7 +24,7 @@ bool Viandes::estPesee(const FicheViande& f) {
     return !poids.trimmed().isEmpty() && f.Poids.texte() != f.PoidsNaissance.texte();
 }
 
-int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite) {
+int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite, int pesee) {
     const QString cle = RogneCle(numIdentification);
     // The identification and rank of an identity or a state record.
     auto nomme = [&](const auto& f) {
@@ -58,6 +38,16 @@ int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIde
             return 0;
         identite = f;
         return n;
+    }
+    if (pesee > 0) {
+        // The weighing's animal, live or deleted, while she still carries them.
+        const int m = DossierAnimal::animalDeLaPesee(pesee);
+        FicheIdentite f{};
+        FicheEtat etat{};
+        if (m < 1 || !Enregistrements::lit(Animaux::Identites.fichier, m, f)) return 0;
+        if (f.NumIdentification.supprime() ? !Enregistrements::lit(Etats::Fichier, m, etat) || !nomme(etat) : !nomme(f)) return 0;
+        identite = f;
+        return m;
     }
     int trouve = 0;
     std::vector<int> supprimes;

@@ -153,7 +153,7 @@ TEST_F(CorrectionDossier, SupprimeeRienNePasseALaSuivante) {
     const QStringList lignes = carriere(2);
     EXPECT_FALSE(pesee(lignes, QStringLiteral("01/02/2024"))) << lignes.join(u'\n').toStdString();
     EXPECT_FALSE(lignes.join(u'\n').contains(QStringLiteral("Vaccination"))) << lignes.join(u'\n').toStdString();
-    EXPECT_EQ(Viandes::historique(Ancien, 0).size(), 1u);
+    EXPECT_EQ(Viandes::historique(Ancien, 0, 2).size(), 1u);
 }
 
 TEST_F(CorrectionDossier, SesRecordsSuiventLeNumeroCorrige) {

@@ -186,7 +186,7 @@ protected:
     }
 };
 
-// What each reader finds under an identification and rank: the growth history, the health
+// What the files hold under an identification and rank: the growth records, the health
 // register's acts, the reproduction events, the lot entries, the litter events, the reminders.
 struct Trouve {
     std::vector<int> pesees, actes, evenements, entrees, portees;
@@ -196,7 +196,8 @@ struct Trouve {
 
 Trouve trouve(const QString& ident, int bande) {
     Trouve t;
-    for (const auto& p : Viandes::historique(ident, bande)) t.pesees.insert(t.pesees.begin(), p.numero);
+    for (const auto& [k, f] : FichierCompteOps::litVivants(Viandes::Pesees, &FicheViande::NumIdentification))
+        if (f.NumIdentification.trimmed() == ident && f.Bande == bande) t.pesees.push_back(k);
     const Medic::Lus actes;
     for (int k = 1; k <= actes.nombre(); ++k)
         if (!actes.supprime(k) && actes.bande(k) == bande && actes.octets(k, Medic::Lus::NumIdentification) == ident.toLatin1())
@@ -540,7 +541,7 @@ TEST_F(DeuxDuNumero, SupprimeeElleEmporteToutEtLaSuivanteNeTrouveRien) {
         }
     }
     EXPECT_EQ(Lactations::courante(Ancien), 0);
-    EXPECT_EQ(Viandes::historique(Ancien, 0).size(), 1u);
+    EXPECT_EQ(Viandes::historique(Ancien, 0, Nouvelle).size(), 1u);
 }
 
 TEST_F(DeuxDuNumero, SuppressionToutOuRien) {

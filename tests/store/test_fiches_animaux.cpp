@@ -304,7 +304,8 @@ TEST_F(FichesAnimaux, PeseeOctetsEtHistorique) {
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs).mid(2 * 824, 824), supprime);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "4\r\n");
 
-    const auto historique = Viandes::historique(u"FR12345678"_qs, 5);
+    // No animal carries them: the history of no animal.
+    const auto historique = Viandes::historique(u"FR12345678"_qs, 5, 0);
     ASSERT_EQ(historique.size(), 2u);
     EXPECT_EQ(historique[0].numero, 4);
     EXPECT_EQ(historique[1].numero, 1);
