@@ -197,6 +197,13 @@ const Plage Propres[] = {
 // The members the edit card writes that other windows write too: the lot block (the lot windows'
 // moves and changes of lot), the category (a farrowing or an abortion).
 const Plage Partages[] = {PLAGE(Categorie, Categorie), PLAGE(Lot, ObservationLot)};
+// What her lot entry and her birth growth record copy of her: each carried there only where the
+// card changed it.
+namespace Copies {
+const Plage Identification = PLAGE(NumIdentification, NumIdentification), Rang = PLAGE(Bande, Bande), Nom = PLAGE(Nom, Nom),
+            Naissance = PLAGE(DateNaissance, DateNaissance), PoidsNaissance = PLAGE(PoidsNaissance, PoidsNaissance),
+            Categorie = PLAGE(Categorie, Categorie), Lot = PLAGE(Lot, Lot), LotEntree = PLAGE(Lot, DateDebutLot);
+}
 #undef PLAGE
 
 bool egal(const FicheIdentite& a, const FicheIdentite& b, Plage p) {
@@ -216,12 +223,18 @@ ResultatAjout refuse(ResultatAjout::Etat etat, int n) {
     return r;
 }
 
-// The correction: `carte` gives the identity record to write from the record as it stands now;
-// `voulu` is what the card made of the record it loaded (the dependants are written from it).
+// What a card makes of the record it loaded: `voulu` what it saves, `montre` what it showed (what
+// a save with nothing typed would save); what differs between them is what the farmer corrected.
+struct Carte {
+    FicheIdentite voulu{}, montre{};
+};
+
+// The correction: `carte` gives the identity record to write from the record as it stands now,
+// and fills in what the card made of the record it loaded (the dependants are written from it).
 // `charge`, when given, is the record as the card loaded it: the animal it names must still be
 // there when the correction commits.
 ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
-                            const std::function<std::optional<FicheIdentite>(const FicheIdentite&, FicheIdentite&)>& carte) {
+                            const std::function<std::optional<FicheIdentite>(const FicheIdentite&, Carte&)>& carte) {
     // Begun before anything is read: a save left waiting is completed first.
     Ecritures e;
     if (charge) e.verifieAnimal(n, *charge);
@@ -234,12 +247,13 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
     // individual's first one is its entry record, written again from the card.
     const bool individuel = id.Bande == 0;
 
-    FicheIdentite voulu{};
-    const std::optional<FicheIdentite> resultat = carte(actuel, voulu);
+    Carte c;
+    const std::optional<FicheIdentite> resultat = carte(actuel, c);
     if (!resultat) return refuse(ResultatAjout::Modifie, n);
     id = *resultat;
     id.NumFiche = static_cast<int16_t>(n);
-    voulu.NumFiche = static_cast<int16_t>(n);
+    const FicheIdentite& voulu = c.voulu;
+    const FicheIdentite& montre = c.montre;
 
     const QStringList fichiers = {Animaux::Identites.fichier, Lots::AnimLots.fichier, FicheCourAnimal::Fichier, Viandes::Pesees.fichier};
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
@@ -253,11 +267,12 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
     // the identity record only.
     // The record as read must still stand when the correction commits.
     e.verifie(Animaux::Identites.fichier, n, actuel);
+    // Her lot entry only when the card changed her lot: the latest of hers, which holds her current
+    // lot, its movement kept. Otherwise her entries only follow her naming, with her other records.
     std::vector<int>& entrees = dossier.entrees;
-    if (FicheAnimLot entree{}; !entrees.empty() && Enregistrements::lit(Lots::AnimLots.fichier, entrees.front(), entree)) {
-        const int numero = entrees.front();
-        // The movement is kept as read: the record found is the animal's entry ("E"), or the
-        // birth ("N") of an animal born on the farm, which a correction must not turn into an entry.
+    auto change = [&](Plage p) { return !egal(voulu, montre, p); };
+    if (FicheAnimLot entree{}; change(Copies::LotEntree) && !entrees.empty() && Enregistrements::lit(Lots::AnimLots.fichier, entrees.back(), entree)) {
+        const int numero = entrees.back();
         entree.NumFiche = static_cast<int16_t>(numero);
         entree.CleAnimal = Lots::CleAnimal(id);
         entree.Lot = voulu.Lot.texte();
@@ -268,27 +283,32 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
         entree.ReserveDate = QString();
         entree.ReserveTexte = QString();
         e.enregistrement(Lots::AnimLots.fichier, numero, entree);
-        entrees.erase(entrees.begin());
+        entrees.pop_back();
     }
 
-    // Her entry growth record, written again from the card; never a weighing.
+    // Her entry growth record, never a weighing: what the card changed of her naming, birth,
+    // category and lot.
     std::vector<FichierCompteOps::Numerote<FicheViande>>& pesees = dossier.pesees;
     if (individuel && !pesees.empty() && DossierAnimal::creation(pesees.front().fiche)) {
         const int naissance = pesees.front().numero;
         FicheViande v = pesees.front().fiche;
         v.NumFiche = static_cast<int16_t>(naissance);
-        v.NumIdentification = id.NumIdentification.texte();
-        v.Bande = id.Bande;
-        v.Nom = id.Nom.texte();
-        v.Categorie = voulu.Categorie.texte();
-        v.Lot = voulu.Lot.texte();
-        v.DatePesee = id.DateNaissance.texte();
-        v.AgeJours = 1;
-        v.PoidsNaissance = id.PoidsNaissance.texte();
-        v.PoidsTotal = id.PoidsNaissance.texte();
-        v.Poids = id.PoidsNaissance.texte();
-        v.NbAnimaux = 1;
-        e.enregistrement(Viandes::Pesees.fichier, naissance, v);
+        if (change(Copies::Identification)) v.NumIdentification = id.NumIdentification.texte();
+        if (change(Copies::Rang)) v.Bande = id.Bande;
+        if (change(Copies::Nom)) v.Nom = id.Nom.texte();
+        if (change(Copies::Categorie)) v.Categorie = voulu.Categorie.texte();
+        if (change(Copies::Lot)) v.Lot = voulu.Lot.texte();
+        if (change(Copies::Naissance)) {
+            v.DatePesee = id.DateNaissance.texte();
+            v.AgeJours = 1;
+        }
+        if (change(Copies::PoidsNaissance)) {
+            v.PoidsNaissance = id.PoidsNaissance.texte();
+            v.PoidsTotal = id.PoidsNaissance.texte();
+            v.Poids = id.PoidsNaissance.texte();
+            v.NbAnimaux = 1;
+        }
+        if (std::memcmp(&v, &pesees.front().fiche, sizeof v) != 0) e.enregistrement(Viandes::Pesees.fichier, naissance, v);
         pesees.erase(pesees.begin());
     }
 
@@ -305,16 +325,18 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
 }  // namespace
 
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte) {
-    return corrigeDepuis(n, nullptr, [&](const FicheIdentite& actuel, FicheIdentite& voulu) -> std::optional<FicheIdentite> {
-        voulu = actuel;
-        carte(voulu);
-        return voulu;
+    return corrigeDepuis(n, nullptr, [&](const FicheIdentite& actuel, Carte& c) -> std::optional<FicheIdentite> {
+        c.montre = actuel;
+        c.voulu = actuel;
+        carte(c.voulu);
+        return c.voulu;
     });
 }
 
 ResultatAjout corrige(int n, const FicheIdentite& charge, const FicheIdentite& montre, const FicheIdentite& voulu) {
-    return corrigeDepuis(n, &charge, [&](const FicheIdentite& actuel, FicheIdentite& carte) -> std::optional<FicheIdentite> {
-        carte = voulu;
+    return corrigeDepuis(n, &charge, [&](const FicheIdentite& actuel, Carte& c) -> std::optional<FicheIdentite> {
+        c.voulu = voulu;
+        c.montre = montre;
         // The record as it stands now, with what the card changed of what it showed.
         FicheIdentite id = actuel;
         for (const Plage& p : Propres) {
