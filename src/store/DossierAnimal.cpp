@@ -94,6 +94,13 @@ uint32_t jour(const Texte<10>& t) {
     return r;
 }
 
+// A lot and the day the animal came into it, as an identity record and a lot entry store them.
+uint64_t lot(const Texte<40>& lot, const Texte<10>& depuis) {
+    const QByteArrayView l = rogne(lot);
+    if (l.isEmpty()) return 0;
+    return Cle::empreinte(QByteArray(l.data(), l.size()) + '\0' + QByteArray(depuis.octets, 10));
+}
+
 // Records 1 to `nombre` of a file streamed through one reused buffer: `f(k, octets)`, the bytes
 // valid during the call.
 template <class T, class F>
@@ -147,12 +154,18 @@ struct Porteur {
     int animal, bas, haut;
 };
 
+// How well a record fits an animal as her creation record, below `Paire`: her name (growth
+// records), her date or current lot (growth records: her birth or entry; lot entries: her lot and
+// its start), her being live.
+constexpr int Nom = 4, Trace = 2, Vivante = 1, Paire = 8;
+
 // The creation record of each animal of one key: the animals in the order they were created, the
 // candidates (indices in `numeros`, the key's records) in the order they were written, so that an
 // animal's record comes after the previous animal's. Of the ways of pairing them, the one that finds
-// the most animals their record, then the records that best fit their animal (`accord(animal, j)`,
-// 0 to 3: her name, her date); where that leaves a choice, the earlier animal and the earlier record.
-// Pairs of (index in `numeros`, animal), ascending.
+// the most animals their record, then the records that best fit their animal (`accord(animal, j)`);
+// where that leaves a choice, a later animal (a record missing is most often that of an animal
+// deleted, or entered before the files kept them, before a number was used again) and an earlier
+// record. Pairs of (index in `numeros`, animal), ascending.
 template <class Accord>
 std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs, const std::vector<size_t>& candidats,
                                             const std::vector<int>& numeros, Accord accord) {
@@ -171,7 +184,7 @@ std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs
             for (size_t j = suivant; j < c; ++j) {
                 if (!permis(i, j)) continue;
                 if (!pris) pris = j;
-                if (accord(porteurs[i].animal, candidats[j]) >= 2) {
+                if (accord(porteurs[i].animal, candidats[j]) >= Nom) {
                     pris = j;
                     break;
                 }
@@ -182,21 +195,23 @@ std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs
         }
         return r;
     }
-    // Best value from animal i and candidate j on: four for each pair, plus its fit.
+    // Best value from animal i and candidate j on.
     std::vector<int> valeur((k + 1) * (c + 1), 0);
     auto v = [&](size_t i, size_t j) -> int& { return valeur[i * (c + 1) + j]; };
-    auto paire = [&](size_t i, size_t j) { return permis(i, j) ? 4 + accord(porteurs[i].animal, candidats[j]) + v(i + 1, j + 1) : -1; };
+    auto paire = [&](size_t i, size_t j) {
+        return permis(i, j) ? Paire + accord(porteurs[i].animal, candidats[j]) + v(i + 1, j + 1) : -1;
+    };
     for (size_t i = k; i-- > 0;)
         for (size_t j = c; j-- > 0;) v(i, j) = std::max({v(i + 1, j), v(i, j + 1), paire(i, j)});
     for (size_t i = 0, j = 0; i < k && j < c;) {
-        if (paire(i, j) == v(i, j)) {
+        if (v(i + 1, j) == v(i, j)) {
+            ++i;
+        } else if (paire(i, j) == v(i, j)) {
             r.push_back({candidats[j], porteurs[i].animal});
             ++i;
             ++j;
-        } else if (v(i, j + 1) == v(i, j)) {
-            ++j;
         } else {
-            ++i;
+            ++j;
         }
     }
     return r;
@@ -228,6 +243,7 @@ void Partage::animal(int m, const FicheIdentite& identite) {
     a.nom = a.vivant ? nom(identite.Nom) : 0;
     a.naissance = a.vivant ? jour(identite.DateNaissance) : 0;
     a.entree = a.vivant ? jour(identite.DateEntree) : 0;
+    a.lot = a.vivant ? lot(identite.Lot, identite.DateDebutLot) : 0;
 }
 
 void Partage::entree(int k, const FicheAnimLot& entree) {
@@ -235,6 +251,7 @@ void Partage::entree(int k, const FicheAnimLot& entree) {
     agrandit(enregistrements_[Entrees], k);
     Enregistrement& e = enregistrements_[Entrees][size_t(k)];
     e.cle = Cle::stockee(rogne(entree.CleAnimal)).hache();
+    e.lot = lot(entree.Lot, entree.DateMouvement);
     e.creation = true;
 }
 
@@ -337,7 +354,8 @@ void Partage::partage() {
             const std::vector<std::pair<size_t, int>> creations = apparie(animaux, candidats, numeros, [&](int m, size_t j) {
                 const Animal& a = animaux_[size_t(m)];
                 const Enregistrement& e = enr[size_t(numeros[j])];
-                return 2 * (e.nomme && e.nom == a.nom) + (e.date && (e.date == a.naissance || e.date == a.entree));
+                const bool trace = f == Pesees ? e.date && (e.date == a.naissance || e.date == a.entree) : e.lot && e.lot == a.lot;
+                return Nom * (e.nomme && e.nom == a.nom) + Trace * trace + Vivante * a.vivant;
             });
             // Hers run from her creation record up to the next animal's; those before the first
             // creation found are no animal's.

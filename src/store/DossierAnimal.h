@@ -13,10 +13,12 @@
 //   created before her whose key no other animal carries, before that of the first created after
 //   her, and after the previous creation record of her key; among the growth records, it also has
 //   the form of an entry record (no weighing figure). The animals of one key are paired with such
-//   records so that most find theirs, each taking first the one of her name and date (her birth
-//   or entry). Where several animals carry her key, a record before the first creation found is no
-//   animal's, and an animal whose creation record is not found has none. Where she alone carries
-//   it, every record of her key is hers;
+//   records so that most find theirs, each taking first the one of her name, then of her date
+//   (growth records: her birth or entry) or lot (lot entries: her lot and its start), then a live
+//   animal before a deleted one, a later animal before an earlier one. Where several animals carry
+//   her key, a record before the first creation found is no animal's, and an animal whose
+//   creation record is not found has none. Where she alone carries it, every record of her key is
+//   hers;
 // - for the records named by her key alone that carry a date (health acts written without a
 //   number, litter events, reminders), while another live animal carries her key: their date,
 //   from her birth (else her entry) up to the birth or entry of the next such animal;
@@ -65,12 +67,14 @@ private:
         uint64_t cle = 0;  // 0: no key
         uint64_t nom = 0;  // her name as a growth record copies it
         uint32_t naissance = 0, entree = 0;  // her birth and entry dates, yyyymmdd (0: none)
+        uint64_t lot = 0;                    // her lot and its start (0: none)
         bool vivant = false;
     };
     struct Enregistrement {
         uint64_t cle = 0;
         uint64_t nom = 0;
         uint32_t date = 0;     // a growth record's date, yyyymmdd (0: none)
+        uint64_t lot = 0;      // a lot entry's lot and date (0: none)
         bool nomme = false;    // a growth record: its name tells its animal among those of its key
         bool creation = false; // of the form a creation writes
     };

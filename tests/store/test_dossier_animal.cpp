@@ -9,6 +9,7 @@
 #include "store/EnregistrementMiseBas.h"
 #include "store/EnregistrementRepro.h"
 #include "store/EnregistrementSanitaire.h"
+#include "store/OperationsLots.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
@@ -24,6 +25,7 @@
 #include "support/Banc.h"
 #include "support/Coupures.h"
 #include "support/LimiteTaille.h"
+#include "support/Octets.h"
 
 namespace {
 
@@ -548,6 +550,163 @@ TEST_F(DeuxDuNumero, SuppressionToutOuRien) {
     EXPECT_GT(Coupures::verifie([] { return DossierAnimal::supprime(Rosa).ecriture.ok(); }), 4);
     EXPECT_EQ(trouve(Ancien, 0), Trouve{});
 }
+
+// Two sows of one number: A, whose birth record and lot entry were deleted (she has none of her
+// own), and B, entered after her, born a day later. Whatever is done to A, B's records keep every
+// byte and stay hers, whether A's name tells them apart or only B's birth date does.
+struct CasSansLesSiens {
+    const char* nom;
+    QString nomA;
+    std::function<bool(int)> fait;
+};
+
+class SansLesSiens : public Banc, public ::testing::WithParamInterface<CasSansLesSiens> {
+protected:
+    static constexpr int A = 1, B = 2;
+    void SetUp() override {
+        Banc::SetUp();
+        premierDemarrage();
+        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        Module1.DateJour = u"15/03/2024"_qs;
+        ASSERT_EQ(entre(animal(Ancien, 0, GetParam().nomA, u"01/01/2024"_qs)), A);  // lot entry 1, growth record 1
+        ASSERT_TRUE(Viandes::ecritSupprime(1));
+        ASSERT_EQ(Lots::marqueEntreesSupprimees(std::vector<int>{1}), 1);
+        ASSERT_EQ(entre(animal(Ancien, 0, QString(), u"02/01/2024"_qs)), B);  // lot entry 2, growth record 2
+    }
+    static void siens(int n, const std::vector<int>& entrees, const std::vector<int>& pesees) {
+        FicheIdentite id{};
+        ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, n, id));
+        const DossierAnimal::Dossier d = DossierAnimal::lit(n, id);
+        EXPECT_EQ(d.entrees, entrees) << n;
+        std::vector<int> numeros;
+        for (const auto& p : d.pesees) numeros.push_back(p.numero);
+        EXPECT_EQ(numeros, pesees) << n;
+    }
+};
+
+TEST_P(SansLesSiens, LesEnregistrementsDeLAutreRestentLesSiens) {
+    siens(A, {}, {});
+    siens(B, {2}, {2});
+    const QByteArray entrees = lit(Lots::AnimLots.fichier), pesees = lit(Viandes::Pesees.fichier);
+    ASSERT_TRUE(GetParam().fait(A));
+    EXPECT_EQ(lit(Lots::AnimLots.fichier), entrees);
+    EXPECT_EQ(lit(Viandes::Pesees.fichier), pesees);
+    siens(B, {2}, {2});
+}
+
+auto corrigeA(std::function<void(FicheIdentite&)> f) {
+    return [f](int n) { return EnregistrementAnimal::corrige(n, f).ok(); };
+}
+const std::vector<CasSansLesSiens> CasSansSiens = [] {
+    std::vector<CasSansLesSiens> r;
+    for (const auto& [nom, nomA] : {std::pair{"SansNom", QString()}, std::pair{"Rosa", u"ROSA"_qs}}) {
+        const std::string n(nom);
+        r.push_back({strdup((n + "_Sexe").c_str()), nomA, corrigeA([](FicheIdentite& id) { id.Sexe = u"M"_qs; })});
+        r.push_back({strdup((n + "_Naissance").c_str()), nomA, corrigeA([](FicheIdentite& id) { id.DateNaissance = u"05/01/2024"_qs; })});
+        r.push_back({strdup((n + "_Lot").c_str()), nomA, corrigeA([](FicheIdentite& id) {
+                         id.Lot = u"0002 Engraissement 1"_qs;
+                         id.DateDebutLot = u"01/03/2024"_qs;
+                     })});
+        r.push_back({strdup((n + "_Identification").c_str()), nomA,
+                     corrigeA([](FicheIdentite& id) { id.NumIdentification = u"FR12345_2020_00077"_qs; })});
+        r.push_back({strdup((n + "_Suppression").c_str()), nomA, [](int n) { return DossierAnimal::supprime(n).ecriture.ok(); }});
+    }
+    return r;
+}();
+INSTANTIATE_TEST_SUITE_P(DossierAnimal, SansLesSiens, ::testing::ValuesIn(CasSansSiens),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// ROSA's edit card saved, as it loaded her or with one field changed: she was entered in lot 1 (her
+// entry 1, born on the farm: "N"), weighed (growth record 2), then moved to lot 2 (entry 2, "E").
+// The save rewrites her lot entries and her growth records only where the field it changed is
+// copied there: her lot into her latest entry, keeping its movement; her naming, birth, category
+// and lot into her birth record; her naming into every record of hers.
+struct Correction {
+    const char* nom;
+    std::function<void(FicheIdentite&)> change;
+    // The records changed, each as its bytes before the save with the members set anew.
+    std::function<void(Octets& entree1, Octets& entree2, Octets& naissance, Octets& pesee)> attendu;
+};
+
+class CarteEnregistree : public Banc, public ::testing::WithParamInterface<Correction> {
+protected:
+    static constexpr int Rosa = 1;
+    void SetUp() override {
+        Banc::SetUp();
+        premierDemarrage();
+        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        Module1.DateJour = u"15/03/2024"_qs;
+        auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
+        rosa.identite.DateDebutLot = u"10/02/2021"_qs;
+        rosa.entreeLot.Mouvement = u"N"_qs;
+        rosa.entreeLot.DateMouvement = u"10/02/2021"_qs;
+        rosa.viande.Categorie = u"Reproduction"_qs;
+        rosa.viande.Lot = Lot;
+        rosa.viande.AgeJours = 1;
+        rosa.viande.NbAnimaux = 1;
+        ASSERT_EQ(entre(rosa), Rosa);
+        std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+        ASSERT_TRUE(Viandes::ajoute(p).ok());
+        ASSERT_TRUE(Lots::changeLot(Rosa, u"0002 Engraissement 1"_qs, u"Case 3"_qs, u"Bât 2"_qs, u"01/01/2024"_qs).ok());
+    }
+};
+
+TEST_P(CarteEnregistree, NeReecritQueCeQuiAChange) {
+    FicheIdentite charge{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, Rosa, charge));
+    FicheIdentite voulu = charge;
+    GetParam().change(voulu);
+    Octets entree1(215), entree2(215), naissance(824), pesee(824);
+    entree1.b = fiche(Lots::AnimLots.fichier, 1, 215);
+    entree2.b = fiche(Lots::AnimLots.fichier, 2, 215);
+    naissance.b = fiche(Viandes::Pesees.fichier, 1, 824);
+    pesee.b = fiche(Viandes::Pesees.fichier, 2, 824);
+    ASSERT_EQ(entree1.b.mid(72, 11), QByteArray("N10/02/2021"));
+    ASSERT_EQ(entree2.b.mid(72, 11), QByteArray("E01/01/2024"));
+    GetParam().attendu(entree1, entree2, naissance, pesee);
+
+    ASSERT_TRUE(EnregistrementAnimal::corrige(Rosa, charge, charge, voulu).ok());
+    EXPECT_EQ(lit(Lots::AnimLots.fichier), entree1.b + entree2.b);
+    EXPECT_EQ(lit(Viandes::Pesees.fichier), naissance.b + pesee.b);
+}
+
+const Correction Corrections[] = {
+    {"Rien", [](FicheIdentite&) {}, [](Octets&, Octets&, Octets&, Octets&) {}},
+    {"Sexe", [](FicheIdentite& id) { id.Sexe = u"M"_qs; }, [](Octets&, Octets&, Octets&, Octets&) {}},
+    {"Entree", [](FicheIdentite& id) { id.DateEntree = u"12/02/2021"_qs; }, [](Octets&, Octets&, Octets&, Octets&) {}},
+    {"OrigineAchat", [](FicheIdentite& id) { id.OrigineAchat = u"Elevage Martin"_qs; }, [](Octets&, Octets&, Octets&, Octets&) {}},
+    {"Naissance", [](FicheIdentite& id) { id.DateNaissance = u"10/09/2020"_qs; },
+     [](Octets&, Octets&, Octets& n, Octets&) { n.texte(386, u"10/09/2020"_qs, 10); }},
+    {"PoidsNaissance", [](FicheIdentite& id) { id.PoidsNaissance = u"1.6"_qs; },
+     [](Octets&, Octets&, Octets& n, Octets&) { n.texte(398, u"1.6"_qs, 10).texte(408, u"1.6"_qs, 10).texte(420, u"1.6"_qs, 10); }},
+    {"Categorie", [](FicheIdentite& id) { id.Categorie = u"Truies"_qs; },
+     [](Octets&, Octets&, Octets& n, Octets&) { n.texte(44, u"Truies"_qs, 40); }},
+    {"Lot",
+     [](FicheIdentite& id) {
+         id.Lot = u"0003 Gestantes"_qs;
+         id.Localisation = u"Case 7"_qs;
+         id.SiteBatiment = u"Bât 4"_qs;
+         id.DateDebutLot = u"01/03/2024"_qs;
+     },
+     [](Octets&, Octets& e2, Octets& n, Octets&) {
+         e2.texte(32, u"0003 Gestantes"_qs, 40).texte(73, u"01/03/2024"_qs, 10).texte(83, u"Case 7"_qs, 40).texte(123, u"Bât 4"_qs, 40);
+         n.texte(84, u"0003 Gestantes"_qs, 40);
+     }},
+    {"Nom", [](FicheIdentite& id) { id.Nom = u"ROSALIE"_qs; },
+     [](Octets&, Octets&, Octets& n, Octets& p) {
+         n.texte(24, u"ROSALIE"_qs, 20);
+         p.texte(24, u"ROSALIE"_qs, 20);
+     }},
+    {"Identification", [](FicheIdentite& id) { id.NumIdentification = Nouveau; },
+     [](Octets& e1, Octets& e2, Octets& n, Octets& p) {
+         e1.texte(2, Nouveau, 30);
+         e2.texte(2, Nouveau, 30);
+         n.texte(2, Nouveau, 20);
+         p.texte(2, Nouveau, 20);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(DossierAnimal, CarteEnregistree, ::testing::ValuesIn(Corrections),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // A litter deleted, and its farrowing recorded again: the new litter takes the deleted one's number
 // and rank, and starts with none of its events, weighings or reminders.
