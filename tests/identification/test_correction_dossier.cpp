@@ -3,6 +3,7 @@
 // under her new number.
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "identification/Carrieres.h"
 #include "identification/Identification.h"
@@ -10,6 +11,7 @@
 #include "store/FicheLot.h"
 #include "store/FicheMedic.h"
 #include "store/FicheViande.h"
+#include "store/OperationsLots.h"
 #include "test_entrees_banc.h"
 #include "ui/ChampMasque.h"
 #include "ui/Grille.h"
@@ -182,6 +184,29 @@ TEST_F(CorrectionDossier, SesRecordsSuiventLeNumeroCorrige) {
     EXPECT_TRUE(lignes.contains(QStringLiteral("  Vaccination") + QString(29, u' ') + QStringLiteral("    le 10/02/2024"))) << lignes.join(u'\n').toStdString();
     EXPECT_TRUE(lignes.contains(QStringLiteral("  PRODUCTION VIANDE"))) << lignes.join(u'\n').toStdString();
     EXPECT_TRUE(pesee(lignes, QStringLiteral("01/02/2024"))) << lignes.join(u'\n').toStdString();
+}
+
+// ROSA moved from her entry lot to lot 2, her card opened and only her sex clicked, "Enregistrement"
+// pressed: her lot history and her birth record keep every byte; so does everything but her
+// identity record and the hand-over file.
+TEST_F(CorrectionDossier, SaCarteEnregistreeNeReecritPasSonHistorique) {
+    ferme();
+    ASSERT_EQ(rosa(), 1);
+    ASSERT_TRUE(Lots::changeLot(1, QStringLiteral("0002 Engraissement 1"), QStringLiteral("Case 3"), QStringLiteral("Bât 2"),
+                                QStringLiteral("01/01/2026"))
+                    .ok());
+    const QByteArray entrees = lit(QStringLiteral("\\Identite\\AnimLots.fic")), pesees = lit(Viande);
+    ASSERT_EQ(entrees.size(), 2 * 215);
+    Module1.NumFicheAnimal = 1;
+    Ident_Entrees_Cons& cons = Fenetres::get<Ident_Entrees_Cons>();
+    cons.afficher();
+    clique(cons.Option2(0));
+    appuie(cons.Command1(1));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_TRUE(attends([&cons] { return !cons.estChargee(); }));
+    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Identites.fic"), 1, 1288).mid(507, 3), QByteArray("M  "));
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\AnimLots.fic")), entrees);
+    EXPECT_EQ(lit(Viande), pesees);
 }
 
 }  // namespace
