@@ -183,6 +183,58 @@ void Generateur::pesees(int n, const QDate& fin) {
     Compteur::ecrit(Viandes::Pesees.compteur, premier + n - 1);
 }
 
+void Generateur::numeroRepris(int de, int vers) {
+    QByteArray identites = Fichiers::litTout(Animaux::Identites.fichier), etats = Fichiers::litTout(Etats::Fichier);
+    const FicheIdentite source = Enregistrements::depuis<FicheIdentite>(identites, de);
+    FicheIdentite id = Enregistrements::depuis<FicheIdentite>(identites, vers);
+    FicheEtat etat = Enregistrements::depuis<FicheEtat>(etats, vers);
+    id.NumIdentification = etat.NumIdentification = source.NumIdentification.texte();
+    id.Bande = etat.Bande = source.Bande;
+    place(identites, vers, id);
+    place(etats, vers, etat);
+    Fichiers::remplace(Animaux::Identites.fichier, identites);
+    Fichiers::remplace(Etats::Fichier, etats);
+}
+
+void Generateur::peseesAnimaux(int n, const QDate& fin) {
+    const QByteArray identites = Fichiers::litTout(Animaux::Identites.fichier);
+    const int animaux = Compteur::litOuZero(Animaux::Identites.compteur);
+    const int premier = Compteur::litOuZero(Viandes::Pesees.compteur) + 1;
+    QByteArray contenu = Fichiers::litTout(Viandes::Pesees.fichier);
+    for (int i = 0; i < n && animaux > 0; ++i) {
+        const int numero = premier + i;
+        const bool entree = i % 2 == 0;
+        const FicheIdentite id = Enregistrements::depuis<FicheIdentite>(identites, 1 + (entree ? i / 2 : i / 4) % animaux);
+        FicheViande f{};
+        f.NumFiche = int16_t(numero);
+        f.NumIdentification = id.NumIdentification.texte();
+        f.Bande = id.Bande;
+        f.Nom = id.Nom.texte();
+        f.Categorie = id.Categorie.texte();
+        f.Lot = id.Lot.texte();
+        f.PoidsNaissance = QStringLiteral("1.%1").arg(i % 10);
+        f.NbAnimaux = 1;
+        if (entree) {
+            f.DatePesee = id.DateNaissance.texte();
+            f.AgeJours = 1;
+            f.Poids = f.PoidsTotal = f.PoidsNaissance.texte();
+        } else {
+            f.DatePesee = Conversions::TexteDate(fin.addDays(-(i % 365)));
+            f.AgeJours = int16_t(20 + i % 300);
+            f.Poids = f.PoidsTotal = QStringLiteral("%1.%2").arg(5 + i % 110).arg(i % 10);
+            f.Gmq = QString::number(300 + i % 500);
+            f.EcartGmq = QStringLiteral("%1%2").arg(i % 2 ? u'+' : u'-').arg(i % 60);
+            f.GainPoids = QString::number(4 + i % 100);
+            f.EcartPoids = QStringLiteral("%1%2.5").arg(i % 2 ? u'-' : u'+').arg(i % 12);
+            f.Aptitude = i % 5 == 1 ? QStringLiteral("Bonne") : QString();
+            f.NiveauAptitude = int16_t(i % 5 == 1 ? 2 : 0);
+        }
+        place(contenu, numero, f);
+    }
+    Fichiers::remplace(Viandes::Pesees.fichier, contenu);
+    Compteur::ecrit(Viandes::Pesees.compteur, premier + n - 1);
+}
+
 void Generateur::evenements(int n) {
     // The females: every third animal, from the first (see animaux).
     std::vector<FicheIdentite> femelles;

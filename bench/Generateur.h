@@ -21,6 +21,13 @@ void animaux(int n);
 // Appends n weighings of animals and groups dated over the year that ends on `fin`, one in ten an
 // entry record (its weight the birth weight).
 void pesees(int n, const QDate& fin);
+// Gives animal `vers` animal `de`'s identification and rank, in its identity and state records: a
+// number used again.
+void numeroRepris(int de, int vers);
+// Appends n growth records naming the animals already created, as their entries and weighings leave
+// them: the entry record of animals 1, 2, … in turn, each followed by a weighing of an animal
+// entered before it (animals 1 and 1, then 2 and 2, …), dated over the year that ends on `fin`.
+void peseesAnimaux(int n, const QDate& fin);
 // Appends n reproduction events of every type, spread over the breeding females already created
 // and over the year before 14/03/2026, as the event entry would leave them.
 void evenements(int n);

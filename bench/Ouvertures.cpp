@@ -187,6 +187,33 @@ std::vector<Scenario> table() {
     sortie.grille.clear();
     t.push_back(sortie);
 
+    // An animal's history: animal 1, who shares her number with animal 4, her row double-clicked in
+    // the identification register, then the pop-up item "Dossier de carrière"; and one of her
+    // weighings (record 2) double-clicked in the growth register, then "Voir la Fiche complète".
+    // Both find her records among those of the whole herd.
+    const auto historiques = [](int n) {
+        Generateur::animaux(n);
+        Generateur::numeroRepris(1, 4);
+        Generateur::evenements(n);
+        Generateur::actes(n);
+        Generateur::peseesAnimaux(n, QDate(2026, 3, 14));
+    };
+    Scenario carriere = surDossier(QStringLiteral("Carrières"), QStringLiteral("historiques"), historiques, QStringLiteral("Carrières"),
+                                   {Animaux::Identites.fichier, Animaux::Genea, Animaux::Sorties, Repros::Fichier.fichier,
+                                    Medic::Actes.fichier, Viandes::Pesees.fichier, Portees::Fichier.fichier});
+    carriere.avant = {Identification};
+    carriere.preparation = {[] { return choisitFiche(Identification, Grid1, 1); }};
+    carriere.porteur = Identification;
+    carriere.action = QStringLiteral("MenuFlotConsCarrière");
+    t.push_back(carriere);
+    Scenario feuille = surDossier(QStringLiteral("Viande_Pesée"), QStringLiteral("historiques"), historiques,
+                                  QStringLiteral("Viande_Pesée"), {Animaux::Identites.fichier, Viandes::Pesees.fichier});
+    feuille.avant = {QStringLiteral("Viande")};
+    feuille.preparation = {[] { return choisitFiche(QStringLiteral("Viande"), Grid1, 2); }};
+    feuille.porteur = QStringLiteral("Viande");
+    feuille.action = QStringLiteral("MenuFlotFiche");
+    t.push_back(feuille);
+
     // The medicine catalogue.
     Scenario medicaments = surDossier(QStringLiteral("PropSanitMédicaments"), QStringLiteral("medicaments"), Generateur::medicaments,
                                       QStringLiteral("PropSanitMédicaments"), {Medicaments::Catalogue.fichier});

@@ -60,8 +60,9 @@ void cartes(const FichierCompte& f, int n, const QString& tete) {
 void dossier(int n) {
     Mesure::dossier("carrieres", n, [n] {
         Generateur::animaux(n);
+        Generateur::numeroRepris(1, 4);
         Generateur::evenements(n);
-        Generateur::pesees(n, QDate(2026, 3, 14));
+        Generateur::peseesAnimaux(n, QDate(2026, 3, 14));
         actes(n);
         cartes(Reproducteurs::Femelles, n, QStringLiteral("F"));
         cartes(Reproducteurs::Verrats, n, QStringLiteral("V"));
@@ -75,7 +76,7 @@ FenetreCarriere& carrieres() {
     return *f;
 }
 
-// The career of a sow with events, acts and weighings.
+// The career of a sow with events, acts and weighings, who shares her number with animal 4.
 void Carriere_Affichage(benchmark::State& etat) {
     dossier(int(etat.range(0)));
     Fenetres::detruireTout();

@@ -1,6 +1,7 @@
-// The weighing sheet at 1,000 and 32,767 weighings: its load (run when it opens and after every
-// save or deletion: the lists, the animal's history and the chart) and its save near the file's
-// limit, beside the bare read of "\Production\Viande.fic" (read once through one reused buffer).
+// The weighing sheet at 1,000 and 32,767 animals and growth records: its load (run when it opens and
+// after every save or deletion: the lists, the animal's history found among the whole herd's, and the
+// chart) and its save near the file's limit, beside the bare read of the growth and identity files
+// (read once through one reused buffer).
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
@@ -9,13 +10,19 @@
 #include "growth/BandePesee.h"
 #include "growth/Viande.h"
 #include "growth/Viande_Pesee.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
 #include "ui/Grille.h"
 
 namespace {
-// One working folder a size, made once (the saves add to it).
-void dossier(int pesees) {
-    Mesure::dossier("pesee", pesees, [pesees] { Generateur::pesees(pesees, QDate(2026, 3, 14)); });
+// One working folder a size, made once (the saves add to it): the animals, animal 4 under animal 1's
+// number, their entries and weighings.
+void dossier(int n) {
+    Mesure::dossier("pesee", n, [n] {
+        Generateur::animaux(n);
+        Generateur::numeroRepris(1, 4);
+        Generateur::peseesAnimaux(n, QDate(2026, 3, 14));
+    });
 }
 
 // The register's first row in the strip, the sheet loaded on it.
@@ -55,10 +62,10 @@ void ViandePesee_Enregistrement(benchmark::State& etat) {
 }
 BENCHMARK(ViandePesee_Enregistrement)->Arg(1000)->Arg(32000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The floor: the growth file read once through one reused buffer of a megabyte.
+// The floor: the growth and identity files read once through one reused buffer of a megabyte.
 void ViandePesee_LectureBrute(benchmark::State& etat) {
     dossier(int(etat.range(0)));
-    Mesure::lectureBrute(etat, {Viandes::Pesees.fichier});
+    Mesure::lectureBrute(etat, {Viandes::Pesees.fichier, Animaux::Identites.fichier});
 }
 BENCHMARK(ViandePesee_LectureBrute)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -30,6 +30,9 @@
 #include "store/FicheViande.h"
 #include "ui/Fenetre.h"
 
+namespace DossierAnimal {
+class PeseesDuTroupeau;
+}
 class CadreCalendrier;
 class ChampDateMasque;
 class GraphiqueCourbes;
@@ -117,13 +120,14 @@ private:
         double poids = 0, gmq = 0;
     };
 
-    void lisBande();
-    void lisPortee();
+    void lisBande(const DossierAnimal::PeseesDuTroupeau& pesees);
+    void lisPortee(const DossierAnimal::PeseesDuTroupeau& pesees);
     // The animal of an identity kept with its number, once per loading of the sheet; `numero` is the
     // animal's number when the source gives it or the sheet found it before (0: the animal whose
-    // weighing `pesee` is, the weighing a register row shows, else found by its identification and
-    // rank, a deleted animal through her state record).
-    void retientAnimal(const Identite& id, int numero, int pesee = 0);
+    // weighing `pesee` is among the herd's `pesees`, the weighing a register row shows, none when it
+    // is no animal's; without a weighing, found by its identification and rank, a deleted animal
+    // through her state record).
+    void retientAnimal(const Identite& id, int numero, const DossierAnimal::PeseesDuTroupeau& pesees, int pesee = 0);
     // The register's strip as the sheet read it when it loaded: the cells of its rows, and the animal
     // each row was found to be (0: none). The sheet's later reads, and its load again after a refused
     // save, keep these animals, whatever the strip shows by then; loaded again, each animal found is
@@ -157,7 +161,9 @@ private:
 
     void chargeCourbe();
     void chargeAptitudes();
-    void chargeHistorique();
+    // The history: the first animal's own weighings (those no animal has when the sheet found none),
+    // the latest first.
+    void chargeHistorique(const DossierAnimal::PeseesDuTroupeau& pesees);
     void traceGraphique();
 
     // AfficheCroissanceType: the reference weight and gain of the chosen growth-type entry (empty

@@ -15,6 +15,7 @@
 #include "growth/Viande.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheProposition.h"
 #include "store/FicheViande.h"
@@ -134,25 +135,30 @@ void FeuillePesee::ChargePesee() {
     identHistorique_.clear();
     bandeHistorique_ = 0;
     naissance_.reset();
-    if (source_ == Source::Bande) lisBande();
-    else lisPortee();
+    // The herd's growth records shared out once for the whole load: the animals of the strip and the
+    // history are found from them.
+    const DossierAnimal::PeseesDuTroupeau pesees;
+    if (source_ == Source::Bande) lisBande(pesees);
+    else lisPortee(pesees);
     litAnimalPese();
 
     chargeCourbe();
     choisitEntree(ageCourant_);
     chargeAptitudes();
-    chargeHistorique();
+    chargeHistorique(pesees);
     traceGraphique();
     sourceLue_ = true;
     chargement_ = false;
     relu();
 }
 
-void FeuillePesee::retientAnimal(const Identite& id, int numero, int pesee) {
+void FeuillePesee::retientAnimal(const Identite& id, int numero, const DossierAnimal::PeseesDuTroupeau& pesees, int pesee) {
     if (sourceLue_) return;
     FicheIdentite fiche{};
     const int16_t bande = sature16(Val(id.bande));
-    int n = Viandes::animal(id.identification, bande, numero, fiche, pesee);
+    // A weighing's animal, live or deleted; none when the weighing is no animal's.
+    if (numero == 0 && pesee > 0) numero = pesees.animal(pesee);
+    int n = numero > 0 || pesee == 0 ? Viandes::animal(id.identification, bande, numero, fiche) : 0;
     if (n > 0) charges_.animal(n, fiche);
     // The animal its source named, whatever became of her since: her save tells.
     else n = numero;
@@ -163,7 +169,7 @@ QString FeuillePesee::BandeLue::cellule(int l, int c) const {
     return l >= 1 && size_t(l) <= lignes.size() && c < lignes[size_t(l - 1)].size() ? lignes[size_t(l - 1)][c] : QString();
 }
 
-void FeuillePesee::lisBande() {
+void FeuillePesee::lisBande(const DossierAnimal::PeseesDuTroupeau& pesees) {
     nombreAnimaux_ = 1;
     ageCourant_ = 1;
     ageJours_ = 0;
@@ -220,8 +226,8 @@ void FeuillePesee::lisBande() {
         // A row of the herd picker names its animal's number; one of the register, a weighing's, whose
         // animal is the one found when the sheet first read the row.
         const int numero = int(Val(bande.cellule(l, 0)));
-        if (origine == BandePesee::Origine::Troupeau) retientAnimal(identites_.back(), numero);
-        else retientAnimal(identites_.back(), bande.animaux[size_t(l - 1)], origine == BandePesee::Origine::Registre ? numero : 0);
+        if (origine == BandePesee::Origine::Troupeau) retientAnimal(identites_.back(), numero, pesees);
+        else retientAnimal(identites_.back(), bande.animaux[size_t(l - 1)], pesees, origine == BandePesee::Origine::Registre ? numero : 0);
         if (!sourceLue_ && !animaux_.empty()) bandeLue_.animaux[size_t(l - 1)] = animaux_.back().numero;
     }
     identHistorique_ = bande.cellule(1, 1).trimmed();
@@ -267,7 +273,7 @@ bool FeuillePesee::chargePourPortee() {
     return true;
 }
 
-void FeuillePesee::lisPortee() {
+void FeuillePesee::lisPortee(const DossierAnimal::PeseesDuTroupeau& pesees) {
     // The litter shown when the sheet loads; read again while the litter record shows it, else as
     // the sheet last read it.
     if (!sourceLue_ && !rechargement()) porteeLue_ = porteeAffichee();
@@ -302,7 +308,7 @@ void FeuillePesee::lisPortee() {
     QString nom;
     for (int i = 1; i <= 5; ++i) nom += Conversions::Format(Val(texte(indexe(QStringLiteral("TextNb"), i))), QStringLiteral("000")) + u'/';
     identites_.push_back({ident, bande, nom, texte(QStringLiteral("Combo1(4)")), lot});
-    retientAnimal(identites_.back(), porteeLue_);
+    retientAnimal(identites_.back(), porteeLue_, pesees);
     identHistorique_ = ident.trimmed();
     bandeHistorique_ = sature16(Val(bande));
 }
@@ -367,13 +373,13 @@ void FeuillePesee::chargeAptitudes() {
     remplitTriee(c, std::move(elements));
 }
 
-void FeuillePesee::chargeHistorique() {
+void FeuillePesee::chargeHistorique(const DossierAnimal::PeseesDuTroupeau& pesees) {
     historique_.clear();
     pesees_.clear();
     Grille* g = Grid1();
     if (identHistorique_.isEmpty()) return;
-    // The first animal's own weighings; those no animal has when the sheet found none.
-    pesees_ = Viandes::historique(identHistorique_, bandeHistorique_, animaux_.empty() ? 0 : animaux_.front().numero);
+    pesees_ = pesees.siennes(animaux_.empty() ? 0 : animaux_.front().numero, identHistorique_, bandeHistorique_);
+    std::reverse(pesees_.begin(), pesees_.end());
     g->commenceRemplissage();
     int ligne = 0;
     for (const auto& [numero, f] : pesees_) {

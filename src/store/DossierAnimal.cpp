@@ -4,7 +4,6 @@
 #include <QSet>
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -56,7 +55,11 @@ struct Cle {
     Cle(QByteArrayView identification, int bande) {
         taille = int(std::min<qsizetype>(identification.size(), 20));
         std::memcpy(tampon, identification.data(), size_t(taille));
-        if (bande > 0) taille += std::snprintf(tampon + taille, sizeof tampon - size_t(taille), "%03d", bande);
+        if (bande <= 0) return;
+        char chiffres[8];
+        int n = 0;
+        for (int b = bande; b > 0 || n < 3; b /= 10) chiffres[n++] = char('0' + b % 10);
+        while (n > 0) tampon[taille++] = chiffres[--n];
     }
     // A key as a lot entry stores it, trimmed.
     static Cle stockee(QByteArrayView octets) {
@@ -69,10 +72,21 @@ struct Cle {
     // Zero for no key.
     uint64_t hache() const { return taille == 0 ? 0 : empreinte(octets()); }
 
-    // The bytes' FNV-1a hash, never zero.
-    static uint64_t empreinte(QByteArrayView o) {
-        uint64_t h = 1469598103934665603ull;
-        for (char c : o) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    // The bytes' hash, eight at a time, never zero; `h` carries on from the hash of bytes before them.
+    static uint64_t empreinte(QByteArrayView o, uint64_t h = 1469598103934665603ull) {
+        auto melange = [&h](uint64_t mot) {
+            h = (h ^ mot) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        };
+        qsizetype i = 0;
+        for (; i + 8 <= o.size(); i += 8) {
+            uint64_t mot;
+            std::memcpy(&mot, o.data() + i, 8);
+            melange(mot);
+        }
+        uint64_t reste = 0;
+        if (i < o.size()) std::memcpy(&reste, o.data() + i, size_t(o.size() - i));
+        melange(reste ^ uint64_t(o.size()) << 56);
         return h ? h : 1;
     }
 };
@@ -98,7 +112,7 @@ uint32_t jour(const Texte<10>& t) {
 uint64_t lot(const Texte<40>& lot, const Texte<10>& depuis) {
     const QByteArrayView l = rogne(lot);
     if (l.isEmpty()) return 0;
-    return Cle::empreinte(QByteArray(l.data(), l.size()) + '\0' + QByteArray(depuis.octets, 10));
+    return Cle::empreinte(QByteArrayView(depuis.octets, 10), Cle::empreinte(l));
 }
 
 // Records 1 to `nombre` of a file streamed through one reused buffer: `f(k, octets)`, the bytes
@@ -240,36 +254,112 @@ void Partage::animal(int m, const FicheIdentite& identite) {
     Animal& a = animaux_[size_t(m)];
     a.vivant = !identite.NumIdentification.supprime();
     a.cle = a.vivant ? Cle(rogne(identite.NumIdentification), identite.Bande).hache() : 0;
-    a.nom = a.vivant ? nom(identite.Nom) : 0;
-    a.naissance = a.vivant ? jour(identite.DateNaissance) : 0;
-    a.entree = a.vivant ? jour(identite.DateEntree) : 0;
-    a.lot = a.vivant ? lot(identite.Lot, identite.DateDebutLot) : 0;
 }
 
 void Partage::entree(int k, const FicheAnimLot& entree) {
     if (k < 1 || entree.CleAnimal.supprime()) return;
-    agrandit(enregistrements_[Entrees], k);
-    Enregistrement& e = enregistrements_[Entrees][size_t(k)];
-    e.cle = Cle::stockee(rogne(entree.CleAnimal)).hache();
-    e.lot = lot(entree.Lot, entree.DateMouvement);
-    e.creation = true;
+    agrandit(cles_[Entrees], k);
+    cles_[Entrees][size_t(k)] = Cle::stockee(rogne(entree.CleAnimal)).hache();
 }
 
 void Partage::pesee(int k, const FicheViande& pesee) {
     if (k < 1 || pesee.NumIdentification.supprime()) return;
-    agrandit(enregistrements_[Pesees], k);
-    Enregistrement& e = enregistrements_[Pesees][size_t(k)];
-    e.cle = Cle(rogne(pesee.NumIdentification), pesee.Bande).hache();
-    e.nom = nom(pesee.Nom);
-    e.nomme = true;
-    e.date = jour(pesee.DatePesee);
-    e.creation = DossierAnimal::creation(pesee);
+    agrandit(cles_[Pesees], k);
+    cles_[Pesees][size_t(k)] = Cle(rogne(pesee.NumIdentification), pesee.Bande).hache();
+}
+
+std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification, int bande) const {
+    std::vector<int> r;
+    const uint64_t cle = Cle(identification, bande).hache();
+    const std::vector<uint64_t>& cles = cles_[f];
+    for (size_t k = 1; k < cles.size(); ++k)
+        if (cle && cles[k] == cle && proprietaire(f, int(k)) == n) r.push_back(int(k));
+    return r;
 }
 
 int Partage::proprietaire(Fichier f, int k) const {
     const std::vector<int>& p = proprietaires_[f];
     return k >= 1 && size_t(k) < p.size() ? p[size_t(k)] : 0;
 }
+
+namespace {
+// How many animals carry each key, and the first of them: an open-addressing table sized for the
+// herd.
+class Porteurs {
+public:
+    explicit Porteurs(size_t animaux) {
+        size_t n = 16;
+        while (n < animaux * 2) n *= 2;
+        cases_.assign(n, Case{});
+    }
+    void ajoute(uint64_t cle, int m) {
+        Case& c = cases_[place(cle)];
+        if (c.nombre++ == 0) {
+            c.cle = cle;
+            c.premier = m;
+        }
+    }
+    int nombre(uint64_t cle) const { return cases_[place(cle)].nombre; }
+    int premier(uint64_t cle) const { return cases_[place(cle)].premier; }
+
+private:
+    struct Case {
+        uint64_t cle = 0;
+        int premier = 0, nombre = 0;
+    };
+    // The case of the key, or the empty one where it would go.
+    size_t place(uint64_t cle) const {
+        const size_t masque = cases_.size() - 1;
+        size_t i = size_t(cle * 0x9E3779B97F4A7C15ull >> 32) & masque;
+        while (cases_[i].nombre != 0 && cases_[i].cle != cle) i = (i + 1) & masque;
+        return i;
+    }
+    std::vector<Case> cases_;
+};
+
+// What tells the animals of one key apart, read only where several animals carry it: an animal's
+// name, birth and entry dates and lot; a record's form, name, date and lot.
+struct Signes {
+    uint64_t nom = 0, lot = 0;
+    uint32_t naissance = 0, entree = 0;
+    bool vivant = false;
+};
+struct Forme {
+    bool lue = false, creation = false, nomme = false;
+    uint64_t nom = 0, lot = 0;
+    uint32_t date = 0;
+};
+
+Signes signes(int m, bool vivant) {
+    Signes s;
+    s.vivant = vivant;
+    if (FicheIdentite id{}; vivant && Enregistrements::lit(Animaux::Identites.fichier, m, id)) {
+        s.nom = nom(id.Nom);
+        s.naissance = jour(id.DateNaissance);
+        s.entree = jour(id.DateEntree);
+        s.lot = lot(id.Lot, id.DateDebutLot);
+    } else if (FicheEtat etat{}; !vivant && Enregistrements::lit(Etats::Fichier, m, etat)) {
+        s.nom = nom(etat.Nom);
+    }
+    return s;
+}
+
+Forme forme(Partage::Fichier f, int k) {
+    Forme r;
+    r.lue = true;
+    if (f == Partage::Entrees) {
+        FicheAnimLot e{};
+        r.creation = true;
+        if (Enregistrements::lit(Lots::AnimLots.fichier, k, e)) r.lot = lot(e.Lot, e.DateMouvement);
+    } else if (FicheViande v{}; Enregistrements::lit(Viandes::Pesees.fichier, k, v)) {
+        r.creation = creation(v);
+        r.nomme = true;
+        r.nom = nom(v.Nom);
+        r.date = jour(v.DatePesee);
+    }
+    return r;
+}
+}  // namespace
 
 void Partage::partage() {
     // A deleted animal keeps the key her state record still gives her.
@@ -278,28 +368,22 @@ void Partage::partage() {
     if (supprimes) {
         parcourt<FicheEtat>(Etats::Fichier, int(animaux_.size()) - 1, [&](int m, const char* o) {
             Animal& a = animaux_[size_t(m)];
+            if (a.vivant) return;
             const auto& etat = vue<FicheEtat>(o);
-            if (a.vivant || etat.NumIdentification.supprime()) return;
-            a.cle = Cle(rogne(etat.NumIdentification), etat.Bande).hache();
-            a.nom = nom(etat.Nom);
+            if (!etat.NumIdentification.supprime()) a.cle = Cle(rogne(etat.NumIdentification), etat.Bande).hache();
         });
     }
 
     // The animals by key, and which keys one animal alone carries.
-    std::vector<std::pair<uint64_t, int>> cles;
+    Porteurs porteurs(animaux_.size());
     for (size_t m = 1; m < animaux_.size(); ++m)
-        if (animaux_[m].cle) cles.push_back({animaux_[m].cle, int(m)});
-    std::sort(cles.begin(), cles.end());
-    auto porteurs = [&](uint64_t cle) {
-        return std::equal_range(cles.begin(), cles.end(), std::pair<uint64_t, int>{cle, 0},
-                                [](const auto& a, const auto& b) { return a.first < b.first; });
-    };
+        if (animaux_[m].cle) porteurs.ajoute(animaux_[m].cle, int(m));
     std::vector<bool> seule(animaux_.size(), false);
-    for (size_t i = 0; i < cles.size();) {
-        size_t j = i;
-        while (j < cles.size() && cles[j].first == cles[i].first) ++j;
-        if (j - i == 1) seule[size_t(cles[i].second)] = true;
-        i = j;
+    QHash<uint64_t, std::vector<int>> membres;  // of the keys several animals carry, ascending
+    for (size_t m = 1; m < animaux_.size(); ++m) {
+        if (!animaux_[m].cle) continue;
+        if (porteurs.nombre(animaux_[m].cle) == 1) seule[m] = true;
+        else membres[animaux_[m].cle].push_back(int(m));
     }
     // The nearest animals before (`pas` -1) or after (1) animal m whose key no other animal
     // carries, nearest first, a few at most.
@@ -309,32 +393,35 @@ void Partage::partage() {
             if (seule[size_t(b)]) r.push_back(b);
         return r;
     };
+    QHash<int, Signes> signesDe;
 
     for (Fichier f : {Entrees, Pesees}) {
-        const std::vector<Enregistrement>& enr = enregistrements_[f];
+        const std::vector<uint64_t>& enr = cles_[f];
         std::vector<int>& proprietaires = proprietaires_[f];
         proprietaires.assign(enr.size(), 0);
         // A record of a key one animal carries is hers; those of a key several carry are told apart below.
         QHash<uint64_t, std::vector<int>> partages;
         for (size_t k = 1; k < enr.size(); ++k) {
-            if (!enr[k].cle) continue;
-            const auto [d, fin] = porteurs(enr[k].cle);
-            if (fin - d == 1) proprietaires[k] = d->second;
-            else if (fin - d > 1) partages[enr[k].cle].push_back(int(k));
+            if (!enr[k]) continue;
+            const int nombre = porteurs.nombre(enr[k]);
+            if (nombre == 1) proprietaires[k] = porteurs.premier(enr[k]);
+            else if (nombre > 1) partages[enr[k]].push_back(int(k));
         }
         if (partages.isEmpty()) continue;
 
         // The first record of the form of a creation of each key whose animal bounds another's creation.
         QSet<uint64_t> reperes;
         for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
-            const auto [d, fin] = porteurs(it.key());
-            for (auto p = d; p != fin; ++p)
+            for (int m : membres[it.key()]) {
+                if (!signesDe.contains(m)) signesDe.insert(m, signes(m, animaux_[size_t(m)].vivant));
                 for (int pas : {-1, 1})
-                    for (int b : voisins(p->second, pas)) reperes.insert(animaux_[size_t(b)].cle);
+                    for (int b : voisins(m, pas)) reperes.insert(animaux_[size_t(b)].cle);
+            }
         }
         QHash<uint64_t, int> premiers;
         for (size_t k = 1; k < enr.size(); ++k)
-            if (enr[k].creation && reperes.contains(enr[k].cle) && !premiers.contains(enr[k].cle)) premiers.insert(enr[k].cle, int(k));
+            if (reperes.contains(enr[k]) && !premiers.contains(enr[k]) && (f == Entrees || forme(f, int(k)).creation))
+                premiers.insert(enr[k], int(k));
         // The first record of the nearest of those animals that has one: a bound of animal m's creation.
         auto repere = [&](int m, int pas) {
             for (int b : voisins(m, pas))
@@ -344,16 +431,18 @@ void Partage::partage() {
 
         for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
             const std::vector<int>& numeros = it.value();
-            const auto [d, fin] = porteurs(it.key());
             // Each animal's creation record, of that form, within the bounds her neighbours set.
             std::vector<Porteur> animaux;
-            for (auto p = d; p != fin; ++p) animaux.push_back({p->second, repere(p->second, -1), repere(p->second, 1)});
+            for (int m : membres[it.key()]) animaux.push_back({m, repere(m, -1), repere(m, 1)});
+            std::vector<Forme> formes;
             std::vector<size_t> candidats;
-            for (size_t j = 0; j < numeros.size(); ++j)
-                if (enr[size_t(numeros[j])].creation) candidats.push_back(j);
+            for (size_t j = 0; j < numeros.size(); ++j) {
+                formes.push_back(forme(f, numeros[j]));
+                if (formes.back().creation) candidats.push_back(j);
+            }
             const std::vector<std::pair<size_t, int>> creations = apparie(animaux, candidats, numeros, [&](int m, size_t j) {
-                const Animal& a = animaux_[size_t(m)];
-                const Enregistrement& e = enr[size_t(numeros[j])];
+                const Signes& a = signesDe[m];
+                const Forme& e = formes[j];
                 const bool trace = f == Pesees ? e.date && (e.date == a.naissance || e.date == a.entree) : e.lot && e.lot == a.lot;
                 return Nom * (e.nomme && e.nom == a.nom) + Trace * trace + Vivante * a.vivant;
             });
@@ -376,20 +465,23 @@ bool Dossier::dateSienne(const QString& date) const {
 }
 
 namespace {
-// Streams the growth file into `p`, keeping the records of identification `identification` and
-// rank `bande` in `siens`.
-void litPesees(Partage& p, QByteArrayView identification, int bande, std::vector<FichierCompteOps::Numerote<FicheViande>>& siens) {
-    parcourt<FicheViande>(Viandes::Pesees, [&](int k, const char* o) {
-        const auto& v = vue<FicheViande>(o);
-        p.pesee(k, v);
-        if (!v.NumIdentification.supprime() && v.Bande == bande && rogne(v.NumIdentification) == identification)
-            siens.push_back({k, depuis<FicheViande>(o)});
-    });
+// The growth file streamed into `p`.
+void litPesees(Partage& p) {
+    parcourt<FicheViande>(Viandes::Pesees, [&](int k, const char* o) { p.pesee(k, vue<FicheViande>(o)); });
 }
 
-// The records of `siens` that are animal n's.
-void garde(const Partage& p, int n, std::vector<FichierCompteOps::Numerote<FicheViande>>& siens) {
-    std::erase_if(siens, [&](const auto& v) { return p.proprietaire(Partage::Pesees, v.numero) != n; });
+// Animal n's growth records of that identification and rank (n 0: those no animal's), as `p` shares
+// them out, each read by its number.
+std::vector<FichierCompteOps::Numerote<FicheViande>> siennes(const Partage& p, int n, QByteArrayView identification, int bande) {
+    std::vector<FichierCompteOps::Numerote<FicheViande>> r;
+    if (identification.isEmpty()) return r;
+    for (int k : p.siens(Partage::Pesees, n, identification, bande)) {
+        FicheViande f{};
+        if (Enregistrements::lit(Viandes::Pesees.fichier, k, f) && !f.NumIdentification.supprime() && f.Bande == bande &&
+            rogne(f.NumIdentification) == identification)
+            r.push_back({k, f});
+    }
+    return r;
 }
 }  // namespace
 
@@ -414,11 +506,11 @@ Dossier lit(int n, const FicheIdentite& identite) {
         p.entree(k, entree);
         if (!entree.CleAnimal.supprime() && rogne(entree.CleAnimal) == cle.octets()) entrees.push_back(k);
     });
-    litPesees(p, rogne(identite.NumIdentification), identite.Bande, d.pesees);
+    litPesees(p);
     p.partage();
     for (int k : entrees)
         if (p.proprietaire(Partage::Entrees, k) == n) d.entrees.push_back(k);
-    garde(p, n, d.pesees);
+    d.pesees = siennes(p, n, rogne(identite.NumIdentification), identite.Bande);
 
     // The dated records: while another live animal carries her key, from her start to the next one.
     if (d.autre) {
@@ -433,24 +525,22 @@ Dossier lit(int n, const FicheIdentite& identite) {
     return d;
 }
 
+PeseesDuTroupeau::PeseesDuTroupeau() {
+    partage_.litTroupeau();
+    litPesees(partage_);
+    partage_.partage();
+}
+
+std::vector<FichierCompteOps::Numerote<FicheViande>> PeseesDuTroupeau::siennes(int n, const QString& identification, int bande) const {
+    return DossierAnimal::siennes(partage_, n, CodePage::encode(RogneCle(identification)), bande);
+}
+
 std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande) {
-    std::vector<FichierCompteOps::Numerote<FicheViande>> r;
-    const QByteArray ident = CodePage::encode(RogneCle(identification));
-    if (ident.isEmpty()) return r;
-    Partage p;
-    p.litTroupeau();
-    litPesees(p, ident, bande, r);
-    p.partage();
-    garde(p, n, r);
-    return r;
+    return PeseesDuTroupeau().siennes(n, identification, bande);
 }
 
 int animalDeLaPesee(int k) {
-    Partage p;
-    p.litTroupeau();
-    parcourt<FicheViande>(Viandes::Pesees, [&](int j, const char* o) { p.pesee(j, vue<FicheViande>(o)); });
-    p.partage();
-    return p.proprietaire(Partage::Pesees, k);
+    return PeseesDuTroupeau().animal(k);
 }
 
 namespace {

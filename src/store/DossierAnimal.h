@@ -61,25 +61,17 @@ public:
     void partage();
     // The animal whose record k of that file is (live or deleted); 0 when it is no animal's.
     int proprietaire(Fichier f, int k) const;
+    // The records of that file, of the key that identification and rank make, that are animal n's
+    // (n 0: no animal's), ascending; told by the key's hash, to be read and checked by the caller.
+    std::vector<int> siens(Fichier f, int n, QByteArrayView identification, int bande) const;
 
 private:
     struct Animal {
-        uint64_t cle = 0;  // 0: no key
-        uint64_t nom = 0;  // her name as a growth record copies it
-        uint32_t naissance = 0, entree = 0;  // her birth and entry dates, yyyymmdd (0: none)
-        uint64_t lot = 0;                    // her lot and its start (0: none)
+        uint64_t cle = 0;  // her key's hash; 0: no key
         bool vivant = false;
     };
-    struct Enregistrement {
-        uint64_t cle = 0;
-        uint64_t nom = 0;
-        uint32_t date = 0;     // a growth record's date, yyyymmdd (0: none)
-        uint64_t lot = 0;      // a lot entry's lot and date (0: none)
-        bool nomme = false;    // a growth record: its name tells its animal among those of its key
-        bool creation = false; // of the form a creation writes
-    };
-    std::vector<Animal> animaux_;                   // by animal number
-    std::vector<Enregistrement> enregistrements_[2];  // by record number
+    std::vector<Animal> animaux_;         // by animal number
+    std::vector<uint64_t> cles_[2];       // each record's key hash, by record number (0: none)
     std::vector<int> proprietaires_[2];
 };
 
@@ -107,10 +99,23 @@ bool creation(const FicheViande& f);
 // Animal n's records, her identity record `identite` as stored.
 Dossier lit(int n, const FicheIdentite& identite);
 
-// Animal n's growth records that carry that identification and rank, ascending; with n 0, those of
-// them that are no animal's.
+// The growth records of the whole herd shared out, the identity and growth files read once: for a
+// window that asks several things of them in one load.
+class PeseesDuTroupeau {
+public:
+    PeseesDuTroupeau();
+    // The animal whose growth record k is (live or deleted); 0 when it is no animal's or deleted.
+    int animal(int k) const { return partage_.proprietaire(Partage::Pesees, k); }
+    // Animal n's records that carry that identification and rank, ascending, each read again by its
+    // number; with n 0, those of them that are no animal's.
+    std::vector<FichierCompteOps::Numerote<FicheViande>> siennes(int n, const QString& identification, int bande) const;
+
+private:
+    Partage partage_;
+};
+
+// The same, each asked once.
 std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande);
-// The animal whose growth record k is (live or deleted); 0 when it is no animal's or deleted.
 int animalDeLaPesee(int k);
 
 // Puts into `e` every record of hers (`d`) named as she is named now, rewritten to name her as

@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "store/CodePage.h"
-#include "store/DossierAnimal.h"
 #include "store/Ecritures.h"
 #include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
 #include "store/Flux.h"
-
-std::vector<FichierCompteOps::Numerote<FicheViande>> Viandes::historique(const QString& numIdentification, int bande, int n) {
-    std::vector<FichierCompteOps::Numerote<FicheViande>> r = DossierAnimal::pesees(n, numIdentification, bande);
-    std::reverse(r.begin(), r.end());
-    return r;
-}
 
 bool Viandes::estPesee(const FicheViande& f) {
     // A member never written holds zero bytes: blank like a member of blanks.
@@ -24,7 +17,7 @@ bool Viandes::estPesee(const FicheViande& f) {
     return !poids.trimmed().isEmpty() && f.Poids.texte() != f.PoidsNaissance.texte();
 }
 
-int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite, int pesee) {
+int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite) {
     const QString cle = RogneCle(numIdentification);
     // The identification and rank of an identity or a state record.
     auto nomme = [&](const auto& f) {
@@ -38,16 +31,6 @@ int Viandes::animal(const QString& numIdentification, int bande, int n, FicheIde
             return 0;
         identite = f;
         return n;
-    }
-    if (pesee > 0) {
-        // The weighing's animal, live or deleted, while she still carries them.
-        const int m = DossierAnimal::animalDeLaPesee(pesee);
-        FicheIdentite f{};
-        FicheEtat etat{};
-        if (m < 1 || !Enregistrements::lit(Animaux::Identites.fichier, m, f)) return 0;
-        if (f.NumIdentification.supprime() ? !Enregistrements::lit(Etats::Fichier, m, etat) || !nomme(etat) : !nomme(f)) return 0;
-        identite = f;
-        return m;
     }
     int trouve = 0;
     std::vector<int> supprimes;

@@ -88,21 +88,16 @@ namespace Viandes {
 inline const FichierCompte Pesees{QStringLiteral("\\Production\\Viande.fic"),
                                   QStringLiteral("\\Production\\CourViande.fic")};
 
-// Animal n's growth history: her records of that identification number and rank, the latest first;
-// with n 0, those of them that are no animal's (DossierAnimal::pesees).
-std::vector<FichierCompteOps::Numerote<FicheViande>> historique(const QString& numIdentification, int bande, int n);
-
 // Whether a record is a weighing the growth register lists: its unit weight is given and differs
 // from its birth weight (a birth record is not one).
 bool estPesee(const FicheViande& f);
 
 // The animal (individual, group or litter) that weighings of this identification and rank are
 // for, its identity record put in `identite`: animal `n`, when above 0, if its live record carries
-// them, else 0; with `n` 0 and a weighing `pesee` above 0, the animal whose weighing it is
-// (DossierAnimal::animalDeLaPesee), 0 when it is no animal's; with neither, the last live animal
-// that carries them, else the last deleted animal whose state record still carries them. A deleted
-// animal's identity record is put marked deleted: a save handed it is refused.
-int animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite, int pesee = 0);
+// them, else 0; with `n` 0, the last live animal that carries them, else the last deleted animal
+// whose state record still carries them (its identity record, marked deleted: a save handed it is
+// refused), 0 when none does (weighings that name no animal).
+int animal(const QString& numIdentification, int bande, int n, FicheIdentite& identite);
 
 // Appends weighings at the numbers after the counter, and the counter, in one save; refused whole,
 // with nothing written, on a damaged counter, a full file or a file that cannot be written, and

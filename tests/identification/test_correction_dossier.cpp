@@ -7,6 +7,7 @@
 
 #include "identification/Carrieres.h"
 #include "identification/Identification.h"
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementSanitaire.h"
 #include "store/FicheLot.h"
 #include "store/FicheMedic.h"
@@ -155,7 +156,7 @@ TEST_F(CorrectionDossier, SupprimeeRienNePasseALaSuivante) {
     const QStringList lignes = carriere(2);
     EXPECT_FALSE(pesee(lignes, QStringLiteral("01/02/2024"))) << lignes.join(u'\n').toStdString();
     EXPECT_FALSE(lignes.join(u'\n').contains(QStringLiteral("Vaccination"))) << lignes.join(u'\n').toStdString();
-    EXPECT_EQ(Viandes::historique(Ancien, 0, 2).size(), 1u);
+    EXPECT_EQ(DossierAnimal::pesees(2, Ancien, 0).size(), 1u);
 }
 
 TEST_F(CorrectionDossier, SesRecordsSuiventLeNumeroCorrige) {

@@ -543,7 +543,7 @@ TEST_F(DeuxDuNumero, SupprimeeElleEmporteToutEtLaSuivanteNeTrouveRien) {
         }
     }
     EXPECT_EQ(Lactations::courante(Ancien), 0);
-    EXPECT_EQ(Viandes::historique(Ancien, 0, Nouvelle).size(), 1u);
+    EXPECT_EQ(DossierAnimal::pesees(Nouvelle, Ancien, 0).size(), 1u);
 }
 
 TEST_F(DeuxDuNumero, SuppressionToutOuRien) {

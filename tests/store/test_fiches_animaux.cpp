@@ -7,6 +7,7 @@
 #include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheViande.h"
 #include "store/ReglesAnimaux.h"
 #include "support/Banc.h"
@@ -304,11 +305,11 @@ TEST_F(FichesAnimaux, PeseeOctetsEtHistorique) {
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs).mid(2 * 824, 824), supprime);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "4\r\n");
 
-    // No animal carries them: the history of no animal.
-    const auto historique = Viandes::historique(u"FR12345678"_qs, 5, 0);
+    // No animal carries them: the records of no animal.
+    const auto historique = DossierAnimal::pesees(0, u"FR12345678"_qs, 5);
     ASSERT_EQ(historique.size(), 2u);
-    EXPECT_EQ(historique[0].numero, 4);
-    EXPECT_EQ(historique[1].numero, 1);
+    EXPECT_EQ(historique[0].numero, 1);
+    EXPECT_EQ(historique[1].numero, 4);
 }
 
 TEST_F(FichesAnimaux, EnregistrementsQuiNeSontPasDesPesees) {
