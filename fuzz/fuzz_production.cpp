@@ -6,6 +6,7 @@
 
 #include "Commun.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheLacta.h"
 #include "store/FichePortee.h"
 #include "store/FicheViande.h"
@@ -90,21 +91,21 @@ void lactations(const Fuzz::Entree& entree) {
     }
 }
 
-// An animal's growth history: its live records within the counter, the latest first.
+// The growth records of a key no animal carries: its live records within the counter, in order.
 void pesees(const Fuzz::Entree& entree) {
     Fuzz::ecrit(Viandes::Pesees, entree);
     const int n = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
     for (const auto& [id, bande] : cles<FicheViande>(entree.fichier, n)) {
         std::vector<int> attendus;
-        for (int k = n; k >= 1; --k) {
+        for (int k = 1; k <= n; ++k) {
             const FicheViande f = Enregistrements::depuis<FicheViande>(entree.fichier, k);
             if (!f.NumIdentification.supprime() && f.Bande == bande && f.NumIdentification.trimmed() == id.trimmed())
                 attendus.push_back(k);
         }
-        const auto historique = Viandes::historique(id, bande);
-        Fuzz::verifieFiches(historique, attendus, entree.fichier, "the history holds the animal's live records",
-                            "the history, latest first, as stored");
-        for (const auto& pesee : historique) (void)Viandes::estPesee(pesee.fiche);
+        const auto pesees = DossierAnimal::pesees(0, id, bande);
+        Fuzz::verifieFiches(pesees, attendus, entree.fichier, "the records of the key are those no animal has",
+                            "each as stored");
+        for (const auto& pesee : pesees) (void)Viandes::estPesee(pesee.fiche);
     }
 }
 }  // namespace

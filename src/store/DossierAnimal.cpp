@@ -69,8 +69,10 @@ struct Cle {
         return c;
     }
     QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
-    // Zero for no key.
-    uint64_t hache() const { return taille == 0 ? 0 : empreinte(octets()); }
+    // A record's key, never zero: an empty one too, which no animal carries.
+    uint64_t hache() const { return empreinte(octets()); }
+    // An animal's key, zero when it is empty: she then carries none.
+    uint64_t hacheAnimal() const { return taille == 0 ? 0 : hache(); }
 
     // The bytes' hash, eight at a time, never zero; `h` carries on from the hash of bytes before them.
     static uint64_t empreinte(QByteArrayView o, uint64_t h = 1469598103934665603ull) {
@@ -253,7 +255,7 @@ void Partage::animal(int m, const FicheIdentite& identite) {
     agrandit(animaux_, m);
     Animal& a = animaux_[size_t(m)];
     a.vivant = !identite.NumIdentification.supprime();
-    a.cle = a.vivant ? Cle(rogne(identite.NumIdentification), identite.Bande).hache() : 0;
+    a.cle = a.vivant ? Cle(rogne(identite.NumIdentification), identite.Bande).hacheAnimal() : 0;
 }
 
 void Partage::entree(int k, const FicheAnimLot& entree) {
@@ -273,7 +275,7 @@ std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification,
     const uint64_t cle = Cle(identification, bande).hache();
     const std::vector<uint64_t>& cles = cles_[f];
     for (size_t k = 1; k < cles.size(); ++k)
-        if (cle && cles[k] == cle && proprietaire(f, int(k)) == n) r.push_back(int(k));
+        if (cles[k] == cle && proprietaire(f, int(k)) == n) r.push_back(int(k));
     return r;
 }
 
@@ -370,7 +372,7 @@ void Partage::partage() {
             Animal& a = animaux_[size_t(m)];
             if (a.vivant) return;
             const auto& etat = vue<FicheEtat>(o);
-            if (!etat.NumIdentification.supprime()) a.cle = Cle(rogne(etat.NumIdentification), etat.Bande).hache();
+            if (!etat.NumIdentification.supprime()) a.cle = Cle(rogne(etat.NumIdentification), etat.Bande).hacheAnimal();
         });
     }
 
@@ -474,7 +476,6 @@ void litPesees(Partage& p) {
 // them out, each read by its number.
 std::vector<FichierCompteOps::Numerote<FicheViande>> siennes(const Partage& p, int n, QByteArrayView identification, int bande) {
     std::vector<FichierCompteOps::Numerote<FicheViande>> r;
-    if (identification.isEmpty()) return r;
     for (int k : p.siens(Partage::Pesees, n, identification, bande)) {
         FicheViande f{};
         if (Enregistrements::lit(Viandes::Pesees.fichier, k, f) && !f.NumIdentification.supprime() && f.Bande == bande &&
