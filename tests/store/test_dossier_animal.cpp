@@ -126,13 +126,21 @@ FicheViande pesee(const QString& ident, int bande, const QString& nom, const QSt
     return f;
 }
 
-class DossierCorrige : public Banc {
+// A first start, on 15/03/2024.
+class BancDossier : public Banc {
 protected:
     void SetUp() override {
         Banc::SetUp();
         premierDemarrage();
         horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         Module1.DateJour = u"15/03/2024"_qs;
+    }
+};
+
+class DossierCorrige : public BancDossier {
+protected:
+    void SetUp() override {
+        BancDossier::SetUp();
 
         ASSERT_EQ(entre(animal(Ancien, 0, u"ANCIENNE"_qs, u"__/__/____"_qs)), 1);
         std::vector<FicheViande> ancienne{pesee(Ancien, 0, u"ANCIENNE"_qs, u"01/06/2015"_qs, u"60"_qs)};
@@ -376,16 +384,13 @@ TEST_F(DossierCorrige, ToutOuRien) {
 // Two animals of one number: ROSA, weighed, treated, served, with a daughter; then NOUVELLE,
 // born 01/01/2024, entered under the same number without a name. Each one's records are hers alone,
 // whichever is corrected or deleted.
-class DeuxDuNumero : public Banc {
+class DeuxDuNumero : public BancDossier {
 protected:
     static constexpr int Rosa = 1, Mimi = 2, Nouvelle = 3;
     static inline const QString K77 = u"FR12345_2020_00077"_qs;
 
     void SetUp() override {
-        Banc::SetUp();
-        premierDemarrage();
-        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        Module1.DateJour = u"15/03/2024"_qs;
+        BancDossier::SetUp();
         auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
         rosa.identite.Race = u"11 Large White"_qs;
         ASSERT_EQ(entre(rosa), Rosa);                                           // lot entry 1, growth record 1
@@ -560,14 +565,11 @@ struct CasSansLesSiens {
     std::function<bool(int)> fait;
 };
 
-class SansLesSiens : public Banc, public ::testing::WithParamInterface<CasSansLesSiens> {
+class SansLesSiens : public BancDossier, public ::testing::WithParamInterface<CasSansLesSiens> {
 protected:
     static constexpr int A = 1, B = 2;
     void SetUp() override {
-        Banc::SetUp();
-        premierDemarrage();
-        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        Module1.DateJour = u"15/03/2024"_qs;
+        BancDossier::SetUp();
         ASSERT_EQ(entre(animal(Ancien, 0, GetParam().nomA, u"01/01/2024"_qs)), A);  // lot entry 1, growth record 1
         ASSERT_TRUE(Viandes::ecritSupprime(1));
         ASSERT_EQ(Lots::marqueEntreesSupprimees(std::vector<int>{1}), 1);
@@ -628,14 +630,11 @@ struct Correction {
     std::function<void(Octets& entree1, Octets& entree2, Octets& naissance, Octets& pesee)> attendu;
 };
 
-class CarteEnregistree : public Banc, public ::testing::WithParamInterface<Correction> {
+class CarteEnregistree : public BancDossier, public ::testing::WithParamInterface<Correction> {
 protected:
     static constexpr int Rosa = 1;
     void SetUp() override {
-        Banc::SetUp();
-        premierDemarrage();
-        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        Module1.DateJour = u"15/03/2024"_qs;
+        BancDossier::SetUp();
         auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
         rosa.identite.DateDebutLot = u"10/02/2021"_qs;
         rosa.entreeLot.Mouvement = u"N"_qs;
