@@ -164,9 +164,10 @@ template <class T>
 void agrandit(std::vector<T>& v, int k) {
     if (k >= 0 && size_t(k) >= v.size()) v.resize(size_t(k) + 1);
 }
+
 // An animal of a key several carry, with the bounds of her creation record: after record `bas`,
 // before record `haut`.
-struct Porteur {
+struct Bornee {
     int animal, bas, haut;
 };
 
@@ -183,13 +184,13 @@ constexpr int Nom = 4, Trace = 2, Vivante = 1, Paire = 8;
 // deleted, or entered before the files kept them, before a number was used again) and an earlier
 // record. Pairs of (index in `numeros`, animal), ascending.
 template <class Accord>
-std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs, const std::vector<size_t>& candidats,
+std::vector<std::pair<size_t, int>> apparie(const std::vector<Bornee>& animaux, const std::vector<size_t>& candidats,
                                             const std::vector<int>& numeros, Accord accord) {
     std::vector<std::pair<size_t, int>> r;
-    const size_t k = porteurs.size(), c = candidats.size();
+    const size_t k = animaux.size(), c = candidats.size();
     auto permis = [&](size_t i, size_t j) {
         const int numero = numeros[candidats[j]];
-        return numero > porteurs[i].bas && numero < porteurs[i].haut;
+        return numero > animaux[i].bas && numero < animaux[i].haut;
     };
     // Past what a pairing of every way can hold (a key carried by thousands of animals), each animal
     // takes the first record left within her bounds, hers by name first.
@@ -200,13 +201,13 @@ std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs
             for (size_t j = suivant; j < c; ++j) {
                 if (!permis(i, j)) continue;
                 if (!pris) pris = j;
-                if (accord(porteurs[i].animal, candidats[j]) >= Nom) {
+                if (accord(animaux[i].animal, candidats[j]) >= Nom) {
                     pris = j;
                     break;
                 }
             }
             if (!pris) continue;
-            r.push_back({candidats[*pris], porteurs[i].animal});
+            r.push_back({candidats[*pris], animaux[i].animal});
             suivant = *pris + 1;
         }
         return r;
@@ -215,7 +216,7 @@ std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs
     std::vector<int> valeur((k + 1) * (c + 1), 0);
     auto v = [&](size_t i, size_t j) -> int& { return valeur[i * (c + 1) + j]; };
     auto paire = [&](size_t i, size_t j) {
-        return permis(i, j) ? Paire + accord(porteurs[i].animal, candidats[j]) + v(i + 1, j + 1) : -1;
+        return permis(i, j) ? Paire + accord(animaux[i].animal, candidats[j]) + v(i + 1, j + 1) : -1;
     };
     for (size_t i = k; i-- > 0;)
         for (size_t j = c; j-- > 0;) v(i, j) = std::max({v(i + 1, j), v(i, j + 1), paire(i, j)});
@@ -223,7 +224,7 @@ std::vector<std::pair<size_t, int>> apparie(const std::vector<Porteur>& porteurs
         if (v(i + 1, j) == v(i, j)) {
             ++i;
         } else if (paire(i, j) == v(i, j)) {
-            r.push_back({candidats[j], porteurs[i].animal});
+            r.push_back({candidats[j], animaux[i].animal});
             ++i;
             ++j;
         } else {
@@ -434,7 +435,7 @@ void Partage::partage() {
         for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
             const std::vector<int>& numeros = it.value();
             // Each animal's creation record, of that form, within the bounds her neighbours set.
-            std::vector<Porteur> animaux;
+            std::vector<Bornee> animaux;
             for (int m : membres[it.key()]) animaux.push_back({m, repere(m, -1), repere(m, 1)});
             std::vector<Forme> formes;
             std::vector<size_t> candidats;
@@ -538,10 +539,6 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> PeseesDuTroupeau::siennes(i
 
 std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande) {
     return PeseesDuTroupeau().siennes(n, identification, bande);
-}
-
-int animalDeLaPesee(int k) {
-    return PeseesDuTroupeau().animal(k);
 }
 
 namespace {

@@ -42,7 +42,8 @@ namespace DossierAnimal {
 
 // The growth records and the lot entries shared out among the animals by the rule above. The herd
 // and the records are given once each, in any order (or the herd read here), then each record's
-// animal is asked.
+// animal is asked. Only their keys are kept: where several animals carry one key, what tells them
+// apart (names, dates, lots, the records' form) is read again by number from the files.
 class Partage {
 public:
     enum Fichier { Entrees, Pesees };
@@ -114,9 +115,8 @@ private:
     Partage partage_;
 };
 
-// The same, each asked once.
+// The same asked once: animal n's growth records of that identification and rank.
 std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande);
-int animalDeLaPesee(int k);
 
 // Puts into `e` every record of hers (`d`) named as she is named now, rewritten to name her as
 // `apres` does: her identification and rank where the record copies them, her name and breed where
