@@ -47,14 +47,24 @@ QSet<const Fenetre*>& aRecharger() {
     return f;
 }
 
-// A save refused for what its window read: the window is loaded again from the files. A box asked
-// for while no window is active belongs to the window last active.
+// A save refused for what its window read: the window is loaded again from the files. A box belongs
+// to the window last active, the one that asks, even before the system reports it active (a box its
+// opening shows); once the box closes, that window comes to the front, not the one the system hands
+// the focus back to, unless a dialog is still open.
 const bool relie = (Journal::surRefus =
                         [](const void* lecteur) {
                             for (Fenetre* f : registre().ordre)
                                 if (f == lecteur) return f->rechargeDesFichiers();
                         },
-                    Messages::proprietaire = []() -> QWidget* { return Fenetres::active(); }, true);
+                    Messages::proprietaire = []() -> QWidget* { return Fenetres::active(); },
+                    Messages::apresBoite =
+                        [] {
+                            Fenetre* f = Fenetres::active();
+                            if (!f || !f->isVisible() || QApplication::activeModalWidget()) return;
+                            f->raise();
+                            f->activer();
+                        },
+                    true);
 }  // namespace
 
 Fenetre::Fenetre(const QString& nom, QWidget* parent) : QMainWindow(parent) {
