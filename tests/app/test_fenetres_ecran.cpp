@@ -96,6 +96,38 @@ std::string nomDeLaFenetre(const ::testing::TestParamInfo<CasEcran>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, FenetresALEcran, ::testing::ValuesIn(Cas), nomDeLaFenetre);
 
+// A window the farmer drags past the screen's bottom right corner, closes and opens again, twice: its
+// whole frame on the screen, at the same place each time. The system forgets the frame of a window
+// it hid, as X11 does: its native window goes once it is closed.
+TEST_F(FenetresOuvertes, UneFenetreTireeAuCoinRouvreEntiere) {
+    fermeDuJour();
+    for (const char* nom : {"Sauve", "PropExplBat", "PropAnimLots"}) {
+        SCOPED_TRACE(nom);
+        Fenetre* f = ouvre(QString::fromLatin1(nom));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        const QRect ecran = f->screen()->availableGeometry();
+        f->move(ecran.bottomRight() - QPoint(40, 8));
+        std::optional<QPoint> place;
+        for (const char* fois : {"rouverte", "rouverte encore"}) {
+            SCOPED_TRACE(fois);
+            EXPECT_TRUE(f->decharger());
+            f->windowHandle()->destroy();
+            f->afficher();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            const QRect cadre = f->frameGeometry();
+            EXPECT_LT(cadre.top(), f->geometry().top());
+            EXPECT_TRUE(ecran.contains(cadre)) << "frame " << cadre.x() << "," << cadre.y() << " " << cadre.width() << "x"
+                                              << cadre.height();
+            if (place) {
+                EXPECT_EQ(cadre.topLeft(), *place);
+            }
+            place = cadre.topLeft();
+        }
+        EXPECT_TRUE(f->decharger());
+    }
+}
+
 // A window whose opening shows a box: the reproduction register opened from the planner on a period
 // without events. The box stands over the register, and once the farmer has answered it the
 // register, not the planner, is the active window.
