@@ -79,7 +79,7 @@ void FenetreGenealogie::construire() {
 
     Controles::option<QCheckBox>(g, QStringLiteral("Check1"), QStringLiteral("Inscription"), {240, 5280, 1455, 255});
     Controles::etiquette(g, QStringLiteral("GénéalogieLabel2(9)"), QStringLiteral(" Obs"), {240, 5760, 555, 255});
-    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {840, 5760, 12735, 495});
+    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {840, 5760, 12735, 495}, Controles::largeur(&FicheGenea::Observation));
     QPushButton* enregistrer = Controles::bouton(g, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {14040, 5760, 1095, 495});
     connect(enregistrer, &QPushButton::clicked, this, [this] { Command1_Click(); });
 

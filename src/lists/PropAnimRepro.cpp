@@ -142,7 +142,7 @@ void FenetreReproducteurs::construire() {
     regles.filtre = ConventionsSaisie::Filtre::Decimal;
     ConventionsSaisie::installe(rang, regles);
     Controles::etiquette(g, QStringLiteral("GénéalogieLabel2(9)"), QStringLiteral(" Obs"), {9900, 240, 1800, 260});
-    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {9900, 500, 1900, 5800});
+    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {9900, 500, 1900, 5800}, Controles::largeur(&FicheReproducteur::Observation));
 
     // The 28 boxes of the tree come first in the Tab order, in index order.
     std::vector<QWidget*> ordre;
