@@ -292,7 +292,7 @@ void FenetreReproducteurs::afficheFiche(int n) {
         arbre_->affiche(j, *ancetre(f, j));
         if (j == 0) Text()->setText(QString::number(f.RangPortee));
     }
-    RichTextBox()->setPlainText(f.Observation.trimmed());
+    ListesChoix::fixeTexteEnregistre(RichTextBox(), f.Observation.trimmed());
 }
 
 void FenetreReproducteurs::List0_KeyDown(int code) {
@@ -343,7 +343,7 @@ void FenetreReproducteurs::Command1_Click() {
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) *ancetre(f, j) = arbre_->lit(j);
     const long long rang = Conversions::Arrondi(Conversions::Val(Text()->text()));
     f.RangPortee = static_cast<int16_t>(std::clamp<long long>(rang, -32768, 32767));
-    f.Observation = RichTextBox()->toPlainText();
+    f.Observation = ListesChoix::texteEnregistre(RichTextBox());
     f.ReserveDate1 = QString();
     f.ReserveDate2 = QString();
     f.ReserveTexte3 = QString();
