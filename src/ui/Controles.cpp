@@ -133,7 +133,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override {
         if (!source || source->formats().isEmpty()) return;
         if (!regle()) return QTextEdit::insertFromMimeData(source);
-        const std::optional<QString> texte = ConventionsSaisie::texteMultiligne(source->text(), true, place());
+        const std::optional<QString> texte = ConventionsSaisie::texteMultiligne(source->text(), true, libre());
         if (!texte) return;
         QMimeData admis;
         admis.setText(*texte);
@@ -151,7 +151,7 @@ protected:
                 e->ignore();
                 return;
             }
-            if (longueur_ > 0 && ConventionsSaisie::octetsMultiligne(ConventionsSaisie::texteColle(texte, true)) > place(false))
+            if (longueur_ > 0 && ConventionsSaisie::octetsMultiligne(ConventionsSaisie::texteColle(texte, true)) > libre(false))
                 e->setDropAction(Qt::CopyAction);
         }
         QTextEdit::dropEvent(e);
@@ -159,7 +159,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         const QString tape = texteTape(e);
         if (!regle() || tape.isEmpty() || e->matches(QKeySequence::Paste)) return QTextEdit::keyPressEvent(e);
-        const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(tape, false, place());
+        const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(tape, false, libre());
         if (!admis) return e->accept();
         if (*admis == tape) return QTextEdit::keyPressEvent(e);
         // A tab typed: a blank in its place.
@@ -169,7 +169,7 @@ protected:
     }
     void inputMethodEvent(QInputMethodEvent* e) override {
         if (regle() && !e->commitString().isEmpty()) {
-            const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(e->commitString(), false, place());
+            const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(e->commitString(), false, libre());
             e->setCommitString(admis.value_or(QString()), e->replacementStart(), e->replacementLength());
         }
         QTextEdit::inputMethodEvent(e);
@@ -190,7 +190,7 @@ private:
     }
     // The bytes left in the field for what comes at the caret, over the selection it replaces
     // (`selection`); negative when the box feeds no field of fixed width.
-    int place(bool selection = true) const {
+    int libre(bool selection = true) const {
         if (longueur_ <= 0) return -1;
         const int pris = ConventionsSaisie::octetsMultiligne(toPlainText()) -
                          (selection ? ConventionsSaisie::octetsMultiligne(textCursor().selectedText()) : 0);
