@@ -60,7 +60,7 @@ void BlocNotes::construire() {
     s->setFont(police(8.25, true));
 
     // The note box first: it is first in the tab order.
-    texte_ = Controles::boiteTexte(s, QStringLiteral("Texte"), {120, 3360, 4215, 975}, true);
+    texte_ = Controles::boiteRiche(s, QStringLiteral("Texte"), {120, 3360, 4215, 975});
     texte_->setFont(police(9.75, false));
 
     const char16_t* lettres[3] = {u"G", u"I", u"S"};

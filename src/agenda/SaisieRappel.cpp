@@ -98,7 +98,7 @@ void SaisieRappel::construire() {
         }
     }
 
-    note_ = Controles::boiteTexte(cadre, QStringLiteral("RichTextBox1"), {1080, 2280, 3735, 855});
+    note_ = Controles::boiteTexte(cadre, QStringLiteral("RichTextBox1"), {1080, 2280, 3735, 855}, Controles::largeur(&FicheAgenda::Note));
     QPushButton* enregistrer = Controles::bouton(cadre, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {4080, 3240, 1335, 375});
     connect(enregistrer, &QPushButton::clicked, this, &SaisieRappel::EnregistreRappel);
 

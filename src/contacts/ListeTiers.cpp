@@ -12,6 +12,7 @@
 #include "platform/PremierPlan.h"
 #include "store/CodePage.h"
 #include "store/Conversions.h"
+#include "store/FicheTiers.h"
 #include "store/Module1.h"
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
@@ -122,7 +123,7 @@ void ListeTiers::construire() {
     }
     Controles::etiquette(cadre, indexe(QStringLiteral("PropTiersLabel1"), m_.indexEtiquetteObs), QStringLiteral(" Obs"), m_.etiquetteObs,
                          etiquettes);
-    QTextEdit* obs = Controles::boiteTexte(cadre, QStringLiteral("RichText"), m_.champObs);
+    QTextEdit* obs = Controles::boiteTexte(cadre, QStringLiteral("RichText"), m_.champObs, Controles::largeur(&FicheTiers::Observation));
     obs->setFont(police(8.25));
     // Enter starts a new line in the observation; Tab moves on.
     ordre.push_back(obs);

@@ -112,7 +112,8 @@ void FeuillePesee::construire() {
     QLineEdit* niveau = Controles::nombre(pesee, indexe(QStringLiteral("TextNb"), 3), {1920, 3720, 855, 285});
     QPushButton* plus0 = Controles::plus(pesee, indexe(QStringLiteral("CommandPlus"), 0), {2880, 3720, 255, 285});
     etiquette(pesee, QStringLiteral(" Observation"), {120, 4140, 1800, 255});
-    QTextEdit* observation = Controles::boiteTexte(pesee, indexe(QStringLiteral("RichTextBox"), 0), {1920, 4080, 3135, 735});
+    QTextEdit* observation =
+        Controles::boiteTexte(pesee, indexe(QStringLiteral("RichTextBox"), 0), {1920, 4080, 3135, 735}, largeur(&FicheViande::Observation));
 
     // "Croissance Type".
     QGroupBox* type = cadre(s, QStringLiteral("Frame2"), QStringLiteral("Croissance Type"), {5400, 600, 3495, 1935}, QColor(64, 0, 0));

@@ -149,7 +149,7 @@ void PropSanitMedicaments::construire() {
     etiquette(QStringLiteral(" Indications"), {x, 3720, 1455, 255}, legende);
     QComboBox* c4 = choix(4, {champ, 3720, 3000, 315});
     etiquette(QStringLiteral(" Observations"), {x, 4080, 1455, 255}, legende);
-    QTextEdit* obs = Controles::boiteTexte(s, QStringLiteral("RichTextBox1"), {champ, 4080, 3600, 855});
+    QTextEdit* obs = Controles::boiteTexte(s, QStringLiteral("RichTextBox1"), {champ, 4080, 3600, 855}, largeur(&FicheMedicament::ObservationProduit));
     etiquette(QStringLiteral(" Fournisseur"), {x, 5040, 1455, 255}, legende);
     QComboBox* c5 = choix(5, {champ, 5040, 3000, 315});
     etiquette(QStringLiteral(" Facture"), {x, 5400, 1455, 255}, legende);

@@ -120,7 +120,8 @@ void SaisieIntervention::construire() {
     QPushButton* plus1 = Controles::plus(s, indexe(QStringLiteral("CommandPlus"), 1), {5760, 600, 255, 285});
     connect(plus1, &QPushButton::clicked, this, [this] { CommandPlus_Click(1); });
     etiquette(QStringLiteral("Label7"), QStringLiteral("Analyses"), {7680, 600, 855, 255});
-    QTextEdit* analyses = Controles::boiteTexte(s, indexe(QStringLiteral("RichTextBox"), 0), {8520, 600, 6495, 495});
+    QTextEdit* analyses =
+        Controles::boiteTexte(s, indexe(QStringLiteral("RichTextBox"), 0), {8520, 600, 6495, 495}, Controles::largeur(&FicheMedic::Analyses));
 
     auto* prescriptions = Controles::place(
         new BoutonGraphique(QString(14, u' ') + QStringLiteral("Prescriptions") + QString(16, u' ') + QStringLiteral("Médicaments"), s),
@@ -133,7 +134,8 @@ void SaisieIntervention::construire() {
     etiquette(QStringLiteral("Label3"), QStringLiteral(" Coût"), {3120, 1560, 1455, 255});
     QLineEdit* cout = Controles::nombre(s, indexe(QStringLiteral("TextNb"), 1), {4560, 1560, 855, 285}, Controles::largeur(&FicheMedic::Cout));
     etiquette(QStringLiteral("Label4"), QStringLiteral(" Observation"), {6120, 1560, 1335, 255});
-    QTextEdit* observation = Controles::boiteTexte(s, indexe(QStringLiteral("RichTextBox"), 1), {7440, 1320, 6495, 495});
+    QTextEdit* observation = Controles::boiteTexte(s, indexe(QStringLiteral("RichTextBox"), 1), {7440, 1320, 6495, 495},
+                                                   Controles::largeur(&FicheMedic::Observation));
     QPushButton* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {14040, 1200, 1095, 615});
     connect(enregistrer, &QPushButton::clicked, this, &SaisieIntervention::Command1_Click);
 

@@ -19,6 +19,7 @@
 #include "store/Conversions.h"
 #include "store/EnregistrementSanitaire.h"
 #include "store/FicheMedicament.h"
+#include "store/FicheOrdonnance.h"
 #include "store/FicheTiers.h"
 #include "store/FichiersListes.h"
 #include "store/Module1.h"
@@ -216,7 +217,8 @@ void SaisiePrescription::construire() {
     etiquette(23, QStringLiteral(" Rappel"), {3240, 9000, 1335, 255});
     const Controles::ChampDate rappel = Controles::champDate(f, 4, {4680, 9000, 1095, 285}, {5880, 8970, 375, 345}, calendrier);
     etiquette(19, QStringLiteral(" Observations"), {120, 9360, 1575, 255});
-    QTextEdit* observation = Controles::boiteTexte(f, QStringLiteral("RichTextBox1"), {120, 9600, 4575, 735});
+    QTextEdit* observation = Controles::boiteTexte(f, QStringLiteral("RichTextBox1"), {120, 9600, 4575, 735},
+                                                   Controles::largeur(&FicheOrdonnance::ObservationProduit));
     QPushButton* enregistrer = Controles::bouton(f, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {4920, 9600, 1455, 615});
     connect(enregistrer, &QPushButton::clicked, this, &SaisiePrescription::Command1_Click);
     calendrier->raise();

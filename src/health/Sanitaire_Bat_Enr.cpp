@@ -77,7 +77,8 @@ void Sanitaire_Bat_Enr::construire() {
     QPushButton* command3 = Controles::bouton(s, QStringLiteral("Command3"), QStringLiteral("Enregistrer"), {2520, 3705, 1335, 375});
     connect(command3, &QPushButton::clicked, this, &Sanitaire_Bat_Enr::Command3_Click);
     Controles::etiquette(s, QString(), QStringLiteral("Observation"), {4200, 3060, 1335, 255}, legende);
-    QTextEdit* observation = Controles::boiteTexte(s, QStringLiteral("RichTextBox"), {4200, 3300, 3960, 1335});
+    QTextEdit* observation = Controles::boiteTexte(s, QStringLiteral("RichTextBox"), {4200, 3300, 3960, 1335},
+                                                   Controles::largeur(&FicheBatimentSanitaire::Observation));
     calendrier->raise();
 
     using namespace ConventionsSaisie;

@@ -35,8 +35,8 @@ static_assert(largeur(&FicheIdentite::Prix) == LargeurNombre && largeur(&FicheId
 
 const QColor Fond(5, 40, 80);
 
-QTextEdit* boiteTexte(QWidget* parent, int i, const Rect& r) {
-    return Controles::boiteTexte(parent, indexe(QStringLiteral("RichTextBox"), i), r);
+QTextEdit* boiteTexte(QWidget* parent, int i, const Rect& r, int longueur) {
+    return Controles::boiteTexte(parent, indexe(QStringLiteral("RichTextBox"), i), r, longueur);
 }
 }  // namespace
 
@@ -170,7 +170,7 @@ void CarteEntree::construitAchat(QWidget* f) {
         prixUnit->hide();
     }
     etiquetteCarte(mvt, QStringLiteral("LabelObservationAchat"), QStringLiteral(" Observation"), {120, 2640, 1215, 255});
-    boiteTexte(mvt, 1, {1320, 2640, 3255, 735});
+    boiteTexte(mvt, 1, {1320, 2640, 3255, 735}, largeur(&FicheIdentite::ObservationEntree));
 
     auto* calendrier = new CadreCalendrier(mvt);
     calendrier->place(m_.calendrierGauche, m_.calendrierHaut);
@@ -200,7 +200,7 @@ void CarteEntree::construitLot(QWidget* f) {
     etiquetteCarte(lot, QStringLiteral("LabelDu"), QStringLiteral(" Du"), {120, 3120, 375, 255});
     Controles::champDate(lot, 4, {480, 3120, 1095, 285}, {1560, 3120, 495, 375});
     etiquetteCarte(lot, QStringLiteral("LabelObservationLot"), QStringLiteral(" Observation"), {120, 3600, 1215, 255});
-    boiteTexte(lot, 2, {1320, 3600, 2895, 495});
+    boiteTexte(lot, 2, {1320, 3600, 2895, 495}, largeur(&FicheIdentite::ObservationLot));
 }
 
 void CarteEntree::construitCaches(QWidget* s) {
@@ -221,7 +221,7 @@ void CarteEntree::construitCaches(QWidget* s) {
     optionCarte<QCheckBox>(naissance, indexe(QStringLiteral("Check1"), 1), QStringLiteral(" Passeport"), {120, 1440, 1455, 255});
     Controles::champDate(naissance, 2, {1680, 1440, 1095, 285}, {2880, 1440, 495, 375});
     place(new ChampHeureMasque(naissance), indexe(QStringLiteral("MaskEdBoxHeure"), 1), {3600, 960, 615, 285});
-    boiteTexte(naissance, 0, {4560, 240, 3255, 735});
+    boiteTexte(naissance, 0, {4560, 240, 3255, 735}, largeur(&FicheIdentite::ObservationNaissance));
     auto* frame1 = place(new QWidget(naissance), QStringLiteral("Frame1"), {4560, 1080, 4695, 1455});
     const QString aides[5] = {QStringLiteral("1- Sans aide"), QStringLiteral("2- Aide facile"), QStringLiteral("3- Aide difficile"),
                               QStringLiteral("4- Césarienne"), QStringLiteral("5- Embryotomie")};

@@ -192,7 +192,7 @@ void CarteSortie::construitCadre2(QWidget* s) {
     QLabel* poidsUnit = etiquette(QStringLiteral("MvtLabel1"), 12, QStringLiteral(" Poids unit"), {2880, 1200, 1335, 255});
     QLineEdit* poidsUnitaire = grise(nb(2, {4200, 1200, 855, 285}));
     etiquette(QStringLiteral("MvtLabel2"), 5, QStringLiteral(" Obs"), {5400, 1200, 975, 255});
-    Controles::boiteTexte(f, QStringLiteral("RichTextBox"), {6360, 1200, 3255, 735});
+    Controles::boiteTexte(f, QStringLiteral("RichTextBox"), {6360, 1200, 3255, 735}, largeur(&FicheSortie::Observation));
     etiquette(QStringLiteral("MvtLabel1"), 13, QStringLiteral(" Prix total"), {120, 1680, 1215, 255});
     nb(5, {1320, 1680, 855, 285}, largeur(&FicheSortie::PrixTotal));
     QLabel* prixUnit = etiquette(QStringLiteral("MvtLabel1"), 14, QStringLiteral(" Prix unit."), {2880, 1680, 1335, 255});

@@ -27,6 +27,7 @@
 #include "ui/FenetreRegistre.h"
 #include "ui/Grille.h"
 #include "ui/GrilleTroupeau.h"
+#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 
 using Controles::indexe;
@@ -79,7 +80,7 @@ void FenetreGenealogie::construire() {
 
     Controles::option<QCheckBox>(g, QStringLiteral("Check1"), QStringLiteral("Inscription"), {240, 5280, 1455, 255});
     Controles::etiquette(g, QStringLiteral("GénéalogieLabel2(9)"), QStringLiteral(" Obs"), {240, 5760, 555, 255});
-    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {840, 5760, 12735, 495});
+    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {840, 5760, 12735, 495}, Controles::largeur(&FicheGenea::Observation));
     QPushButton* enregistrer = Controles::bouton(g, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {14040, 5760, 1095, 495});
     connect(enregistrer, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -160,7 +161,7 @@ void FenetreGenealogie::afficheFiche() {
         arbre_->affiche(j, *Animaux::ancetre(g, j), ArbreGenealogique::estMere(2 * j) ? modele_.mere : modele_.pere);
         if (j == 0) Text()->setText(QString::number(g.RangPortee));
     }
-    RichTextBox()->setPlainText(g.Observation.trimmed());
+    ListesChoix::fixeTexteEnregistre(RichTextBox(), g.Observation.trimmed());
     Check1()->setChecked(g.Inscription == 1);
 }
 
@@ -275,7 +276,7 @@ void FenetreGenealogie::Command1_Click() {
     g.Reserve1 = 0;
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) *Animaux::ancetre(g, j) = arbre_->lit(j);
     g.RangPortee = *rang;
-    g.Observation = RichTextBox()->toPlainText();
+    g.Observation = ListesChoix::texteEnregistre(RichTextBox());
     g.Inscription = Check1()->isChecked() ? 1 : 0;
     g.Reserve2 = 0;
     g.ReserveDate1 = QString();

@@ -142,7 +142,7 @@ void FenetreReproducteurs::construire() {
     regles.filtre = ConventionsSaisie::Filtre::Decimal;
     ConventionsSaisie::installe(rang, regles);
     Controles::etiquette(g, QStringLiteral("GénéalogieLabel2(9)"), QStringLiteral(" Obs"), {9900, 240, 1800, 260});
-    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {9900, 500, 1900, 5800});
+    Controles::boiteTexte(g, QStringLiteral("RichTextBox"), {9900, 500, 1900, 5800}, Controles::largeur(&FicheReproducteur::Observation));
 
     // The 28 boxes of the tree come first in the Tab order, in index order.
     std::vector<QWidget*> ordre;
@@ -292,7 +292,7 @@ void FenetreReproducteurs::afficheFiche(int n) {
         arbre_->affiche(j, *ancetre(f, j));
         if (j == 0) Text()->setText(QString::number(f.RangPortee));
     }
-    RichTextBox()->setPlainText(f.Observation.trimmed());
+    ListesChoix::fixeTexteEnregistre(RichTextBox(), f.Observation.trimmed());
 }
 
 void FenetreReproducteurs::List0_KeyDown(int code) {
@@ -343,7 +343,7 @@ void FenetreReproducteurs::Command1_Click() {
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) *ancetre(f, j) = arbre_->lit(j);
     const long long rang = Conversions::Arrondi(Conversions::Val(Text()->text()));
     f.RangPortee = static_cast<int16_t>(std::clamp<long long>(rang, -32768, 32767));
-    f.Observation = RichTextBox()->toPlainText();
+    f.Observation = ListesChoix::texteEnregistre(RichTextBox());
     f.ReserveDate1 = QString();
     f.ReserveDate2 = QString();
     f.ReserveTexte3 = QString();

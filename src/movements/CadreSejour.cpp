@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/FicheLot.h"
 #include "store/Module1.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
@@ -39,7 +40,8 @@ CadreSejour CadreSejour::construit(QWidget* cadre, CadreCalendrier* calendrier) 
     Controles::etiquette(cadre, QString(), QStringLiteral(" au"), {2040, 960, 615, 255}, legende);
     c.au = Controles::champDate(cadre, 3, {2040, 1200, 1095, 285}, {3240, 1170, 375, 345}, calendrier).champ;
     Controles::etiquette(cadre, QString(), QStringLiteral(" Observation"), {120, 1680, 1335, 255}, legende);
-    c.observation = Controles::boiteTexte(cadre, indexe(QStringLiteral("RichTextBox"), 1), {120, 1920, 4215, 1095});
+    c.observation = Controles::boiteTexte(cadre, indexe(QStringLiteral("RichTextBox"), 1), {120, 1920, 4215, 1095},
+                                          Controles::largeur(&FicheLot::Observation));
     c.enregistrer = Controles::bouton(cadre, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {2760, 3120, 1575, 375});
     return c;
 }

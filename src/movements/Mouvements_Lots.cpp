@@ -52,7 +52,8 @@ void Mouvements_Lots::construire() {
     Controles::etiquette(precedent, QString(), QStringLiteral(" au"), {2040, 1440, 615, 255}, legende);
     Controles::champDate(precedent, 1, {2040, 1680, 1095, 285}, {3240, 1650, 375, 345}, calendrier);
     Controles::etiquette(precedent, QString(), QStringLiteral(" Observation"), {120, 2160, 1335, 255}, legende);
-    Controles::boiteTexte(precedent, indexe(QStringLiteral("RichTextBox"), 0), {120, 2400, 4215, 1095});
+    Controles::boiteTexte(precedent, indexe(QStringLiteral("RichTextBox"), 0), {120, 2400, 4215, 1095},
+                          Controles::largeur(&FicheLot::Observation));
 
     QGroupBox* nouveau = Controles::cadre(s, QStringLiteral("Frame1"), QStringLiteral("Localisation nouvelle"), {4695, 120, 4455, 3615}, cadre);
     construitSejour(nouveau, calendrier, 9270);

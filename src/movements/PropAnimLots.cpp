@@ -85,7 +85,8 @@ void PropAnimLots::construire() {
     const Controles::ChampDate date = Controles::champDate(s, 0, {3840, 1680, 1095, 285}, {5040, 1650, 375, 345}, calendrier);
 
     Controles::etiquette(s, QString(), QStringLiteral(" Observation"), {5640, 1440, 1335, 255}, legende);
-    QTextEdit* observation = Controles::boiteTexte(s, QStringLiteral("RichTextBox"), {5640, 1680, 3735, 1335});
+    QTextEdit* observation =
+        Controles::boiteTexte(s, QStringLiteral("RichTextBox"), {5640, 1680, 3735, 1335}, Controles::largeur(&FicheLot::Observation));
     QPushButton* command1 = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrer"), {3840, 2640, 1575, 375});
     connect(command1, &QPushButton::clicked, this, &PropAnimLots::Command1_Click);
     calendrier->raise();

@@ -11,8 +11,13 @@ Messages::Repondeur*& repondeurInstalle() {
 }
 
 int boiteReelle(const Messages::Boite& b) {
-    QWidget* parent = QApplication::activeWindow();
-    if (!parent && Messages::proprietaire) parent = Messages::proprietaire();
+    // Over the dialog that asks, else over the program's window that asks, even while the system
+    // has not yet made it active (a box its opening shows), else over the active window.
+    QWidget* demandeur = Messages::proprietaire ? Messages::proprietaire() : nullptr;
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent && demandeur && demandeur->isVisible()) parent = demandeur;
+    if (!parent) parent = QApplication::activeWindow();
+    if (!parent) parent = demandeur;
     QMessageBox box(parent);
     box.setWindowTitle(b.titre.isEmpty() ? Messages::TitreApplication : b.titre);
     QString texte = b.texte;
@@ -47,6 +52,7 @@ int boiteReelle(const Messages::Boite& b) {
     box.setDefaultButton(boutons[defaut]);
     box.setEscapeButton(boutons.size() == 1 ? boutons[0] : boutons.last());
     box.exec();
+    if (Messages::apresBoite) Messages::apresBoite();
     const int i = boutons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return i >= 0 ? choix[i].reponse : choix.last().reponse;
 }

@@ -44,7 +44,9 @@ void bip();
 
 // Replaces the real boxes (nullptr puts them back).
 void installeRepondeur(Repondeur* repondeur);
-// The window a box belongs to when no window is active (between two boxes): set by the windows'
-// registry, so that a box always has the window that asks as its parent.
+// The window that asks a box, set by the windows' registry: the box stands over it (unless a dialog
+// asks), also while the system has not yet reported it active, as when a window's opening shows a box.
 inline QWidget* (*proprietaire)() = nullptr;
+// Runs once a box has closed, set by the windows' registry: the window that asked comes to the front.
+inline void (*apresBoite)() = nullptr;
 }  // namespace Messages

@@ -100,8 +100,8 @@ QLineEdit* FenetrePortee::compteur(QWidget* parent, int i, const Rect& r) {
     return Controles::grise(Controles::nombre(parent, indexe(QStringLiteral("TextNbGr"), i), r, 3));
 }
 
-QTextEdit* FenetrePortee::remarques(QWidget* parent, int i, const Rect& r) {
-    return Controles::boiteTexte(parent, indexe(QStringLiteral("RichTextBox"), i), r);
+QTextEdit* FenetrePortee::remarques(QWidget* parent, int i, const Rect& r, int longueur) {
+    return Controles::boiteTexte(parent, indexe(QStringLiteral("RichTextBox"), i), r, longueur);
 }
 
 ChampDateMasque* FenetrePortee::date(QWidget* parent, int i, const Rect& r, const Rect& bouton) {

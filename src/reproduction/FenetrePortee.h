@@ -65,7 +65,7 @@ protected:
     QLineEdit* nombre(QWidget* parent, int i, const Rect& r, int longueur);
     QLineEdit* texte(QWidget* parent, int i, const Rect& r, int longueur);
     static QLineEdit* compteur(QWidget* parent, int i, const Rect& r);
-    static QTextEdit* remarques(QWidget* parent, int i, const Rect& r);
+    static QTextEdit* remarques(QWidget* parent, int i, const Rect& r, int longueur);
     ChampDateMasque* date(QWidget* parent, int i, const Rect& r, const Rect& bouton);
     // The calendar frame and the tree, built once per window.
     void construitCalendrier(QWidget* parent, int gauche, int haut);

@@ -108,7 +108,7 @@ void Repro_Entrees::construire() {
     etiquette(f1, QStringLiteral("Label5(2)"), QStringLiteral(" Intervenant"), {120, 840, 1215, 255});
     liste(f1, 3, {1320, 840, 2775, 315}, {4140, 840, 255, 285}, largeur(&FicheIdentite::InterventionNaissance));
     etiquette(f1, QStringLiteral("Label5(3)"), QStringLiteral(" Obs"), {120, 1320, 735, 255});
-    remarques(f1, 0, {960, 1320, 3435, 1695});
+    remarques(f1, 0, {960, 1320, 3435, 1695}, largeur(&FicheIdentite::ObservationNaissance));
     etiquette(f1, QStringLiteral("Label5(4)"), QStringLiteral(" Poids tot."), {120, 3240, 1095, 255});
     nombre(f1, 6, {1200, 3240, 855, 285}, 7);
     etiquette(f1, QStringLiteral("Label5(5)"), QStringLiteral(" Poids unit."), {2280, 3240, 1215, 255});
@@ -127,7 +127,7 @@ void Repro_Entrees::construire() {
     etiquette(f2, QStringLiteral("Label6(4)"), QStringLiteral(" Du"), {120, 2640, 735, 255});
     date(f2, 1, {960, 2640, 1215, 285}, {2220, 2640, 375, 285});
     etiquette(f2, QStringLiteral("Label6(5)"), QStringLiteral(" Obs"), {120, 3060, 735, 255});
-    remarques(f2, 1, {960, 3060, 3615, 855});
+    remarques(f2, 1, {960, 3060, 3615, 855}, largeur(&FicheIdentite::ObservationLot));
     surChoix(Combo1(5), this, [this] { afficheLot(5, Text(1), Text(2), MaskEdBoxDate(1), RichTextBox(1)); });
 
     auto* enregistrer = Controles::bouton(s, QStringLiteral("Command1"), QStringLiteral("Enregistrement"), {7440, 5460, 2100, 495});
@@ -145,17 +145,17 @@ void Repro_Entrees::construire() {
     date(mort, 2, {120, 240, 1215, 285}, {1380, 240, 375, 285});
     nombre(mort, 8, {120, 600, 495, 285}, 2);
     nombre(mort, 9, {720, 600, 495, 285}, 2);
-    remarques(mort, 2, {120, 960, 2700, 400});
+    remarques(mort, 2, {120, 960, 2700, 400}, largeur(&FichePortee::Observation));
     QGroupBox* adoption = cadre(s, QStringLiteral("XFrame(4)"), QStringLiteral("Adoption - Retrait"), {3240, 9200, 3000, 1500});
     date(adoption, 3, {120, 240, 1215, 285}, {1380, 240, 375, 285});
     nombre(adoption, 10, {120, 600, 495, 285}, 2);
     nombre(adoption, 11, {720, 600, 495, 285}, 2);
     liste(adoption, 6, {1320, 600, 1200, 315}, {2580, 600, 255, 285}, largeur(&FichePortee::Lot));
-    remarques(adoption, 3, {120, 960, 2700, 400});
+    remarques(adoption, 3, {120, 960, 2700, 400}, largeur(&FichePortee::Observation));
     QGroupBox* sevrage = cadre(s, QStringLiteral("XFrame(5)"), QStringLiteral("Sevrage"), {6360, 9200, 3000, 1500});
     date(sevrage, 4, {120, 240, 1215, 285}, {1380, 240, 375, 285});
     nombre(sevrage, 12, {120, 600, 495, 285}, 2);
-    remarques(sevrage, 4, {120, 960, 2700, 400});
+    remarques(sevrage, 4, {120, 960, 2700, 400}, largeur(&FichePortee::Observation));
     for (QGroupBox* g : {mort, adoption, sevrage}) g->setEnabled(false);
 
     // Hidden: the head counts and the pedigree of the litter.
@@ -165,7 +165,7 @@ void Repro_Entrees::construire() {
     etat->setEnabled(false);
     for (int k = 0; k < 12; ++k) compteur(etat, k, {120 + k * 700, 300, 495, 285});
     construitArbre(genealogie, QStringLiteral("Frame"), QStringLiteral("Text(3)"), false);
-    remarques(genealogie, 5, {120, 5000, 3000, 400});
+    remarques(genealogie, 5, {120, 5000, 3000, 400}, largeur(&FicheGenea::Observation));
 
     // The focus follows the designed tab order.
     QWidget* ordre[] = {Combo1(1), TextNb(2),   TextNb(3),   TextNb(4), TextNb(5), MaskEdBoxHeure(), Combo1(3),

@@ -74,7 +74,7 @@ void Repro_Entrees_Cons::construire() {
     etiquette(f1, QStringLiteral("Label5(2)"), QStringLiteral(" Intervenant"), {120, 720, 1095, 255});
     liste(f1, 3, {1200, 720, 2175, 315}, {3420, 720, 255, 285}, largeur(&FicheIdentite::InterventionNaissance));
     etiquette(f1, QStringLiteral("Label5(3)"), QStringLiteral(" Obs"), {120, 1140, 615, 255});
-    remarques(f1, 0, {720, 1140, 2955, 1095});
+    remarques(f1, 0, {720, 1140, 2955, 1095}, largeur(&FicheIdentite::ObservationNaissance));
     etiquette(f1, QStringLiteral("Label5(4)"), QStringLiteral(" Poids tot."), {120, 2400, 975, 255});
     // The total weight shows the nine characters of the litter's summary ("000000.00").
     nombre(f1, 6, {1080, 2400, 855, 285}, 9);
@@ -110,7 +110,7 @@ void Repro_Entrees_Cons::construire() {
         nombre(mvt, a.i, {a.x + 1080, a.y, 675, 285}, a.longueur);
     }
     etiquette(mvt, QStringLiteral("MvtLabel2(5)"), QStringLiteral(" Observation"), {1980, 2400, 1095, 255});
-    remarques(mvt, 6, {3060, 2400, 615, 375});
+    remarques(mvt, 6, {3060, 2400, 615, 375}, largeur(&FicheIdentite::ObservationEntree));
     mvt->hide();
 
     QGroupBox* f2 = cadre(s, QStringLiteral("Frame(2)"), QString(), {4080, 1140, 3840, 2880});
@@ -126,7 +126,7 @@ void Repro_Entrees_Cons::construire() {
     etiquette(f2, QStringLiteral("Label6(4)"), QStringLiteral(" Du"), {120, 2280, 495, 255});
     date(f2, 1, {600, 2280, 1215, 285}, {1860, 2280, 375, 285});
     etiquette(f2, QStringLiteral("Label6(5)"), QStringLiteral(" Obs"), {2280, 2280, 495, 255});
-    remarques(f2, 1, {2760, 2280, 915, 495});
+    remarques(f2, 1, {2760, 2280, 915, 495}, largeur(&FicheIdentite::ObservationLot));
 
     // The head counts on the working date.
     QGroupBox* etat = cadre(s, QStringLiteral("Frame3"), QStringLiteral("Etat au"), {8040, 60, 4200, 2220});
@@ -171,7 +171,7 @@ void Repro_Entrees_Cons::construire() {
     Controles::fond(genealogie, QColor(216, 226, 245));
     arbreConstruit_ = false;
     etiquette(genealogie, QStringLiteral("GénéalogieLabel1"), QStringLiteral(" Observation"), {120, 6240, 1215, 255});
-    remarques(genealogie, 5, {1320, 6240, 8000, 855})->setReadOnly(true);
+    remarques(genealogie, 5, {1320, 6240, 8000, 855}, largeur(&FicheGenea::Observation))->setReadOnly(true);
     auto* fermer = Controles::bouton(genealogie, QStringLiteral("CommandGénéa"), QStringLiteral("X"), {11640, 180, 375, 315});
     connect(fermer, &QPushButton::clicked, this, &Repro_Entrees_Cons::CommandGenea_Click);
     genealogie->hide();
@@ -212,7 +212,7 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
     etiquette(mort, QStringLiteral("MortLabel(2)"), QStringLiteral("Fem."), {1320, 720, 495, 255});
     nombre(mort, 9, {1800, 720, 450, 285}, 3);
     etiquette(mort, QStringLiteral("MortLabel(3)"), QStringLiteral(" Obs"), {120, 1140, 615, 255});
-    remarques(mort, 2, {720, 1140, 2955, 735});
+    remarques(mort, 2, {720, 1140, 2955, 735}, largeur(&FichePortee::Observation));
 
     QGroupBox* adoption = cadre(s, QStringLiteral("Frame(4)"), QStringLiteral("Adoption - Retrait"), {4080, 4080, 3840, 1980});
     etiquette(adoption, QStringLiteral("MvtLabel1(0)"), QStringLiteral(" Date"), {120, 300, 615, 255});
@@ -227,7 +227,7 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
     // One line of remark fits below the site, within the frame: the label on the box's row, the
     // box's text close to its edges.
     etiquette(adoption, QStringLiteral("MvtLabel1(3)"), QStringLiteral(" Obs"), {120, 1680, 615, 255});
-    remarques(adoption, 3, {720, 1650, 2955, 315})->document()->setDocumentMargin(1);
+    remarques(adoption, 3, {720, 1650, 2955, 315}, largeur(&FichePortee::Observation))->document()->setDocumentMargin(1);
 
     QGroupBox* sevrage = cadre(s, QStringLiteral("Frame(5)"), QStringLiteral("Sevrage"), {8040, 3180, 3240, 1980});
     etiquette(sevrage, QStringLiteral("SevLabel(0)"), QStringLiteral(" Date"), {120, 300, 615, 255});
@@ -237,7 +237,7 @@ void Repro_Entrees_Cons::construitEvenements(QWidget* s) {
     etiquette(sevrage, QStringLiteral("SevLabel(2)"), QStringLiteral("Fem."), {1320, 720, 495, 255});
     nombre(sevrage, 13, {1800, 720, 450, 285}, 3);
     etiquette(sevrage, QStringLiteral("SevLabel(3)"), QStringLiteral(" Obs"), {120, 1140, 615, 255});
-    remarques(sevrage, 4, {720, 1140, 2400, 735});
+    remarques(sevrage, 4, {720, 1140, 2400, 735}, largeur(&FichePortee::Observation));
 
     QGroupBox* lot = cadre(s, QStringLiteral("Frame(6)"), QString(), {11400, 3180, 3480, 2880});
     etiquette(lot, QStringLiteral("Sev2Label(0)"), QStringLiteral(" Type"), {120, 240, 975, 255});

@@ -130,7 +130,7 @@ void FenetreSaisieRepro::construire() {
     QPushButton* plus = Controles::plus(cadre, indexe(QStringLiteral("CommandPlus"), 0), {9240, 1560, 255, 285});
     connect(plus, &QPushButton::clicked, this, [] { OuvreListeVeterinaires(); });
     Controles::etiquette(cadre, QStringLiteral("Repro_SaisieLabel7"), QStringLiteral(" Obs."), {5040, 2040, 735, 255}, etiquettes);
-    Controles::boiteTexte(cadre, indexe(QStringLiteral("RichTextBox"), 0), {5760, 2040, 3615, 1095});
+    Controles::boiteTexte(cadre, indexe(QStringLiteral("RichTextBox"), 0), {5760, 2040, 3615, 1095}, Controles::largeur(&FicheRepro::Observation));
 
     Controles::etiquette(cadre, QStringLiteral("LabelRg"), QStringLiteral(" Rang portée"), {1800, 2640, 1455, 255}, etiquettes)->hide();
     QLineEdit* rang = Controles::place(new QLineEdit(cadre), QStringLiteral("TextRg"), {3240, 2640, 375, 285});

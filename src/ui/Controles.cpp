@@ -70,14 +70,6 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
     return l;
 }
 
-void borne(QWidget* boite, int longueur) {
-    auto* t = qobject_cast<QLineEdit*>(boite);
-    if (auto* c = qobject_cast<QComboBox*>(boite)) t = c->lineEdit();
-    if (!t) return;
-    ConventionsSaisie::installeBase(boite);
-    if (longueur > 0) t->setMaxLength(longueur);
-}
-
 QComboBox* liste(QWidget* parent, const QString& nom, const Rect& r, bool saisissable, int longueur) {
     auto* c = place(new ListeDeroulante(parent), nom, r);
     c->setEditable(saisissable);
@@ -119,11 +111,19 @@ namespace {
 // The kit's text box. Where nothing owns the clipboard, X11 hands a paste data with no format at
 // all, and the toolkit's text box reads its first format unchecked: such data is not insertable.
 // A plain box stores its text in records: it keeps the code page's rule of every box, typed,
-// composed, pasted or dropped (ConventionsSaisie::texteMultiligne), its line breaks kept. A rich
-// box's text goes to a rich-text file, which holds every character.
+// composed, pasted or dropped, its line breaks kept, and stops at its field's width, a line break
+// counting two bytes (ConventionsSaisie::texteMultiligne): a key past it is refused, a paste cut to
+// fit, a text set by program cut to what the field keeps. A rich box's text goes to a rich-text
+// file, which holds every character.
 class BoiteTexte : public QTextEdit {
 public:
-    BoiteTexte(QWidget* parent, bool riche) : QTextEdit(parent), page_(!riche) {}
+    BoiteTexte(QWidget* parent, bool riche) : QTextEdit(parent), page_(!riche) {
+        connect(this, &QTextEdit::textChanged, this, &BoiteTexte::coupeAuChamp);
+    }
+    void borne(int longueur) {
+        longueur_ = page_ ? longueur : 0;
+        coupeAuChamp();
+    }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override {
@@ -133,26 +133,33 @@ protected:
     void insertFromMimeData(const QMimeData* source) override {
         if (!source || source->formats().isEmpty()) return;
         if (!regle()) return QTextEdit::insertFromMimeData(source);
-        const std::optional<QString> texte = ConventionsSaisie::texteMultiligne(source->text(), true);
+        const std::optional<QString> texte = ConventionsSaisie::texteMultiligne(source->text(), true, libre());
         if (!texte) return;
         QMimeData admis;
         admis.setText(*texte);
         QTextEdit::insertFromMimeData(&admis);
     }
-    // A drop refused is not taken: what was dragged stays where it came from.
+    // A drop refused is not taken: what was dragged stays where it came from; so does what a drop
+    // from elsewhere leaves out for want of room.
     void dropEvent(QDropEvent* e) override {
-        if (regle() && canInsertFromMimeData(e->mimeData()) && !ConventionsSaisie::texteMultiligne(e->mimeData()->text(), true)) {
-            QDragLeaveEvent fin;
-            QTextEdit::dragLeaveEvent(&fin);
-            e->ignore();
-            return;
+        const bool interne = e->source() == this || e->source() == viewport();
+        if (regle() && !interne && canInsertFromMimeData(e->mimeData())) {
+            const QString texte = e->mimeData()->text();
+            if (!ConventionsSaisie::texteMultiligne(texte, true)) {
+                QDragLeaveEvent fin;
+                QTextEdit::dragLeaveEvent(&fin);
+                e->ignore();
+                return;
+            }
+            if (longueur_ > 0 && ConventionsSaisie::octetsMultiligne(ConventionsSaisie::texteColle(texte, true)) > libre(false))
+                e->setDropAction(Qt::CopyAction);
         }
         QTextEdit::dropEvent(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
-        const QString tape = e->text();
+        const QString tape = texteTape(e);
         if (!regle() || tape.isEmpty() || e->matches(QKeySequence::Paste)) return QTextEdit::keyPressEvent(e);
-        const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(tape, false);
+        const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(tape, false, libre());
         if (!admis) return e->accept();
         if (*admis == tape) return QTextEdit::keyPressEvent(e);
         // A tab typed: a blank in its place.
@@ -162,7 +169,7 @@ protected:
     }
     void inputMethodEvent(QInputMethodEvent* e) override {
         if (regle() && !e->commitString().isEmpty()) {
-            const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(e->commitString(), false);
+            const std::optional<QString> admis = ConventionsSaisie::texteMultiligne(e->commitString(), false, libre());
             e->setCommitString(admis.value_or(QString()), e->replacementStart(), e->replacementLength());
         }
         QTextEdit::inputMethodEvent(e);
@@ -171,16 +178,63 @@ protected:
 private:
     // The code page's rule holds in a plain box the farmer can type in.
     bool regle() const { return page_ && !isReadOnly(); }
+    // What a key types: a line break for the keys that start a line, else its text where that is
+    // printable; nothing for the keys that erase, move or run a command.
+    static QString texteTape(const QKeyEvent* e) {
+        if (e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator))
+            return QStringLiteral("\n");
+        const QString t = e->text();
+        for (const QChar c : t)
+            if (c.category() == QChar::Other_Control && c != u'\t') return {};
+        return t;
+    }
+    // The bytes left in the field for what comes at the caret, over the selection it replaces
+    // (`selection`); negative when the box feeds no field of fixed width.
+    int libre(bool selection = true) const {
+        if (longueur_ <= 0) return -1;
+        const int pris = ConventionsSaisie::octetsMultiligne(toPlainText()) -
+                         (selection ? ConventionsSaisie::octetsMultiligne(textCursor().selectedText()) : 0);
+        return std::max(0, longueur_ - pris);
+    }
+    // A text set by program shows what the field keeps of it.
+    void coupeAuChamp() {
+        if (longueur_ <= 0) return;
+        const QString texte = toPlainText();
+        const qsizetype garde = ConventionsSaisie::debutQuiTient(texte, longueur_);
+        if (garde == texte.size()) return;
+        QTextCursor c(document());
+        c.setPosition(int(garde));
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
 
     const bool page_;
+    int longueur_ = 0;  // the field's width in bytes, 0 for none
 };
 }  // namespace
 
-QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, bool riche) {
-    auto* t = place(new BoiteTexte(parent, riche), nom, r);
-    t->setAcceptRichText(riche);
+QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, int longueur) {
+    auto* t = place(new BoiteTexte(parent, false), nom, r);
+    t->setAcceptRichText(false);
+    t->setTabChangesFocus(true);
+    t->borne(longueur);
+    return t;
+}
+
+QTextEdit* boiteRiche(QWidget* parent, const QString& nom, const Rect& r) {
+    auto* t = place(new BoiteTexte(parent, true), nom, r);
+    t->setAcceptRichText(true);
     t->setTabChangesFocus(true);
     return t;
+}
+
+void borne(QWidget* boite, int longueur) {
+    if (auto* m = dynamic_cast<BoiteTexte*>(boite)) return m->borne(longueur);
+    auto* t = qobject_cast<QLineEdit*>(boite);
+    if (auto* c = qobject_cast<QComboBox*>(boite)) t = c->lineEdit();
+    if (!t) return;
+    ConventionsSaisie::installeBase(boite);
+    if (longueur > 0) t->setMaxLength(longueur);
 }
 
 QLineEdit* grise(QLineEdit* t) {

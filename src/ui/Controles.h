@@ -74,9 +74,10 @@ template <class Fiche, int N>
 constexpr int largeur(Texte<N> Fiche::*, int dessin = 0) {
     return dessin > N ? dessin : N;
 }
-// Stops a one-line box, or the edit line of an editable list, at `longueur` characters (0 leaves it
-// as it is): typed, pasted and dropped characters beyond are not taken, and a text set by program
-// shows what the field keeps of it. The box keeps the rules of every box (ConventionsSaisie).
+// Stops a one-line box, the edit line of an editable list, or a plain multi-line box of the kit, at
+// `longueur` characters (0 leaves it as it is), a multi-line box's line break counting two: typed,
+// pasted and dropped characters beyond are not taken, and a text set by program shows what the field
+// keeps of it. The box keeps the rules of every box (ConventionsSaisie).
 void borne(QWidget* boite, int longueur);
 
 // A choice list: editable (the user may type a text of his own, at most `longueur` characters when
@@ -91,11 +92,16 @@ QLineEdit* saisie(QWidget* parent, const QString& nom, const Rect& r, int longue
 QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
 // The "+" button that opens a list for a quick add: 12-point bold.
 QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r);
-// A multi-line text box whose Tab moves to the next field: plain text unless `riche`. A paste of
-// data that has no format inserts nothing. A plain box holds what the files can: a character their
-// code page lacks is refused, typed or pasted (a paste refused whole), with a beep; a tab becomes a
-// blank; its line breaks stay.
-QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, bool riche = false);
+// A multi-line text box of plain text whose Tab moves to the next field, for a record field of
+// `longueur` bytes when given (`largeur(&Fiche::Membre)`, as a one-line box). A paste of data that
+// has no format inserts nothing. It holds what the field can: a character the files' code page lacks
+// is refused, typed or pasted (a paste refused whole), with a beep; a tab becomes a blank; its line
+// breaks stay, each counting the two bytes (CR LF) the file stores; a key past the field's width is
+// refused with a beep, a paste cut to what fits, a text set by program cut to what the field keeps.
+QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
+// A rich-text box whose Tab moves to the next field: its text goes to a rich-text file, which holds
+// every character. A paste of data that has no format inserts nothing.
+QTextEdit* boiteRiche(QWidget* parent, const QString& nom, const Rect& r);
 // A box the user cannot type in, greyed.
 QLineEdit* grise(QLineEdit* t);
 

@@ -109,7 +109,31 @@ QString texteColle(const QString& texte, bool lignes) {
     return r;
 }
 
-std::optional<QString> texteMultiligne(const QString& texte, bool colle) {
+namespace {
+// The bytes the character at `i` adds to the field: two for a line break, none for the CR of a CR LF
+// (its LF counts the break), one for any other.
+int octetsDe(const QString& texte, qsizetype i) {
+    const QChar c = texte[i];
+    if (c == u'\r') return i + 1 < texte.size() && texte[i + 1] == u'\n' ? 0 : 2;
+    return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ? 2 : 1;
+}
+}  // namespace
+
+int octetsMultiligne(const QString& texte) {
+    int n = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) n += octetsDe(texte, i);
+    return n;
+}
+
+qsizetype debutQuiTient(const QString& texte, int place) {
+    if (place < 0) return texte.size();
+    int n = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        if ((n += octetsDe(texte, i)) > place) return i;
+    return texte.size();
+}
+
+std::optional<QString> texteMultiligne(const QString& texte, bool colle, int place) {
     QString r = colle ? texteColle(texte, true) : texte;
     for (QChar& c : r) {
         if (c == u'\t') c = u' ';
@@ -118,7 +142,13 @@ std::optional<QString> texteMultiligne(const QString& texte, bool colle) {
             return std::nullopt;
         }
     }
-    return r;
+    const qsizetype tient = debutQuiTient(r, place);
+    if (tient == r.size()) return r;
+    if (!colle) {
+        Messages::bip();
+        return std::nullopt;
+    }
+    return r.left(tient);
 }
 
 bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle, bool nombre) {

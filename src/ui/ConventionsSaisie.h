@@ -17,7 +17,8 @@
 // files' code page (Windows-1252) cannot hold is refused, typed or pasted, with a beep; a paste holds
 // no line break. The window kit gives them to every box it builds or finishes (`installeBase`);
 // `installe` adds a window's conventions to the same box. A multi-line box keeps the code page's
-// rule the same way, its line breaks kept (`texteMultiligne`).
+// rule the same way, its line breaks kept, and stops at its field's width, a line break counting the
+// two bytes the file stores (`texteMultiligne`).
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
@@ -133,10 +134,18 @@ bool filtreNombre(Filtre filtre);
 // control character one blank.
 QString texteColle(const QString& texte, bool lignes = false);
 
+// The bytes a multi-line box's text takes in its record field: one a character, two a line break,
+// the CR LF the file stores (CR LF, CR or LF alone, a line or paragraph separator).
+int octetsMultiligne(const QString& texte);
+// How many characters of the start of a multi-line box's text fit in `place` bytes, so counted, a
+// line break whole or not at all (negative `place`: all of them).
+qsizetype debutQuiTient(const QString& texte, int place);
 // What a multi-line box takes of a text typed there (a key's, an input method's) or pasted (`colle`:
-// first through texteColle with its line breaks): each tab a blank; nothing at all, with a beep,
-// when the files' code page cannot hold one of its characters, as a one-line box refuses it.
-std::optional<QString> texteMultiligne(const QString& texte, bool colle);
+// first through texteColle with its line breaks) where its field has `place` bytes left (negative:
+// no field of fixed width): each tab a blank; nothing at all, with a beep, when the files' code page
+// cannot hold one of its characters, as a one-line box refuses it, or when a typed text passes the
+// field, as a key past it is refused; a pasted text cut to what fits, as a one-line box cuts it.
+std::optional<QString> texteMultiligne(const QString& texte, bool colle, int place = -1);
 
 // Pastes a text at the caret of a one-line box (over its selection) as its keys would type it: the
 // text trimmed (texteColle), then each character through `regle` (a null character: refused) and the

@@ -47,14 +47,24 @@ QSet<const Fenetre*>& aRecharger() {
     return f;
 }
 
-// A save refused for what its window read: the window is loaded again from the files. A box asked
-// for while no window is active belongs to the window last active.
+// A save refused for what its window read: the window is loaded again from the files. A box belongs
+// to the window last active, the one that asks, even before the system reports it active (a box its
+// opening shows); once the box closes, that window comes to the front, not the one the system hands
+// the focus back to, unless a dialog is still open.
 const bool relie = (Journal::surRefus =
                         [](const void* lecteur) {
                             for (Fenetre* f : registre().ordre)
                                 if (f == lecteur) return f->rechargeDesFichiers();
                         },
-                    Messages::proprietaire = []() -> QWidget* { return Fenetres::active(); }, true);
+                    Messages::proprietaire = []() -> QWidget* { return Fenetres::active(); },
+                    Messages::apresBoite =
+                        [] {
+                            Fenetre* f = Fenetres::active();
+                            if (!f || !f->isVisible() || QApplication::activeModalWidget()) return;
+                            f->raise();
+                            f->activer();
+                        },
+                    true);
 }  // namespace
 
 Fenetre::Fenetre(const QString& nom, QWidget* parent) : QMainWindow(parent) {
@@ -114,30 +124,63 @@ void Fenetre::afficher() {
 }
 
 namespace {
-// The margins the system draws around a window's inside (its title bar above): the window's own once
-// it has been shown, else those of another window of the program on screen, none before the first.
-QMargins margesCadre(const Fenetre* w) {
-    if (const QWindow* h = w->windowHandle(); h && !h->frameMargins().isNull()) return h->frameMargins();
-    for (const Fenetre* f : Fenetres::toutes())
-        if (f != w && f->isVisible() && f->windowHandle() && !f->windowHandle()->frameMargins().isNull())
-            return f->windowHandle()->frameMargins();
-    return {};
+bool etatNormal(const QWidget* w) {
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 }  // namespace
 
+QMargins Fenetre::margesCadre() const {
+    if (!cadre_.isNull()) return cadre_;
+    if (const QWindow* h = windowHandle(); h && !h->frameMargins().isNull()) return h->frameMargins();
+    for (const Fenetre* f : Fenetres::toutes())
+        if (!f->cadre_.isNull()) return f->cadre_;
+    return {};
+}
+
+void Fenetre::noteCadre() {
+    const QWindow* h = windowHandle();
+    if (!h || !isVisible() || !etatNormal(this) || h->frameMargins().isNull()) return;
+    cadre_ = h->frameMargins();
+    // Placed before the system drew this frame: placed again with it.
+    if (const auto supposee = std::exchange(placeSupposee_, std::nullopt); supposee && supposee->marges != cadre_)
+        placeALEcran(supposee->voulue, cadre_);
+}
+
 void Fenetre::gardeALEcran() {
     // A window the system places, or one that fills the screen, is the system's to keep there.
-    if (!testAttribute(Qt::WA_Moved) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    if (!testAttribute(Qt::WA_Moved) || !etatNormal(this)) return;
+    // The system no longer tells the frame of a window it hid: the margins it last drew serve, those
+    // of another window for one never drawn yet. A window about to be shown is placed again if the
+    // frame the system draws differs.
+    const QMargins marges = margesCadre();
+    const QPoint voulue = pos();
+    if (!isVisible()) placeSupposee_ = PlaceSupposee{marges, voulue};
+    else placeSupposee_.reset();
+    placeALEcran(voulue, marges);
+}
+
+void Fenetre::placeALEcran(const QPoint& voulue, const QMargins& marges) {
     const QScreen* ecran = screen();
     if (!ecran) return;
     const QRect dispo = ecran->availableGeometry();
-    const QSize cadre = size().grownBy(margesCadre(this));
+    const QSize cadre = size().grownBy(marges);
     // The frame's top left: moved in from the right and the bottom as far as it must, then never
     // above or left of the screen.
-    const QPoint avant = pos();
-    const QPoint place(std::max(dispo.left(), std::min(avant.x(), dispo.right() + 1 - cadre.width())),
-                       std::max(dispo.top(), std::min(avant.y(), dispo.bottom() + 1 - cadre.height())));
-    if (place != avant) move(place);
+    const QPoint place(std::max(dispo.left(), std::min(voulue.x(), dispo.right() + 1 - cadre.width())),
+                       std::max(dispo.top(), std::min(voulue.y(), dispo.bottom() + 1 - cadre.height())));
+    if (place != pos()) move(place);
+}
+
+bool Fenetre::event(QEvent* e) {
+    const bool traite = QMainWindow::event(e);
+    switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize: noteCadre(); break;
+        case QEvent::Hide: placeSupposee_.reset(); break;
+        default: break;
+    }
+    return traite;
 }
 
 namespace {
@@ -496,7 +539,10 @@ void Fenetre::closeEvent(QCloseEvent* e) {
 
 void Fenetre::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !charge_) return;
+    if (e->type() != QEvent::ActivationChange) return;
+    // The system has drawn the window's frame by the time it makes it active.
+    noteCadre();
+    if (!isActiveWindow() || !charge_) return;
     Registre& r = registre();
     if (r.attendu && r.attendu != this) return;
     r.attendu = nullptr;

@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <optional>
 
 class QAction;
 class QMenuBar;
@@ -23,8 +25,9 @@ public:
     // Load: builds the controls and runs Form_Load, once until the next unload.
     void charger();
     // Show: loads if needed, shows and activates. A window not yet shown opens with its whole frame
-    // on the screen: at its designed place where its build gave one (moved in as far as the screen
-    // needs, its title bar never above or left of the screen), else where the system puts a new window.
+    // on the screen: at its designed place where its build gave one, or where the farmer left it
+    // (moved in as far as the screen needs, its title bar never above or left of the screen), else
+    // where the system puts a new window. A window that fits stays where it stood.
     void afficher();
     // The window that `afficher` is loading, null outside such a load: a window loaded to be shown
     // may start then what its first activation reads.
@@ -120,12 +123,21 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     friend class Fenetres;
     void discardControles();
-    // The designed place kept so that the whole frame is on the screen.
+    // The place kept so that the whole frame is on the screen.
     void gardeALEcran();
+    // The frame wanted at `voulue` moved in as far as the screen needs, for a frame of these margins.
+    void placeALEcran(const QPoint& voulue, const QMargins& marges);
+    // The margins of the frame around the window's inside, its title bar above: its own as the system
+    // last drew them, else those of another window of the program, none before the first.
+    QMargins margesCadre() const;
+    // Notes the margins the system draws now around the window shown in its normal state; a showing
+    // placed with other margins is placed again with these.
+    void noteCadre();
 
     bool charge_ = false;
     bool enDechargement_ = false;
@@ -133,6 +145,14 @@ private:
     bool rechargement_ = false;
     int chargements_ = 0;  // loads so far: a close asked for one showing does not close the next
     QWidget* surface_ = nullptr;
+    // The window's own frame margins, kept while it is hidden: the system forgets them then.
+    QMargins cadre_;
+    // The place wanted for a showing and the margins it was placed with, until the system draws its frame.
+    struct PlaceSupposee {
+        QMargins marges;
+        QPoint voulue;
+    };
+    std::optional<PlaceSupposee> placeSupposee_;
 };
 
 // The registry of windows, keyed by name.

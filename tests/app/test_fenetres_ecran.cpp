@@ -1,7 +1,10 @@
 // Every window opens with its whole frame on the screen: at its designed place where it has one,
 // else where the system puts a new window; never with its title bar above or left of the screen.
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <functional>
 #include <optional>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "Fermes.h"
+#include "app/Agenda.h"
 #include "health/PropSanitMedicaments.h"
 #include "health/Sanitaire_Interventions.h"
 #include "identification/Genealogie.h"
@@ -17,6 +21,7 @@
 #include "movements/Mouvements_Lots.h"
 #include "movements/PropAnimLots.h"
 #include "reproduction/Repro_Entrees.h"
+#include "reproduction/Repro.h"
 #include "reproduction/Repro_Entrees_Cons.h"
 
 namespace {
@@ -90,3 +95,60 @@ std::string nomDeLaFenetre(const ::testing::TestParamInfo<CasEcran>& info) {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, FenetresALEcran, ::testing::ValuesIn(Cas), nomDeLaFenetre);
+
+// A window the farmer drags past the screen's bottom right corner, closes and opens again, twice: its
+// whole frame on the screen, at the same place each time. The system forgets the frame of a window
+// it hid, as X11 does: its native window goes once it is closed.
+TEST_F(FenetresOuvertes, UneFenetreTireeAuCoinRouvreEntiere) {
+    fermeDuJour();
+    for (const char* nom : {"Sauve", "PropExplBat", "PropAnimLots"}) {
+        SCOPED_TRACE(nom);
+        Fenetre* f = ouvre(QString::fromLatin1(nom));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        const QRect ecran = f->screen()->availableGeometry();
+        f->move(ecran.bottomRight() - QPoint(40, 8));
+        std::optional<QPoint> place;
+        for (const char* fois : {"rouverte", "rouverte encore"}) {
+            SCOPED_TRACE(fois);
+            EXPECT_TRUE(f->decharger());
+            f->windowHandle()->destroy();
+            f->afficher();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            const QRect cadre = f->frameGeometry();
+            EXPECT_LT(cadre.top(), f->geometry().top());
+            EXPECT_TRUE(ecran.contains(cadre)) << "frame " << cadre.x() << "," << cadre.y() << " " << cadre.width() << "x"
+                                              << cadre.height();
+            if (place) {
+                EXPECT_EQ(cadre.topLeft(), *place);
+            }
+            place = cadre.topLeft();
+        }
+        EXPECT_TRUE(f->decharger());
+    }
+}
+
+// A window whose opening shows a box: the reproduction register opened from the planner on a period
+// without events. The box stands over the register, and once the farmer has answered it the
+// register, not the planner, is the active window.
+TEST_F(FenetresOuvertes, LeRegistreOuvertSurUneBoiteVientDevant) {
+    fermeDuJour();
+    Agenda& agenda = demarre();
+    ASSERT_TRUE(attends([&] { return QApplication::activeWindow() == &agenda; }));
+    QWidget* auDessusDe = nullptr;
+    const BoiteReelle boite = repondALaBoite(
+        [&](QMessageBox* b) {
+            auDessusDe = b->parentWidget() ? b->parentWidget()->window() : nullptr;
+            QTest::keyClick(b, Qt::Key_Return);
+        },
+        [&] { declenche(&agenda, QStringLiteral("MenuRepro")); });
+    ASSERT_TRUE(boite.vue);
+    EXPECT_FALSE(boite.sansReponse);
+    EXPECT_EQ(boite.texte, QStringLiteral("\n Rien en fichier pour cette période"));
+    Repro& registre = Fenetres::get<Repro>();
+    EXPECT_EQ(auDessusDe, &registre);
+    auRepos();
+    EXPECT_TRUE(registre.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &registre);
+    EXPECT_EQ(Fenetres::active(), &registre);
+}

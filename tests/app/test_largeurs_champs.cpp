@@ -1,11 +1,13 @@
-// Every box holds what its field holds, window by window: each one-line box and editable list that
-// feeds a record field stops at that field's width, typed or pasted (the widths written from the
-// record tables); a paste goes through the box's key rule or is refused whole; a save stores what the
+// Every box holds what its field holds, window by window: each one-line box, editable list and
+// multi-line box that feeds a record field stops at that field's width, typed or pasted (the widths
+// written from the record tables, a multi-line box's line break counting two bytes); a paste goes through the box's key rule or is refused whole; a save stores what the
 // box shows, and refuses a negative duration, withdrawal, count or weight that reached a box.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -25,6 +27,7 @@
 #include "identification/Ident_Sorties_Engr.h"
 #include "lists/PropAnimRepro.h"
 #include "lists/PropAnimViande.h"
+#include "movements/Mouvements_Lots.h"
 #include "reproduction/Repro_Entrees.h"
 #include "reproduction/Repro_Entrees_Cons.h"
 #include "reproduction/Repro_Saisie.h"
@@ -250,6 +253,99 @@ INSTANTIATE_TEST_SUITE_P(Fenetres, LargeursBoites, ::testing::ValuesIn(boites())
     for (const char c : i.param.nom) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return n;
 });
+
+namespace {
+// Every multi-line box that feeds a record field, with the field's width in bytes (records' tables:
+// observations 200, a lot's observation copied into an identity record 80, a reminder's note 120).
+std::vector<Boite> boitesMultilignes() {
+    std::vector<Boite> b{
+        {"sortie", surAnimal<Ident_Sorties>(false, QStringLiteral("RichTextBox")), 200},
+        {"sortie portee", surAnimal<Ident_Sorties_Engr>(true, QStringLiteral("RichTextBox")), 200},
+        {"carte naissance", surAnimal<Ident_Entrees_Cons>(false, QStringLiteral("RichTextBox(0)")), 200},
+        {"carte entree", surAnimal<Ident_Entrees_Cons>(false, QStringLiteral("RichTextBox(1)")), 200},
+        {"carte lot", surAnimal<Ident_Entrees_Cons>(false, QStringLiteral("RichTextBox(2)")), 80},
+        {"entree naissance", dans<Ident_Entrees>(QStringLiteral("RichTextBox(0)")), 200},
+        {"entree entree", dans<Ident_Entrees>(QStringLiteral("RichTextBox(1)")), 200},
+        {"entree lot", dans<Ident_Entrees>(QStringLiteral("RichTextBox(2)")), 80},
+        {"groupe entree", dans<Ident_Entrees_Engr>(QStringLiteral("RichTextBox(1)")), 200},
+        {"groupe lot", dans<Ident_Entrees_Engr>(QStringLiteral("RichTextBox(2)")), 80},
+        {"genealogie", surAnimal<IdentGenealogieCons>(false, QStringLiteral("RichTextBox")), 200},
+        {"truie", dans<PropAnimReproFem>(QStringLiteral("RichTextBox")), 200},
+        {"evenement",
+         [](LargeursChamps& t) {
+             Fermes::truie(t);
+             return Fermes::saisieEvenement(t).controle<QWidget>(QStringLiteral("RichTextBox(0)"));
+         },
+         200},
+        {"naissance", feuilleNaissance(QStringLiteral("RichTextBox(0)")), 200},
+        {"naissance lot", feuilleNaissance(QStringLiteral("RichTextBox(1)")), 80},
+        {"naissance genealogie", feuilleNaissance(QStringLiteral("RichTextBox(5)")), 200},
+        {"portee naissance", fichePortee(0, QStringLiteral("RichTextBox(0)")), 200},
+        {"portee lot", fichePortee(0, QStringLiteral("RichTextBox(1)")), 80},
+        {"portee mort", fichePortee(1, QStringLiteral("RichTextBox(2)")), 200},
+        {"portee adoption", fichePortee(2, QStringLiteral("RichTextBox(3)")), 200},
+        {"portee sevrage", fichePortee(4, QStringLiteral("RichTextBox(4)")), 200},
+        {"portee entree", fichePortee(8, QStringLiteral("RichTextBox(6)")), 200},
+        {"acte analyses", dans<Sanitaire_Interventions>(QStringLiteral("RichTextBox(0)")), 200},
+        {"acte observation", dans<Sanitaire_Interventions>(QStringLiteral("RichTextBox(1)")), 200},
+        {"ligne", dans<Sanitaire_Prescriptions>(QStringLiteral("RichTextBox1")), 200},
+        {"medicament", dans<PropSanitMedicaments>(QStringLiteral("RichTextBox1")), 200},
+        {"batiment", dans<Sanitaire_Bat_Enr>(QStringLiteral("RichTextBox")), 200},
+        {"pesee",
+         [](LargeursChamps& t) {
+             Fermes::porteePesee(t);
+             return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("RichTextBox(0)"));
+         },
+         200},
+        {"lot", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimLots"), QStringLiteral("RichTextBox")); }, 200},
+        {"deplacement sejour clos",
+         [](LargeursChamps& t) {
+             Fermes::ferme(t);
+             return Fermes::deplacementLot1(t).controle<QWidget>(QStringLiteral("RichTextBox(0)"));
+         },
+         200},
+        {"deplacement nouveau sejour",
+         [](LargeursChamps& t) {
+             Fermes::ferme(t);
+             return Fermes::deplacementLot1(t).controle<QWidget>(QStringLiteral("RichTextBox(1)"));
+         },
+         200},
+        {"batiments d elevage", [](LargeursChamps&) { return boite(QStringLiteral("PropExplBat"), QStringLiteral("RichText")); }, 200},
+    };
+    for (const char* d : {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Viande_Agenda", "Divers_Agenda"})
+        b.push_back({std::string(d), [d](LargeursChamps&) { return boite(QString::fromLatin1(d), QStringLiteral("RichTextBox1")); }, 120});
+    for (const char* l : {"PropTiersAdmin", "PropTiersCliAnim", "PropTiersDiv", "PropTiersFournAlim", "PropTiersFournAnim",
+                          "PropTiersFournDiv", "PropTiersSanit"})
+        b.push_back({std::string(l), [l](LargeursChamps&) { return boite(QString::fromLatin1(l), QStringLiteral("RichText")); }, 200});
+    return b;
+}
+class LargeursBoitesMultilignes : public LargeursChamps, public ::testing::WithParamInterface<Boite> {};
+}  // namespace
+
+// A multi-line box stops at its field's width, a line break counting the two bytes (CR LF) the file
+// stores: a paste longer than the field keeps what fits; with one byte left, Enter is refused.
+TEST_P(LargeursBoitesMultilignes, SArreteALaLargeurDeSonChamp) {
+    const Boite& b = GetParam();
+    auto* t = qobject_cast<QTextEdit*>(b.ouvre(*this));
+    ASSERT_NE(t, nullptr);
+    t->clear();
+    Collages::tous().front().colle(t, QString(b.largeur + 10, u'x'));
+    EXPECT_EQ(t->toPlainText(), QString(b.largeur, u'x'));
+    t->setPlainText(QString(b.largeur - 1, u'x'));
+    t->moveCursor(QTextCursor::End);
+    repondeur.bips = 0;
+    touche(t, Qt::Key_Return);
+    EXPECT_EQ(t->toPlainText(), QString(b.largeur - 1, u'x'));
+    EXPECT_EQ(repondeur.bips, 1);
+    repondeur.bips = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, LargeursBoitesMultilignes, ::testing::ValuesIn(boitesMultilignes()),
+                         [](const ::testing::TestParamInfo<Boite>& i) {
+                             std::string n;
+                             for (const char c : i.param.nom) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
 
 // A total weight pasted with a comma is the point the keys give: the birth sheet formats it on
 // leaving and works the unit weight out from it, 18.50 kg over 11 born alive; both are stored so.

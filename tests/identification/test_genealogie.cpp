@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "identification/Genealogie.h"
@@ -178,6 +179,22 @@ TEST_F(Genealogie, TruieEtVerratChoisisPuisEnregistres) {
     }
     o.texte(1496, QStringLiteral("Très bonne lignée"), 200).entier(1696, 1).entier(1698, 0).texte(1700, QString(), 100);
     EXPECT_EQ(lit(Genea).mid(0, 1804), QByteArray(o));
+}
+
+// An observation of two lines, stored with CR LF between them as the birth sheet stores it: shown line
+// under line; a line added at its end, it is saved with CR LF between each.
+TEST_F(Genealogie, ObservationSurPlusieursLignes) {
+    QByteArray genea = lit(Genea);
+    genea.replace(1496, 200, membre("Lign\xE9" "e\r\nmaternelle", 200));
+    ecrit(Genea, genea);
+    IdentGenealogieCons& f = ouvreCons();
+    EXPECT_EQ(f.RichTextBox()->toPlainText(), QStringLiteral("Lignée\nmaternelle"));
+    f.RichTextBox()->moveCursor(QTextCursor::End);
+    touche(f.RichTextBox(), Qt::Key_Return);
+    tape(f.RichTextBox(), QStringLiteral("Achetée"));
+    clique(f.Command1());
+    EXPECT_FALSE(f.estChargee());
+    EXPECT_EQ(lit(Genea).mid(1496, 200), membre("Lign\xE9" "e\r\nmaternelle\r\nAchet\xE9" "e", 200));
 }
 
 TEST_F(Genealogie, ChargementSansRaceEtEnregistrementSansChangement) {

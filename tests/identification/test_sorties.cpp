@@ -18,6 +18,7 @@
 #include "identification/Identification.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/FichePortee.h"
+#include "support/Collages.h"
 #include "support/Lisibilite.h"
 #include "test_entrees_banc.h"
 #include "ui/CadreCalendrier.h"
@@ -145,6 +146,33 @@ TEST_F(SortiesAnimaux, TruieSortieDepuisSaFiche) {
 
     EXPECT_EQ(registre(false), QStringList());
     EXPECT_EQ(registre(true), QStringList({QStringLiteral("1")}));
+}
+
+// A remark longer than the observation's 200 bytes pasted with Ctrl+V: the box keeps what fits, each
+// line break counting the CR LF the file stores, and the save stores exactly what the box shows.
+TEST_F(SortiesAnimaux, UneRemarqueColleeTropLongueEstCoupeeCommeEnregistree) {
+    const struct {
+        const char* ident;
+        QString colle, montre;
+        QByteArray stocke;
+    } cas[] = {
+        {"FR12ABC_1234_12345", QString(250, u'r'), QString(200, u'r'), QByteArray(200, 'r')},
+        {"FR12ABC_1234_12346", QStringList(60, QStringLiteral("ab")).join(QStringLiteral("\r\n")), QStringLiteral("ab\n").repeated(50),
+         QByteArray("ab\r\n").repeated(50)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ident);
+        const int n = animal(QString::fromLatin1(c.ident), 0, QString());
+        Module1.NumFicheAnimal = int16_t(n);
+        auto& carte = ouvre<Ident_Sorties>();
+        ASSERT_TRUE(choisit(carte.Combo1(0), QStringLiteral("5 Réformes")));
+        Collages::cle(carte.RichTextBox(), c.colle, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(carte.RichTextBox()->toPlainText(), c.montre);
+        clique(carte.Command1());
+        EXPECT_TRUE(repondeur.boites.isEmpty());
+        EXPECT_FALSE(carte.estChargee());
+        EXPECT_EQ(fiche(Sorties, n, 657, 657).mid(353, 200), c.stocke);
+    }
 }
 
 TEST_F(SortiesAnimaux, ValeursEntieresDansLaPoliceDeLaCarte) {

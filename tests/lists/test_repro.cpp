@@ -379,6 +379,21 @@ TEST_F(Repro, LigneDeLaListeSurSaPropreCarte) {
     EXPECT_EQ(f.arbre()->numero(0)->itemText(1), QStringLiteral("ALICE"));
 }
 
+// A card's observation of two lines, stored with CR LF between them as every multi-line box stores
+// it: shown line under line, and saved back as it was.
+TEST_F(Repro, ObservationSurDeuxLignes) {
+    Octets rosa = carte(2, QStringLiteral("ROSA"), QStringLiteral("Large White"), 1, QString());
+    rosa.texte(1655, QStringLiteral("Achetée\r\npleine"), 200);
+    ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + QByteArray(rosa).leftJustified(2067, '\0'));
+    ecrit(FemCour, "2\r\n");
+    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    presseElement(f.List0(), 1);
+    EXPECT_EQ(f.RichTextBox()->toPlainText(), QStringLiteral("Achetée\npleine"));
+    clique(f.Command1());
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit(FemFic).mid(2067 + 1655, 200), membre("Achet\xE9" "e\r\npleine", 200));
+}
+
 // A card that a farrowing added: her name (4 characters) as its identification and her whole
 // identification as its national number (15). Shown, changed and saved back, it keeps both; typed,
 // a national number takes 10 characters.

@@ -13,6 +13,8 @@
 #include "store/Conversions.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
+#include <QStringList>
+#include <QTextCursor>
 #include "store/FicheMedic.h"
 #include "support/Banc.h"
 #include "support/Collages.h"
@@ -433,10 +435,88 @@ TEST_F(BoitesChamps, UneBoiteMultiligneTientCeQueTiennentLesFichiers) {
     repondeur.bips = 0;
 
     // A rich-text box keeps its text in a rich-text file, which holds every character.
-    QTextEdit* riche = Controles::boiteTexte(&hote, QStringLiteral("Texte"), {120, 2400, 4800, 735}, true);
+    QTextEdit* riche = Controles::boiteRiche(&hote, QStringLiteral("Texte"), {120, 2400, 4800, 735});
     riche->show();
     tape(riche, u"Łódź"_qs);
     Collages::tous().front().colle(riche, u" → Ő"_qs);
     EXPECT_EQ(riche->toPlainText(), u"Łódź → Ő"_qs);
     EXPECT_EQ(repondeur.bips, 0);
+}
+
+// A multi-line box bound to a record field stops at its width, a line break counting the two bytes
+// (CR LF) the file stores: a key past it is refused with a beep, as a character the files cannot
+// hold; a paste is cut to what fits at the caret, every way of pasting; a text set by program shows
+// what the field keeps. The exit card's observation: 200 bytes.
+TEST_F(BoitesChamps, UneBoiteMultiligneSArreteALaLargeurDeSonChamp) {
+    QTextEdit* boite = Controles::boiteTexte(&hote, QStringLiteral("RichTextBox"), {120, 1560, 4800, 735},
+                                             Controles::largeur(&FicheSortie::Observation));
+    boite->show();
+    const QString a198(198, u'a');
+    auto remplit = [&](const QString& texte) {
+        boite->setPlainText(texte);
+        boite->moveCursor(QTextCursor::End);
+        repondeur.bips = 0;
+    };
+
+    // Typed: one character to 199 bytes; Enter needs two; one more to 200, then nothing.
+    remplit(a198);
+    tape(boite, u"b"_qs);
+    touche(boite, Qt::Key_Return);
+    tape(boite, u"cd"_qs);
+    EXPECT_EQ(boite->toPlainText(), a198 + u"bc"_qs);
+    EXPECT_EQ(repondeur.bips, 2);
+    // The box full, its erasing and moving keys still work, and a character typed over a selection
+    // takes the room the selection leaves.
+    repondeur.bips = 0;
+    touche(boite, Qt::Key_Backspace);
+    touche(boite, Qt::Key_Left);
+    touche(boite, Qt::Key_Left, Qt::ShiftModifier);
+    tape(boite, u"xy"_qs);
+    EXPECT_EQ(boite->toPlainText(), a198.left(197) + u"xyb"_qs);
+    EXPECT_EQ(repondeur.bips, 0);
+    // A line break fits in the last two bytes; nothing comes after it.
+    remplit(a198);
+    touche(boite, Qt::Key_Return);
+    tape(boite, u"e"_qs);
+    EXPECT_EQ(boite->toPlainText(), a198 + u"\n"_qs);
+    EXPECT_EQ(repondeur.bips, 1);
+    // Composed by an input method: refused whole when it does not fit.
+    remplit(a198 + u"b"_qs);
+    QInputMethodEvent compose;
+    compose.setCommitString(u"éé"_qs);
+    QApplication::sendEvent(boite, &compose);
+    EXPECT_EQ(boite->toPlainText(), a198 + u"b"_qs);
+    EXPECT_EQ(repondeur.bips, 1);
+
+    // Pasted: 250 characters, and sixty lines of "ab" (179 characters, 238 bytes): what fits, a
+    // line break whole or not at all, without a word.
+    const QString lignes = QStringList(60, u"ab"_qs).join(u"\r\n"_qs);
+    const struct {
+        const char* nom;
+        QString colle, attendu;
+    } colles[] = {
+        {"250 caracteres", QString(250, u'x'), QString(200, u'x')},
+        {"60 lignes", lignes, u"ab\n"_qs.repeated(50)},
+    };
+    for (const Collages::Collage& c : Collages::tous()) {
+        SCOPED_TRACE(c.nom);
+        for (const auto& k : colles) {
+            SCOPED_TRACE(k.nom);
+            remplit(QString());
+            c.colle(boite, k.colle);
+            EXPECT_EQ(boite->toPlainText(), k.attendu);
+            EXPECT_EQ(repondeur.bips, 0);
+        }
+    }
+    // At the caret, before what the box holds: the paste is cut, not the end of the box.
+    remplit(u"Fin"_qs);
+    boite->moveCursor(QTextCursor::Start);
+    Collages::tous().front().colle(boite, QString(250, u'x'));
+    EXPECT_EQ(boite->toPlainText(), QString(197, u'x') + u"Fin"_qs);
+
+    // Set by program: what the field keeps.
+    boite->setPlainText(QString(250, u'y'));
+    EXPECT_EQ(boite->toPlainText(), QString(200, u'y'));
+    boite->setPlainText(u"ab\n"_qs.repeated(60));
+    EXPECT_EQ(boite->toPlainText(), u"ab\n"_qs.repeated(50));
 }

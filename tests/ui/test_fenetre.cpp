@@ -12,11 +12,17 @@
 #include <QTimer>
 #include <QWindow>
 #include <optional>
+#include <ostream>
 
 #include "platform/Messages.h"
 #include "support/Banc.h"
 #include "ui/Fenetre.h"
 #include "ui/JourSemaine.h"
+
+// A place printed as the farmer reads it.
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
 
 namespace {
 class Essai : public Fenetre {
@@ -157,6 +163,74 @@ TEST_F(CycleDeVie, LaFenetreOuvreEntiereALEcran) {
         if (c.attendue) EXPECT_EQ(cadre.topLeft(), *c.attendue);
         else EXPECT_EQ(cadre.bottomRight(), ecran.bottomRight());
         EXPECT_TRUE(f.decharger());
+    }
+}
+
+namespace {
+// Closes a window as the farmer does, and the system forgets its frame as X11 does once the window is
+// hidden: its native window goes.
+void fermeEtOublieLeCadre(Fenetre& f) {
+    EXPECT_TRUE(f.decharger());
+    f.windowHandle()->destroy();
+}
+}  // namespace
+
+// The farmer leaves a window where it fits or past an edge of the screen: closed, it reopens with its
+// whole frame on the screen, moved in only as far as the screen needs, and at the same place the
+// next time.
+TEST_F(CycleDeVie, LaFenetreLaisseeHorsDeLEcranRouvreEntiere) {
+    EssaiPlace& f = Fenetres::get<EssaiPlace>();
+    f.afficher();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize cadre = f.frameGeometry().size();
+    ASSERT_GT(cadre.height(), f.height());
+    const int droite = ecran.right() + 1 - cadre.width(), bas = ecran.bottom() + 1 - cadre.height();
+    const struct {
+        const char* nom;
+        QPoint laissee, attendue;  // the frame's top left
+    } cas[] = {
+        {"a sa place", {200, 150}, {200, 150}},
+        {"au-dela de la gauche", {-120, 150}, {0, 150}},
+        {"au-dessus", {200, -15}, {200, 0}},
+        {"au-dela de la droite", {ecran.right() - 60, 150}, {droite, 150}},
+        {"au-dela du bas", {200, ecran.bottom() - 12}, {200, bas}},
+        {"au coin en bas a droite", ecran.bottomRight() - QPoint(40, 8), {droite, bas}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        f.afficher();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        // Dragged by its title bar.
+        f.move(c.laissee);
+        ASSERT_EQ(f.frameGeometry().topLeft(), c.laissee);
+        fermeEtOublieLeCadre(f);
+        for (const char* fois : {"rouverte", "rouverte encore"}) {
+            SCOPED_TRACE(fois);
+            f.afficher();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            EXPECT_EQ(f.frameGeometry().topLeft(), c.attendue);
+            EXPECT_TRUE(ecran.contains(f.frameGeometry()));
+            fermeEtOublieLeCadre(f);
+        }
+    }
+}
+
+// A window whose designed place passes the screen's bottom right, opened before any frame of the
+// program was drawn, then again and again: its whole frame against those edges each time, never
+// creeping.
+TEST_F(CycleDeVie, LaFenetreRouverteAuMemeEndroitNeGlissePas) {
+    EssaiPlace& f = Fenetres::get<EssaiPlace>();
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    f.place = ecran.bottomRight() - QPoint(50, 40);
+    for (const char* fois : {"premiere", "deuxieme", "troisieme"}) {
+        SCOPED_TRACE(fois);
+        f.afficher();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const QRect cadre = f.frameGeometry();
+        EXPECT_LT(cadre.top(), f.geometry().top());
+        EXPECT_EQ(cadre.bottomRight(), ecran.bottomRight());
+        fermeEtOublieLeCadre(f);
     }
 }
 
