@@ -59,12 +59,13 @@ struct NouvelAnimal {
 ResultatAjout cree(NouvelAnimal& a);
 
 // Corrects animal n: its identity record is read again and the card's members are put over it
-// (`carte`), every other member staying as read. Then the lot entry written with the animal and,
-// for an individually identified animal, its birth growth record (both found as DossierAnimal::lit
-// finds them, before the change; a weighing is never taken for the birth record) are rewritten with
-// the new key and values, every other record of the animal is carried over to its new
-// identification, rank, name and breed (DossierAnimal::reporte), and the hand-over file is written;
-// all in one commit. An animal deleted meanwhile is refused, with nothing written.
+// (`carte`), every other member staying as read. Her records are found as DossierAnimal::lit finds
+// them, before the change. Only what the card changed goes into her history: a changed lot into her
+// latest lot entry (its movement kept), and into an individual's birth growth record (never a
+// weighing) the members it copies that changed (naming, birth date and weight, category, lot).
+// Every other record of hers is carried over to her new identification, rank, name and breed
+// (DossierAnimal::reporte), and the hand-over file is written; all in one commit. An animal deleted
+// meanwhile is refused, with nothing written.
 ResultatAjout corrige(int n, const std::function<void(FicheIdentite&)>& carte);
 // The same from an edit card: `charge` is the record as the card loaded it, `montre` what the card
 // made of it when it showed it (what a save with nothing typed writes), `voulu` what the card makes

@@ -75,6 +75,14 @@ std::function<QWidget*(LargeursChamps&)> surAnimal(bool portee, const QString& n
         return F::ouvreFenetre<T>().template controle<QWidget>(nom);
     };
 }
+// A box of the window `ouvre` opens once `prepare` has set the farm up.
+template <class P, class O>
+std::function<QWidget*(LargeursChamps&)> apres(P prepare, O ouvre, const QString& nom) {
+    return [=](LargeursChamps& t) -> QWidget* {
+        prepare(t);
+        return ouvre(t).template controle<QWidget>(nom);
+    };
+}
 // A box of the litter record, its frame opened by the event option the farmer clicks: 0 "Naiss",
 // 2 "Adopt", 4 "Sevrage", 8 "Entrée".
 std::function<QWidget*(LargeursChamps&)> fichePortee(int option, const QString& nom) {
@@ -271,12 +279,7 @@ std::vector<Boite> boitesMultilignes() {
         {"groupe lot", dans<Ident_Entrees_Engr>(QStringLiteral("RichTextBox(2)")), 80},
         {"genealogie", surAnimal<IdentGenealogieCons>(false, QStringLiteral("RichTextBox")), 200},
         {"truie", dans<PropAnimReproFem>(QStringLiteral("RichTextBox")), 200},
-        {"evenement",
-         [](LargeursChamps& t) {
-             Fermes::truie(t);
-             return Fermes::saisieEvenement(t).controle<QWidget>(QStringLiteral("RichTextBox(0)"));
-         },
-         200},
+        {"evenement", apres(Fermes::truie, Fermes::saisieEvenement, QStringLiteral("RichTextBox(0)")), 200},
         {"naissance", feuilleNaissance(QStringLiteral("RichTextBox(0)")), 200},
         {"naissance lot", feuilleNaissance(QStringLiteral("RichTextBox(1)")), 80},
         {"naissance genealogie", feuilleNaissance(QStringLiteral("RichTextBox(5)")), 200},
@@ -291,25 +294,10 @@ std::vector<Boite> boitesMultilignes() {
         {"ligne", dans<Sanitaire_Prescriptions>(QStringLiteral("RichTextBox1")), 200},
         {"medicament", dans<PropSanitMedicaments>(QStringLiteral("RichTextBox1")), 200},
         {"batiment", dans<Sanitaire_Bat_Enr>(QStringLiteral("RichTextBox")), 200},
-        {"pesee",
-         [](LargeursChamps& t) {
-             Fermes::porteePesee(t);
-             return Fermes::feuilleDuRegistre(t).controle<QWidget>(QStringLiteral("RichTextBox(0)"));
-         },
-         200},
+        {"pesee", apres(Fermes::porteePesee, Fermes::feuilleDuRegistre, QStringLiteral("RichTextBox(0)")), 200},
         {"lot", [](LargeursChamps&) { return boite(QStringLiteral("PropAnimLots"), QStringLiteral("RichTextBox")); }, 200},
-        {"deplacement sejour clos",
-         [](LargeursChamps& t) {
-             Fermes::ferme(t);
-             return Fermes::deplacementLot1(t).controle<QWidget>(QStringLiteral("RichTextBox(0)"));
-         },
-         200},
-        {"deplacement nouveau sejour",
-         [](LargeursChamps& t) {
-             Fermes::ferme(t);
-             return Fermes::deplacementLot1(t).controle<QWidget>(QStringLiteral("RichTextBox(1)"));
-         },
-         200},
+        {"deplacement sejour clos", apres(Fermes::ferme, Fermes::deplacementLot1, QStringLiteral("RichTextBox(0)")), 200},
+        {"deplacement nouveau sejour", apres(Fermes::ferme, Fermes::deplacementLot1, QStringLiteral("RichTextBox(1)")), 200},
         {"batiments d elevage", [](LargeursChamps&) { return boite(QStringLiteral("PropExplBat"), QStringLiteral("RichText")); }, 200},
     };
     for (const char* d : {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Viande_Agenda", "Divers_Agenda"})

@@ -58,6 +58,13 @@ protected:
         ecrit(MalFic, carte(1, QStringLiteral("VERRAT1_1111_BBBBB"), QStringLiteral("Pi\u00e9train"), 1, QString()));
         ecrit(MalCour, "1\r\n");
     }
+
+    // The female list opened with `c` as the second card of its file.
+    PropAnimReproFem& ouvreAvecCarte2(const Octets& c) {
+        ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + QByteArray(c).leftJustified(2067, '\0'));
+        ecrit(FemCour, "2\r\n");
+        return ouvre<PropAnimReproFem>();
+    }
     static QString titre(ArbreGenealogique* a, int j) { return a->cadreCase(j)->title(); }
 };
 }  // namespace
@@ -338,9 +345,7 @@ TEST_F(Repro, FichierCompletRefuse) {
 TEST_F(Repro, IdentificationHorsMasqueMontreeEtRendueTelleQuelle) {
     // A sow's card added by a farrowing holds her name.
     Octets rosalie = carte(2, QStringLiteral("Rosalie"), QStringLiteral("Inconnue"), 0, QString());
-    ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + QByteArray(rosalie));
-    ecrit(FemCour, "2\r\n");
-    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    PropAnimReproFem& f = ouvreAvecCarte2(rosalie);
     presseElement(f.List0(), 1);
     EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("Rosalie"));
     // A breed found in no item is shown as its text.
@@ -384,9 +389,7 @@ TEST_F(Repro, LigneDeLaListeSurSaPropreCarte) {
 TEST_F(Repro, ObservationSurDeuxLignes) {
     Octets rosa = carte(2, QStringLiteral("ROSA"), QStringLiteral("Large White"), 1, QString());
     rosa.texte(1655, QStringLiteral("Achetée\r\npleine"), 200);
-    ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + QByteArray(rosa).leftJustified(2067, '\0'));
-    ecrit(FemCour, "2\r\n");
-    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    PropAnimReproFem& f = ouvreAvecCarte2(rosa);
     presseElement(f.List0(), 1);
     EXPECT_EQ(f.RichTextBox()->toPlainText(), QStringLiteral("Achetée\npleine"));
     clique(f.Command1());
@@ -400,9 +403,7 @@ TEST_F(Repro, ObservationSurDeuxLignes) {
 TEST_F(Repro, CarteDeMiseBasGardeSonIdentificationEtSonNumeroNational) {
     Octets rosa = carte(2, QStringLiteral("ROSA"), QStringLiteral("Large White"), 1, QString());
     rosa.texte(44, QStringLiteral("FR12ABC_1234_12"), 15);
-    ecrit(FemFic, lit(FemFic).leftJustified(2067, '\0') + QByteArray(rosa).leftJustified(2067, '\0'));
-    ecrit(FemCour, "2\r\n");
-    PropAnimReproFem& f = ouvre<PropAnimReproFem>();
+    PropAnimReproFem& f = ouvreAvecCarte2(rosa);
     ASSERT_EQ(libelles(f.List0()), QStringList({QStringLiteral("MERE001_0000_AAAAA"), QStringLiteral("ROSA")}));
     presseElement(f.List0(), 1);
     EXPECT_EQ(f.MaskEdBoxIdent()->text(), QStringLiteral("ROSA"));
