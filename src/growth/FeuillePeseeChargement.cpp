@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,7 +100,7 @@ void FeuillePesee::Form_Load() {
     ChargePesee();
 }
 
-void FeuillePesee::ChargePesee() {
+void FeuillePesee::ChargePesee(const DossierAnimal::PeseesDuTroupeau* donnees) {
     chargement_ = true;
     for (int i = 0; i <= 7; ++i) TextGris0(i)->clear();
     for (int i = 0; i <= 1; ++i) TextGris1(i)->clear();
@@ -137,7 +138,8 @@ void FeuillePesee::ChargePesee() {
     naissance_.reset();
     // The herd's growth records shared out once for the whole load: the animals of the strip and the
     // history are found from them.
-    const DossierAnimal::PeseesDuTroupeau pesees;
+    std::optional<DossierAnimal::PeseesDuTroupeau> lues;
+    const DossierAnimal::PeseesDuTroupeau& pesees = donnees ? *donnees : lues.emplace();
     if (source_ == Source::Bande) lisBande(pesees);
     else lisPortee(pesees);
     litAnimalPese();

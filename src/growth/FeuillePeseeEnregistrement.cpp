@@ -10,6 +10,7 @@
 #include "growth/Viande.h"
 #include "platform/Messages.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
 #include "ui/ChampDateMasque.h"
@@ -60,15 +61,21 @@ void FeuillePesee::Enregistre() {
     if (!ok) return refuse(ValeurIncorrecte);
 
     // An animal deleted since the sheet loaded gets nothing: the farmer is told, the sheet closes. A
-    // save of several animals names the one deleted.
+    // save of several animals names the one deleted, or the one another animal of her number
+    // followed.
     auto refusAnimal = [this](const ResultatAjout& r, const QString& animal) {
         if (r.etat == ResultatAjout::Supprime) {
             SignaleAnimalSupprime(animaux_.size() > 1 ? animal : QString());
             fermeApresEnregistrement();
             return;
         }
+        if (r.etat == ResultatAjout::AutreAnimal) return SignaleAutreAnimal(animaux_.size() > 1 ? animal : QString());
         SignaleErreurAjout(r);
     };
+    // The herd's growth records as they stand: a weighing names its animal by her number alone, and
+    // is read as the animal whose records its place in the file falls among; shared out once for
+    // the check and the reload.
+    DossierAnimal::PeseesDuTroupeau pesees;
     // Each animal of the farm as her identity record now holds her: the weighing names her from
     // there, and nothing is written once one is deleted or no longer as the sheet showed her.
     std::vector<std::optional<FicheIdentite>> lues(identites_.size());
@@ -86,6 +93,11 @@ void FeuillePesee::Enregistre() {
             FicheIdentite lue{};
             r = Charges::identiteActuelle(montre, lue);
             if (r.ok()) lues[k] = lue;
+            // Another animal entered under her number after her: the weighing would be hers.
+            if (r.ok() && pesees.suivant(lue.NumIdentification.trimmed(), lue.Bande) != a->numero) {
+                r.etat = ResultatAjout::AutreAnimal;
+                r.premier = r.dernier = a->numero;
+            }
         } else if (!peseeMontree(a->pesee, ident, a->bande)) {
             // No animal found for the row: its weighing must still name what the row showed.
             r.etat = ResultatAjout::Modifie;
@@ -146,7 +158,8 @@ void FeuillePesee::Enregistre() {
     }
     // A refused or failed write keeps what was typed.
     if (!SignaleErreurAjout(r)) return;
-    ChargePesee();
+    pesees.ajoute(r.premier, fiches);
+    ChargePesee(&pesees);
     resteApresEnregistrement();
 }
 

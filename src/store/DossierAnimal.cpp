@@ -1,14 +1,19 @@
 #include "store/DossierAnimal.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "store/CodePage.h"
+#include "store/Conversions.h"
 #include "store/Ecritures.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
@@ -16,8 +21,10 @@
 #include "store/FicheLot.h"
 #include "store/FicheMedic.h"
 #include "store/FichePortee.h"
+#include "store/FicheProposition.h"
 #include "store/FicheRepro.h"
 #include "store/FicheReproducteur.h"
+#include "store/FichiersListes.h"
 #include "store/Flux.h"
 #include "store/ReglesAnimaux.h"
 
@@ -46,7 +53,7 @@ bool copieDe(const Texte<N>& copie, const Texte<M>& source) {
 
 // An animal's key as lot entries store it (Lots::CleAnimal), in `tampon`: her trimmed
 // identification, then her rank in at least three digits when it is above 0. A growth record's
-// identification and rank make the same key.
+// identification and rank make the same key, and so does a reminder's animal text.
 struct Cle {
     char tampon[48];
     int taille = 0;
@@ -67,6 +74,21 @@ struct Cle {
         c.taille = int(std::min<qsizetype>(octets.size(), sizeof c.tampon));
         std::memcpy(c.tampon, octets.data(), size_t(c.taille));
         return c;
+    }
+    // How a reminder names an animal, trimmed: her identification alone, or followed by one blank
+    // and her rank's digits (one to five, as many zeros in front as the writer put). Nothing when the
+    // text names no key an animal could carry.
+    static std::optional<Cle> duRappel(QByteArrayView texte) {
+        if (const qsizetype b = texte.lastIndexOf(' '); b >= 1 && texte[b - 1] != ' ' && texte.size() - b - 1 <= 5) {
+            int rang = 0;
+            bool chiffres = true;
+            for (char c : texte.sliced(b + 1)) {
+                chiffres = chiffres && c >= '0' && c <= '9';
+                rang = rang * 10 + (c - '0');
+            }
+            if (chiffres && rang > 0) return b <= 20 ? std::optional<Cle>(Cle(texte.first(b), rang)) : std::nullopt;
+        }
+        return !texte.isEmpty() && texte.size() <= 20 ? std::optional<Cle>(Cle(texte, 0)) : std::nullopt;
     }
     QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
     // A record's key, never zero: an empty one too, which no animal carries.
@@ -110,11 +132,20 @@ uint32_t jour(const Texte<10>& t) {
     return r;
 }
 
+// The day yyyymmdd as a number of days, so that days can be counted between two dates; 0 when it is
+// no date of the calendar.
+int64_t quantieme(uint32_t jour) {
+    const QDate d(int(jour / 10000), int(jour / 100 % 100), int(jour % 100));
+    return jour && d.isValid() ? d.toJulianDay() : 0;
+}
+
+// A lot as a record stores it, trimmed (an empty one too: a card may leave the lot empty).
+uint64_t libelle(const Texte<40>& lot) {
+    return Cle::empreinte(rogne(lot));
+}
 // A lot and the day the animal came into it, as an identity record and a lot entry store them.
-uint64_t lot(const Texte<40>& lot, const Texte<10>& depuis) {
-    const QByteArrayView l = rogne(lot);
-    if (l.isEmpty()) return 0;
-    return Cle::empreinte(QByteArrayView(depuis.octets, 10), Cle::empreinte(l));
+uint64_t lotDate(const Texte<40>& lot, const Texte<10>& depuis) {
+    return Cle::empreinte(QByteArrayView(depuis.octets, 10), libelle(lot));
 }
 
 // Records 1 to `nombre` of a file streamed through one reused buffer: `f(k, octets)`, the bytes
@@ -155,9 +186,10 @@ bool blanc(const Texte<N>& t) {
     return rogne(t).isEmpty();
 }
 
-QString depart(const FicheIdentite& id) {
-    const QString naissance = CleDate(id.DateNaissance.texte());
-    return naissance.isEmpty() ? CleDate(id.DateEntree.texte()) : naissance;
+// An animal's start: her birth, else her entry (yyyymmdd; 0 for none).
+uint32_t depart(const FicheIdentite& id) {
+    const uint32_t naissance = jour(id.DateNaissance);
+    return naissance ? naissance : jour(id.DateEntree);
 }
 
 template <class T>
@@ -165,72 +197,204 @@ void agrandit(std::vector<T>& v, int k) {
     if (k >= 0 && size_t(k) >= v.size()) v.resize(size_t(k) + 1);
 }
 
-// An animal of a key several carry, with the bounds of her creation record: after record `bas`,
-// before record `haut`.
-struct Bornee {
-    int animal, bas, haut;
+// Whether a reminder was made by an act or an event: it is then its source's, whatever it names.
+bool deSource(const FicheAgenda& r) {
+    if (r.NumFicheSource <= 0) return false;
+    const QByteArrayView domaine = rogne(r.Domaine);
+    return domaine == "Sanitaire" || domaine == "Repro" || domaine == "PSG";
+}
+// Whether a reminder is of the kinds an animal's entry writes from its plans.
+bool dePlan(const FicheAgenda& r) {
+    const QByteArrayView domaine = rogne(r.Domaine);
+    return domaine == "PSP" || domaine == "Viande";
+}
+
+// The items of the plans an entry dates its reminders from: by kind of reminder and label, the days
+// after the birth their reminders fall.
+class Plans {
+public:
+    Plans() {
+        ajoute("PSP", FichiersListes::PlanSanitaire);
+        ajoute("Viande", FichiersListes::PlanProduction);
+    }
+    const std::vector<int64_t>* jours(const FicheAgenda& r) const {
+        const auto it = jours_.constFind(rogne(r.Domaine).toByteArray() + '\n' + rogne(r.Objet).toByteArray());
+        return it == jours_.constEnd() ? nullptr : &it.value();
+    }
+
+private:
+    void ajoute(const char* domaine, const QString& plan) {
+        for (const ElementListe& e : Listes::lit(plan)) {
+            const QByteArray libelle = CodePage::encode(e.libelle);
+            jours_[QByteArray(domaine) + '\n' + OctetsRognes(libelle.constData(), int(libelle.size())).toByteArray()].push_back(
+                Conversions::Sature<int>(Conversions::Val(e.code)));
+        }
+    }
+    QHash<QByteArray, std::vector<int64_t>> jours_;
 };
 
-// How well a record fits an animal as her creation record, below `Paire`: her name (growth
-// records), her date or current lot (growth records: her birth or entry; lot entries: her lot and
-// its start), her being live.
-constexpr int Nom = 4, Trace = 2, Vivante = 1, Paire = 8;
+// ---- Placing the creations of the animals of one key among its records ----
 
-// The creation record of each animal of one key: the animals in the order they were created, the
-// candidates (indices in `numeros`, the key's records) in the order they were written, so that an
-// animal's record comes after the previous animal's. Of the ways of pairing them, the one that finds
-// the most animals their record, then the records that best fit their animal (`accord(animal, j)`);
-// where that leaves a choice, a later animal (a record missing is most often that of an animal
-// deleted, or entered before the files kept them, before a number was used again) and an earlier
-// record. Pairs of (index in `numeros`, animal), ascending.
-template <class Accord>
-std::vector<std::pair<size_t, int>> apparie(const std::vector<Bornee>& animaux, const std::vector<size_t>& candidats,
-                                            const std::vector<int>& numeros, Accord accord) {
-    std::vector<std::pair<size_t, int>> r;
-    const size_t k = animaux.size(), c = candidats.size();
+// An animal of a key several carry, in creation order, with the bounds of her creation record:
+// after record `bas`, before record `haut`.
+struct Porteuse {
+    int animal, bas, haut;
+    bool vivant;
+};
+
+// How much a way of placing the creations is worth, compared member after member: the animals
+// that find their creation (`Paire` each) and the records that fit the animal they go to; then the
+// live animals among those; then the later their creations (what lies between two animals' own
+// records is the earlier one's: between her creation and the next one's, a record is hers); then
+// the later animals (a creation missing is most often an animal's deleted, or entered before the
+// files kept them).
+struct Valeur {
+    int64_t points = 0, vivants = 0, debuts = 0, animaux = 0;
+    Valeur operator+(const Valeur& o) const { return {points + o.points, vivants + o.vivants, debuts + o.debuts, animaux + o.animaux}; }
+    bool operator<(const Valeur& o) const {
+        return std::tie(points, vivants, debuts, animaux) < std::tie(o.points, o.vivants, o.debuts, o.animaux);
+    }
+};
+constexpr int64_t Paire = int64_t(1) << 40;
+// How well a record fits an animal: its name as hers (growth records), its date as her birth or
+// entry or its lot as her creation's (the creation record), its lot and start as hers now (lot
+// entries), its date from her birth by its plan's days (reminders).
+constexpr int Nom = 4, Trace = 2, Actuel = 1;
+
+constexpr size_t Aucun = SIZE_MAX;
+// The best way for the animals from one on, her creation placed: its worth, and the next creation it
+// places (none: she keeps every record from her creation on).
+struct Etat {
+    Valeur valeur;
+    size_t animal = Aucun, debut = Aucun;
+};
+
+// Where each animal's records start: pairs of (index of her creation among the key's records, index
+// of the animal), ascending.
+using Debuts = std::vector<std::pair<size_t, size_t>>;
+
+// The creations of the animals of one key placed among the key's records (`numeros`, in the order
+// they were written), the way worth the most (`Valeur`). `candidat(i, j)`: whether record j may be
+// animal i's creation by its form (her bounds are looked at here); `accord(i, j)`: how well record j
+// fits animal i when it is hers; `creation(i, j)`: how well it fits her as her creation. What lies
+// before the first creation placed is the animal's created before it.
+template <class Candidat, class Accord, class Creation>
+Debuts placeCreations(const std::vector<Porteuse>& animaux, const std::vector<int>& numeros, Candidat candidat, Accord accord,
+                      Creation creation) {
+    const size_t k = animaux.size(), n = numeros.size();
     auto permis = [&](size_t i, size_t j) {
-        const int numero = numeros[candidats[j]];
-        return numero > animaux[i].bas && numero < animaux[i].haut;
+        return numeros[j] > animaux[i].bas && numeros[j] < animaux[i].haut && candidat(i, j);
     };
-    // Past what a pairing of every way can hold (a key carried by thousands of animals), each animal
-    // takes the first record left within her bounds, hers by name first.
-    if (k * c > (size_t(1) << 22)) {
+    Debuts r;
+    if (k == 0 || n == 0) return r;
+    // Past what the weighing of every way can hold (a key carried by hundreds of animals), each
+    // animal takes the first record left within her bounds, one fitting her as her creation first.
+    constexpr size_t Limite = size_t(1) << 18;
+    if (k * (n + 1) > Limite) {
         size_t suivant = 0;
         for (size_t i = 0; i < k; ++i) {
             std::optional<size_t> pris;
-            for (size_t j = suivant; j < c; ++j) {
+            for (size_t j = suivant; j < n; ++j) {
                 if (!permis(i, j)) continue;
                 if (!pris) pris = j;
-                if (accord(animaux[i].animal, candidats[j]) >= Nom) {
+                if (creation(i, j) > 0) {
                     pris = j;
                     break;
                 }
             }
             if (!pris) continue;
-            r.push_back({candidats[*pris], animaux[i].animal});
+            r.push_back({*pris, i});
             suivant = *pris + 1;
         }
         return r;
     }
-    // Best value from animal i and candidate j on.
-    std::vector<int> valeur((k + 1) * (c + 1), 0);
-    auto v = [&](size_t i, size_t j) -> int& { return valeur[i * (c + 1) + j]; };
-    auto paire = [&](size_t i, size_t j) {
-        return permis(i, j) ? Paire + accord(animaux[i].animal, candidats[j]) + v(i + 1, j + 1) : -1;
-    };
-    for (size_t i = k; i-- > 0;)
-        for (size_t j = c; j-- > 0;) v(i, j) = std::max({v(i + 1, j), v(i, j + 1), paire(i, j)});
-    for (size_t i = 0, j = 0; i < k && j < c;) {
-        if (v(i + 1, j) == v(i, j)) {
-            ++i;
-        } else if (paire(i, j) == v(i, j)) {
-            r.push_back({candidats[j], animaux[i].animal});
-            ++i;
-            ++j;
-        } else {
-            ++j;
+
+    // `somme(i, p, q)`: how well records p to q (excluded) fit animal i.
+    std::vector<int64_t> prefixes(k * (n + 1), 0);
+    for (size_t i = 0; i < k; ++i)
+        for (size_t j = 0; j < n; ++j) prefixes[i * (n + 1) + j + 1] = prefixes[i * (n + 1) + j] + accord(i, j);
+    auto somme = [&](size_t i, size_t p, size_t q) { return prefixes[i * (n + 1) + q] - prefixes[i * (n + 1) + p]; };
+
+    std::vector<Etat> etats(k * n);
+    std::vector<bool> places(k * n, false);
+    // For each record j, the best of those ways over the animals after the one being weighed.
+    std::vector<Etat> apres(n);
+    std::vector<Valeur> suffixe(n + 1);
+    std::vector<size_t> suffixeDebut(n + 1, Aucun);
+    for (size_t i = k; i-- > 0;) {
+        // The best next creation at q or after, with the records before it worth their fit to animal i.
+        suffixeDebut[n] = Aucun;
+        for (size_t q = n; q-- > 0;) {
+            suffixe[q] = suffixe[q + 1];
+            suffixeDebut[q] = suffixeDebut[q + 1];
+            if (apres[q].animal == Aucun) continue;
+            Valeur v = apres[q].valeur;
+            v.points += prefixes[i * (n + 1) + q];
+            if (suffixeDebut[q] == Aucun || suffixe[q] < v) {
+                suffixe[q] = v;
+                suffixeDebut[q] = q;
+            }
+        }
+        for (size_t j = 0; j < n; ++j) {
+            if (!permis(i, j)) continue;
+            Etat& e = etats[i * n + j];
+            places[i * n + j] = true;
+            Valeur meilleure{somme(i, j, n), 0, 0, 0};
+            if (const size_t q = suffixeDebut[j + 1]; q != Aucun) {
+                Valeur v = suffixe[j + 1];
+                v.points -= prefixes[i * (n + 1) + j];
+                if (meilleure < v) {
+                    meilleure = v;
+                    e.debut = q;
+                    e.animal = apres[q].animal;
+                }
+            }
+            e.valeur = Valeur{Paire + creation(i, j), animaux[i].vivant ? 1 : 0, int64_t(j), int64_t(i)} + meilleure;
+        }
+        for (size_t j = 0; j < n; ++j)
+            if (places[i * n + j] && (apres[j].animal == Aucun || apres[j].valeur < etats[i * n + j].valeur))
+                apres[j] = {etats[i * n + j].valeur, i, Aucun};
+    }
+    // The first creation: what lies before it is the animal's created before it.
+    Valeur meilleure{somme(k - 1, 0, n), 0, 0, 0};
+    size_t animal = Aucun, debut = Aucun;
+    for (size_t i = 0; i < k; ++i) {
+        for (size_t j = 0; j < n; ++j) {
+            if (!places[i * n + j]) continue;
+            Valeur v = etats[i * n + j].valeur;
+            if (i > 0) v.points += somme(i - 1, 0, j);
+            if (meilleure < v) {
+                meilleure = v;
+                animal = i;
+                debut = j;
+            }
         }
     }
+    while (animal != Aucun) {
+        r.push_back({debut, animal});
+        const Etat& e = etats[animal * n + debut];
+        animal = e.animal;
+        debut = e.debut;
+    }
+    return r;
+}
+
+// Each record's animal (index in the key's animals, -1 for none) once the creations are placed,
+// and the animal a record appended after them all would be read as.
+struct Repartition {
+    std::vector<int> animaux;
+    int suivant = -1;
+};
+Repartition repartit(const Debuts& debuts, size_t animaux, size_t records) {
+    Repartition r;
+    // No creation found: the latest animal's.
+    int courant = debuts.empty() ? int(animaux) - 1 : int(debuts.front().second) - 1;
+    size_t d = 0;
+    for (size_t j = 0; j < records; ++j) {
+        if (d < debuts.size() && debuts[d].first == j) courant = int(debuts[d++].second);
+        r.animaux.push_back(courant);
+    }
+    r.suivant = courant;
     return r;
 }
 }  // namespace
@@ -239,6 +403,11 @@ bool creation(const FicheViande& f) {
     return f.NumFiche != 0 && f.NiveauAptitude == 0 && blanc(f.Aptitude) && blanc(f.Gmq) && blanc(f.EcartGmq) &&
            blanc(f.GainPoids) && blanc(f.EcartPoids) && blanc(f.Observation) && blanc(f.GmqObjectif) && blanc(f.DateObjectif) &&
            blanc(f.PoidsEstime) && blanc(f.PoidsObjectif) && blanc(f.DateEstimee);
+}
+
+bool renommee(const FicheIdentite& avant, const FicheIdentite& apres) {
+    return rogne(avant.NumIdentification) != rogne(apres.NumIdentification) || avant.Bande != apres.Bande ||
+           rogne(avant.Nom) != rogne(apres.Nom);
 }
 
 // ---- Partage ----
@@ -257,6 +426,7 @@ void Partage::animal(int m, const FicheIdentite& identite) {
     Animal& a = animaux_[size_t(m)];
     a.vivant = !identite.NumIdentification.supprime();
     a.cle = a.vivant ? Cle(rogne(identite.NumIdentification), identite.Bande).hacheAnimal() : 0;
+    etatsLus_ = false;
 }
 
 void Partage::entree(int k, const FicheAnimLot& entree) {
@@ -271,6 +441,14 @@ void Partage::pesee(int k, const FicheViande& pesee) {
     cles_[Pesees][size_t(k)] = Cle(rogne(pesee.NumIdentification), pesee.Bande).hache();
 }
 
+void Partage::rappel(int k, const FicheAgenda& rappel) {
+    if (k < 1 || rappel.Domaine.supprime() || deSource(rappel)) return;
+    const std::optional<Cle> cle = Cle::duRappel(rogne(rappel.Animal));
+    if (!cle) return;
+    agrandit(cles_[Rappels], k);
+    cles_[Rappels][size_t(k)] = cle->hache();
+}
+
 std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification, int bande) const {
     std::vector<int> r;
     const uint64_t cle = Cle(identification, bande).hache();
@@ -283,6 +461,21 @@ std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification,
 int Partage::proprietaire(Fichier f, int k) const {
     const std::vector<int>& p = proprietaires_[f];
     return k >= 1 && size_t(k) < p.size() ? p[size_t(k)] : 0;
+}
+
+std::vector<int> Partage::porteurs(QByteArrayView identification, int bande) const {
+    std::vector<int> r;
+    const uint64_t cle = Cle(identification, bande).hacheAnimal();
+    for (size_t m = 1; cle && m < animaux_.size(); ++m)
+        if (animaux_[m].cle == cle) r.push_back(int(m));
+    return r;
+}
+
+int Partage::suivant(Fichier f, QByteArrayView identification, int bande) const {
+    const std::vector<int> p = porteurs(identification, bande);
+    if (p.size() < 2) return p.empty() ? 0 : p.front();
+    // A key several animals carry and the file holds no record of: the latest animal's.
+    return suivants_[f].value(Cle(identification, bande).hache(), p.back());
 }
 
 namespace {
@@ -321,46 +514,64 @@ private:
 };
 
 // What tells the animals of one key apart, read only where several animals carry it: an animal's
-// name, birth and entry dates and lot; a record's form, name, date and lot.
+// name, birth and entry dates, her lot and its start as her identity record holds them, and the lot
+// the growth record of her creation names (once it is found); a record's form, name, date and lot,
+// and for a reminder the days after a birth its plan dates it.
 struct Signes {
-    uint64_t nom = 0, lot = 0;
+    uint64_t nom = 0, lotActuel = 0, lotCreation = 0;
+    bool creationTrouvee = false;
     uint32_t naissance = 0, entree = 0;
-    bool vivant = false;
+    int64_t quantiemeNaissance = 0;
 };
 struct Forme {
-    bool lue = false, creation = false, nomme = false;
-    uint64_t nom = 0, lot = 0;
+    bool creation = false;
+    uint64_t nom = 0, lot = 0, lotDate = 0;
     uint32_t date = 0;
+    int64_t quantieme = 0;
+    const std::vector<int64_t>* jours = nullptr;
 };
 
 Signes signes(int m, bool vivant) {
     Signes s;
-    s.vivant = vivant;
     if (FicheIdentite id{}; vivant && Enregistrements::lit(Animaux::Identites.fichier, m, id)) {
         s.nom = nom(id.Nom);
         s.naissance = jour(id.DateNaissance);
         s.entree = jour(id.DateEntree);
-        s.lot = lot(id.Lot, id.DateDebutLot);
+        s.quantiemeNaissance = quantieme(s.naissance);
+        s.lotActuel = lotDate(id.Lot, id.DateDebutLot);
     } else if (FicheEtat etat{}; !vivant && Enregistrements::lit(Etats::Fichier, m, etat)) {
         s.nom = nom(etat.Nom);
     }
     return s;
 }
 
-Forme forme(Partage::Fichier f, int k) {
+Forme forme(Partage::Fichier f, int k, const Plans* plans) {
     Forme r;
-    r.lue = true;
     if (f == Partage::Entrees) {
-        FicheAnimLot e{};
         r.creation = true;
-        if (Enregistrements::lit(Lots::AnimLots.fichier, k, e)) r.lot = lot(e.Lot, e.DateMouvement);
-    } else if (FicheViande v{}; Enregistrements::lit(Viandes::Pesees.fichier, k, v)) {
-        r.creation = creation(v);
-        r.nomme = true;
-        r.nom = nom(v.Nom);
-        r.date = jour(v.DatePesee);
+        if (FicheAnimLot e{}; Enregistrements::lit(Lots::AnimLots.fichier, k, e)) {
+            r.lot = libelle(e.Lot);
+            r.lotDate = lotDate(e.Lot, e.DateMouvement);
+        }
+    } else if (f == Partage::Pesees) {
+        if (FicheViande v{}; Enregistrements::lit(Viandes::Pesees.fichier, k, v)) {
+            r.creation = creation(v);
+            r.nom = nom(v.Nom);
+            r.date = jour(v.DatePesee);
+            r.lot = libelle(v.Lot);
+        }
+    } else if (FicheAgenda a{}; Enregistrements::lit(Agendas::Rappels.fichier, k, a)) {
+        r.creation = dePlan(a);
+        r.quantieme = quantieme(jour(a.DateAgenda));
+        if (r.creation && plans) r.jours = plans->jours(a);
     }
     return r;
+}
+
+// Whether a reminder is dated from an animal's birth by its plan's days.
+bool dateDuPlan(const Forme& e, const Signes& s) {
+    if (!e.jours || !e.quantieme || !s.quantiemeNaissance) return false;
+    return std::find(e.jours->begin(), e.jours->end(), e.quantieme - s.quantiemeNaissance) != e.jours->end();
 }
 }  // namespace
 
@@ -368,7 +579,7 @@ void Partage::partage() {
     // A deleted animal keeps the key her state record still gives her.
     bool supprimes = false;
     for (size_t m = 1; m < animaux_.size(); ++m) supprimes = supprimes || !animaux_[m].vivant;
-    if (supprimes) {
+    if (supprimes && !etatsLus_) {
         parcourt<FicheEtat>(Etats::Fichier, int(animaux_.size()) - 1, [&](int m, const char* o) {
             Animal& a = animaux_[size_t(m)];
             if (a.vivant) return;
@@ -376,6 +587,7 @@ void Partage::partage() {
             if (!etat.NumIdentification.supprime()) a.cle = Cle(rogne(etat.NumIdentification), etat.Bande).hacheAnimal();
         });
     }
+    etatsLus_ = true;
 
     // The animals by key, and which keys one animal alone carries.
     Porteurs porteurs(animaux_.size());
@@ -397,11 +609,15 @@ void Partage::partage() {
         return r;
     };
     QHash<int, Signes> signesDe;
+    std::optional<Plans> plans;
 
-    for (Fichier f : {Entrees, Pesees}) {
+    // The growth records first: the lot entries of the animals of one key are told apart by the lot
+    // their creations' growth records name.
+    for (Fichier f : {Pesees, Entrees, Rappels}) {
         const std::vector<uint64_t>& enr = cles_[f];
         std::vector<int>& proprietaires = proprietaires_[f];
         proprietaires.assign(enr.size(), 0);
+        suivants_[f].clear();
         // A record of a key one animal carries is hers; those of a key several carry are told apart below.
         QHash<uint64_t, std::vector<int>> partages;
         for (size_t k = 1; k < enr.size(); ++k) {
@@ -411,6 +627,8 @@ void Partage::partage() {
             else if (nombre > 1) partages[enr[k]].push_back(int(k));
         }
         if (partages.isEmpty()) continue;
+        if (f == Rappels && !plans) plans.emplace();
+        const Plans* jours = plans ? &*plans : nullptr;
 
         // The first record of the form of a creation of each key whose animal bounds another's creation.
         QSet<uint64_t> reperes;
@@ -423,7 +641,7 @@ void Partage::partage() {
         }
         QHash<uint64_t, int> premiers;
         for (size_t k = 1; k < enr.size(); ++k)
-            if (reperes.contains(enr[k]) && !premiers.contains(enr[k]) && (f == Entrees || forme(f, int(k)).creation))
+            if (reperes.contains(enr[k]) && !premiers.contains(enr[k]) && (f == Entrees || forme(f, int(k), jours).creation))
                 premiers.insert(enr[k], int(k));
         // The first record of the nearest of those animals that has one: a bound of animal m's creation.
         auto repere = [&](int m, int pas) {
@@ -434,38 +652,44 @@ void Partage::partage() {
 
         for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
             const std::vector<int>& numeros = it.value();
-            // Each animal's creation record, of that form, within the bounds her neighbours set.
-            std::vector<Bornee> animaux;
-            for (int m : membres[it.key()]) animaux.push_back({m, repere(m, -1), repere(m, 1)});
+            std::vector<Porteuse> animaux;
+            std::vector<const Signes*> s;
+            for (int m : membres[it.key()]) {
+                animaux.push_back({m, repere(m, -1), repere(m, 1), animaux_[size_t(m)].vivant});
+                s.push_back(&signesDe[m]);
+            }
             std::vector<Forme> formes;
-            std::vector<size_t> candidats;
-            for (size_t j = 0; j < numeros.size(); ++j) {
-                formes.push_back(forme(f, numeros[j]));
-                if (formes.back().creation) candidats.push_back(j);
+            for (int k : numeros) formes.push_back(forme(f, k, jours));
+            Debuts debuts;
+            if (f == Pesees) {
+                debuts = placeCreations(
+                    animaux, numeros, [&](size_t, size_t j) { return formes[j].creation; },
+                    [&](size_t i, size_t j) { return Nom * (formes[j].nom == s[i]->nom); },
+                    [&](size_t i, size_t j) { return Trace * (formes[j].date && (formes[j].date == s[i]->naissance || formes[j].date == s[i]->entree)); });
+                for (const auto& [j, i] : debuts) {
+                    Signes& a = signesDe[animaux[i].animal];
+                    a.lotCreation = formes[j].lot;
+                    a.creationTrouvee = true;
+                }
+            } else if (f == Entrees) {
+                debuts = placeCreations(
+                    animaux, numeros, [](size_t, size_t) { return true; },
+                    [&](size_t i, size_t j) { return Actuel * (formes[j].lotDate == s[i]->lotActuel); },
+                    [&](size_t i, size_t j) { return Trace * (s[i]->creationTrouvee && formes[j].lot == s[i]->lotCreation); });
+            } else {
+                debuts = placeCreations(
+                    animaux, numeros, [&](size_t i, size_t j) { return dateDuPlan(formes[j], *s[i]); },
+                    [&](size_t i, size_t j) { return Trace * dateDuPlan(formes[j], *s[i]); }, [](size_t, size_t) { return 0; });
             }
-            const std::vector<std::pair<size_t, int>> creations = apparie(animaux, candidats, numeros, [&](int m, size_t j) {
-                const Signes& a = signesDe[m];
-                const Forme& e = formes[j];
-                const bool trace = f == Pesees ? e.date && (e.date == a.naissance || e.date == a.entree) : e.lot && e.lot == a.lot;
-                return Nom * (e.nomme && e.nom == a.nom) + Trace * trace + Vivante * a.vivant;
-            });
-            // Hers run from her creation record up to the next animal's; those before the first
-            // creation found are no animal's.
-            for (size_t i = 0; i < creations.size(); ++i) {
-                const size_t jusqua = i + 1 < creations.size() ? creations[i + 1].first : numeros.size();
-                for (size_t j = creations[i].first; j < jusqua; ++j) proprietaires[size_t(numeros[j])] = creations[i].second;
-            }
+            const Repartition r = repartit(debuts, animaux.size(), numeros.size());
+            for (size_t j = 0; j < numeros.size(); ++j)
+                if (r.animaux[j] >= 0) proprietaires[size_t(numeros[j])] = animaux[size_t(r.animaux[j])].animal;
+            if (r.suivant >= 0) suivants_[f].insert(it.key(), animaux[size_t(r.suivant)].animal);
         }
     }
 }
 
 // ---- An animal's records ----
-
-bool Dossier::dateSienne(const QString& date) const {
-    if (!autre) return true;
-    const QString cle = CleDate(date);
-    return !cle.isEmpty() && !debut.isEmpty() && cle >= debut && (fin.isEmpty() || cle < fin);
-}
 
 namespace {
 // The growth file streamed into `p`.
@@ -485,22 +709,41 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> siennes(const Partage& p, i
     }
     return r;
 }
+
+// The records of a key of a file no creation writes to (acts written without a number, litter
+// events), in the order they were written, each with its date (yyyymmdd): each one's animal among
+// the animals of the key (ascending, each with her start, 0 for none). The first animal's, until the
+// first record dated from a later animal's start; then that animal's, until one dated from the start
+// of an animal after her; and so on.
+std::vector<int> parDepart(const std::vector<std::pair<int, uint32_t>>& animaux, const std::vector<uint32_t>& dates) {
+    std::vector<int> r;
+    size_t courant = 0;
+    for (uint32_t d : dates) {
+        for (size_t j = animaux.size(); d && j-- > courant + 1;) {
+            if (animaux[j].second && d >= animaux[j].second) {
+                courant = j;
+                break;
+            }
+        }
+        r.push_back(animaux.empty() ? 0 : animaux[courant].first);
+    }
+    return r;
+}
 }  // namespace
 
-Dossier lit(int n, const FicheIdentite& identite) {
+Dossier lit(int n, const FicheIdentite& identite, bool tout) {
     Dossier d;
     d.n = n;
     d.identite = identite;
-    const Cle cle(rogne(identite.NumIdentification), identite.Bande);
+    const QByteArrayView identification = rogne(identite.NumIdentification);
+    const Cle cle(identification, identite.Bande);
     if (cle.taille == 0 || identite.NumIdentification.supprime()) return d;
 
-    // The live animals of her key, each from her birth (else her entry).
+    // The live animals of her key, each with her start.
     Partage p;
-    std::vector<std::pair<QString, int>> departs;
+    std::vector<std::pair<int, uint32_t>> departs;
     p.litTroupeau([&](int m, const FicheIdentite& id) {
-        if (Cle(rogne(id.NumIdentification), id.Bande).octets() != cle.octets()) return;
-        if (m != n) d.autre = true;
-        if (const QString debut = depart(id); !debut.isEmpty()) departs.push_back({debut, m});
+        if (Cle(rogne(id.NumIdentification), id.Bande).octets() == cle.octets()) departs.push_back({m, depart(id)});
     });
     std::vector<int> entrees;
     parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
@@ -509,21 +752,53 @@ Dossier lit(int n, const FicheIdentite& identite) {
         if (!entree.CleAnimal.supprime() && rogne(entree.CleAnimal) == cle.octets()) entrees.push_back(k);
     });
     litPesees(p);
+    // Everything else that names her: her acts, her litter's or group's events, the reminders naming
+    // her, each kept with its number.
+    std::vector<FichierCompteOps::Numerote<FicheMedic>> sansNumero;
+    if (tout) {
+        parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
+            const auto& r = vue<FicheAgenda>(o);
+            p.rappel(k, r);
+            if (r.Domaine.supprime()) return;
+            if (const auto c = Cle::duRappel(rogne(r.Animal)); c && c->octets() == cle.octets())
+                d.rappels.push_back({{k, depuis<FicheAgenda>(o)}, false});
+        });
+        parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
+            const auto& e = vue<FichePortee>(o);
+            if (e.Bande == identite.Bande && rogne(e.NumIdentification) == identification) d.portees.push_back({k, depuis<FichePortee>(o)});
+        });
+        parcourt<FicheMedic>(Medic::Actes, [&](int k, const char* o) {
+            const auto& a = vue<FicheMedic>(o);
+            if (a.NumIdentification.supprime() || (a.NumFicheAnimal != n && a.NumFicheAnimal != 0)) return;
+            if (a.NumFicheAnimal == n) d.actes.push_back({k, depuis<FicheMedic>(o)});
+            else if (a.Bande == identite.Bande && rogne(a.NumIdentification) == identification) sansNumero.push_back({k, depuis<FicheMedic>(o)});
+        });
+    }
     p.partage();
     for (int k : entrees)
         if (p.proprietaire(Partage::Entrees, k) == n) d.entrees.push_back(k);
-    d.pesees = siennes(p, n, rogne(identite.NumIdentification), identite.Bande);
+    d.pesees = siennes(p, n, identification, identite.Bande);
+    if (!tout) return d;
 
-    // The dated records: while another live animal carries her key, from her start to the next one.
-    if (d.autre) {
-        std::sort(departs.begin(), departs.end());
-        for (size_t i = 0; i < departs.size(); ++i) {
-            if (departs[i].second != n) continue;
-            d.debut = departs[i].first;
-            if (i + 1 < departs.size()) d.fin = departs[i + 1].first;
-            if (d.fin == d.debut) d.debut.clear();
-        }
+    for (Dossier::Rappel& r : d.rappels) r.sien = p.proprietaire(Partage::Rappels, r.rappel.numero) == n;
+    // The records no creation writes to, among the animals of her key, live or deleted.
+    std::vector<std::pair<int, uint32_t>> animaux;
+    for (int m : p.porteurs(identification, identite.Bande)) {
+        const auto vivante = std::find_if(departs.begin(), departs.end(), [m](const auto& a) { return a.first == m; });
+        animaux.push_back({m, vivante != departs.end() ? vivante->second : 0});
     }
+    auto garde = [&](auto& records, auto date) {
+        std::vector<uint32_t> dates;
+        for (const auto& e : records) dates.push_back(jour(date(e.fiche)));
+        const std::vector<int> proprietaires = parDepart(animaux, dates);
+        std::decay_t<decltype(records)> siens;
+        for (size_t i = 0; i < records.size(); ++i)
+            if (proprietaires[i] == n) siens.push_back(records[i]);
+        return siens;
+    };
+    d.portees = garde(d.portees, [](const FichePortee& e) { return e.DateEvenement; });
+    for (const auto& a : garde(sansNumero, [](const FicheMedic& a) { return a.DateIntervention; })) d.actes.push_back(a);
+    std::sort(d.actes.begin(), d.actes.end(), [](const auto& a, const auto& b) { return a.numero < b.numero; });
     return d;
 }
 
@@ -537,10 +812,30 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> PeseesDuTroupeau::siennes(i
     return DossierAnimal::siennes(partage_, n, CodePage::encode(RogneCle(identification)), bande);
 }
 
+int PeseesDuTroupeau::suivant(const QString& identification, int bande) const {
+    return partage_.suivant(Partage::Pesees, CodePage::encode(RogneCle(identification)), bande);
+}
+
+void PeseesDuTroupeau::ajoute(int premier, const std::vector<FicheViande>& fiches) {
+    for (size_t i = 0; i < fiches.size(); ++i) partage_.pesee(premier + int(i), fiches[i]);
+    partage_.partage();
+}
+
 std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande) {
     return PeseesDuTroupeau().siennes(n, identification, bande);
 }
 
+int suivant(Partage::Fichier f, QByteArrayView identification, int bande) {
+    Partage p;
+    p.litTroupeau();
+    litPesees(p);
+    if (f == Partage::Entrees)
+        parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) { p.entree(k, vue<FicheAnimLot>(o)); });
+    if (f == Partage::Rappels)
+        parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) { p.rappel(k, vue<FicheAgenda>(o)); });
+    p.partage();
+    return p.suivant(f, identification, bande);
+}
 namespace {
 // What is done to each record of hers: rewritten to name her anew, or marked deleted.
 enum class Mode { Renomme, Supprime };
@@ -552,8 +847,7 @@ public:
           identification_(rogne(d.identite.NumIdentification).toByteArray()) {}
 
     void fait() {
-        const bool nomme = rogne(avant_.NumIdentification) != rogne(apres_.NumIdentification) || avant_.Bande != apres_.Bande ||
-                           rogne(avant_.Nom) != rogne(apres_.Nom);
+        const bool nomme = renommee(avant_, apres_);
         const bool race = rogne(avant_.Race) != rogne(apres_.Race);
         if (mode_ == Mode::Renomme && !nomme && !race) return;
         if (identification_.isEmpty()) return;
@@ -636,24 +930,16 @@ private:
         return identification;
     }
 
-    // Her acts: those written with her number, and those written without one that carry her key
-    // and whose date is hers.
+    // Her acts, as `lit` found them.
     void actes() {
-        const QString identification = avant_.NumIdentification.trimmed();
-        parcourt<FicheMedic>(Medic::Actes, [&](int k, const char* o) {
-            // Most acts are another animal's: told by their number, nothing copied.
-            const auto& lu = vue<FicheMedic>(o);
-            if (lu.NumFicheAnimal != d_.n && lu.NumFicheAnimal != 0) return;
-            FicheMedic acte = depuis<FicheMedic>(o);
-            if (!Medic::acteDe(acte, d_.n, identification, avant_.Bande)) return;
-            if (acte.NumFicheAnimal == 0 && !d_.dateSienne(acte.DateIntervention.texte())) return;
-            actes_.insert(k);
+        for (FichierCompteOps::Numerote<FicheMedic> a : d_.actes) {
+            actes_.insert(a.numero);
             if (mode_ == Mode::Supprime)
-                acte.NumIdentification.marqueSupprime();
+                a.fiche.NumIdentification.marqueSupprime();
             else
-                renomme(acte);
-            e_.enregistrement(Medic::Actes.fichier, k, acte);
-        });
+                renomme(a.fiche);
+            e_.enregistrement(Medic::Actes.fichier, a.numero, a.fiche);
+        }
     }
 
     void evenements() {
@@ -689,16 +975,13 @@ private:
         });
     }
 
-    // The events of her litter or group log whose date is hers.
+    // The events of her litter or group log, as `lit` found them.
     void portees() {
-        parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
-            const auto& lu = vue<FichePortee>(o);
-            if (lu.Bande != avant_.Bande || !estSonIdentification(lu.NumIdentification) || !d_.dateSienne(lu.DateEvenement.texte()))
-                return;
-            FichePortee ev = mode_ == Mode::Supprime ? Portees::supprimee() : depuis<FichePortee>(o);
+        for (const FichierCompteOps::Numerote<FichePortee>& e : d_.portees) {
+            FichePortee ev = mode_ == Mode::Supprime ? Portees::supprimee() : e.fiche;
             if (mode_ == Mode::Renomme) renomme(ev);
-            e_.enregistrement(Portees::Fichier.fichier, k, ev);
-        });
+            e_.enregistrement(Portees::Fichier.fichier, e.numero, ev);
+        }
     }
 
     // How a reminder names her: her identification alone (rank 0), or followed by a blank and her
@@ -717,23 +1000,18 @@ private:
     }
 
     // Her reminders: those naming her that her acts and events made, and those no act or event made
-    // whose date is hers.
+    // that are hers by their place.
     void rappels() {
-        const QString acte = QStringLiteral("Sanitaire"), repro = QStringLiteral("Repro"), psg = QStringLiteral("PSG");
-        parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
-            const auto& lu = vue<FicheAgenda>(o);
-            if (lu.Domaine.supprime()) return;
-            const std::optional<int> chiffres = chiffresDuRang(rogne(lu.Animal));
-            if (!chiffres) return;
-            // One an act or event made is its animal's; another, hers by its date.
-            const QString domaine = lu.Domaine.trimmed();
-            const bool sanitaire = domaine == acte, reproduction = domaine == repro || domaine == psg;
-            if (lu.NumFicheSource > 0 && (sanitaire || reproduction)) {
-                if (!(sanitaire ? actes_ : evenements_).contains(lu.NumFicheSource)) return;
-            } else if (!d_.dateSienne(lu.DateAgenda.texte())) {
-                return;
+        for (const Dossier::Rappel& lu : d_.rappels) {
+            FicheAgenda r = lu.rappel.fiche;
+            const std::optional<int> chiffres = chiffresDuRang(rogne(r.Animal));
+            if (!chiffres) continue;
+            // One an act or event made is its animal's; another, hers by its place.
+            if (deSource(r)) {
+                if (!(rogne(r.Domaine) == "Sanitaire" ? actes_ : evenements_).contains(r.NumFicheSource)) continue;
+            } else if (!lu.sien) {
+                continue;
             }
-            FicheAgenda r = depuis<FicheAgenda>(o);
             if (mode_ == Mode::Supprime) {
                 r.Domaine.marqueSupprime();
             } else {
@@ -743,8 +1021,8 @@ private:
                     animal += u' ' + QString::number(apres_.Bande).rightJustified(*chiffres > 0 ? *chiffres : 3, u'0');
                 r.Animal = animal;
             }
-            e_.enregistrement(Agendas::Rappels.fichier, k, r);
-        });
+            e_.enregistrement(Agendas::Rappels.fichier, lu.rappel.numero, r);
+        }
     }
 
     // The pedigree slots of a pedigree or a card that name her: her old identification and name.

@@ -259,8 +259,8 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
 
     // Found before the identity record changes, so that the other animals of the same key are
-    // told from this one.
-    DossierAnimal::Dossier dossier = DossierAnimal::lit(n, actuel);
+    // told from this one; all of them when she is renamed.
+    DossierAnimal::Dossier dossier = DossierAnimal::lit(n, actuel, DossierAnimal::renommee(actuel, id));
 
     // The dependants first, the identity record last: it commits the correction. They take the
     // card's values: a lot or category that another window changed since stays that window's in

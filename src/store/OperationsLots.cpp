@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "store/DossierAnimal.h"
 #include "store/Ecritures.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheTiers.h"
@@ -242,6 +243,15 @@ ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& 
         ResultatAjout r;
         r.etat = ResultatAjout::Supprime;
         r.fichier = Animaux::Identites.fichier;
+        r.premier = r.dernier = numAnimal;
+        return r;
+    }
+    // Her entry names her by her key alone: once another animal was entered under it after her, it
+    // would be read as that one's.
+    if (DossierAnimal::suivant(DossierAnimal::Partage::Entrees, OctetsRognes(id.NumIdentification.octets, 20), id.Bande) != numAnimal) {
+        ResultatAjout r;
+        r.etat = ResultatAjout::AutreAnimal;
+        r.fichier = AnimLots.fichier;
         r.premier = r.dernier = numAnimal;
         return r;
     }

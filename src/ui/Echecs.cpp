@@ -52,6 +52,8 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
         SignaleModifie(titre);
     else if (resultat.etat == ResultatAjout::Supprime)
         SignaleAnimalSupprime(QString(), titre);
+    else if (resultat.etat == ResultatAjout::AutreAnimal)
+        SignaleAutreAnimal(QString(), titre);
     else if (resultat.etat == ResultatAjout::Illisible)
         SignaleEchec(resultat.fichier, QStringLiteral("Compteur illisible : "), titre);
     else
@@ -61,6 +63,11 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
 
 void SignaleAnimalSupprime(const QString& animal, const QString& titre) {
     Messages::boite(animal.isEmpty() ? Echecs::Supprime : Echecs::Supprime + u'\r' + animal,
+                    Messages::BoutonOK | Messages::IconeExclamation, titre);
+}
+
+void SignaleAutreAnimal(const QString& animal, const QString& titre) {
+    Messages::boite(animal.isEmpty() ? Echecs::AutreAnimal : Echecs::AutreAnimal + u'\r' + animal,
                     Messages::BoutonOK | Messages::IconeExclamation, titre);
 }
 

@@ -17,7 +17,7 @@ const QString Genea = u"\\Identite\\Généa.fic"_qs;
 const QString Sorties = u"\\Identite\\Sorties.fic"_qs;
 const QString Etat = u"\\Identite\\Etat.fic"_qs;
 const QString AnimLots = u"\\Identite\\AnimLots.fic"_qs;
-const QString Medic = u"\\Sanitaire\\Medic.fic"_qs;
+const QString FichierMedic = u"\\Sanitaire\\Medic.fic"_qs;
 const QString Titre = u"Suppression d'un animal identifié"_qs;
 const QByteArray Marque20 = QByteArray("@@@").leftJustified(20, ' ');
 const QByteArray Marque30 = QByteArray("@@@").leftJustified(30, ' ');
@@ -50,7 +50,7 @@ protected:
         }
         // Health acts: the sow's by its number and without one, the litter's both ways, the
         // boar's, and the group's without a number.
-        ecrit(Medic, acte(1, 1, "FR12345_2009_00012", 0) + acte(2, 0, "FR12345_2009_00012", 0) + acte(3, 4, "FR12345_2009_00012", 2) +
+        ecrit(FichierMedic, acte(1, 1, "FR12345_2009_00012", 0) + acte(2, 0, "FR12345_2009_00012", 0) + acte(3, 4, "FR12345_2009_00012", 2) +
                          acte(4, 0, "FR12345_2009_00012", 2) + acte(5, 2, "FR12345_2010_00034", 0) + acte(6, 0, "LOT2026", 1));
         ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "6\r\n");
     }
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(Suppression, RefusALaPremiereOuALaSeconde) {
     Identification& f = ouvre();
-    const QByteArray avant = lit(Identites) + lit(Genea) + lit(Sorties) + lit(AnimLots) + lit(Medic);
+    const QByteArray avant = lit(Identites) + lit(Genea) + lit(Sorties) + lit(AnimLots) + lit(FichierMedic);
     repondNon();
     efface(f, 1);
     verifieQuestions(1);
@@ -87,14 +87,14 @@ TEST_F(Suppression, RefusALaPremiereOuALaSeconde) {
     repondNon();
     efface(f, 1);
     EXPECT_EQ(repondeur.boites.size(), 3);
-    EXPECT_EQ(lit(Identites) + lit(Genea) + lit(Sorties) + lit(AnimLots) + lit(Medic), avant);
+    EXPECT_EQ(lit(Identites) + lit(Genea) + lit(Sorties) + lit(AnimLots) + lit(FichierMedic), avant);
     EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
 }
 
 TEST_F(Suppression, AnimalEtSesEnregistrementsLies) {
     Identification& f = ouvre();
     const QByteArray etat = lit(Etat);
-    const QByteArray medic = lit(Medic);
+    const QByteArray medic = lit(FichierMedic);
     const QByteArray entrees = lit(AnimLots);
     const QByteArray identites = lit(Identites);
     repondOui();
@@ -130,7 +130,7 @@ TEST_F(Suppression, AnimalEtSesEnregistrementsLies) {
     QByteArray attendu = medic;
     attendu.replace(4, 20, Marque20);
     attendu.replace(788 + 4, 20, Marque20);
-    EXPECT_EQ(lit(Medic), attendu);
+    EXPECT_EQ(lit(FichierMedic), attendu);
 
     // Reloaded: the sow is gone, its number stays taken.
     EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs}));
@@ -142,7 +142,7 @@ TEST_F(Suppression, AnimalEtSesEnregistrementsLies) {
     EXPECT_EQ(Module1.CleAnimal, u"LOT2026001"_qs);
     EXPECT_EQ(cleEntree(5), Marque30);
     attendu.replace(5 * 788 + 4, 20, Marque20);
-    EXPECT_EQ(lit(Medic), attendu);
+    EXPECT_EQ(lit(FichierMedic), attendu);
     EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"2"_qs}));
 }
 
@@ -160,7 +160,7 @@ TEST_F(Suppression, CleDepuisLaFicheMemeApresEnsemble) {
     efface(f, 2);
     EXPECT_EQ(Module1.CleAnimal, u"FR12345_2010_00034"_qs);
     EXPECT_EQ(cleEntree(6), Marque30);
-    EXPECT_EQ(lit(Medic).mid(4 * 788 + 4, 20), Marque20);
+    EXPECT_EQ(lit(FichierMedic).mid(4 * 788 + 4, 20), Marque20);
     // The filtered reload follows the deletion.
     EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"1"_qs}));
 }
@@ -199,7 +199,7 @@ TEST_F(Suppression, EcritureImpossibleDite) {
     // The pedigree file cannot be written (a folder stands in its place): after the two
     // confirmations the failure is said, and nothing is written; the sow stays in the register.
     Identification& f = ouvre();
-    const QByteArray avant = lit(Identites) + lit(Sorties) + lit(AnimLots) + lit(Medic);
+    const QByteArray avant = lit(Identites) + lit(Sorties) + lit(AnimLots) + lit(FichierMedic);
     ASSERT_TRUE(QFile::remove(dossier() + u"/Identite/Généa.fic"_qs));
     ASSERT_TRUE(QDir().mkpath(dossier() + u"/Identite/Généa.fic"_qs));
     repondOui();
@@ -209,7 +209,7 @@ TEST_F(Suppression, EcritureImpossibleDite) {
     ASSERT_EQ(repondeur.boites.size(), 3);
     EXPECT_EQ(repondeur.boites[2].texte, u"Enregistrement impossible : \\Identite\\Généa.fic"_qs);
     EXPECT_EQ(repondeur.boites[2].style, Messages::BoutonOK | Messages::IconeCritique);
-    EXPECT_EQ(lit(Identites) + lit(Sorties) + lit(AnimLots) + lit(Medic), avant);
+    EXPECT_EQ(lit(Identites) + lit(Sorties) + lit(AnimLots) + lit(FichierMedic), avant);
     EXPECT_EQ(numeros(f), QStringList({u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
 }
 

@@ -326,28 +326,28 @@ TEST_F(DossierCorrige, LeSuivantDuNumeroNeTrouveRienDElle) {
 }
 
 TEST_F(DossierCorrige, AutreAnimalVivantDuNumero) {
-    // A sow entered under the same number while ROSA was there, born 01/06/2022: what ROSA's act and
-    // events made follows ROSA, and so do the reminders naming the number dated before JUMELLE's
-    // birth; those dated from it on (the typed one, JUMELLE's plan) stay.
+    // A sow entered under the same number while ROSA was there, born 01/06/2022: every reminder
+    // naming the number written before JUMELLE's entry follows ROSA, whatever its date (the typed one
+    // of 20/03/2024 too); JUMELLE's plan stays.
+    const int dernierAvant = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
     const int autre = entre(animal(Ancien, 0, u"JUMELLE"_qs, u"01/06/2022"_qs));
-    const int rappelsAvant = trouve(Ancien, 0).rappels;
+    std::vector<int> aRosa, aJumelle;
+    for (const auto& r : Agendas::litRappels())
+        if (r.fiche.Animal.trimmed() == Ancien) (r.numero <= dernierAvant ? aRosa : aJumelle).push_back(r.numero);
+    ASSERT_EQ(aJumelle.size(), 3u);
+    ASSERT_FALSE(aRosa.empty());
     ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
     const Trouve apres = trouve(Nouveau, 0);
     EXPECT_EQ(apres.pesees, (std::vector<int>{3, 7, 8}));  // JUMELLE's birth record 11 stays hers
     EXPECT_EQ(apres.entrees, std::vector<int>{2});
     EXPECT_EQ(apres.actes, std::vector<int>{1});
-    std::vector<FicheAgenda> siens;
-    for (const auto& r : Agendas::litRappels())
-        if (r.fiche.Animal.trimmed() == Nouveau) siens.push_back(r.fiche);
-    ASSERT_FALSE(siens.empty());
-    for (const FicheAgenda& r : siens)
-        EXPECT_TRUE(r.NumFicheSource > 0 || CleDate(r.DateAgenda.texte()) < u"20220601"_qs) << r.Objet.trimmed().toStdString();
+    std::vector<int> rosa, jumelle;
     for (const auto& r : Agendas::litRappels()) {
-        if (r.fiche.Animal.trimmed() == Ancien) {
-            EXPECT_GE(CleDate(r.fiche.DateAgenda.texte()), u"20220601"_qs);
-        }
+        if (r.fiche.Animal.trimmed() == Nouveau) rosa.push_back(r.numero);
+        if (r.fiche.Animal.trimmed() == Ancien) jumelle.push_back(r.numero);
     }
-    EXPECT_EQ(trouve(Ancien, 0).rappels, rappelsAvant - int(siens.size()));
+    EXPECT_EQ(rosa, aRosa);
+    EXPECT_EQ(jumelle, aJumelle);
     EXPECT_EQ(trouve(Ancien, 0).pesees, (std::vector<int>{1, 2, 11}));
     EXPECT_EQ(genea(autre).NumIdentification.trimmed(), Ancien);
 }
