@@ -243,22 +243,25 @@ struct Porteuse {
 };
 
 // How much a way of placing the creations is worth, compared member after member: the animals
-// that find their creation (`Paire` each) and the records that fit the animal they go to; then the
-// live animals among those; then the later their creations (what lies between two animals' own
-// records is the earlier one's: between her creation and the next one's, a record is hers); then
-// the later animals (a creation missing is most often an animal's deleted, or entered before the
-// files kept them).
+// that find their creation (`paire` each) and the records that fit the animal they go to; then the
+// later the creations (what lies between two animals' own records is the earlier one's: between
+// her creation and the next one's, a record is hers); then the live animals among those that find
+// their creation, and the later animals (a creation missing is most often an animal's deleted, or
+// entered before the files kept them).
 struct Valeur {
-    int64_t points = 0, vivants = 0, debuts = 0, animaux = 0;
-    Valeur operator+(const Valeur& o) const { return {points + o.points, vivants + o.vivants, debuts + o.debuts, animaux + o.animaux}; }
+    int64_t points = 0, debuts = 0, vivants = 0, animaux = 0;
+    Valeur operator+(const Valeur& o) const { return {points + o.points, debuts + o.debuts, vivants + o.vivants, animaux + o.animaux}; }
     bool operator<(const Valeur& o) const {
-        return std::tie(points, vivants, debuts, animaux) < std::tie(o.points, o.vivants, o.debuts, o.animaux);
+        return std::tie(points, debuts, vivants, animaux) < std::tie(o.points, o.debuts, o.vivants, o.animaux);
     }
 };
+// An animal's creation found: worth more than every record that fits, where a creation has a form
+// of its own (growth records, plan reminders); worth nothing where any record may be one (lot
+// entries), which then go by what fits.
 constexpr int64_t Paire = int64_t(1) << 40;
 // How well a record fits an animal: its name as hers (growth records), its date as her birth or
-// entry or its lot as her creation's (the creation record), its lot and start as hers now (lot
-// entries), its date from her birth by its plan's days (reminders).
+// entry or its lot as her creation's (the creation record), her lot and its start as her identity
+// record holds them (her latest lot entry), its date from her birth by its plan's days (reminders).
 constexpr int Nom = 4, Trace = 2, Actuel = 1;
 
 constexpr size_t Aucun = SIZE_MAX;
@@ -269,35 +272,51 @@ struct Etat {
     size_t animal = Aucun, debut = Aucun;
 };
 
-// Where each animal's records start: pairs of (index of her creation among the key's records, index
-// of the animal), ascending.
+// Where each animal's records start: pairs of (index of her first record among the key's records,
+// index of the animal), ascending; the first animal's records start at the first record.
 using Debuts = std::vector<std::pair<size_t, size_t>>;
 
+// How the records of one file fit the animals of a key: `candidat(i, j)`, whether record j may be
+// animal i's creation by its form (her bounds are looked at apart); `accord(i, j)`, how well record
+// j fits animal i when it is hers; `creation(i, j)`, how well it fits her as her creation;
+// `dernier(i, j)`, how well it fits her as the last of hers.
+template <class Candidat, class Accord, class Creation, class Dernier>
+struct Accords {
+    int64_t paire;
+    Candidat candidat;
+    Accord accord;
+    Creation creation;
+    Dernier dernier;
+};
+template <class Candidat, class Accord, class Creation, class Dernier>
+Accords<Candidat, Accord, Creation, Dernier> accords(int64_t paire, Candidat c, Accord a, Creation cr, Dernier d) {
+    return {paire, c, a, cr, d};
+}
+
 // The creations of the animals of one key placed among the key's records (`numeros`, in the order
-// they were written), the way worth the most (`Valeur`). `candidat(i, j)`: whether record j may be
-// animal i's creation by its form (her bounds are looked at here); `accord(i, j)`: how well record j
-// fits animal i when it is hers; `creation(i, j)`: how well it fits her as her creation. What lies
-// before the first creation placed is the animal's created before it.
-template <class Candidat, class Accord, class Creation>
-Debuts placeCreations(const std::vector<Porteuse>& animaux, const std::vector<int>& numeros, Candidat candidat, Accord accord,
-                      Creation creation) {
+// they were written), the way worth the most (`Valeur`). The first animal has every record up to
+// the next creation placed: her creation counts as found when the first record may be it.
+template <class A>
+Debuts placeCreations(const std::vector<Porteuse>& animaux, const std::vector<int>& numeros, const A& a) {
     const size_t k = animaux.size(), n = numeros.size();
     auto permis = [&](size_t i, size_t j) {
-        return numeros[j] > animaux[i].bas && numeros[j] < animaux[i].haut && candidat(i, j);
+        return numeros[j] > animaux[i].bas && numeros[j] < animaux[i].haut && a.candidat(i, j);
     };
     Debuts r;
     if (k == 0 || n == 0) return r;
+    r.push_back({0, 0});
     // Past what the weighing of every way can hold (a key carried by hundreds of animals), each
-    // animal takes the first record left within her bounds, one fitting her as her creation first.
+    // later animal takes the first record left within her bounds, one fitting her as her creation
+    // first.
     constexpr size_t Limite = size_t(1) << 18;
     if (k * (n + 1) > Limite) {
-        size_t suivant = 0;
-        for (size_t i = 0; i < k; ++i) {
+        size_t suivant = 1;
+        for (size_t i = 1; i < k; ++i) {
             std::optional<size_t> pris;
             for (size_t j = suivant; j < n; ++j) {
                 if (!permis(i, j)) continue;
                 if (!pris) pris = j;
-                if (creation(i, j) > 0) {
+                if (a.creation(i, j) > 0) {
                     pris = j;
                     break;
                 }
@@ -309,68 +328,76 @@ Debuts placeCreations(const std::vector<Porteuse>& animaux, const std::vector<in
         return r;
     }
 
-    // `somme(i, p, q)`: how well records p to q (excluded) fit animal i.
+    // What records j to q (excluded) are worth to animal i when they are hers: `jusqua(i, q)` less
+    // `depuis(i, j)`.
     std::vector<int64_t> prefixes(k * (n + 1), 0);
     for (size_t i = 0; i < k; ++i)
-        for (size_t j = 0; j < n; ++j) prefixes[i * (n + 1) + j + 1] = prefixes[i * (n + 1) + j] + accord(i, j);
-    auto somme = [&](size_t i, size_t p, size_t q) { return prefixes[i * (n + 1) + q] - prefixes[i * (n + 1) + p]; };
+        for (size_t j = 0; j < n; ++j) prefixes[i * (n + 1) + j + 1] = prefixes[i * (n + 1) + j] + a.accord(i, j);
+    auto depuis = [&](size_t i, size_t j) { return prefixes[i * (n + 1) + j]; };
+    auto jusqua = [&](size_t i, size_t q) { return prefixes[i * (n + 1) + q] + (q > 0 ? a.dernier(i, q - 1) : 0); };
 
     std::vector<Etat> etats(k * n);
     std::vector<bool> places(k * n, false);
-    // For each record j, the best of those ways over the animals after the one being weighed.
+    // For each record q, the best way over the animals after the one being weighed, her creation
+    // being q.
     std::vector<Etat> apres(n);
     std::vector<Valeur> suffixe(n + 1);
     std::vector<size_t> suffixeDebut(n + 1, Aucun);
-    for (size_t i = k; i-- > 0;) {
-        // The best next creation at q or after, with the records before it worth their fit to animal i.
+    // The best next creation at q or after, the records before it going to animal i.
+    auto suffixes = [&](size_t i) {
         suffixeDebut[n] = Aucun;
         for (size_t q = n; q-- > 0;) {
             suffixe[q] = suffixe[q + 1];
             suffixeDebut[q] = suffixeDebut[q + 1];
             if (apres[q].animal == Aucun) continue;
             Valeur v = apres[q].valeur;
-            v.points += prefixes[i * (n + 1) + q];
+            v.points += jusqua(i, q);
             if (suffixeDebut[q] == Aucun || suffixe[q] < v) {
                 suffixe[q] = v;
                 suffixeDebut[q] = q;
             }
         }
+    };
+    // Animal i's records from record j on (j < q): the rest of them, or up to the next creation.
+    auto suite = [&](size_t i, size_t j, Etat& e) {
+        Valeur meilleure{jusqua(i, n) - depuis(i, j), 0, 0, 0};
+        e.animal = e.debut = Aucun;
+        if (const size_t q = suffixeDebut[j + 1]; q != Aucun) {
+            Valeur v = suffixe[j + 1];
+            v.points -= depuis(i, j);
+            if (meilleure < v) {
+                meilleure = v;
+                e.debut = q;
+                e.animal = apres[q].animal;
+            }
+        }
+        return meilleure;
+    };
+    auto trouvee = [&](size_t i, size_t j) {
+        return Valeur{a.paire + a.creation(i, j), int64_t(j), animaux[i].vivant ? 1 : 0, int64_t(i)};
+    };
+    for (size_t i = k; i-- > 1;) {
+        suffixes(i);
         for (size_t j = 0; j < n; ++j) {
             if (!permis(i, j)) continue;
             Etat& e = etats[i * n + j];
             places[i * n + j] = true;
-            Valeur meilleure{somme(i, j, n), 0, 0, 0};
-            if (const size_t q = suffixeDebut[j + 1]; q != Aucun) {
-                Valeur v = suffixe[j + 1];
-                v.points -= prefixes[i * (n + 1) + j];
-                if (meilleure < v) {
-                    meilleure = v;
-                    e.debut = q;
-                    e.animal = apres[q].animal;
-                }
-            }
-            e.valeur = Valeur{Paire + creation(i, j), animaux[i].vivant ? 1 : 0, int64_t(j), int64_t(i)} + meilleure;
+            e.valeur = trouvee(i, j) + suite(i, j, e);
         }
         for (size_t j = 0; j < n; ++j)
             if (places[i * n + j] && (apres[j].animal == Aucun || apres[j].valeur < etats[i * n + j].valeur))
                 apres[j] = {etats[i * n + j].valeur, i, Aucun};
     }
-    // The first creation: what lies before it is the animal's created before it.
-    Valeur meilleure{somme(k - 1, 0, n), 0, 0, 0};
-    size_t animal = Aucun, debut = Aucun;
-    for (size_t i = 0; i < k; ++i) {
-        for (size_t j = 0; j < n; ++j) {
-            if (!places[i * n + j]) continue;
-            Valeur v = etats[i * n + j].valeur;
-            if (i > 0) v.points += somme(i - 1, 0, j);
-            if (meilleure < v) {
-                meilleure = v;
-                animal = i;
-                debut = j;
-            }
-        }
+    // The first animal: from the first record on, or with none when the next creation is the first.
+    suffixes(0);
+    Etat premiere;
+    Valeur v = suite(0, 0, premiere);
+    if (permis(0, 0)) v = trouvee(0, 0) + v;
+    if (apres[0].animal != Aucun && v < apres[0].valeur) {
+        premiere.animal = apres[0].animal;
+        premiere.debut = 0;
     }
-    while (animal != Aucun) {
+    for (size_t animal = premiere.animal, debut = premiere.debut; animal != Aucun;) {
         r.push_back({debut, animal});
         const Etat& e = etats[animal * n + debut];
         animal = e.animal;
@@ -380,21 +407,19 @@ Debuts placeCreations(const std::vector<Porteuse>& animaux, const std::vector<in
 }
 
 // Each record's animal (index in the key's animals, -1 for none) once the creations are placed,
-// and the animal a record appended after them all would be read as.
+// and the animal a record appended after them all would be read as: the first one's when the key
+// has no record.
 struct Repartition {
     std::vector<int> animaux;
-    int suivant = -1;
+    int suivant = 0;
 };
-Repartition repartit(const Debuts& debuts, size_t animaux, size_t records) {
+Repartition repartit(const Debuts& debuts, size_t records) {
     Repartition r;
-    // No creation found: the latest animal's.
-    int courant = debuts.empty() ? int(animaux) - 1 : int(debuts.front().second) - 1;
     size_t d = 0;
     for (size_t j = 0; j < records; ++j) {
-        if (d < debuts.size() && debuts[d].first == j) courant = int(debuts[d++].second);
-        r.animaux.push_back(courant);
+        while (d < debuts.size() && debuts[d].first == j) r.suivant = int(debuts[d++].second);
+        r.animaux.push_back(r.suivant);
     }
-    r.suivant = courant;
     return r;
 }
 }  // namespace
@@ -474,8 +499,8 @@ std::vector<int> Partage::porteurs(QByteArrayView identification, int bande) con
 int Partage::suivant(Fichier f, QByteArrayView identification, int bande) const {
     const std::vector<int> p = porteurs(identification, bande);
     if (p.size() < 2) return p.empty() ? 0 : p.front();
-    // A key several animals carry and the file holds no record of: the latest animal's.
-    return suivants_[f].value(Cle(identification, bande).hache(), p.back());
+    // A key several animals carry and the file holds no record of: the first animal's.
+    return suivants_[f].value(Cle(identification, bande).hache(), p.front());
 }
 
 namespace {
@@ -663,28 +688,37 @@ void Partage::partage() {
             Debuts debuts;
             if (f == Pesees) {
                 debuts = placeCreations(
-                    animaux, numeros, [&](size_t, size_t j) { return formes[j].creation; },
-                    [&](size_t i, size_t j) { return Nom * (formes[j].nom == s[i]->nom); },
-                    [&](size_t i, size_t j) { return Trace * (formes[j].date && (formes[j].date == s[i]->naissance || formes[j].date == s[i]->entree)); });
+                    animaux, numeros,
+                    accords(
+                        Paire, [&](size_t, size_t j) { return formes[j].creation; },
+                        [&](size_t i, size_t j) { return Nom * (formes[j].nom == s[i]->nom); },
+                        [&](size_t i, size_t j) {
+                            return Trace * (formes[j].date && (formes[j].date == s[i]->naissance || formes[j].date == s[i]->entree));
+                        },
+                        [](size_t, size_t) { return 0; }));
                 for (const auto& [j, i] : debuts) {
+                    if (!formes[j].creation) continue;
                     Signes& a = signesDe[animaux[i].animal];
                     a.lotCreation = formes[j].lot;
                     a.creationTrouvee = true;
                 }
             } else if (f == Entrees) {
                 debuts = placeCreations(
-                    animaux, numeros, [](size_t, size_t) { return true; },
-                    [&](size_t i, size_t j) { return Actuel * (formes[j].lotDate == s[i]->lotActuel); },
-                    [&](size_t i, size_t j) { return Trace * (s[i]->creationTrouvee && formes[j].lot == s[i]->lotCreation); });
+                    animaux, numeros,
+                    accords(
+                        0, [](size_t, size_t) { return true; }, [](size_t, size_t) { return 0; },
+                        [&](size_t i, size_t j) { return Trace * (s[i]->creationTrouvee && formes[j].lot == s[i]->lotCreation); },
+                        [&](size_t i, size_t j) { return Actuel * (formes[j].lotDate == s[i]->lotActuel); }));
             } else {
-                debuts = placeCreations(
-                    animaux, numeros, [&](size_t i, size_t j) { return dateDuPlan(formes[j], *s[i]); },
-                    [&](size_t i, size_t j) { return Trace * dateDuPlan(formes[j], *s[i]); }, [](size_t, size_t) { return 0; });
+                debuts = placeCreations(animaux, numeros,
+                                        accords(
+                                            Paire, [&](size_t i, size_t j) { return dateDuPlan(formes[j], *s[i]); },
+                                            [&](size_t i, size_t j) { return Trace * dateDuPlan(formes[j], *s[i]); },
+                                            [](size_t, size_t) { return 0; }, [](size_t, size_t) { return 0; }));
             }
-            const Repartition r = repartit(debuts, animaux.size(), numeros.size());
-            for (size_t j = 0; j < numeros.size(); ++j)
-                if (r.animaux[j] >= 0) proprietaires[size_t(numeros[j])] = animaux[size_t(r.animaux[j])].animal;
-            if (r.suivant >= 0) suivants_[f].insert(it.key(), animaux[size_t(r.suivant)].animal);
+            const Repartition r = repartit(debuts, numeros.size());
+            for (size_t j = 0; j < numeros.size(); ++j) proprietaires[size_t(numeros[j])] = animaux[size_t(r.animaux[j])].animal;
+            suivants_[f].insert(it.key(), animaux[size_t(r.suivant)].animal);
         }
     }
 }

@@ -4,6 +4,7 @@
 // from a weighing of the register.
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -150,4 +151,34 @@ TEST_F(DeuxDuNumero, ChaqueLigneEtChaqueFeuilleLesSiennes) {
     ASSERT_TRUE(f.isVisible());
     EXPECT_EQ(colonne(f.Grid1(), 0), QStringList({u"3"_qs, u"2"_qs, u"1"_qs}));
     EXPECT_TRUE(repondeur.boites.isEmpty());
+}
+
+// A weighing typed for ROSA once the newcomer took her number would be read as the newcomer's (what
+// follows the newcomer's creation is hers): refused, nothing written, the sheet left as typed. The
+// newcomer's own weighing saves.
+TEST_F(DeuxDuNumero, UnePeseePourRosaSeraitLaSienneEstRefusee) {
+    Viande& v = registre();
+    const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs) + lit(u"\\Production\\CourViande.fic"_qs);
+    Viande_Pesee& f = feuilleDuTroupeau(v, Rosa);
+    ASSERT_EQ(colonne(f.Grid1(), 0), QStringList({u"3"_qs, u"2"_qs, u"1"_qs}));
+    f.TextNb(0)->clear();
+    tape(f.TextNb(0), u"220"_qs);
+    quitteChamp(f.TextNb(0));
+    repondOK();
+    appuie(f.Command1(0));
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, u"Ce numéro appartient maintenant à un autre animal : rien n'a été enregistré."_qs);
+    EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs) + lit(u"\\Production\\CourViande.fic"_qs), avant);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.TextNb(0)->text(), u"220"_qs);
+
+    Viande_Pesee& g = feuilleDuTroupeau(v, Nouvelle);
+    g.TextNb(0)->clear();
+    tape(g.TextNb(0), u"200"_qs);
+    quitteChamp(g.TextNb(0));
+    appuie(g.Command1(0));
+    EXPECT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs).trimmed(), "5");
+    EXPECT_EQ(colonne(g.Grid1(), 0), QStringList({u"5"_qs, u"4"_qs}));
+    EXPECT_EQ(croissance(Rosa).size(), 4);
 }

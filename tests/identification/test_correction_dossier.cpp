@@ -84,6 +84,23 @@ protected:
         EXPECT_TRUE(attends([&cons] { return !cons.estChargee(); }));
     }
 
+    // Animal n deleted from the register, both questions answered "Oui".
+    void supprime(int n) {
+        auto* registre = static_cast<Identification*>(OuvreFenetre(Identification::nom()));
+        Grille* g = registre->Grid1();
+        int ligne = 0;
+        for (int l = 1; l < g->Rows() && !ligne; ++l)
+            if (g->TextMatrix(l, 0).trimmed() == QString::number(n)) ligne = l;
+        ASSERT_GT(ligne, 0);
+        g->setRow(ligne);
+        g->setCol(1);
+        registre->Grid1_DblClick();
+        repondOui();
+        repondOui();
+        registre->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotEffacer"))->trigger();
+        registre->decharger();
+    }
+
     // The lines of animal n's career.
     QStringList carriere(int n) {
         Module1.NumFicheAnimal = int16_t(n);
@@ -133,24 +150,12 @@ TEST_F(CorrectionDossier, RosaCorrigeeEmporteSaPeseeLaissantLaNouvelle) {
 TEST_F(CorrectionDossier, SupprimeeRienNePasseALaSuivante) {
     ferme();
     ASSERT_EQ(rosa(), 1);
-    auto* registre = static_cast<Identification*>(OuvreFenetre(Identification::nom()));
-    Grille* g = registre->Grid1();
-    int ligne = 0;
-    for (int l = 1; l < g->Rows() && !ligne; ++l)
-        if (g->TextMatrix(l, 0).trimmed() == u"1") ligne = l;
-    ASSERT_GT(ligne, 0);
-    g->setRow(ligne);
-    g->setCol(1);
-    registre->Grid1_DblClick();
-    repondOui();
-    repondOui();
-    registre->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotEffacer"))->trigger();
+    supprime(1);
     ASSERT_EQ(repondeur.boites.size(), 2);
     // Her weighing marked deleted, its number and figures kept.
     EXPECT_EQ(fiche(Viande, 2, 824).left(24), QByteArray("\x02\x00", 2) + QByteArray("@@@").leftJustified(20, ' ') + QByteArray(2, '\0'));
     EXPECT_EQ(fiche(Viande, 2, 824).mid(420, 3), QByteArray("210"));
     EXPECT_EQ(fiche(QStringLiteral("\\Sanitaire\\Medic.fic"), 1, 788).mid(4, 20), QByteArray("@@@").leftJustified(20, ' '));
-    registre->decharger();
 
     ASSERT_EQ(nouvelle(), 2);
     const QStringList lignes = carriere(2);
@@ -208,6 +213,34 @@ TEST_F(CorrectionDossier, SaCarteEnregistreeNeReecritPasSonHistorique) {
     EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Identites.fic"), 1, 1288).mid(507, 3), QByteArray("M  "));
     EXPECT_EQ(lit(QStringLiteral("\\Identite\\AnimLots.fic")), entrees);
     EXPECT_EQ(lit(Viande), pesees);
+}
+
+// ROSA entered into her first lot, moved to lot 2, then NOUVELLE entered under her number: ROSA's
+// number corrected on her card takes both her lot entries, her entry into the first lot too;
+// NOUVELLE deleted from the register then takes only her own, and ROSA's keep every byte.
+TEST_F(CorrectionDossier, DeplaceeElleGardeSonEntreeDevantLaSuivante) {
+    ferme();
+    ASSERT_EQ(rosa(), 1);
+    ASSERT_TRUE(Lots::changeLot(1, QStringLiteral("0002 Engraissement 1"), QStringLiteral("Case 3"), QStringLiteral("Bât 2"),
+                                QStringLiteral("01/01/2024"))
+                    .ok());
+    ASSERT_EQ(nouvelle(), 2);
+    const QString entrees = QStringLiteral("\\Identite\\AnimLots.fic");
+    const QByteArray saEntree = fiche(entrees, 3, 215);
+    ASSERT_EQ(saEntree.mid(2, 30).trimmed(), Ancien.toLatin1());
+
+    corrige(1, QStringLiteral("fr12345202000099"), Nouveau);
+    QByteArray rosa1 = fiche(entrees, 1, 215), rosa2 = fiche(entrees, 2, 215);
+    EXPECT_EQ(rosa1.mid(2, 30), Nouveau.toLatin1().leftJustified(30, ' '));
+    EXPECT_EQ(rosa2.mid(2, 30), Nouveau.toLatin1().leftJustified(30, ' '));
+    EXPECT_EQ(rosa2.mid(32, 40).trimmed(), QByteArray("0002 Engraissement 1"));
+    EXPECT_EQ(fiche(entrees, 3, 215), saEntree);
+
+    supprime(2);
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(fiche(entrees, 1, 215), rosa1);
+    EXPECT_EQ(fiche(entrees, 2, 215), rosa2);
+    EXPECT_EQ(fiche(entrees, 3, 215).mid(2, 30), QByteArray("@@@").leftJustified(30, ' '));
 }
 
 }  // namespace

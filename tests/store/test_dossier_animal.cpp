@@ -784,3 +784,226 @@ TEST_F(DossierCorrige, CarteDeVerratCorrigee) {
 }
 
 }  // namespace
+
+namespace {
+// ROSA entered into lot 1 on 10/02/2021 (lot entry 1, growth record 1), weighed (growth record 2),
+// moved into lot 2 on 01/01/2024 (lot entry 2); then another animal of her number (lot entry 3,
+// growth record 3), entered after her or given her number since. Whichever of the two is corrected
+// or deleted, the other keeps every byte of her lot entries and growth records: ROSA's entry into
+// the maternity stays hers though her lot now is another.
+struct AutreDuNumero {
+    const char* nom;
+    std::function<int()> entre;  // the other animal, whose number it returns
+};
+struct ActionSurLUne {
+    const char* nom;
+    bool rosa;       // done to ROSA, else to the other
+    bool supprime;   // deleted, else her number corrected
+};
+
+const QString Lot2 = u"0002 Engraissement 1"_qs;
+
+ResultatAjout corrigeNumero(int n, const QString& ident) {
+    return EnregistrementAnimal::corrige(n, [ident](FicheIdentite& id) { id.NumIdentification = ident; });
+}
+
+class DeplaceeEtUneAutre : public BancDossier,
+                           public ::testing::WithParamInterface<std::tuple<AutreDuNumero, ActionSurLUne>> {
+protected:
+    static constexpr int Rosa = 1;
+    void SetUp() override {
+        BancDossier::SetUp();
+        auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
+        rosa.identite.DateDebutLot = u"10/02/2021"_qs;
+        rosa.entreeLot.DateMouvement = u"10/02/2021"_qs;
+        rosa.viande.Lot = Lot;
+        ASSERT_EQ(entre(rosa), Rosa);
+        std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+        ASSERT_TRUE(Viandes::ajoute(p).ok());
+        ASSERT_TRUE(Lots::changeLot(Rosa, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/01/2024"_qs).ok());
+        autre_ = std::get<0>(GetParam()).entre();
+        ASSERT_EQ(autre_, 2);
+    }
+    int autre_ = 0;
+};
+
+// An animal of ROSA's number entered in lot `lot` on `date`, her growth record naming that lot.
+int entreDansLot(const QString& ident, const QString& nom, const QString& naissance, const QString& lot, const QString& date) {
+    auto a = animal(ident, 0, nom, naissance);
+    a.identite.Lot = lot;
+    a.identite.DateDebutLot = date;
+    a.entreeLot.Lot = lot;
+    a.entreeLot.DateMouvement = date;
+    a.viande.Lot = lot;
+    return entre(a);
+}
+
+const AutreDuNumero AutresDuNumero[] = {
+    // Entered with no name, no birth date and no lot, after ROSA left.
+    {"Nouvelle", [] { return entreDansLot(Ancien, QString(), u"__/__/____"_qs, QString(), u"__/__/____"_qs); }},
+    // Entered while ROSA is there, into the lot ROSA moved to.
+    {"Jumelle", [] { return entreDansLot(Ancien, u"JUMELLE"_qs, u"01/06/2022"_qs, Lot2, u"05/01/2024"_qs); }},
+    // MIMI entered into ROSA's new lot on the day of her move, then given ROSA's number.
+    {"MimiCorrigee",
+     [] {
+         const int n = entreDansLot(u"FR12345_2024_00001"_qs, u"MIMI"_qs, u"24/01/2024"_qs, Lot2, u"01/01/2024"_qs);
+         EXPECT_TRUE(corrigeNumero(n, Ancien).ok());
+         return n;
+     }},
+    // The same without a growth record of her own, entered into lot 2 on 01/02/2024.
+    {"MimiSansPesee",
+     [] {
+         const int n = entreDansLot(u"FR12345_2024_00001"_qs, u"MIMI"_qs, u"24/01/2024"_qs, Lot2, u"01/02/2024"_qs);
+         EXPECT_TRUE(Viandes::ecritSupprime(3));
+         EXPECT_TRUE(corrigeNumero(n, Ancien).ok());
+         return n;
+     }},
+};
+const ActionSurLUne ActionsSurLUne[] = {
+    {"RosaCorrigee", true, false},
+    {"RosaSupprimee", true, true},
+    {"AutreCorrigee", false, false},
+    {"AutreSupprimee", false, true},
+};
+
+TEST_P(DeplaceeEtUneAutre, ChacuneGardeSesEntreesEtSesPesees) {
+    const ActionSurLUne& action = std::get<1>(GetParam());
+    const QString nouveau = action.rosa ? Nouveau : u"FR12345_2020_00077"_qs;
+    // Her records before, each with what the action puts into its key.
+    Octets entrees[3] = {Octets(215), Octets(215), Octets(215)}, pesees[3] = {Octets(824), Octets(824), Octets(824)};
+    for (int k = 0; k < 3; ++k) {
+        entrees[k].b = fiche(Lots::AnimLots.fichier, k + 1, 215);
+        pesees[k].b = fiche(Viandes::Pesees.fichier, k + 1, 824);
+    }
+    ASSERT_EQ(entrees[0].b.mid(32, 51), (Lot.toLatin1().leftJustified(40, ' ') + "E10/02/2021"));
+    ASSERT_EQ(entrees[1].b.mid(32, 51), (Lot2.toLatin1().leftJustified(40, ' ') + "E01/01/2024"));
+    const bool sansPesee = pesees[2].b.mid(2, 3) == "@@@";
+    for (int k : action.rosa ? std::vector<int>{0, 1} : std::vector<int>{2}) {
+        entrees[k].texte(2, action.supprime ? u"@@@"_qs : nouveau, 30);
+        if (k < 2 || !sansPesee) pesees[k].texte(2, action.supprime ? u"@@@"_qs : nouveau, 20);
+    }
+
+    const int n = action.rosa ? Rosa : autre_;
+    if (action.supprime)
+        ASSERT_TRUE(DossierAnimal::supprime(n).ecriture.ok());
+    else
+        ASSERT_TRUE(corrigeNumero(n, nouveau).ok());
+    EXPECT_EQ(lit(Lots::AnimLots.fichier), entrees[0].b + entrees[1].b + entrees[2].b);
+    EXPECT_EQ(lit(Viandes::Pesees.fichier), pesees[0].b + pesees[1].b + pesees[2].b);
+}
+
+INSTANTIATE_TEST_SUITE_P(DossierAnimal, DeplaceeEtUneAutre, ::testing::Combine(::testing::ValuesIn(AutresDuNumero), ::testing::ValuesIn(ActionsSurLUne)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nom) + "_" + std::get<1>(info.param).nom;
+                         });
+}  // namespace
+
+namespace {
+// Animals entered one after the other under one number, each writing her three plan reminders
+// (60, 120 and 180 days after her birth), a reminder typed for the number in between: whichever is
+// corrected or deleted takes the reminders written from her entry up to the next one's, whatever
+// their dates; the others keep every byte.
+struct CasRappels {
+    const char* nom;
+    std::vector<std::pair<QString, QString>> animaux;  // name and birth, in the order entered
+    int saisieApres;                                   // a reminder typed after this one's entry (-1: none)
+    int cible;                                         // the animal corrected or deleted
+    bool supprime;
+    std::vector<int> siens;  // her reminders
+};
+
+class RappelsDuNumero : public BancDossier, public ::testing::WithParamInterface<CasRappels> {};
+
+TEST_P(RappelsDuNumero, ChacuneLesSiensParLeurPlace) {
+    const CasRappels& c = GetParam();
+    for (size_t i = 0; i < c.animaux.size(); ++i) {
+        ASSERT_EQ(entre(animal(Ancien, 0, c.animaux[i].first, c.animaux[i].second)), int(i) + 1);
+        if (c.saisieApres == int(i)) {
+            std::vector<FicheAgenda> rappel(1, FicheAgenda{});
+            rappel[0].DateAgenda = u"10/03/2024"_qs;
+            rappel[0].Domaine = u"Identification"_qs;
+            rappel[0].Objet = u"Boucle"_qs;
+            rappel[0].Animal = Ancien;
+            ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
+        }
+    }
+    const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
+    std::vector<Octets> attendus;
+    for (int k = 1; k <= nombre; ++k) {
+        attendus.emplace_back(274);
+        attendus.back().b = fiche(Agendas::Rappels.fichier, k, 274);
+    }
+    for (int k : c.siens) {
+        if (c.supprime) attendus[size_t(k - 1)].texte(12, u"@@@"_qs, 20);
+        else attendus[size_t(k - 1)].texte(74, u"FR12345_2020_00077"_qs, 40);
+    }
+
+    const int n = c.cible + 1;
+    if (c.supprime) ASSERT_TRUE(DossierAnimal::supprime(n).ecriture.ok());
+    else ASSERT_TRUE(corrigeNumero(n, u"FR12345_2020_00077"_qs).ok());
+    QByteArray attendu;
+    for (const Octets& o : attendus) attendu += o.b;
+    EXPECT_EQ(lit(Agendas::Rappels.fichier), attendu);
+}
+
+// The plans' reminders of each animal: ROSA's 08/11/2020, 07/01/2021, 08/03/2021; NOUVELLE's
+// 01/03/2024, 30/04/2024, 29/06/2024; TROIS's 01/04/2024, 31/05/2024, 30/07/2024. Entered in the
+// other order from their births: AOUT's 06/11/2023, 05/01/2024, 05/03/2024; MAI's 15/07/2023,
+// 13/09/2023, 12/11/2023.
+const std::vector<std::pair<QString, QString>> Trois = {
+    {u"ROSA"_qs, u"09/09/2020"_qs}, {u"NOUVELLE"_qs, u"01/01/2024"_qs}, {u"TROIS"_qs, u"01/02/2024"_qs}};
+const std::vector<std::pair<QString, QString>> AutreOrdre = {{u"AOUT"_qs, u"07/09/2023"_qs}, {u"MAI"_qs, u"16/05/2023"_qs}};
+const CasRappels CasDeRappels[] = {
+    {"Rosa_Corrigee", Trois, 1, 0, false, {1, 2, 3}},
+    {"Rosa_Supprimee", Trois, 1, 0, true, {1, 2, 3}},
+    {"Nouvelle_Corrigee", Trois, 1, 1, false, {4, 5, 6, 7}},
+    {"Nouvelle_Supprimee", Trois, 1, 1, true, {4, 5, 6, 7}},
+    {"Trois_Corrigee", Trois, 1, 2, false, {8, 9, 10}},
+    {"Trois_Supprimee", Trois, 1, 2, true, {8, 9, 10}},
+    {"NeeApres_Corrigee", AutreOrdre, -1, 0, false, {1, 2, 3}},
+    {"NeeApres_Supprimee", AutreOrdre, -1, 0, true, {1, 2, 3}},
+    {"NeeAvant_Corrigee", AutreOrdre, -1, 1, false, {4, 5, 6}},
+    {"NeeAvant_Supprimee", AutreOrdre, -1, 1, true, {4, 5, 6}},
+};
+INSTANTIATE_TEST_SUITE_P(DossierAnimal, RappelsDuNumero, ::testing::ValuesIn(CasDeRappels),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(BancDossier, LesRappelsDuPlanSontDatesDeLaNaissance) {
+    for (const auto& [nom, naissance] : Trois) entre(animal(Ancien, 0, nom, naissance));
+    QStringList dates;
+    for (const auto& r : Agendas::litRappels()) dates << r.fiche.DateAgenda.texte();
+    EXPECT_EQ(dates, (QStringList{u"08/11/2020"_qs, u"07/01/2021"_qs, u"08/03/2021"_qs, u"01/03/2024"_qs, u"30/04/2024"_qs,
+                                  u"29/06/2024"_qs, u"01/04/2024"_qs, u"31/05/2024"_qs, u"30/07/2024"_qs}));
+}
+}  // namespace
+
+namespace {
+// Once a newcomer took ROSA's number, a weighing or a change of lot written for ROSA would be read
+// as the newcomer's: refused, nothing written. Written for the newcomer, they are hers.
+TEST_F(BancDossier, UnEnregistrementPourLaPremiereSeraitAlaSuivanteEstRefuse) {
+    auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
+    ASSERT_EQ(entre(rosa), 1);
+    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+    ASSERT_TRUE(Viandes::ajoute(p).ok());
+    EXPECT_EQ(DossierAnimal::PeseesDuTroupeau().suivant(Ancien, 0), 1);
+    ASSERT_EQ(entreDansLot(Ancien, QString(), u"__/__/____"_qs, QString(), u"__/__/____"_qs), 2);
+
+    const DossierAnimal::PeseesDuTroupeau pesees;
+    EXPECT_EQ(pesees.suivant(Ancien, 0), 2);
+    EXPECT_EQ(pesees.suivant(u"FR00000_2020_00001"_qs, 0), 0);
+    const QByteArray entrees = lit(Lots::AnimLots.fichier) + lit(Lots::AnimLots.compteur);
+    const QByteArray identites = lit(Animaux::Identites.fichier);
+    const ResultatAjout r = Lots::changeLot(1, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/03/2024"_qs);
+    EXPECT_EQ(r.etat, ResultatAjout::AutreAnimal);
+    EXPECT_EQ(r.premier, 1);
+    EXPECT_EQ(lit(Lots::AnimLots.fichier) + lit(Lots::AnimLots.compteur), entrees);
+    EXPECT_EQ(lit(Animaux::Identites.fichier), identites);
+
+    ASSERT_TRUE(Lots::changeLot(2, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/03/2024"_qs).ok());
+    FicheIdentite id{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 2, id));
+    EXPECT_EQ(DossierAnimal::lit(2, id).entrees, (std::vector<int>{2, 3}));
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, id));
+    EXPECT_EQ(DossierAnimal::lit(1, id).entrees, (std::vector<int>{1}));
+}
+}  // namespace
