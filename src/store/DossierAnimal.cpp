@@ -79,15 +79,12 @@ struct Cle {
     // and her rank's digits (one to five, as many zeros in front as the writer put). Nothing when the
     // text names no key an animal could carry.
     static std::optional<Cle> duRappel(QByteArrayView texte) {
-        if (const qsizetype b = texte.lastIndexOf(' '); b >= 1 && texte[b - 1] != ' ' && texte.size() - b - 1 <= 5) {
-            int rang = 0;
-            bool chiffres = true;
-            for (char c : texte.sliced(b + 1)) {
-                chiffres = chiffres && c >= '0' && c <= '9';
-                rang = rang * 10 + (c - '0');
-            }
-            if (chiffres && rang > 0) return b <= 20 ? std::optional<Cle>(Cle(texte.first(b), rang)) : std::nullopt;
-        }
+        qsizetype b = texte.size();
+        int rang = 0;
+        for (int puissance = 1; b > 0 && texte.size() - b < 5 && texte[b - 1] >= '0' && texte[b - 1] <= '9'; puissance *= 10, --b)
+            rang += (texte[b - 1] - '0') * puissance;
+        if (rang > 0 && b >= 2 && texte[b - 1] == ' ' && texte[b - 2] != ' ')
+            return b - 1 <= 20 ? std::optional<Cle>(Cle(texte.first(b - 1), rang)) : std::nullopt;
         return !texte.isEmpty() && texte.size() <= 20 ? std::optional<Cle>(Cle(texte, 0)) : std::nullopt;
     }
     QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
@@ -454,10 +451,10 @@ void Partage::animal(int m, const FicheIdentite& identite) {
     etatsLus_ = false;
 }
 
-void Partage::entree(int k, const FicheAnimLot& entree) {
-    if (k < 1 || entree.CleAnimal.supprime()) return;
+uint64_t Partage::entree(int k, const FicheAnimLot& entree) {
+    if (k < 1 || entree.CleAnimal.supprime()) return 0;
     agrandit(cles_[Entrees], k);
-    cles_[Entrees][size_t(k)] = Cle::stockee(rogne(entree.CleAnimal)).hache();
+    return cles_[Entrees][size_t(k)] = Cle::stockee(rogne(entree.CleAnimal)).hache();
 }
 
 void Partage::pesee(int k, const FicheViande& pesee) {
@@ -466,12 +463,12 @@ void Partage::pesee(int k, const FicheViande& pesee) {
     cles_[Pesees][size_t(k)] = Cle(rogne(pesee.NumIdentification), pesee.Bande).hache();
 }
 
-void Partage::rappel(int k, const FicheAgenda& rappel) {
-    if (k < 1 || rappel.Domaine.supprime() || deSource(rappel)) return;
+uint64_t Partage::rappel(int k, const FicheAgenda& rappel) {
+    if (k < 1 || rappel.Domaine.supprime() || deSource(rappel)) return 0;
     const std::optional<Cle> cle = Cle::duRappel(rogne(rappel.Animal));
-    if (!cle) return;
+    if (!cle) return 0;
     agrandit(cles_[Rappels], k);
-    cles_[Rappels][size_t(k)] = cle->hache();
+    return cles_[Rappels][size_t(k)] = cle->hache();
 }
 
 std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification, int bande) const {
@@ -773,17 +770,12 @@ Dossier lit(int n, const FicheIdentite& identite, bool tout) {
     const Cle cle(identification, identite.Bande);
     if (cle.taille == 0 || identite.NumIdentification.supprime()) return d;
 
-    // The live animals of her key, each with her start.
     Partage p;
-    std::vector<std::pair<int, uint32_t>> departs;
-    p.litTroupeau([&](int m, const FicheIdentite& id) {
-        if (Cle(rogne(id.NumIdentification), id.Bande).octets() == cle.octets()) departs.push_back({m, depart(id)});
-    });
+    p.litTroupeau();
+    const uint64_t sienne = cle.hache();
     std::vector<int> entrees;
     parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
-        const auto& entree = vue<FicheAnimLot>(o);
-        p.entree(k, entree);
-        if (!entree.CleAnimal.supprime() && rogne(entree.CleAnimal) == cle.octets()) entrees.push_back(k);
+        if (p.entree(k, vue<FicheAnimLot>(o)) == sienne) entrees.push_back(k);
     });
     litPesees(p);
     // Everything else that names her: her acts, her litter's or group's events, the reminders naming
@@ -792,10 +784,11 @@ Dossier lit(int n, const FicheIdentite& identite, bool tout) {
     if (tout) {
         parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
             const auto& r = vue<FicheAgenda>(o);
-            p.rappel(k, r);
+            const uint64_t h = p.rappel(k, r);
             if (r.Domaine.supprime()) return;
-            if (const auto c = Cle::duRappel(rogne(r.Animal)); c && c->octets() == cle.octets())
-                d.rappels.push_back({{k, depuis<FicheAgenda>(o)}, false});
+            // One an act or event made, which is not shared out, named as she is too.
+            const auto c = h ? std::nullopt : Cle::duRappel(rogne(r.Animal));
+            if (h == sienne || (c && c->octets() == cle.octets())) d.rappels.push_back({{k, depuis<FicheAgenda>(o)}, false});
         });
         parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
             const auto& e = vue<FichePortee>(o);
@@ -815,11 +808,13 @@ Dossier lit(int n, const FicheIdentite& identite, bool tout) {
     if (!tout) return d;
 
     for (Dossier::Rappel& r : d.rappels) r.sien = p.proprietaire(Partage::Rappels, r.rappel.numero) == n;
-    // The records no creation writes to, among the animals of her key, live or deleted.
+    // The records no creation writes to, among the animals of her key, live or deleted, each with her
+    // start.
     std::vector<std::pair<int, uint32_t>> animaux;
     for (int m : p.porteurs(identification, identite.Bande)) {
-        const auto vivante = std::find_if(departs.begin(), departs.end(), [m](const auto& a) { return a.first == m; });
-        animaux.push_back({m, vivante != departs.end() ? vivante->second : 0});
+        FicheIdentite id{};
+        const bool vivante = Enregistrements::lit(Animaux::Identites.fichier, m, id) && !id.NumIdentification.supprime();
+        animaux.push_back({m, vivante ? depart(id) : 0});
     }
     auto garde = [&](auto& records, auto date) {
         std::vector<uint32_t> dates;

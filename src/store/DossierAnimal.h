@@ -65,10 +65,11 @@ public:
     // Or animal m, given by a reader that streams the identity file itself.
     void animal(int m, const FicheIdentite& identite);
     // Record k of the lot entries, of the growth file or of the reminders; a deleted one may be left
-    // out. A reminder an act or an event made is its source's, and is not given here.
-    void entree(int k, const FicheAnimLot& entree);
+    // out. A reminder an act or an event made is its source's, and is not shared out. The key's
+    // hash, as `siens` tells it, of a lot entry or reminder shared out; 0 for one that is not.
+    uint64_t entree(int k, const FicheAnimLot& entree);
     void pesee(int k, const FicheViande& pesee);
-    void rappel(int k, const FicheAgenda& rappel);
+    uint64_t rappel(int k, const FicheAgenda& rappel);
     // Once everything is given: the state records of the deleted animals read (a deleted animal
     // whose state record still names her keeps her key: her leftovers are never another's), and
     // each record given to its animal. May be made again after more records are given.
