@@ -618,6 +618,25 @@ const std::vector<CasSansLesSiens> CasSansSiens = [] {
 INSTANTIATE_TEST_SUITE_P(DossierAnimal, SansLesSiens, ::testing::ValuesIn(CasSansSiens),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+const QString Lot2 = u"0002 Engraissement 1"_qs;
+
+// ROSA, animal 1: entered in lot 1 on 10/02/2021, born on the farm (her lot entry 1 "N", her birth
+// record 1), weighed (growth record 2), moved to lot 2 on 01/01/2024 (lot entry 2, "E").
+void entreRosaDeplacee() {
+    auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
+    rosa.identite.DateDebutLot = u"10/02/2021"_qs;
+    rosa.entreeLot.Mouvement = u"N"_qs;
+    rosa.entreeLot.DateMouvement = u"10/02/2021"_qs;
+    rosa.viande.Categorie = u"Reproduction"_qs;
+    rosa.viande.Lot = Lot;
+    rosa.viande.AgeJours = 1;
+    rosa.viande.NbAnimaux = 1;
+    ASSERT_EQ(entre(rosa), 1);
+    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+    ASSERT_TRUE(Viandes::ajoute(p).ok());
+    ASSERT_TRUE(Lots::changeLot(1, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/01/2024"_qs).ok());
+}
+
 // ROSA's edit card saved, as it loaded her or with one field changed: she was entered in lot 1 (her
 // entry 1, born on the farm: "N"), weighed (growth record 2), then moved to lot 2 (entry 2, "E").
 // The save rewrites her lot entries and her growth records only where the field it changed is
@@ -635,18 +654,7 @@ protected:
     static constexpr int Rosa = 1;
     void SetUp() override {
         BancDossier::SetUp();
-        auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
-        rosa.identite.DateDebutLot = u"10/02/2021"_qs;
-        rosa.entreeLot.Mouvement = u"N"_qs;
-        rosa.entreeLot.DateMouvement = u"10/02/2021"_qs;
-        rosa.viande.Categorie = u"Reproduction"_qs;
-        rosa.viande.Lot = Lot;
-        rosa.viande.AgeJours = 1;
-        rosa.viande.NbAnimaux = 1;
-        ASSERT_EQ(entre(rosa), Rosa);
-        std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
-        ASSERT_TRUE(Viandes::ajoute(p).ok());
-        ASSERT_TRUE(Lots::changeLot(Rosa, u"0002 Engraissement 1"_qs, u"Case 3"_qs, u"Bât 2"_qs, u"01/01/2024"_qs).ok());
+        entreRosaDeplacee();
     }
 };
 
@@ -786,8 +794,7 @@ TEST_F(DossierCorrige, CarteDeVerratCorrigee) {
 }  // namespace
 
 namespace {
-// ROSA entered into lot 1 on 10/02/2021 (lot entry 1, growth record 1), weighed (growth record 2),
-// moved into lot 2 on 01/01/2024 (lot entry 2); then another animal of her number (lot entry 3,
+// ROSA moved (entreRosaDeplacee); then another animal of her number (lot entry 3,
 // growth record 3), entered after her or given her number since. Whichever of the two is corrected
 // or deleted, the other keeps every byte of her lot entries and growth records: ROSA's entry into
 // the maternity stays hers though her lot now is another.
@@ -801,8 +808,6 @@ struct ActionSurLUne {
     bool supprime;   // deleted, else her number corrected
 };
 
-const QString Lot2 = u"0002 Engraissement 1"_qs;
-
 ResultatAjout corrigeNumero(int n, const QString& ident) {
     return EnregistrementAnimal::corrige(n, [ident](FicheIdentite& id) { id.NumIdentification = ident; });
 }
@@ -813,14 +818,7 @@ protected:
     static constexpr int Rosa = 1;
     void SetUp() override {
         BancDossier::SetUp();
-        auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
-        rosa.identite.DateDebutLot = u"10/02/2021"_qs;
-        rosa.entreeLot.DateMouvement = u"10/02/2021"_qs;
-        rosa.viande.Lot = Lot;
-        ASSERT_EQ(entre(rosa), Rosa);
-        std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
-        ASSERT_TRUE(Viandes::ajoute(p).ok());
-        ASSERT_TRUE(Lots::changeLot(Rosa, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/01/2024"_qs).ok());
+        entreRosaDeplacee();
         autre_ = std::get<0>(GetParam()).entre();
         ASSERT_EQ(autre_, 2);
     }
@@ -875,7 +873,7 @@ TEST_P(DeplaceeEtUneAutre, ChacuneGardeSesEntreesEtSesPesees) {
         entrees[k].b = fiche(Lots::AnimLots.fichier, k + 1, 215);
         pesees[k].b = fiche(Viandes::Pesees.fichier, k + 1, 824);
     }
-    ASSERT_EQ(entrees[0].b.mid(32, 51), (Lot.toLatin1().leftJustified(40, ' ') + "E10/02/2021"));
+    ASSERT_EQ(entrees[0].b.mid(32, 51), (Lot.toLatin1().leftJustified(40, ' ') + "N10/02/2021"));
     ASSERT_EQ(entrees[1].b.mid(32, 51), (Lot2.toLatin1().leftJustified(40, ' ') + "E01/01/2024"));
     const bool sansPesee = pesees[2].b.mid(2, 3) == "@@@";
     for (int k : action.rosa ? std::vector<int>{0, 1} : std::vector<int>{2}) {
