@@ -1005,3 +1005,28 @@ TEST_F(BancDossier, UnEnregistrementPourLaPremiereSeraitAlaSuivanteEstRefuse) {
     EXPECT_EQ(DossierAnimal::lit(1, id).entrees, (std::vector<int>{1}));
 }
 }  // namespace
+
+namespace {
+// A number carried by more animals than the weighing of every way of sharing its records can hold:
+// each animal still gets her own birth record and what follows it.
+TEST_F(BancDossier, UnNumeroDeCentainesDAnimaux) {
+    constexpr int Nombre = 520;
+    std::vector<FicheIdentite> identites;
+    std::vector<FicheViande> pesees;
+    for (int i = 1; i <= Nombre; ++i) {
+        FicheIdentite id = EnregistrementAnimal::identiteVierge();
+        id.NumIdentification = Ancien;
+        id.Nom = u"A"_qs + QString::number(i);
+        id.DateNaissance = QDate(2020, 1, 1).addDays(i).toString(u"dd/MM/yyyy"_qs);
+        identites.push_back(id);
+        FicheViande v = pesee(Ancien, 0, id.Nom.trimmed(), id.DateNaissance.texte(), QString());
+        v.Gmq = QString();
+        pesees.push_back(v);
+    }
+    ASSERT_TRUE(FichierCompteOps::ajoute(Animaux::Identites, identites).ok());
+    ASSERT_TRUE(Viandes::ajoute(pesees).ok());
+    const DossierAnimal::PeseesDuTroupeau partage;
+    for (int k : {1, 2, 260, Nombre}) EXPECT_EQ(partage.animal(k), k);
+    EXPECT_EQ(partage.suivant(Ancien, 0), Nombre);
+}
+}  // namespace
