@@ -480,6 +480,11 @@ std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification,
     return r;
 }
 
+void Partage::prolonge(Fichier f, int k, QByteArrayView identification, int bande) {
+    agrandit(proprietaires_[f], k);
+    proprietaires_[f][size_t(k)] = suivant(f, identification, bande);
+}
+
 int Partage::proprietaire(Fichier f, int k) const {
     const std::vector<int>& p = proprietaires_[f];
     return k >= 1 && size_t(k) < p.size() ? p[size_t(k)] : 0;
@@ -846,8 +851,13 @@ int PeseesDuTroupeau::suivant(const QString& identification, int bande) const {
 }
 
 void PeseesDuTroupeau::ajoute(int premier, const std::vector<FicheViande>& fiches) {
-    for (size_t i = 0; i < fiches.size(); ++i) partage_.pesee(premier + int(i), fiches[i]);
-    partage_.partage();
+    // A weighing appended goes to the animal of its key's last record, where no creation moves.
+    const bool creations = std::any_of(fiches.begin(), fiches.end(), [](const FicheViande& f) { return creation(f); });
+    for (size_t i = 0; i < fiches.size(); ++i) {
+        partage_.pesee(premier + int(i), fiches[i]);
+        if (!creations) partage_.prolonge(Partage::Pesees, premier + int(i), OctetsRognes(fiches[i].NumIdentification.octets, 20), fiches[i].Bande);
+    }
+    if (creations) partage_.partage();
 }
 
 std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande) {

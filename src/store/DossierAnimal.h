@@ -74,6 +74,9 @@ public:
     // whose state record still names her keeps her key: her leftovers are never another's), and
     // each record given to its animal. May be made again after more records are given.
     void partage();
+    // Record k of that file, given since the share-out, of that identification and rank and of no
+    // creation's form: the animal a record appended then is read as (`suivant`), the rest as it was.
+    void prolonge(Fichier f, int k, QByteArrayView identification, int bande);
     // The animal whose record k of that file is (live or deleted); 0 when it is no animal's.
     int proprietaire(Fichier f, int k) const;
     // The animal a record of that file of the key that identification and rank make would be read
