@@ -75,9 +75,9 @@ constexpr int largeur(Texte<N> Fiche::*, int dessin = 0) {
     return dessin > N ? dessin : N;
 }
 // Stops a one-line box, the edit line of an editable list, or a plain multi-line box of the kit, at
-// `longueur` characters (0 leaves it as it is), a multi-line box's line break counting two: typed,
-// pasted and dropped characters beyond are not taken, and a text set by program shows what the field
-// keeps of it. The box keeps the rules of every box (ConventionsSaisie).
+// `longueur` characters (0 leaves it as it is), a multi-line box's line break counting two: a key
+// beyond is refused with a beep in every kind of box, pasted and dropped characters beyond are not
+// taken, and a text a one-line box is given by program shows what the field keeps of it. The box keeps the rules of every box (ConventionsSaisie).
 void borne(QWidget* boite, int longueur);
 
 // A choice list: editable (the user may type a text of his own, at most `longueur` characters when

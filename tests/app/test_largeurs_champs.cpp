@@ -246,8 +246,11 @@ TEST_P(LargeursBoites, SArreteALaLargeurDeSonChamp) {
     // Typed and pasted, one more than the field: the field's width is kept, or, for a number, the
     // paste is refused whole.
     t->clear();
+    repondeur.bips = 0;
     tape(w, chiffres(b.largeur + 1));
     EXPECT_EQ(t->text(), chiffres(b.largeur));
+    // The key past the width: refused with a beep.
+    EXPECT_EQ(repondeur.bips, 1);
     t->clear();
     repondeur.bips = 0;
     Collages::tous().front().colle(t, chiffres(b.largeur + 1));

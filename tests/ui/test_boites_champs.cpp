@@ -1,5 +1,5 @@
 // Every box holds what its field holds: a one-line box, a number box and an editable list stop at the
-// width of the record member they are bound to, typed or pasted; a paste goes through the box's key
+// width of the record member they are bound to, typed (a key past it refused with a beep) or pasted; a paste goes through the box's key
 // filter character by character or is refused whole; a negative number that reached a box by any
 // other way is refused by the save.
 #include <QApplication>
@@ -68,8 +68,11 @@ TEST_F(BoitesChamps, TapeOuColleUnDePlusQueLeChampGardeSaLargeur) {
         QLineEdit* t = Collages::ligne(b.boite);
         const QString long_ = chiffres(b.largeur);
         t->clear();
+        repondeur.bips = 0;
         tape(b.boite, long_);
         EXPECT_EQ(t->text(), long_.left(b.largeur));
+        // The key past the width is refused with a beep, as in a multi-line box.
+        EXPECT_EQ(repondeur.bips, 1);
         for (const Collages::Collage& c : Collages::tous()) {
             SCOPED_TRACE(c.nom);
             t->clear();
