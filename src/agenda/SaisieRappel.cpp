@@ -21,7 +21,6 @@
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/Echecs.h"
-#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/Pictogrammes.h"
 #include "ui/Twips.h"
@@ -157,6 +156,7 @@ void SaisieRappel::ChargeListesRappel() {
 }
 
 void SaisieRappel::EnregistreRappel() {
+    if (Controles::refuseTropLong(this)) return;
     if (!ChampDateMasque::dateComplete(date_->text())) {
         Messages::boite(QStringLiteral("Veuillez renseigner la date"), Messages::BoutonOK | Messages::IconeCritique,
                         QStringLiteral("Enregistrement"));
@@ -170,7 +170,7 @@ void SaisieRappel::EnregistreRappel() {
     f.Objet = combos_[0]->currentText();
     f.Animal = combos_[1]->currentText();
     f.LotAgenda = combos_[2]->currentText();
-    f.Note = ListesChoix::texteEnregistre(note_);
+    f.Note = Controles::texteEnregistre(note_);
     // A reminder for a listed animal names her as her identity record now does: nothing is recorded
     // for an animal deleted or corrected since the list showed her.
     if (const auto a = animaux_.constFind(f.Animal.trimmed()); a != animaux_.constEnd()) {

@@ -14,9 +14,9 @@
 #include "store/Conversions.h"
 #include "store/FicheTiers.h"
 #include "store/Module1.h"
+#include "ui/Controles.h"
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
-#include "ui/ListesChoix.h"
 #include "ui/MarqueSuppression.h"
 #include "ui/ModeleGrille.h"
 #include "ui/Tris.h"
@@ -261,10 +261,11 @@ void ListeTiers::OuvreTiers() {
     ligneChoisie_ = ligne;
     peintLigne(ligne, true);
     for (const ChampTiers& c : m_.champs) Text(c.index)->setText(Tiers::membre(t, c.index));
-    ListesChoix::fixeTexteEnregistre(RichText(), Tiers::membre(t, Tiers::NombreMembres - 1));
+    Controles::fixeTexteEnregistre(RichText(), t.Observation.texte());
 }
 
 void ListeTiers::EnregistreTiers() {
+    if (Controles::refuseTropLong(this)) return;
     auto vide = [](const QString& s) { return s.trimmed().isEmpty(); };
     const QString libelle = Text(0)->text();
     // A label beginning with "@@@" would read as deleted: refused as a missing one.
@@ -276,7 +277,7 @@ void ListeTiers::EnregistreTiers() {
     }
     Tiers::Valeurs v;
     for (const ChampTiers& c : m_.champs) v[size_t(c.index)] = Text(c.index)->text();
-    v[Tiers::NombreMembres - 1] = ListesChoix::texteEnregistre(RichText());
+    v[Tiers::NombreMembres - 1] = Controles::texteEnregistre(RichText());
 
     if (!ModeModification) {
         const ResultatAjout r = Tiers::ajoute(m_.fichier, v);

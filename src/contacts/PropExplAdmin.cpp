@@ -136,7 +136,7 @@ void PropExplAdmin::Form_Load() {
     setCaption(Caption() + Module1.SuffixeTitre);
     const QStringList items = Exploitation::lit();
     for (int i = 0; i < 17; ++i) Text(i)->setText(items[i]);
-    ListesChoix::fixeTexteEnregistre(RichText(), items[Exploitation::Observation]);
+    Controles::fixeTexteEnregistre(RichText(), items[Exploitation::Observation]);
     PlanExploitation = items[Exploitation::PlanExploitation];
     Colore(controle<QLabel>(QStringLiteral("LabelPlan")), PlanExploitation.trimmed().isEmpty() ? Blanc : Rouge, Blanc);
     intervenants_.charge();
@@ -146,7 +146,7 @@ void PropExplAdmin::Command0_Click() {
     PlanExploitation.clear();
     QStringList items;
     for (int i = 0; i < 17; ++i) items << Text(i)->text();
-    items << ListesChoix::texteEnregistre(RichText()) << PlanExploitation;
+    items << Controles::texteEnregistre(RichText()) << PlanExploitation;
     // The sheet and its contributors in one commit: both or neither.
     Ecritures e;
     e.remplace(Exploitation::Fichier, Exploitation::ligne(items));

@@ -14,9 +14,9 @@
 #include "store/FicheIdentite.h"
 #include "store/FicheViande.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/Controles.h"
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
-#include "ui/ListesChoix.h"
 #include "ui/NombreNegatif.h"
 
 using namespace FeuillePeseeInterne;
@@ -42,6 +42,7 @@ bool peseeMontree(int n, const QString& identification, int16_t bande) {
 }  // namespace
 
 void FeuillePesee::Enregistre() {
+    if (Controles::refuseTropLong(this)) return;
     auto refuse = [](const QString& texte) { Messages::boite(texte, Messages::IconeCritique, Echecs::Titre); };
     if (identites_.empty()) return refuse(SansAnimal);
     if (!dateDe(MaskEdBoxDate(0)->text()).isValid()) return refuse(SansDate);
@@ -137,7 +138,7 @@ void FeuillePesee::Enregistre() {
         f.EcartGmq = TextGris0(4)->text();
         f.GainPoids = TextGris0(5)->text();
         f.EcartPoids = TextGris0(6)->text();
-        f.Observation = ListesChoix::texteEnregistre(RichTextBox(0));
+        f.Observation = Controles::texteEnregistre(RichTextBox(0));
         f.GmqObjectif = TextNb(1)->text();
         f.DateObjectif = MaskEdBoxDate(1)->text();
         f.PoidsEstime = TextGris2(0)->text();

@@ -269,7 +269,7 @@ void PropSanitMedicaments::List0_DblClick() {
     const Texte<10>* quantites[8] = {&f.Quantite, &f.Frequence, &f.NbJours, &f.RemanenceLait, &f.RemanenceViande, &f.TraitesEliminees,
                                      &f.CoutUnitaire, &f.QuantiteTotale};
     for (int i = 0; i < 8; ++i) TextQte(i)->setText(quantites[i]->trimmed());
-    ListesChoix::fixeTexteEnregistre(RichTextBox1(), f.ObservationProduit.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox1(), f.ObservationProduit.texte());
     const QString dates[2] = {f.DateAchat.trimmed(), f.Peremption.trimmed()};
     for (int i = 0; i < 2; ++i) {
         MaskEdBoxDate(i)->setText(ChampDateMasque::Vide);
@@ -293,6 +293,7 @@ void PropSanitMedicaments::videCarte() {
 }
 
 void PropSanitMedicaments::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     const QString produit = Text(0)->text();
     if (produit.trimmed().isEmpty() || MarqueSuppression::porte(produit)) {
         Messages::bip();
@@ -319,7 +320,7 @@ void PropSanitMedicaments::Command1_Click() {
     const bool preventif = Check1(0)->isChecked(), curatif = Check1(1)->isChecked();
     f.PreventifCuratif = preventif && curatif ? 2 : preventif ? 0 : 1;
     f.Indication = choisi(Combo1(4));
-    f.ObservationProduit = ListesChoix::texteEnregistre(RichTextBox1());
+    f.ObservationProduit = Controles::texteEnregistre(RichTextBox1());
     f.Fournisseur = choisi(Combo1(5));
     f.Facture = Text(2)->text();
     f.DateAchat = MaskEdBoxDate(0)->text();

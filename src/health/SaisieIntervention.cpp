@@ -222,8 +222,8 @@ bool SaisieIntervention::chargeActe(int n) {
     ListesChoix::fixeTexte(Combo1(1), m.Objet.trimmed());
     Text(0)->setText(m.NumOrdonnance.trimmed());
     TextNb(1)->setText(m.Cout.trimmed());
-    ListesChoix::fixeTexteEnregistre(RichTextBox(0), m.Analyses.trimmed());
-    ListesChoix::fixeTexteEnregistre(RichTextBox(1), m.Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(0), m.Analyses.texte());
+    Controles::fixeTexteEnregistre(RichTextBox(1), m.Observation.texte());
     ListeLignesActe();
     return true;
 }
@@ -393,8 +393,8 @@ EnregistrementSanitaire::Acte SaisieIntervention::acte() {
     a.objet = Combo1(1)->currentText();
     a.numOrdonnance = Text(0)->text();
     a.cout = TextNb(1)->text();
-    a.analyses = ListesChoix::texteEnregistre(RichTextBox(0));
-    a.observation = ListesChoix::texteEnregistre(RichTextBox(1));
+    a.analyses = Controles::texteEnregistre(RichTextBox(0));
+    a.observation = Controles::texteEnregistre(RichTextBox(1));
     return a;
 }
 
@@ -457,6 +457,7 @@ void SaisieIntervention::enregistreConsultation() {
 }
 
 void SaisieIntervention::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (config_.consultation) {
         enregistreConsultation();
         return;

@@ -82,7 +82,7 @@ void afficheProduit(SaisiePrescription& w, const Fiche& f, Choisit choisit) {
     w.TextNb(5)->setText(f.TraitesEliminees.trimmed());
     w.Check1(0)->setChecked(f.PreventifCuratif == 0 || f.PreventifCuratif == 2);
     w.Check1(1)->setChecked(f.PreventifCuratif == 1 || f.PreventifCuratif == 2);
-    ListesChoix::fixeTexteEnregistre(w.RichTextBox1(), f.ObservationProduit.trimmed());
+    Controles::fixeTexteEnregistre(w.RichTextBox1(), f.ObservationProduit.texte());
     w.Text(2)->setText(f.Facture.trimmed());
     w.MaskEdBoxDate(0)->setText(f.DateAchat.trimmed());
     w.TextNb(6)->setText(f.CoutUnitaire.trimmed());
@@ -370,7 +370,7 @@ FicheOrdonnance SaisiePrescription::ligne() {
     const bool preventif = Check1(0)->isChecked(), curatif = Check1(1)->isChecked();
     f.PreventifCuratif = preventif && curatif ? 2 : preventif ? 0 : 1;
     f.Indication = Combo1(4)->currentText();
-    f.ObservationProduit = ListesChoix::texteEnregistre(RichTextBox1());
+    f.ObservationProduit = Controles::texteEnregistre(RichTextBox1());
     f.Fournisseur = Combo1(5)->currentText();
     f.Facture = Text(2)->text();
     f.DateAchat = MaskEdBoxDate(0)->text();
@@ -421,6 +421,7 @@ void SaisiePrescription::enregistreConsultation() {
 }
 
 void SaisiePrescription::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     const QDate debut = EnregistrementSanitaire::date(MaskEdBoxDate(2)->text());
     const QDate fin = EnregistrementSanitaire::date(MaskEdBoxDate(3)->text());
     if (debut.isValid() && fin.isValid() && fin < debut) {

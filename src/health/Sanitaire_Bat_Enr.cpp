@@ -20,7 +20,6 @@
 #include "ui/Controles.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Echecs.h"
-#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/Tris.h"
 
@@ -119,12 +118,13 @@ void Sanitaire_Bat_Enr::remplitBatiments() {
 }
 
 void Sanitaire_Bat_Enr::Command3_Click() {
+    if (Controles::refuseTropLong(this)) return;
     FicheBatimentSanitaire f{};
     f.Batiment = TextGris(0)->text();
     f.InterventionBatiment = TextGris(1)->text();
     f.DateIntervention = MaskEdBoxDate(0)->text();
     f.Cout = TextNb(0)->text();
-    f.Observation = ListesChoix::texteEnregistre(RichTextBox());
+    f.Observation = Controles::texteEnregistre(RichTextBox());
     f.Reserve1 = 0;
     f.ReserveDate1 = QString();
     f.ReserveTexte1 = QString();

@@ -141,7 +141,7 @@ void CarteEntree::chargeAnimal() {
     chargeMasque(MaskEdBoxDate(3), id.DateNaissance.texte());
     chargeMasque(MaskEdBoxHeure(1), id.HeureNaissance.texte());
     TextNb(3)->setText(id.PoidsNaissance.trimmed());
-    fixeTexteEnregistre(RichTextBox(0), id.ObservationNaissance.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(0), id.ObservationNaissance.texte());
     fixeTexte(Combo1(3), id.Origine.trimmed());
     decoche({Option2(0), Option2(1), Option2(2)});
     const QString sexe = id.Sexe.trimmed();
@@ -157,13 +157,13 @@ void CarteEntree::chargeAnimal() {
     TextNb(6)->setText(id.PoidsUnitaire.trimmed());
     TextNb(7)->setText(id.Prix.trimmed());
     TextNb(8)->setText(id.PrixUnitaire.trimmed());
-    fixeTexteEnregistre(RichTextBox(1), id.ObservationEntree.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(1), id.ObservationEntree.texte());
     fixeTexte(Combo1(6), id.Categorie.trimmed());
     fixeTexte(Combo1(7), id.Lot.trimmed());
     Text(4)->setText(id.Localisation.trimmed());
     Text(5)->setText(id.SiteBatiment.trimmed());
     chargeMasque(MaskEdBoxDate(4), id.DateDebutLot.texte());
-    fixeTexteEnregistre(RichTextBox(2), id.ObservationLot.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(2), id.ObservationLot.texte());
     montre_ = ficheCarte(charge_);
 }
 
@@ -214,5 +214,5 @@ void CarteEntree::AfficheLotEntree(int index) {
     Text(4)->setText(lot->Localisation.trimmed());
     Text(5)->setText(lot->SiteBatiment.trimmed());
     chargeMasque(MaskEdBoxDate(4), lot->DateDebut.texte());
-    fixeTexteEnregistre(RichTextBox(2), lot->Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(2), lot->Observation.texte());
 }

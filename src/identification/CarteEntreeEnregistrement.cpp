@@ -37,6 +37,7 @@
 using namespace ListesChoix;
 
 void CarteEntree::Command1_Click(int index) {
+    if (Controles::refuseTropLong(this)) return;
     if (m_.genre == Genre::Consultation) enregistreCorrection(index);
     else enregistreNouveau();
 }
@@ -161,13 +162,13 @@ void CarteEntree::posteAchat(FicheIdentite& id) {
 
 // The entry observation, category and lot fields, the same on every card.
 void CarteEntree::posteLot(FicheIdentite& id) {
-    id.ObservationEntree = texteEnregistre(RichTextBox(1));
+    id.ObservationEntree = Controles::texteEnregistre(RichTextBox(1));
     id.Categorie = Combo1(6)->currentText();
     id.Lot = Combo1(7)->currentText();
     id.Localisation = Text(4)->text();
     id.SiteBatiment = Text(5)->text();
     id.DateDebutLot = MaskEdBoxDate(4)->text();
-    id.ObservationLot = texteEnregistre(RichTextBox(2));
+    id.ObservationLot = Controles::texteEnregistre(RichTextBox(2));
 }
 
 void CarteEntree::posteCarte(FicheIdentite& id) {
@@ -189,7 +190,7 @@ void CarteEntree::posteCarte(FicheIdentite& id) {
     id.DateNaissance = MaskEdBoxDate(3)->text();
     id.HeureNaissance = MaskEdBoxHeure(1)->text();
     id.PoidsNaissance = TextNb(3)->text();
-    id.ObservationNaissance = texteEnregistre(RichTextBox(0));
+    id.ObservationNaissance = Controles::texteEnregistre(RichTextBox(0));
     id.Origine = libelleFournisseur(3);
     for (int i = 0; i < 3; ++i)
         if (Option2(i)->isChecked()) id.Sexe = Option2(i)->text();
@@ -291,7 +292,7 @@ void CarteEntree::enregistreNouveau() {
         v.Poids = TextNb(3)->text();
         v.NbAnimaux = 1;
         a.animalAgenda = SansInsecablesAuxBords(MaskEdBoxIdent()->text());
-        a.noteAgenda = texteEnregistre(RichTextBox(0));
+        a.noteAgenda = Controles::texteEnregistre(RichTextBox(0));
     }
     v.NumIdentification = id.NumIdentification.texte();
     v.Bande = id.Bande;

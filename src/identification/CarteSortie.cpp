@@ -372,7 +372,7 @@ bool CarteSortie::chargeSortie() {
     chargeMasque(MaskEdBoxDate(1), s.DateNotification.texte());
     Check1(2)->setChecked(s.Passeport != 0);
     chargeMasque(MaskEdBoxDate(2), s.DatePasseport.texte());
-    fixeTexteEnregistre(RichTextBox(), s.Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(), s.Observation.texte());
     // The delivery note as stored, its ten characters (a member never written reads blank).
     TextNb(9)->setText(s.Bon.texte().replace(QChar(u'\0'), QChar(u' ')));
     return true;
@@ -390,7 +390,7 @@ bool CarteSortie::chargeEvenement() {
     fixeTexte(Combo1(3), e->Lot.trimmed());
     TextGris(6)->setText(e->SiteBatiment.trimmed());
     TextGris(5)->setText(e->Localisation.trimmed());
-    fixeTexteEnregistre(RichTextBox(), e->Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(), e->Observation.texte());
     TextNb(7)->setText(format2(e->PrixKgVif));
     TextNb(8)->setText(format2(e->PrixKgCarcasse));
     TextNb(4)->setText(format2(e->Gras));
@@ -514,7 +514,7 @@ EnregistrementSortie::Sortie CarteSortie::sortie() {
     f.DateNotification = MaskEdBoxDate(1)->text();
     f.Passeport = Check1(2)->isChecked() ? 1 : 0;
     f.DatePasseport = MaskEdBoxDate(2)->text();
-    f.Observation = texteEnregistre(RichTextBox());
+    f.Observation = Controles::texteEnregistre(RichTextBox());
     f.Bon = TextNb(9)->text();
     s.type = Combo1(0)->currentText();
     s.date = MaskEdBoxDate(0)->text();
@@ -528,11 +528,12 @@ EnregistrementSortie::Sortie CarteSortie::sortie() {
     }
     s.lot = Combo1(3)->currentText();
     s.siteBatiment = TextGris(6)->text();
-    s.observation = texteEnregistre(RichTextBox());
+    s.observation = Controles::texteEnregistre(RichTextBox());
     return s;
 }
 
 void CarteSortie::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (!controleSaisie()) return;
     const EnregistrementSortie::Sortie s = sortie();
     EnregistrementSortie::Resultat r;

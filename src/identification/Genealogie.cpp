@@ -23,11 +23,11 @@
 #include "store/Module1.h"
 #include "ui/AjoutRapide.h"
 #include "ui/ArbreGenealogique.h"
+#include "ui/Controles.h"
 #include "ui/Echecs.h"
 #include "ui/FenetreRegistre.h"
 #include "ui/Grille.h"
 #include "ui/GrilleTroupeau.h"
-#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 
 using Controles::indexe;
@@ -161,7 +161,7 @@ void FenetreGenealogie::afficheFiche() {
         arbre_->affiche(j, *Animaux::ancetre(g, j), ArbreGenealogique::estMere(2 * j) ? modele_.mere : modele_.pere);
         if (j == 0) Text()->setText(QString::number(g.RangPortee));
     }
-    ListesChoix::fixeTexteEnregistre(RichTextBox(), g.Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(), g.Observation.texte());
     Check1()->setChecked(g.Inscription == 1);
 }
 
@@ -243,6 +243,7 @@ void FenetreGenealogie::OuvreListeReproducteurs(int i) {
 }
 
 void FenetreGenealogie::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     const std::optional<int16_t> rang = entier16(Text()->text());
     const std::optional<int16_t> bande = entier16(bande_);
     if (!rang || !bande) {
@@ -276,7 +277,7 @@ void FenetreGenealogie::Command1_Click() {
     g.Reserve1 = 0;
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) *Animaux::ancetre(g, j) = arbre_->lit(j);
     g.RangPortee = *rang;
-    g.Observation = ListesChoix::texteEnregistre(RichTextBox());
+    g.Observation = Controles::texteEnregistre(RichTextBox());
     g.Inscription = Check1()->isChecked() ? 1 : 0;
     g.Reserve2 = 0;
     g.ReserveDate1 = QString();

@@ -292,7 +292,7 @@ void FenetreReproducteurs::afficheFiche(int n) {
         arbre_->affiche(j, *ancetre(f, j));
         if (j == 0) Text()->setText(QString::number(f.RangPortee));
     }
-    ListesChoix::fixeTexteEnregistre(RichTextBox(), f.Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(), f.Observation.texte());
 }
 
 void FenetreReproducteurs::List0_KeyDown(int code) {
@@ -320,6 +320,7 @@ void FenetreReproducteurs::List0_KeyDown(int code) {
 }
 
 void FenetreReproducteurs::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     ChampMasque* ident = MaskEdBoxIdent();
     // A card shown from the list whose identification was left as shown keeps the stored one,
     // whatever its length (a farrowing names a sow's card after her); a typed one is checked.
@@ -343,7 +344,7 @@ void FenetreReproducteurs::Command1_Click() {
     for (int j = 0; j < ArbreGenealogique::NbCases; ++j) *ancetre(f, j) = arbre_->lit(j);
     const long long rang = Conversions::Arrondi(Conversions::Val(Text()->text()));
     f.RangPortee = static_cast<int16_t>(std::clamp<long long>(rang, -32768, 32767));
-    f.Observation = ListesChoix::texteEnregistre(RichTextBox());
+    f.Observation = Controles::texteEnregistre(RichTextBox());
     f.ReserveDate1 = QString();
     f.ReserveDate2 = QString();
     f.ReserveTexte3 = QString();

@@ -16,7 +16,6 @@
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/Echecs.h"
-#include "ui/ListesChoix.h"
 
 using Controles::indexe;
 
@@ -57,7 +56,7 @@ void CadreSejour::remplitListes() const {
 }
 
 Lots::Sejour CadreSejour::sejour() const {
-    return {lieux->currentText(), batiments->currentText(), du->text(), au->text(), ListesChoix::texteEnregistre(observation)};
+    return {lieux->currentText(), batiments->currentText(), du->text(), au->text(), Controles::texteEnregistre(observation)};
 }
 
 ChampDateMasque* FenetreSejour::MaskEdBoxDate(int i) { return controle<ChampDateMasque>(indexe(QStringLiteral("MaskEdBoxDate"), i)); }

@@ -17,7 +17,6 @@
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/Echecs.h"
-#include "ui/ListesChoix.h"
 
 using Controles::indexe;
 
@@ -76,7 +75,7 @@ void Mouvements_Lots::montreLot() {
         Text(2)->setText(lot->SiteBatiment.trimmed());
         MaskEdBoxDate(0)->setText(lot->DateDebut.texte());
         MaskEdBoxDate(1)->setText(lot->DateFin.texte());
-        ListesChoix::fixeTexteEnregistre(RichTextBox(0), lot->Observation.trimmed());
+        Controles::fixeTexteEnregistre(RichTextBox(0), lot->Observation.texte());
     }
     // A stay still open closes by default the day before today.
     if (Conversions::Val(MaskEdBoxDate(1)->text()) == 0) MaskEdBoxDate(1)->setText(Conversions::TexteDate(Horloge::maintenant().date().addDays(-1)));
@@ -84,9 +83,10 @@ void Mouvements_Lots::montreLot() {
 }
 
 void Mouvements_Lots::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (!dateDonnee(MaskEdBoxDate(1)) || !dateDonnee(MaskEdBoxDate(2))) return;
     const Lots::ResultatLot r =
-        Lots::deplaceLot(lot_, MaskEdBoxDate(1)->text(), ListesChoix::texteEnregistre(RichTextBox(0)), sejour_.sejour(), charges_);
+        Lots::deplaceLot(lot_, MaskEdBoxDate(1)->text(), Controles::texteEnregistre(RichTextBox(0)), sejour_.sejour(), charges_);
     const bool fait = SignaleAjout(r.ecriture);
     if (!fait && r.ecriture.etat != ResultatAjout::Modifie) return;
     // Changed by another window since it was loaded: nothing written, the register's row shown as it

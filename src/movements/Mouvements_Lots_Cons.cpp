@@ -14,7 +14,6 @@
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/Echecs.h"
-#include "ui/ListesChoix.h"
 
 using Controles::indexe;
 
@@ -47,11 +46,12 @@ void Mouvements_Lots_Cons::montreMouvement() {
         Lieux::ChoisitLieu(Combo1(1), m->SiteBatiment.trimmed());
         MaskEdBoxDate(2)->setText(m->DateDebut.texte());
         MaskEdBoxDate(3)->setText(m->DateFin.texte());
-        ListesChoix::fixeTexteEnregistre(RichTextBox(1), m->Observation.trimmed());
+        Controles::fixeTexteEnregistre(RichTextBox(1), m->Observation.texte());
     }
 }
 
 void Mouvements_Lots_Cons::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (!dateDonnee(MaskEdBoxDate(2), true)) return;
     const Lots::ResultatLot r = Lots::corrigeMouvement(mouvement_, sejour_.sejour(), charges_);
     const bool fait = SignaleAjout(r.ecriture);

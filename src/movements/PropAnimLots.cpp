@@ -154,11 +154,12 @@ bool PropAnimLots::montreLot(int n) {
     Lieux::ChoisitLieu(Combo1(0), lot->Localisation.trimmed());
     Lieux::ChoisitLieu(Combo1(1), lot->SiteBatiment.trimmed());
     MaskEdBoxDate(0)->setText(lot->DateDebut.texte());
-    ListesChoix::fixeTexteEnregistre(RichTextBox(), lot->Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(), lot->Observation.texte());
     return true;
 }
 
 void PropAnimLots::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (Text1()->text().trimmed().isEmpty()) {
         Messages::bip();
         Messages::boite(QStringLiteral("Veuillez renseigner l'Intitulé"), Messages::BoutonOK | Messages::IconeCritique, Echecs::Titre);
@@ -168,7 +169,7 @@ void PropAnimLots::Command1_Click() {
     if (MarqueSuppression::refuse(Text1()->text(), Text1())) return;
     if (!dateDonnee(MaskEdBoxDate(0), lotChoisi_ > 0)) return;
     const Lots::Sejour sejour{Combo1(0)->currentText(), Combo1(1)->currentText(), MaskEdBoxDate(0)->text(), QString(),
-                              ListesChoix::texteEnregistre(RichTextBox())};
+                              Controles::texteEnregistre(RichTextBox())};
     const Lots::ResultatLot r =
         lotChoisi_ > 0 ? Lots::modifieLot(lotChoisi_, Text1()->text(), sejour, charges_) : Lots::creeLot(Text1()->text(), sejour);
     if (!SignaleAjout(r.ecriture)) return;

@@ -174,7 +174,7 @@ void FenetrePortee::afficheLot(int i, QLineEdit* localisation, QLineEdit* site, 
     if (localisation) localisation->setText(lot->Localisation.trimmed());
     if (site) site->setText(lot->SiteBatiment.trimmed());
     if (debut) chargeMasque(debut, lot->DateDebut.texte());
-    if (observation) ListesChoix::fixeTexteEnregistre(observation, lot->Observation.trimmed());
+    if (observation) Controles::fixeTexteEnregistre(observation, lot->Observation.texte());
 }
 
 void FenetrePortee::chargeMasque(QWidget* masque, const QString& stocke) {

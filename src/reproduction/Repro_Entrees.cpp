@@ -311,6 +311,7 @@ bool Repro_Entrees::controles() {
 }
 
 void Repro_Entrees::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (!controles()) return;
     if (!donne_) depuisSaisie(m_);
     // The sow as her identity record now holds her: the litter's pedigree names her from there, and
@@ -348,14 +349,14 @@ void Repro_Entrees::Command1_Click() {
     id.Poids = TextNb(6)->text();
     id.PoidsNaissance = TextNb(7)->text();
     id.InterventionNaissance = Combo1(3)->currentText();
-    id.ObservationNaissance = texteEnregistre(RichTextBox(0));
+    id.ObservationNaissance = Controles::texteEnregistre(RichTextBox(0));
     id.NbAnimaux = TextNb(1)->text();
     id.Categorie = Combo1(4)->currentText();
     id.Lot = L;
     id.Localisation = Text(1)->text();
     id.SiteBatiment = Text(2)->text();
     id.DateDebutLot = MaskEdBoxDate(1)->text();
-    id.ObservationLot = texteEnregistre(RichTextBox(1));
+    id.ObservationLot = Controles::texteEnregistre(RichTextBox(1));
     id.Effectifs = E;
     // What the sheet does not hold stays as a new record has it.
     id.DateNotification.efface();
@@ -378,7 +379,7 @@ void Repro_Entrees::Command1_Click() {
     g.Mere.NumIdentification = truie.NumIdentification.trimmed();
     g.Mere.Nom = truie.Nom.trimmed();
     g.RangPortee = Conversions::Sature<int16_t>(Conversions::Arrondi(val(arbre()->rang()->text())));
-    g.Observation = texteEnregistre(RichTextBox(5));
+    g.Observation = Controles::texteEnregistre(RichTextBox(5));
     a.genea = g;
 
     a.entreeLot.CleAnimal = I + B;
@@ -406,7 +407,7 @@ void Repro_Entrees::Command1_Click() {
     a.planSanitaire = true;
     a.animalAgenda = I + u' ' + B;
     a.lotAgenda = L;
-    a.noteAgenda = texteEnregistre(RichTextBox(0));
+    a.noteAgenda = Controles::texteEnregistre(RichTextBox(0));
     const MiseBas m = m_;
     int miseBas = 0;
     a.suite = [this, &m, &miseBas](Ecritures& e, int n) {

@@ -71,7 +71,7 @@ void Repro_Entrees_Cons::Form_Load() {
 
     genea_ = FicheGenea{};
     geneaLue_ = Enregistrements::lit(Animaux::Genea, numFiche_, genea_);
-    fixeTexteEnregistre(RichTextBox(5), genea_.Observation.trimmed());
+    Controles::fixeTexteEnregistre(RichTextBox(5), genea_.Observation.texte());
     chargePlan();
 }
 
@@ -100,13 +100,13 @@ void Repro_Entrees_Cons::chargeIdentite(const FicheIdentite& id) {
     chargeMasque(MaskEdBoxDate(0), id.DateNaissance.texte());
     chargeMasque(MaskEdBoxHeure(), id.HeureEntree.texte());
     fixeTexte(Combo1(3), id.InterventionNaissance.texte());
-    fixeTexteEnregistre(RichTextBox(0), id.ObservationNaissance.texte());
+    Controles::fixeTexteEnregistre(RichTextBox(0), id.ObservationNaissance.texte());
     fixeTexte(Combo1(4), id.Categorie.texte());
     fixeTexte(Combo1(5), id.Lot.texte());
     Text(1)->setText(id.Localisation.texte());
     Text(2)->setText(id.SiteBatiment.texte());
     chargeMasque(MaskEdBoxDate(1), id.DateDebutLot.texte());
-    fixeTexteEnregistre(RichTextBox(1), id.ObservationLot.texte());
+    Controles::fixeTexteEnregistre(RichTextBox(1), id.ObservationLot.texte());
     chargeMasque(MaskEdBoxDate(5), id.DateEntree.texte());
     Combo1(0)->setEditText(id.OrigineAchat.texte());
     Combo1(7)->setEditText(id.Transporteur.texte());
@@ -117,7 +117,7 @@ void Repro_Entrees_Cons::chargeIdentite(const FicheIdentite& id) {
     TextNb(16)->setText(id.PoidsUnitaire.texte());
     TextNb(17)->setText(id.Prix.texte());
     TextNb(18)->setText(id.PrixUnitaire.texte());
-    fixeTexteEnregistre(RichTextBox(6), id.ObservationEntree.texte());
+    Controles::fixeTexteEnregistre(RichTextBox(6), id.ObservationEntree.texte());
 
     // The age on the working date; 0 without both dates, or for a litter born after it.
     TextNbGr(12)->setText(QString::number(JoursDAge(id.DateNaissance.texte(), Module1.DateJour.texte()).value_or(0)));

@@ -51,7 +51,7 @@ FichePortee Repro_Entrees_Cons::evenement(Genre g, const Effectifs& apres, int m
         case Genre::Mort:
             p.Evenement = Frame(3)->title();
             p.DateEvenement = MaskEdBoxDate(2)->text();
-            p.Observation = texteEnregistre(RichTextBox(2));
+            p.Observation = Controles::texteEnregistre(RichTextBox(2));
             break;
         case Genre::Adoption:
         case Genre::Retrait:
@@ -59,7 +59,7 @@ FichePortee Repro_Entrees_Cons::evenement(Genre g, const Effectifs& apres, int m
             p.DateEvenement = MaskEdBoxDate(3)->text();
             p.Lot = Combo1(6)->currentText();
             p.SiteBatiment = Text(3)->text();
-            p.Observation = texteEnregistre(RichTextBox(3));
+            p.Observation = Controles::texteEnregistre(RichTextBox(3));
             break;
         case Genre::Sevrage:
             p.Evenement = Frame(5)->title();
@@ -68,7 +68,7 @@ FichePortee Repro_Entrees_Cons::evenement(Genre g, const Effectifs& apres, int m
             p.SiteBatiment = Text(12)->text();
             p.Type = Combo1(12)->currentText();
             p.Categorie = Combo1(14)->currentText();
-            p.Observation = texteEnregistre(RichTextBox(4));
+            p.Observation = Controles::texteEnregistre(RichTextBox(4));
             break;
         case Genre::Sortie: break;  // an exit is recorded by its own card
     }
@@ -92,7 +92,7 @@ void Repro_Entrees_Cons::posteFiche(FicheIdentite& id) {
     id.HeureNaissance = MaskEdBoxHeure()->text();
     id.PoidsNaissance = TextNb(7)->text();
     id.InterventionNaissance = Combo1(3)->currentText();
-    id.ObservationNaissance = texteEnregistre(RichTextBox(0));
+    id.ObservationNaissance = Controles::texteEnregistre(RichTextBox(0));
     id.OrigineAchat = Combo1(0)->currentText();
     id.Transporteur = Combo1(7)->currentText();
     id.Vehicule = Text(6)->text();
@@ -102,13 +102,13 @@ void Repro_Entrees_Cons::posteFiche(FicheIdentite& id) {
     id.PoidsUnitaire = TextNb(16)->text();
     id.Prix = TextNb(17)->text();
     id.PrixUnitaire = TextNb(18)->text();
-    id.ObservationEntree = texteEnregistre(RichTextBox(6));
+    id.ObservationEntree = Controles::texteEnregistre(RichTextBox(6));
     id.Categorie = Combo1(4)->currentText();
     id.Lot = Combo1(5)->currentText();
     id.Localisation = Text(1)->text();
     id.SiteBatiment = Text(2)->text();
     id.DateDebutLot = MaskEdBoxDate(1)->text();
-    id.ObservationLot = texteEnregistre(RichTextBox(1));
+    id.ObservationLot = Controles::texteEnregistre(RichTextBox(1));
     QString effectifs;
     for (int k = 0; k < 12; ++k) effectifs += f000(val(TextNbGr(k)->text()));
     id.Effectifs = effectifs;
@@ -156,6 +156,7 @@ bool Repro_Entrees_Cons::datesRenseignees() {
 }
 
 void Repro_Entrees_Cons::Command1_Click() {
+    if (Controles::refuseTropLong(this)) return;
     // Animals typed in a frame whose date was emptied are never dropped without a word.
     if (!datesRenseignees()) return;
     if (!ControlesFiche()) return;
@@ -180,6 +181,7 @@ void Repro_Entrees_Cons::Command1_Click() {
 }
 
 void Repro_Entrees_Cons::Command2_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (numEvenement_ == 0 || refuseNegatifs()) return;
     const QString naissance = MaskEdBoxDate(0)->text();
     Effectifs e = effectifs();
@@ -216,6 +218,7 @@ void Repro_Entrees_Cons::Command2_Click() {
 }
 
 void Repro_Entrees_Cons::Command3_Click() {
+    if (Controles::refuseTropLong(this)) return;
     if (numEvenement_ == 0) return;
     Messages::bip();
     if (Messages::boite(Confirmation, Messages::BoutonsOuiNon | Messages::IconeExclamation | Messages::DefautDeuxieme, TitreSuppression) !=

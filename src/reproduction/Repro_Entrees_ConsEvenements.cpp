@@ -129,14 +129,14 @@ void Repro_Entrees_Cons::Grid1_DblClick() {
         TextNb(11)->setText(femelles);
         Combo1(6)->setEditText(e.Lot.trimmed());
         Text(3)->setText(e.SiteBatiment.trimmed());
-        fixeTexteEnregistre(RichTextBox(3), e.Observation.trimmed());
+        Controles::fixeTexteEnregistre(RichTextBox(3), e.Observation.texte());
     } else if (genre == 4) {
         vueCadre(Frame(3), Chargee);
         chargeMasque(MaskEdBoxDate(2), e.DateEvenement.texte());
         DateEvenementChoisi = e.DateEvenement.texte();
         TextNb(8)->setText(males);
         TextNb(9)->setText(femelles);
-        fixeTexteEnregistre(RichTextBox(2), e.Observation.trimmed());
+        Controles::fixeTexteEnregistre(RichTextBox(2), e.Observation.texte());
     } else {
         vueCadre(Frame(5), Chargee);
         Frame(5)->raise();
@@ -149,7 +149,7 @@ void Repro_Entrees_Cons::Grid1_DblClick() {
         Text(12)->setText(e.SiteBatiment.trimmed());
         Combo1(12)->setEditText(e.Type.trimmed());
         Combo1(14)->setEditText(e.Categorie.trimmed());
-        fixeTexteEnregistre(RichTextBox(4), e.Observation.trimmed());
+        Controles::fixeTexteEnregistre(RichTextBox(4), e.Observation.texte());
     }
 }
 

@@ -24,7 +24,6 @@
 #include "ui/Couleurs.h"
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
-#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/SaisieEvenement.h"
 
@@ -176,7 +175,7 @@ EnregistrementRepro::Evenement FenetreSaisieRepro::evenement() {
     e.complementMale = Text0(2)->text();
     e.raceMale = Text0(3)->text();
     e.intervenant = Combo1()->currentText();
-    e.observation = ListesChoix::texteEnregistre(RichTextBox());
+    e.observation = Controles::texteEnregistre(RichTextBox());
     e.rang = nombre(TextRg()->text());
     return e;
 }
@@ -307,6 +306,7 @@ void Repro_Saisie::ouvreFeuilleNaissance() {
 void Repro_Saisie::Command1_Click(int index) {
     using Resultat = EnregistrementRepro::Resultat;
     Module1.SuiteIntervention = 0;
+    if (Controles::refuseTropLong(this)) return;
     const int type = typeChoisi();
     if (type == 0) {
         messageArret(QStringLiteral("Veuillez choisir un Evénement"));

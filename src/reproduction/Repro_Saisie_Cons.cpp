@@ -15,9 +15,9 @@
 #include "store/Module1.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/Controles.h"
 #include "ui/Echecs.h"
 #include "ui/Grille.h"
-#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/SaisieEvenement.h"
 
@@ -82,7 +82,7 @@ void Repro_Saisie_Cons::Form_Load() {
     Text0(3)->setText(lue_.RaceMale.trimmed());
     Combo1()->setCurrentIndex(-1);
     Combo1()->setEditText(lue_.Intervenant.trimmed());
-    RichTextBox()->setPlainText(ListesChoix::texteAffiche(lue_.Observation.trimmed()));
+    Controles::fixeTexteEnregistre(RichTextBox(), lue_.Observation.texte());
     // The stored parity shows and is saved back as it stands.
     TextRg()->setText(QString::number(lue_.RangPortee));
     Module1.NumFicheMedic = lue_.NumFicheMedic > 0 ? lue_.NumFicheMedic : 0;
@@ -98,6 +98,7 @@ void Repro_Saisie_Cons::Form_Unload(bool&) {
 void Repro_Saisie_Cons::Command1_Click(int index) {
     using Resultat = EnregistrementRepro::Resultat;
     Module1.SuiteIntervention = 0;
+    if (Controles::refuseTropLong(this)) return;
     const int type = typeChoisi();
     if (type == 0) {
         Messages::boite(QStringLiteral("Veuillez choisir un Evénement"), Messages::BoutonOK | Messages::IconeCritique);

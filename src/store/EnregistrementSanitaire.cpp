@@ -306,9 +306,11 @@ ResultatAjout EnregistrementSanitaire::corrige(int n, const Acte& acte, const An
     const Resume r = resume(acte.date, lignes);
     e.verifie(charges);
     // The act names its animal as she now stands, whatever identification it kept: what the
-    // consultation loaded of her is checked at the commit.
+    // consultation loaded of her is checked at the commit. It keeps the lot she was treated in, as
+    // the act holds it: her lot of today is not the act's.
     Animal animal = montre;
     if (!actuel(e, animal, false)) return e.execute();
+    animal.lot = montre.lot;
     FicheMedic m = ficheActe(acte, animal, r);
     m.NumFiche = int16_t(n);
     e.enregistrement(Medic::Actes.fichier, n, m);

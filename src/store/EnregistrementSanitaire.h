@@ -98,7 +98,8 @@ ResultatAjout supprimeLigne(int n);
 // Whether n is a live act (a record of the file whose identification is not "@@@").
 bool acteVivant(int n);
 // Act n corrected from the consultation: rewritten with `acte`, its own animal (named as her
-// identity record now holds her, like a new act's) and the summary of `lignes`; its earlier "Sanitaire" reminders marked deleted and its reminders written again; the
+// identity record now holds her, like a new act's, in the lot of `animal`, the act's own lot as the
+// consultation read it) and the summary of `lignes`; its earlier "Sanitaire" reminders marked deleted and its reminders written again; the
 // animal's withdrawal end as a new save sets it. Nothing is written when n is no live act.
 // `charges`: what the consultation loaded of act n, which must still hold what it read (else nothing
 // is written and the result is `Modifie`), and its animal (else `Supprime`, also when the act is gone).

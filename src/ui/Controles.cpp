@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "platform/Messages.h"
 #include "ui/CadreCalendrier.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/ConventionsSaisie.h"
 #include "ui/Couleurs.h"
 #include "ui/ListeDeroulante.h"
+#include "ui/ListesChoix.h"
 
 namespace Controles {
 
@@ -108,21 +110,49 @@ QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r) {
 }
 
 namespace {
+// A stored value as a plain multi-line box shows it: without the blanks and zero bytes around it (a
+// member's padding), each line break (CR LF, LF or CR alone) one line feed.
+QString affiche(const QString& enregistre) {
+    auto marge = [](QChar c) { return c == u' ' || c == QChar(0); };
+    qsizetype d = 0, f = enregistre.size();
+    while (d < f && marge(enregistre[d])) ++d;
+    while (f > d && marge(enregistre[f - 1])) --f;
+    QString t = enregistre.mid(d, f - d);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
 // The kit's text box. Where nothing owns the clipboard, X11 hands a paste data with no format at
 // all, and the toolkit's text box reads its first format unchecked: such data is not insertable.
 // A plain box stores its text in records: it keeps the code page's rule of every box, typed,
 // composed, pasted or dropped, its line breaks kept, and stops at its field's width, a line break
 // counting two bytes (ConventionsSaisie::texteMultiligne): a key past it is refused, a paste cut to
-// fit, a text set by program cut to what the field keeps. A rich box's text goes to a rich-text
-// file, which holds every character.
+// fit. What it loads it shows whole and, unchanged, gives back as it was read; a value that does not
+// fit is refused by the save (refuseTropLong). A rich box's text goes to a rich-text file, which
+// holds every character.
 class BoiteTexte : public QTextEdit {
 public:
-    BoiteTexte(QWidget* parent, bool riche) : QTextEdit(parent), page_(!riche) {
-        connect(this, &QTextEdit::textChanged, this, &BoiteTexte::coupeAuChamp);
+    BoiteTexte(QWidget* parent, bool riche) : QTextEdit(parent), page_(!riche) {}
+    void borne(int longueur) { longueur_ = page_ ? longueur : 0; }
+    int longueur() const { return longueur_; }
+
+    void charge(const QString& enregistre) {
+        setPlainText(affiche(enregistre));
+        lu_ = Lu{enregistre, toPlainText()};
     }
-    void borne(int longueur) {
-        longueur_ = page_ ? longueur : 0;
-        coupeAuChamp();
+    QString enregistre() const {
+        const QString texte = toPlainText();
+        if (lu_ && texte == lu_->montre) return lu_->enregistre;
+        return ListesChoix::texteEnregistre(texte);
+    }
+    // The bytes its record takes of the value, the blanks and zero bytes of the member's padding
+    // aside.
+    int octets() const {
+        const QString e = enregistre();
+        qsizetype n = e.size();
+        while (n > 0 && (e[n - 1] == u' ' || e[n - 1] == QChar(0))) --n;
+        return int(n);
     }
 
 protected:
@@ -134,7 +164,8 @@ protected:
         if (!source || source->formats().isEmpty()) return;
         if (!regle()) return QTextEdit::insertFromMimeData(source);
         const std::optional<QString> texte = ConventionsSaisie::texteMultiligne(source->text(), true, libre());
-        if (!texte) return;
+        // Nothing of it fits (a box that loaded more than its field holds): the selection stays.
+        if (!texte || (texte->isEmpty() && textCursor().hasSelection())) return;
         QMimeData admis;
         admis.setText(*texte);
         QTextEdit::insertFromMimeData(&admis);
@@ -196,22 +227,52 @@ private:
                          (selection ? ConventionsSaisie::octetsMultiligne(textCursor().selectedText()) : 0);
         return std::max(0, longueur_ - pris);
     }
-    // A text set by program shows what the field keeps of it.
-    void coupeAuChamp() {
-        if (longueur_ <= 0) return;
-        const QString texte = toPlainText();
-        const qsizetype garde = ConventionsSaisie::debutQuiTient(texte, longueur_);
-        if (garde == texte.size()) return;
-        QTextCursor c(document());
-        c.setPosition(int(garde));
-        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-    }
-
     const bool page_;
     int longueur_ = 0;  // the field's width in bytes, 0 for none
+    // The value loaded and the text it showed: given back as loaded while the box shows that text.
+    struct Lu {
+        QString enregistre, montre;
+    };
+    std::optional<Lu> lu_;
 };
+
+// The refusal of a save whose multi-line box does not fit its field.
+QString tropLong(int octets, int largeur) {
+    return QStringLiteral("Ce texte est trop long pour sa fiche : %1 caractères pour %2 au plus, un retour à la ligne comptant "
+                          "pour deux.\rRaccourcissez-le : rien n'a été enregistré.")
+        .arg(octets)
+        .arg(largeur);
+}
 }  // namespace
+
+void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre) {
+    if (auto* b = dynamic_cast<BoiteTexte*>(t)) return b->charge(enregistre);
+    t->setPlainText(affiche(enregistre));
+}
+
+QString texteEnregistre(const QTextEdit* t) {
+    if (auto* b = dynamic_cast<const BoiteTexte*>(t)) return b->enregistre();
+    return ListesChoix::texteEnregistre(t->toPlainText());
+}
+
+bool refuseTropLong(QWidget* fenetre) {
+    for (QTextEdit* t : fenetre->findChildren<QTextEdit*>()) {
+        auto* b = dynamic_cast<BoiteTexte*>(t);
+        if (!b || b->longueur() <= 0) continue;
+        const int octets = b->octets();
+        if (octets <= b->longueur()) continue;
+        Messages::bip();
+        Messages::boite(tropLong(octets, b->longueur()), Messages::BoutonOK | Messages::IconeCritique);
+        if (b->isVisible() && b->isEnabled()) {
+            b->setFocus();
+            QTextCursor c = b->textCursor();
+            c.setPosition(int(ConventionsSaisie::debutQuiTient(b->toPlainText(), b->longueur())));
+            b->setTextCursor(c);
+        }
+        return true;
+    }
+    return false;
+}
 
 QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, int longueur) {
     auto* t = place(new BoiteTexte(parent, false), nom, r);

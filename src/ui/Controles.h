@@ -75,9 +75,9 @@ constexpr int largeur(Texte<N> Fiche::*, int dessin = 0) {
     return dessin > N ? dessin : N;
 }
 // Stops a one-line box, the edit line of an editable list, or a plain multi-line box of the kit, at
-// `longueur` characters (0 leaves it as it is), a multi-line box's line break counting two: typed,
-// pasted and dropped characters beyond are not taken, and a text set by program shows what the field
-// keeps of it. The box keeps the rules of every box (ConventionsSaisie).
+// `longueur` characters (0 leaves it as it is), a multi-line box's line break counting two: a key
+// beyond is refused with a beep in every kind of box, pasted and dropped characters beyond are not
+// taken, and a text a one-line box is given by program shows what the field keeps of it. The box keeps the rules of every box (ConventionsSaisie).
 void borne(QWidget* boite, int longueur);
 
 // A choice list: editable (the user may type a text of his own, at most `longueur` characters when
@@ -94,11 +94,25 @@ QLineEdit* nombre(QWidget* parent, const QString& nom, const Rect& r, int longue
 QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r);
 // A multi-line text box of plain text whose Tab moves to the next field, for a record field of
 // `longueur` bytes when given (`largeur(&Fiche::Membre)`, as a one-line box). A paste of data that
-// has no format inserts nothing. It holds what the field can: a character the files' code page lacks
-// is refused, typed or pasted (a paste refused whole), with a beep; a tab becomes a blank; its line
-// breaks stay, each counting the two bytes (CR LF) the file stores; a key past the field's width is
-// refused with a beep, a paste cut to what fits, a text set by program cut to what the field keeps.
+// has no format inserts nothing. What the farmer types and pastes holds in the field: a character the
+// files' code page lacks is refused, typed or pasted (a paste refused whole), with a beep; a tab
+// becomes a blank; its line breaks stay, each counting the two bytes (CR LF) the file stores; a key
+// past the field's width is refused with a beep, a paste cut to what fits. What it loads it never
+// cuts (fixeTexteEnregistre); a save refuses a value that does not fit (refuseTropLong).
 QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
+// A value as its record stores it (the whole member, `Texte::texte()`), loaded into a plain
+// multi-line box: shown whole, without the blanks and zero bytes around it, each line break (CR LF,
+// LF or CR alone) one line.
+void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre);
+// What a plain multi-line box gives its record: the value it loaded, byte for byte, while it shows
+// it unchanged; else its text with each line break as CR LF.
+QString texteEnregistre(const QTextEdit* t);
+// The check of a save, over the plain multi-line boxes of a window bound to a record field: the
+// first whose value for its record (texteEnregistre, blanks at its end aside) passes the field's
+// width gets a beep, the message "Ce texte est trop long pour sa fiche…" with its length and the
+// field's width (critical, OK), and the focus at its first character past the width; true then, and
+// the save stops, writing nothing, so that the farmer shortens it.
+bool refuseTropLong(QWidget* fenetre);
 // A rich-text box whose Tab moves to the next field: its text goes to a rich-text file, which holds
 // every character. A paste of data that has no format inserts nothing.
 QTextEdit* boiteRiche(QWidget* parent, const QString& nom, const Rect& r);

@@ -151,6 +151,12 @@ std::optional<QString> texteMultiligne(const QString& texte, bool colle, int pla
     return r.left(tient);
 }
 
+namespace {
+// Pastes being placed in a one-line box: what does not fit is cut without a word, while a key past
+// the box's width beeps.
+int collagesEnCours = 0;
+}  // namespace
+
 bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QChar)>& regle, bool nombre) {
     const QString net = texteColle(texte);
     QString place;
@@ -168,7 +174,9 @@ bool colle(QLineEdit* boite, const QString& texte, const std::function<QChar(QCh
         Messages::bip();
         return false;
     }
+    ++collagesEnCours;
     boite->insert(place);
+    --collagesEnCours;
     return true;
 }
 
@@ -189,6 +197,12 @@ public:
         ligne_ = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(champ);
         champ->installEventFilter(this);
         if (ligne_ && ligne_ != champ) ligne_->installEventFilter(this);
+        // A key past the box's width, refused by the box itself once every rule of the window has
+        // let it through: a beep, as in a multi-line box.
+        if (ligne_)
+            QObject::connect(ligne_, &QLineEdit::inputRejected, this, [this] {
+                if (collagesEnCours == 0 && !sousMasque()) Messages::bip();
+            });
     }
 
     // The field's conventions, if it has them.

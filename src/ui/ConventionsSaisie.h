@@ -13,9 +13,10 @@
 // by character, or is refused whole: the field never holds a character its keys would not have put
 // there.
 //
-// Every one-line box keeps two rules, with or without a filter of its own: a character that the
-// files' code page (Windows-1252) cannot hold is refused, typed or pasted, with a beep; a paste holds
-// no line break. The window kit gives them to every box it builds or finishes (`installeBase`);
+// Every one-line box keeps three rules, with or without a filter of its own: a character that the
+// files' code page (Windows-1252) cannot hold is refused, typed or pasted, with a beep; a key past the
+// box's width is refused with a beep, as in a multi-line box (a paste is cut to it without a word);
+// a paste holds no line break. The window kit gives them to every box it builds or finishes (`installeBase`);
 // `installe` adds a window's conventions to the same box. A multi-line box keeps the code page's
 // rule the same way, its line breaks kept, and stops at its field's width, a line break counting the
 // two bytes the file stores (`texteMultiligne`).

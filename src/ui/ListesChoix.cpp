@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QSet>
-#include <QTextEdit>
 
 #include "store/FicheLot.h"
 #include "store/FicheProposition.h"
@@ -160,20 +159,6 @@ QString texteEnregistre(const QString& texte) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\n', QStringLiteral("\r\n"));
     return t;
-}
-
-QString texteAffiche(const QString& enregistre) {
-    QString t = enregistre;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
-QString texteEnregistre(const QTextEdit* t) {
-    return texteEnregistre(t->toPlainText());
-}
-
-void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre) {
-    t->setPlainText(texteAffiche(enregistre));
 }
 }  // namespace ListesChoix
 

@@ -1,8 +1,8 @@
 #pragma once
 // The choice lists of the entry cards and list windows: one set of item roles, the fillers of a
 // reference list, an address list and the lots, setting a combo's text, the reload that keeps the
-// user's choice, the lot chosen in a lot list, and the text pair of the plain-text boxes whose
-// records keep CR LF between lines.
+// user's choice, the lot chosen in a lot list, and a text as records keep it, CR LF between lines
+// (a plain multi-line box loads and gives its own: Controles).
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,7 +12,6 @@
 #include "store/FichierCompte.h"
 
 class QComboBox;
-class QTextEdit;
 
 namespace ListesChoix {
 // Item data of every choice list and list box.
@@ -54,9 +53,4 @@ std::optional<FicheLot> lotChoisi(QComboBox* c);
 
 // Text as records keep it: every line break (LF, CR LF, paragraph or line separators) as CR LF.
 QString texteEnregistre(const QString& texte);
-// Text as a box shows it: CR LF as one line break.
-QString texteAffiche(const QString& enregistre);
-// The same pair over a plain-text box.
-QString texteEnregistre(const QTextEdit* t);
-void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre);
 }  // namespace ListesChoix

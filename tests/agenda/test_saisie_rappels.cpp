@@ -9,6 +9,7 @@
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/Module1.h"
+#include "support/Collages.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(SaisieRappels, ListesDuDomaineDesAnimauxEtDesLots) {
     w.Combo1(0)->setCurrentIndex(1);
     w.Combo1(1)->setCurrentIndex(1);
     tape(w.Combo1(2), QStringLiteral("Lot ") + QString(45, u'L'));
-    w.RichTextBox1()->setPlainText(QStringLiteral("Premiere ligne\n") + QString(130, u'x'));
+    Collages::tous().front().colle(w.RichTextBox1(), QStringLiteral("Premiere ligne\n") + QString(130, u'x'));
     a.activer();
     lot(4, 40, QStringLiteral("Nouveau"));
     w.activer();
@@ -140,8 +141,8 @@ TEST_F(SaisieRappels, ListesDuDomaineDesAnimauxEtDesLots) {
     EXPECT_EQ(w.Combo1(2)->currentText(), QStringLiteral("Lot ") + QString(36, u'L'));
     EXPECT_EQ(w.MaskEdBoxDate()->text(), QStringLiteral("14/03/2026"));
 
-    // The 42nd reminder: the lot as the list shows it, the note cut to its width, its lines joined
-    // by CR LF.
+    // The 42nd reminder: the lot as the list shows it, the note pasted cut to its width, its lines
+    // joined by CR LF.
     clique(w.controle<QPushButton>(QStringLiteral("Command1")));
     laisseFiler();
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("42\r\n"));

@@ -246,8 +246,11 @@ TEST_P(LargeursBoites, SArreteALaLargeurDeSonChamp) {
     // Typed and pasted, one more than the field: the field's width is kept, or, for a number, the
     // paste is refused whole.
     t->clear();
+    repondeur.bips = 0;
     tape(w, chiffres(b.largeur + 1));
     EXPECT_EQ(t->text(), chiffres(b.largeur));
+    // The key past the width: refused with a beep.
+    EXPECT_EQ(repondeur.bips, 1);
     t->clear();
     repondeur.bips = 0;
     Collages::tous().front().colle(t, chiffres(b.largeur + 1));
@@ -325,6 +328,33 @@ TEST_P(LargeursBoitesMultilignes, SArreteALaLargeurDeSonChamp) {
     touche(t, Qt::Key_Return);
     EXPECT_EQ(t->toPlainText(), QString(b.largeur - 1, u'x'));
     EXPECT_EQ(repondeur.bips, 1);
+    repondeur.bips = 0;
+}
+
+// Every window's save checks its multi-line boxes: a text given by program one byte past its field
+// shows whole, and "Enregistrer" (or "Enregistrement"), clicked, says so and writes nothing.
+TEST_P(LargeursBoitesMultilignes, UnTexteQuiNeTientPasEstRefuseALEnregistrement) {
+    const Boite& b = GetParam();
+    auto* t = qobject_cast<QTextEdit*>(b.ouvre(*this));
+    ASSERT_NE(t, nullptr);
+    t->setPlainText(QString(b.largeur + 1, u'x'));
+    EXPECT_EQ(t->toPlainText(), QString(b.largeur + 1, u'x'));
+    QPushButton* enregistrer = nullptr;
+    for (QPushButton* p : t->window()->findChildren<QPushButton*>())
+        if (p->isVisible() && (p->text() == u"Enregistrer"_qs || p->text() == u"Enregistrement"_qs)) enregistrer = p;
+    ASSERT_NE(enregistrer, nullptr);
+    const auto avant = fichiers();
+    const qsizetype boites = repondeur.boites.size();
+    repondOK();
+    appuie(enregistrer);
+    laisseFiler();
+    ASSERT_EQ(repondeur.boites.size(), boites + 1);
+    EXPECT_EQ(repondeur.boites.back().texte, u"Ce texte est trop long pour sa fiche : %1 caractères pour %2 au plus, un retour à la "
+                                             u"ligne comptant pour deux.\rRaccourcissez-le : rien n'a été enregistré."_qs
+                                                 .arg(b.largeur + 1)
+                                                 .arg(b.largeur));
+    EXPECT_EQ(fichiers(), avant);
+    EXPECT_TRUE(t->window()->isVisible());
     repondeur.bips = 0;
 }
 

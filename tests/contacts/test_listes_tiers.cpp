@@ -186,7 +186,7 @@ TEST_F(ListesTiers, FiltresLongueursEtDerniereSuppression) {
     tape(f.Text(3), QStringLiteral("3, rue-des (Lilas)"));
     EXPECT_EQ(f.Text(3)->text(), QStringLiteral("3, rue-des (Lilas)"));
     remplit(f, 0, QStringLiteral("Cabinet Vétérinaire"));
-    f.RichText()->setPlainText(QString(250, u'x'));
+    Collages::tous().front().colle(f.RichText(), QString(250, u'x'));
     clique(f.Command1());
     std::array<QString, 12> v = entree(QStringLiteral("Cabinet Vétérinaire"), {}, QStringLiteral("29000"));
     v[3] = QStringLiteral("3, rue-des (Lilas)");
@@ -301,4 +301,52 @@ TEST_F(ListesTiers, SautsDeLigneEtCaracteresHorsDesFichiers) {
     repondeur.bips = 0;
     clique(f.Command1());
     EXPECT_EQ(lit(Fichier), tiers(1, entree(QStringLiteral("Coop"), QStringLiteral("Fournisseur  Pologne"), {}, QStringLiteral("Quimper Cedex 9"))));
+}
+
+// An address of the "Divers" list whose observation holds lines ended by a line feed alone, as files
+// written elsewhere hold them: at its field's width once each break counts two bytes (33 lines "abcd"
+// and "ab", 167 bytes), and past it (40 lines "abcd", 200 bytes). Opened, it shows whole; saved
+// unchanged, its record keeps every byte. Changed while it no longer fits with its breaks as CR LF,
+// the save is refused with a word and writes nothing.
+TEST_F(ListesTiers, ObservationAuxSautsDeLigneSeulsGardeeEntiere) {
+    const QString aSaLargeur = u"abcd\n"_qs.repeated(33) + u"ab"_qs;
+    const QString auDela = u"abcd\n"_qs.repeated(40);
+    std::array<QString, 12> a = entree(u"Garage"_qs), b = entree(u"Voisin"_qs);
+    a[11] = aSaLargeur;
+    b[11] = auDela;
+    const QByteArray fichier = tiers(1, a) + tiers(2, b);
+    ecrit(Fichier, fichier);
+    ecrit(CompteurListe, "2\r\n");
+    ListeTiers& f = liste(u"PropTiersDiv"_qs);
+    ASSERT_EQ(colonne(f.Grid1(), 1), QStringList({u"Garage"_qs, u"Voisin"_qs}));
+    for (const auto& [ligne, observation] : {std::pair{1, aSaLargeur}, std::pair{2, auDela}}) {
+        SCOPED_TRACE(ligne);
+        doubleClique(f.Grid1(), ligne);
+        ASSERT_TRUE(f.ModeModification);
+        EXPECT_EQ(f.RichText()->toPlainText(), observation);
+        appuie(f.Command1());
+        EXPECT_FALSE(f.ModeModification);
+        EXPECT_EQ(lit(Fichier), fichier);
+    }
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+
+    // The last line break erased: 39 breaks and 160 letters, 238 bytes once written.
+    doubleClique(f.Grid1(), 2);
+    f.RichText()->setFocus();
+    touche(f.RichText(), Qt::Key_End, Qt::ControlModifier);
+    touche(f.RichText(), Qt::Key_Backspace);
+    repondeur.bips = 0;
+    repondOK();
+    appuie(f.Command1());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, u"Ce texte est trop long pour sa fiche : 238 caractères pour 200 au plus, un retour à la ligne "
+                                         u"comptant pour deux.\rRaccourcissez-le : rien n'a été enregistré."_qs);
+    EXPECT_EQ(repondeur.boites[0].style, Stop);
+    EXPECT_EQ(repondeur.bips, 1);
+    EXPECT_EQ(lit(Fichier), fichier);
+    EXPECT_EQ(lit(CompteurListe), "2\r\n");
+    // Still open on the address, the caret where the field ends (33 lines and "ab").
+    EXPECT_TRUE(f.ModeModification);
+    EXPECT_EQ(f.RichText()->toPlainText(), auDela.chopped(1));
+    EXPECT_EQ(f.RichText()->textCursor().position(), 167);
 }

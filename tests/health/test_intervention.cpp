@@ -571,3 +571,68 @@ TEST_F(Intervention, AnimalCorrigePendantLaSaisie) {
     ASSERT_EQ(actes.size(), 2 * 788);
     EXPECT_EQ(actes.mid(788 + 4, 20), QByteArray("FR12346             "));
 }
+
+// Rosette treated in "0001 Maternité" (act 1, one line: two days of treatment and a recall), then
+// moved to "0002 Engraissement 1": her act, opened from the register and saved unchanged or with
+// its cost changed, keeps the lot she was treated in, and so do the reminders written again.
+TEST_F(Intervention, ActeEnregistreDeNouveauGardeSonLot) {
+    const Medicament penicilline{u"Pénicilline"_qs};
+    auto acte = [](const QString& cout) {
+        return ficheActe(1, {.animal = 1, .ident = u"FR12345"_qs, .nom = u"Rosette"_qs, .lot = u"0001 Maternité"_qs,
+                             .date = u"05/03/2026"_qs, .type = 1, .objet = u"Grippe"_qs, .ordonnance = u"ORD-1"_qs, .cout = cout,
+                             .observation = u"Isoler"_qs, .debut = u"05/03/2026"_qs, .fin = u"07/03/2026"_qs, .rappel = u"Oui"_qs});
+    };
+    // The act's three reminders, numbered from `premier`.
+    auto rappels = [](int premier) {
+        const QString lot = u"0001 Maternité"_qs;
+        return ficheRappel(premier, u"20/03/2026"_qs, 1, u"Rappel"_qs, u"FR12345"_qs, lot, u"Isoler"_qs) +
+               ficheRappel(premier + 1, u"05/03/2026"_qs, 1, u"Traitement"_qs, u"FR12345"_qs, lot, u"Isoler"_qs) +
+               ficheRappel(premier + 2, u"06/03/2026"_qs, 1, u"Traitement"_qs, u"FR12345"_qs, lot, u"Isoler"_qs);
+    };
+    const struct {
+        const char* nom;
+        QString cout;  // typed over the act's "35", none when empty
+    } cas[] = {{"inchange", QString()}, {"cout change", u"40"_qs}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Fenetres::detruireTout();
+        ecrit(Actes, acte(u"35"_qs));
+        ecrit(u"\\Sanitaire\\CourMedic.fic"_qs, "1\r\n");
+        ecrit(Lignes, ficheLigne(1, u"ORD-1"_qs, penicilline, u"05/03/2026"_qs, u"07/03/2026"_qs, u"20/03/2026"_qs));
+        ecrit(u"\\Sanitaire\\CourOrdo.fic"_qs, "1\r\n");
+        ecrit(Rappels, rappels(1));
+        ecrit(u"\\Agendas\\CourAgenda.fic"_qs, "3\r\n");
+        // Her move: her identity record names her new lot.
+        QByteArray identites = lit(u"\\Identite\\Identites.fic"_qs);
+        identites.replace(914, 40, membre("0002 Engraissement 1", 40));
+        ecrit(u"\\Identite\\Identites.fic"_qs, identites);
+        const QByteArray etats = lit(Etats);
+
+        Sanitaire& r = ouvre<Sanitaire>();
+        ASSERT_EQ(colonne(r.Grid1(), 0), QStringList({u"1"_qs}));
+        EXPECT_EQ(r.Grid1()->TextMatrix(1, 5), u"0001 Maternité"_qs);
+        doubleClique(r.Grid1(), 1, 7);
+        ASSERT_TRUE(r.MenuFlot()->isVisible());
+        r.MenuFlot()->findChild<QAction*>(u"MenuFlotFiche"_qs)->trigger();
+        auto& c = Fenetres::get<Sanitaire_Interventions_Cons>();
+        ASSERT_TRUE(c.isVisible());
+        EXPECT_TRUE(c.Caption().endsWith(u"  Lot : 0001 Maternité"_qs));
+        if (!k.cout.isEmpty()) {
+            c.TextNb(1)->setFocus();
+            c.TextNb(1)->selectAll();
+            tape(c.TextNb(1), k.cout);
+        }
+        appuie(c.Command1());
+        ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+        EXPECT_TRUE(repondeur.boites.isEmpty());
+
+        EXPECT_EQ(lit(Actes), acte(k.cout.isEmpty() ? u"35"_qs : k.cout));
+        // The earlier reminders marked deleted, the same three written again after them.
+        QByteArray anciens = rappels(1);
+        for (int i = 0; i < 3; ++i) anciens.replace(i * 274 + 12, 20, membre("@@@", 20));
+        EXPECT_EQ(lit(Rappels), anciens + rappels(4));
+        EXPECT_EQ(lit(u"\\Agendas\\CourAgenda.fic"_qs).trimmed(), "6");
+        EXPECT_EQ(lit(Etats), etats);
+        EXPECT_TRUE(attends([&] { return r.Grid1()->TextMatrix(1, 5) == u"0001 Maternité"_qs; }));
+    }
+}

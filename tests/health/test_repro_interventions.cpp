@@ -662,3 +662,26 @@ TEST_F(ConsultationActeReproduction, LigneGardeeQuandUneAutreEstChoisie) {
     EXPECT_EQ(lit(Lignes).mid(2 * 746, 746), lignes.mid(2 * 746, 746));
     EXPECT_EQ(lit(Lignes).mid(5 * 746, 746), lignes.mid(5 * 746, 746));
 }
+
+// Bella, treated in "0001 Maternité", moved to "0002 Engraissement 1" since: her act consulted from
+// the event and saved unchanged keeps every byte, and its reminders written again keep her lot of
+// that day.
+TEST_F(ConsultationActeReproduction, ActeEnregistreDeNouveauGardeSonLot) {
+    QByteArray identites = lit(QStringLiteral("\\Identite\\Identites.fic"));
+    identites.replace(914, 40, membre("0002 Engraissement 1", 40));
+    ecrit(QStringLiteral("\\Identite\\Identites.fic"), identites);
+    const QByteArray actes = lit(Actes);
+    const int agenda = compteur(Agendas::Rappels);
+
+    Repro_Interventions_Cons& c = consulte(1);
+    appuie(c.Command1());
+    ASSERT_TRUE(attends([&] { return !c.estChargee(); }));
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit(Actes), actes);
+    ASSERT_EQ(compteur(Agendas::Rappels), agenda + 26);  // 13/03 to 07/04
+    for (int k = agenda + 1; k <= agenda + 26; ++k) {
+        const QByteArray r = lit(Rappels).mid((k - 1) * 274, 274);
+        EXPECT_EQ(r.mid(32, 2), entier16(1)) << k;
+        EXPECT_EQ(r.mid(114, 40), membre("0001 Maternit\xe9", 40)) << k;
+    }
+}

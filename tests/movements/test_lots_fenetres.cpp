@@ -17,6 +17,7 @@
 #include "store/FicheLot.h"
 #include "store/Fichiers.h"
 #include "store/Journal.h"
+#include "support/Collages.h"
 #include "ui/ChampDateMasque.h"
 
 namespace {
@@ -125,7 +126,9 @@ TEST_F(FenetresLots, RefusEtModificationSurLaFiche) {
     EXPECT_EQ(c.Combo1(1)->currentText(), u"Sud Bât 2"_qs);
     EXPECT_EQ(c.MaskEdBoxDate(0)->text(), u"01/02/2026"_qs);
     c.Text1()->setText(u"Engrais B"_qs);
-    c.RichTextBox()->setPlainText(QString(250, u'r'));
+    // Its observation replaced by a paste longer than its field: what fits.
+    touche(c.RichTextBox(), Qt::Key_A, Qt::ControlModifier);
+    Collages::tous().front().colle(c.RichTextBox(), QString(250, u'r'));
     clique(c.Command1());
     EXPECT_EQ(lotLu(1), ficheLot({1, 2, 1, u"Engrais B"_qs, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs, QString(200, u'r')}));
     EXPECT_EQ(mouvementLu(2), ficheLot({2, 1, 1, u"Engrais B"_qs, u""_qs, u"Sud Bât 2"_qs, u"01/02/2026"_qs, u"__/__/____"_qs, QString(200, u'r')}));

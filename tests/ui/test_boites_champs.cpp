@@ -1,5 +1,5 @@
 // Every box holds what its field holds: a one-line box, a number box and an editable list stop at the
-// width of the record member they are bound to, typed or pasted; a paste goes through the box's key
+// width of the record member they are bound to, typed (a key past it refused with a beep) or pasted; a paste goes through the box's key
 // filter character by character or is refused whole; a negative number that reached a box by any
 // other way is refused by the save.
 #include <QApplication>
@@ -68,8 +68,11 @@ TEST_F(BoitesChamps, TapeOuColleUnDePlusQueLeChampGardeSaLargeur) {
         QLineEdit* t = Collages::ligne(b.boite);
         const QString long_ = chiffres(b.largeur);
         t->clear();
+        repondeur.bips = 0;
         tape(b.boite, long_);
         EXPECT_EQ(t->text(), long_.left(b.largeur));
+        // The key past the width is refused with a beep, as in a multi-line box.
+        EXPECT_EQ(repondeur.bips, 1);
         for (const Collages::Collage& c : Collages::tous()) {
             SCOPED_TRACE(c.nom);
             t->clear();
@@ -445,8 +448,8 @@ TEST_F(BoitesChamps, UneBoiteMultiligneTientCeQueTiennentLesFichiers) {
 
 // A multi-line box bound to a record field stops at its width, a line break counting the two bytes
 // (CR LF) the file stores: a key past it is refused with a beep, as a character the files cannot
-// hold; a paste is cut to what fits at the caret, every way of pasting; a text set by program shows
-// what the field keeps. The exit card's observation: 200 bytes.
+// hold; a paste is cut to what fits at the caret, every way of pasting. The exit card's observation:
+// 200 bytes.
 TEST_F(BoitesChamps, UneBoiteMultiligneSArreteALaLargeurDeSonChamp) {
     QTextEdit* boite = Controles::boiteTexte(&hote, QStringLiteral("RichTextBox"), {120, 1560, 4800, 735},
                                              Controles::largeur(&FicheSortie::Observation));
@@ -514,9 +517,70 @@ TEST_F(BoitesChamps, UneBoiteMultiligneSArreteALaLargeurDeSonChamp) {
     Collages::tous().front().colle(boite, QString(250, u'x'));
     EXPECT_EQ(boite->toPlainText(), QString(197, u'x') + u"Fin"_qs);
 
-    // Set by program: what the field keeps.
-    boite->setPlainText(QString(250, u'y'));
-    EXPECT_EQ(boite->toPlainText(), QString(200, u'y'));
-    boite->setPlainText(u"ab\n"_qs.repeated(60));
-    EXPECT_EQ(boite->toPlainText(), u"ab\n"_qs.repeated(50));
+}
+
+// A multi-line box never cuts what it loads: a stored value (the whole member, its padding
+// included) shows whole, whatever its line breaks, and while it shows unchanged the box gives it
+// back byte for byte, though it passes the field once each break counts two bytes. A value that no
+// longer fits, changed or loaded from a wider member, is refused by the save with a word.
+TEST_F(BoitesChamps, UneBoiteMultiligneNeCoupeJamaisCeQuElleCharge) {
+    QTextEdit* boite = Controles::boiteTexte(&hote, QStringLiteral("RichTextBox"), {120, 1560, 4800, 735},
+                                             Controles::largeur(&FicheSortie::Observation));
+    boite->show();
+    const struct {
+        const char* nom;
+        QString enregistre, montre;
+    } charges[] = {
+        {"40 lignes LF", u"abcd\n"_qs.repeated(40), u"abcd\n"_qs.repeated(40)},
+        {"33 lignes CR LF", u"abcd\r\n"_qs.repeated(33) + u"ab"_qs, u"abcd\n"_qs.repeated(33) + u"ab"_qs},
+        {"40 lignes CR", u"abcd\r"_qs.repeated(40), u"abcd\n"_qs.repeated(40)},
+        {"blancs du membre", u"ab\ncd"_qs + QString(195, u' '), u"ab\ncd"_qs},
+        {"membre jamais ecrit", u"ab\r\ncd"_qs + QString(194, QChar(0)), u"ab\ncd"_qs},
+    };
+    for (const auto& k : charges) {
+        SCOPED_TRACE(k.nom);
+        Controles::fixeTexteEnregistre(boite, k.enregistre);
+        EXPECT_EQ(boite->toPlainText(), k.montre);
+        EXPECT_EQ(Controles::texteEnregistre(boite), k.enregistre);
+        EXPECT_FALSE(Controles::refuseTropLong(&hote));
+    }
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+
+    const QString tropLong = u"Ce texte est trop long pour sa fiche : %1 caractères pour 200 au plus, un retour à la ligne "
+                             u"comptant pour deux.\rRaccourcissez-le : rien n'a été enregistré."_qs;
+    auto refuse = [&](int octets, int curseur) {
+        repondeur.bips = 0;
+        repondOK();
+        EXPECT_TRUE(Controles::refuseTropLong(&hote));
+        ASSERT_FALSE(repondeur.boites.isEmpty());
+        EXPECT_EQ(repondeur.boites.back().texte, tropLong.arg(octets));
+        EXPECT_EQ(repondeur.boites.back().style, Messages::BoutonOK | Messages::IconeCritique);
+        EXPECT_EQ(repondeur.bips, 1);
+        EXPECT_EQ(hote.focusWidget(), boite);
+        EXPECT_EQ(boite->textCursor().position(), curseur);
+    };
+    // A value of a wider member: shown whole, refused as it stands.
+    Controles::fixeTexteEnregistre(boite, QString(250, u'y'));
+    EXPECT_EQ(boite->toPlainText(), QString(250, u'y'));
+    refuse(250, 200);
+
+    // Forty lines with a line feed each, their last break erased: 238 bytes once written. A key
+    // typed there is refused with a beep; so is a paste over a selection, which stays.
+    Controles::fixeTexteEnregistre(boite, u"abcd\n"_qs.repeated(40));
+    boite->moveCursor(QTextCursor::End);
+    touche(boite, Qt::Key_Backspace);
+    repondeur.bips = 0;
+    tape(boite, u"e"_qs);
+    EXPECT_EQ(repondeur.bips, 1);
+    touche(boite, Qt::Key_Left, Qt::ShiftModifier);
+    Collages::tous().front().colle(boite, u"xy"_qs);
+    EXPECT_EQ(boite->toPlainText(), u"abcd\n"_qs.repeated(39) + u"abcd"_qs);
+    EXPECT_EQ(Controles::texteEnregistre(boite), u"abcd\r\n"_qs.repeated(39) + u"abcd"_qs);
+    refuse(238, 167);
+    // Shortened until it fits: given with its breaks as CR LF.
+    boite->selectAll();
+    tape(boite, u"ok"_qs);
+    EXPECT_FALSE(Controles::refuseTropLong(&hote));
+    EXPECT_EQ(Controles::texteEnregistre(boite), u"ok"_qs);
+    repondeur.bips = 0;
 }

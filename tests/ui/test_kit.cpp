@@ -67,9 +67,9 @@ TEST_F(Kit, TexteDeComboEtPaireCrLf) {
 
     EXPECT_EQ(texteEnregistre(QStringLiteral("a\nb\r\nc")), QStringLiteral("a\r\nb\r\nc"));
     QTextEdit t;
-    fixeTexteEnregistre(&t, QStringLiteral("ligne 1\r\nligne 2"));
+    Controles::fixeTexteEnregistre(&t, QStringLiteral("ligne 1\r\nligne 2"));
     EXPECT_EQ(t.toPlainText(), QStringLiteral("ligne 1\nligne 2"));
-    EXPECT_EQ(texteEnregistre(&t), QStringLiteral("ligne 1\r\nligne 2"));
+    EXPECT_EQ(Controles::texteEnregistre(&t), QStringLiteral("ligne 1\r\nligne 2"));
 }
 
 TEST_F(Kit, ListeDeReferenceAvecCodesEtNumeros) {
