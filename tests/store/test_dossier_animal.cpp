@@ -126,6 +126,16 @@ FicheViande pesee(const QString& ident, int bande, const QString& nom, const QSt
     return f;
 }
 
+// A reminder typed for the number in the planner: named by the number alone, from no act or event.
+void rappelSaisi(const QString& date, const QString& objet) {
+    std::vector<FicheAgenda> rappel(1, FicheAgenda{});
+    rappel[0].DateAgenda = date;
+    rappel[0].Domaine = u"Identification"_qs;
+    rappel[0].Objet = objet;
+    rappel[0].Animal = Ancien;
+    ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
+}
+
 // A first start, on 15/03/2024.
 class BancDossier : public Banc {
 protected:
@@ -183,12 +193,7 @@ protected:
         verrat.NumIdentification = u"FR77777_2024_00002"_qs;
         verrat.Mere = mere(Ancien, u"ROSA"_qs);
         ASSERT_TRUE(FichierCompteOps::ajoute(Reproducteurs::Verrats, verrat).ok());
-        std::vector<FicheAgenda> rappel(1, FicheAgenda{});
-        rappel[0].DateAgenda = u"20/03/2024"_qs;
-        rappel[0].Domaine = u"Identification"_qs;
-        rappel[0].Objet = u"Boucle"_qs;
-        rappel[0].Animal = Ancien;
-        ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
+        rappelSaisi(u"20/03/2024"_qs, u"Boucle"_qs);
     }
 
     static ResultatAjout corrige(int n, const QString& ident) {
@@ -412,12 +417,7 @@ protected:
         g.Pere.Race = u"Autre"_qs;
         mimi.genea = g;
         ASSERT_EQ(entre(mimi), Mimi);                                           // lot entry 2, growth record 3
-        std::vector<FicheAgenda> rappel(1, FicheAgenda{});
-        rappel[0].DateAgenda = u"20/03/2024"_qs;
-        rappel[0].Domaine = u"Identification"_qs;
-        rappel[0].Objet = u"Rappel vaccin"_qs;
-        rappel[0].Animal = Ancien;
-        ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
+        rappelSaisi(u"20/03/2024"_qs, u"Rappel vaccin"_qs);
     }
 
     static int nouvelle() { return entre(animal(Ancien, 0, QString(), u"01/01/2024"_qs)); }
@@ -917,12 +917,7 @@ TEST_P(RappelsDuNumero, ChacuneLesSiensParLeurPlace) {
     for (size_t i = 0; i < c.animaux.size(); ++i) {
         ASSERT_EQ(entre(animal(Ancien, 0, c.animaux[i].first, c.animaux[i].second)), int(i) + 1);
         if (c.saisieApres == int(i)) {
-            std::vector<FicheAgenda> rappel(1, FicheAgenda{});
-            rappel[0].DateAgenda = u"10/03/2024"_qs;
-            rappel[0].Domaine = u"Identification"_qs;
-            rappel[0].Objet = u"Boucle"_qs;
-            rappel[0].Animal = Ancien;
-            ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
+            rappelSaisi(u"10/03/2024"_qs, u"Boucle"_qs);
         }
     }
     const int nombre = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
