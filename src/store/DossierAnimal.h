@@ -10,22 +10,24 @@
 // - for the records named by her key alone (lot entries, growth records, reminders no act or event
 //   made, acts written without a number, litter events): their place in their file. Hers run from
 //   the record her own creation wrote up to the one the next animal of her key wrote at its
-//   creation; those written before the first creation found are the animal's created just before it
-//   (between one animal's creation and the next one's, every record of the key is hers), and when no
-//   creation is found at all, they are the latest animal's. A date, her current lot or anything else
-//   that changes after her creation never decides where her records start.
+//   creation; the first animal of her key has every record of it up to the next creation found
+//   (between one animal's creation and the next one's, every record of the key is hers), and a later
+//   animal whose creation is not found has none. A date, her current lot or anything else that
+//   changes after her creation never decides where her records start.
 //   A creation record is told by its place and by what the creation wrote and nothing changes
 //   afterwards: it lies after the first record of the last animal created before her whose key no
 //   other animal carries, before that of the first created after her, and after the previous
 //   creation of her key; it has the form of an entry record (growth records: no weighing figure;
-//   reminders: her entry's block of plan reminders, dated from her birth by the plan's days); and of
-//   the ways of placing the creations, the one is taken that finds the most animals theirs, then
-//   the one under which most records fit their animal: a growth record naming her by her name, her
-//   creation's growth record dated on her birth or entry, her creation's lot entry in the lot her
-//   creation's growth record names, the lot entry of her lot and its start as her identity record
-//   holds them, a plan reminder dated from her birth. Where she alone carries her key, every record
-//   of it is hers. Acts written without a number and litter events have no creation record: the run
-//   of the next animal starts at the first record of the key dated from her birth (else her entry).
+//   reminders: her entry's block of plan reminders, dated from her birth by the plan's days). Of the
+//   ways of placing the creations, the one is taken that finds the most animals theirs (where a
+//   creation has a form of its own: growth records, reminders), then the one under which most
+//   records fit their animal: a growth record naming her by her name, her creation's growth record
+//   dated on her birth or entry, her creation's lot entry in the lot her creation's growth record
+//   names, her last lot entry in her lot and its start as her identity record holds them, a plan
+//   reminder dated from her birth; then the later creations (what lies between two animals' own
+//   records is the earlier one's). Where she alone carries her key, every record of it is hers.
+//   Acts written without a number and litter events have no creation record: the run of a later
+//   animal starts at the first record of the key dated from her birth (else her entry).
 // - her lactations: those her abortions and farrowings opened;
 // - her reminders made by acts and events: those her acts and events made.
 // Each file is streamed once. Every reader of growth records or lot entries goes through `Partage`,
