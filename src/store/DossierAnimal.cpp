@@ -403,9 +403,8 @@ Debuts placeCreations(const std::vector<Porteuse>& animaux, const std::vector<in
     return r;
 }
 
-// Each record's animal (index in the key's animals, -1 for none) once the creations are placed,
-// and the animal a record appended after them all would be read as: the first one's when the key
-// has no record.
+// Each record's animal (index in the key's animals) once the creations are placed, and the animal a
+// record appended after them all would be read as: the first one when the key has no record.
 struct Repartition {
     std::vector<int> animaux;
     int suivant = 0;
