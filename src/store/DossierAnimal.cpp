@@ -57,16 +57,17 @@ bool copieDe(const Texte<N>& copie, const Texte<M>& source) {
 struct Cle {
     char tampon[48];
     int taille = 0;
+    int chiffres = 0;  // a reminder's: the digits it writes her rank with (0: none)
 
     Cle() = default;
     Cle(QByteArrayView identification, int bande) {
         taille = int(std::min<qsizetype>(identification.size(), 20));
         std::memcpy(tampon, identification.data(), size_t(taille));
         if (bande <= 0) return;
-        char chiffres[8];
+        char inverses[8];
         int n = 0;
-        for (int b = bande; b > 0 || n < 3; b /= 10) chiffres[n++] = char('0' + b % 10);
-        while (n > 0) tampon[taille++] = chiffres[--n];
+        for (int b = bande; b > 0 || n < 3; b /= 10) inverses[n++] = char('0' + b % 10);
+        while (n > 0) tampon[taille++] = inverses[--n];
     }
     // A key as a lot entry stores it, trimmed.
     static Cle stockee(QByteArrayView octets) {
@@ -83,8 +84,12 @@ struct Cle {
         int rang = 0;
         for (int puissance = 1; b > 0 && texte.size() - b < 5 && texte[b - 1] >= '0' && texte[b - 1] <= '9'; puissance *= 10, --b)
             rang += (texte[b - 1] - '0') * puissance;
-        if (rang > 0 && b >= 2 && texte[b - 1] == ' ' && texte[b - 2] != ' ')
-            return b - 1 <= 20 ? std::optional<Cle>(Cle(texte.first(b - 1), rang)) : std::nullopt;
+        if (rang > 0 && b >= 2 && texte[b - 1] == ' ' && texte[b - 2] != ' ') {
+            if (b - 1 > 20) return std::nullopt;
+            Cle c(texte.first(b - 1), rang);
+            c.chiffres = int(texte.size() - b);
+            return c;
+        }
         return !texte.isEmpty() && texte.size() <= 20 ? std::optional<Cle>(Cle(texte, 0)) : std::nullopt;
     }
     QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
@@ -789,10 +794,11 @@ Dossier lit(int n, const FicheIdentite& identite, bool tout) {
         parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
             const auto& r = vue<FicheAgenda>(o);
             const uint64_t h = p.rappel(k, r);
-            if (r.Domaine.supprime()) return;
-            // One an act or event made, which is not shared out, named as she is too.
-            const auto c = h ? std::nullopt : Cle::duRappel(rogne(r.Animal));
-            if (h == sienne || (c && c->octets() == cle.octets())) d.rappels.push_back({{k, depuis<FicheAgenda>(o)}, false});
+            // Those of her key's hash, and those an act or event made (not shared out), told by
+            // their text.
+            if (r.Domaine.supprime() || (h && h != sienne)) return;
+            if (const auto c = Cle::duRappel(rogne(r.Animal)); c && c->octets() == cle.octets())
+                d.rappels.push_back({{k, depuis<FicheAgenda>(o)}, false, c->chiffres});
         });
         parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
             const auto& e = vue<FichePortee>(o);
@@ -1022,28 +1028,11 @@ private:
         }
     }
 
-    // How a reminder names her: her identification alone (rank 0), or followed by a blank and her
-    // rank's digits. The number of those digits (0 for none); nothing when it names another.
-    std::optional<int> chiffresDuRang(QByteArrayView animal) const {
-        if (!animal.startsWith(identification_)) return std::nullopt;
-        const QByteArrayView reste = animal.sliced(identification_.size());
-        if (reste.isEmpty()) return avant_.Bande == 0 ? std::optional<int>(0) : std::nullopt;
-        if (reste.size() < 2 || reste.size() > 6 || reste[0] != ' ' || avant_.Bande == 0) return std::nullopt;
-        int rang = 0;
-        for (char c : reste.sliced(1)) {
-            if (c < '0' || c > '9') return std::nullopt;
-            rang = rang * 10 + (c - '0');
-        }
-        return rang == avant_.Bande ? std::optional<int>(int(reste.size()) - 1) : std::nullopt;
-    }
-
     // Her reminders: those naming her that her acts and events made, and those no act or event made
     // that are hers by their place.
     void rappels() {
         for (const Dossier::Rappel& lu : d_.rappels) {
             FicheAgenda r = lu.rappel.fiche;
-            const std::optional<int> chiffres = chiffresDuRang(rogne(r.Animal));
-            if (!chiffres) continue;
             // One an act or event made is its animal's; another, hers by its place.
             if (deSource(r)) {
                 if (!(rogne(r.Domaine) == "Sanitaire" ? actes_ : evenements_).contains(r.NumFicheSource)) continue;
@@ -1056,7 +1045,7 @@ private:
                 // Her rank written as the reminder wrote it (three digits when it had none).
                 QString animal = apres_.NumIdentification.trimmed();
                 if (apres_.Bande > 0)
-                    animal += u' ' + QString::number(apres_.Bande).rightJustified(*chiffres > 0 ? *chiffres : 3, u'0');
+                    animal += u' ' + QString::number(apres_.Bande).rightJustified(lu.chiffres > 0 ? lu.chiffres : 3, u'0');
                 r.Animal = animal;
             }
             e_.enregistrement(Agendas::Rappels.fichier, lu.rappel.numero, r);

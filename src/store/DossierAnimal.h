@@ -118,6 +118,7 @@ struct Dossier {
     struct Rappel {
         FichierCompteOps::Numerote<FicheAgenda> rappel;
         bool sien = false;  // named by her key alone and hers by its place
+        int chiffres = 0;   // the digits of her rank as the reminder writes it (0: none)
     };
     std::vector<Rappel> rappels;
 };
