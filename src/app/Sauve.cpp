@@ -14,11 +14,13 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include "app/Initialisation.h"
 #include "platform/Lecteurs.h"
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Chemins.h"
 #include "store/CodePage.h"
+#include "store/DossiersProteges.h"
 #include "store/Fichiers.h"
 #include "store/Journal.h"
 #include "ui/Controles.h"
@@ -101,6 +103,13 @@ void Sauve::Command1_Click() {
         FermeFenetre(this);
         return;
     }
+    // The backup removes and replaces its folder whole: one that is the working folder or holds it
+    // is refused before anything is written, and the window stays open for another drive.
+    if (atteintLeDossierDeTravail(label4_->text())) {
+        Messages::boite(QStringLiteral("Sauvegarde impossible : le dossier de sauvegarde est le dossier de travail ou le contient."),
+                        Messages::IconeCritique);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool attente = false;
     const QString cause = sauvegarde(label4_->text(), attente);
@@ -115,19 +124,30 @@ void Sauve::Command1_Click() {
     FermeFenetre(this);
 }
 
+Sauve::Emplacements Sauve::emplacements(const QString& dossier) {
+    const QString cible = QDir::cleanPath(dossier);
+    return {cible, cible + Fichiers::SuffixeTemporaire, cible + QStringLiteral(".ancienne") + Fichiers::SuffixeTemporaire};
+}
+
+bool Sauve::atteintLeDossierDeTravail(const QString& dossier) {
+    // The working folder, and the data folders whose copies would be made inside themselves, by
+    // their identity on the disk.
+    QStringList donnees;
+    for (const char16_t* d : Dossiers) donnees << Chemins::chemin(u'\\' + QString::fromUtf16(d));
+    const DossiersProteges proteges({Chemins::dossierTravail()}, donnees);
+    const Emplacements e = emplacements(dossier);
+    return proteges.atteint(e.cible) || proteges.atteint(e.preparee) || proteges.atteint(e.ancienne);
+}
+
 QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     // A save committed but not yet complete in the files is completed first when it can be. When it
     // cannot be (a disk remounted read-only), the data are copied as they stand with its journal,
     // which the copy completes at its first start.
     attente = !Journal::enAttente().isEmpty();
-    const QString cible = QDir::cleanPath(dossier);
+    const auto [cible, preparee, ancienne] = emplacements(dossier);
     const QString nomCible = QFileInfo(cible).fileName();
     // Every path named as the program names its files: below the working folder or the backup
     // folder, with backslashes ("\KESTRANESAV\Identite\Lots.fic").
-    const QString preparee = cible + Fichiers::SuffixeTemporaire;
-    // The earlier backup, moved aside while the new copy takes its place where the drive cannot swap
-    // two folders at once.
-    const QString ancienne = cible + QStringLiteral(".ancienne") + Fichiers::SuffixeTemporaire;
     auto nomme = [&](const QString& chemin) {
         for (const auto& [racine, nom] :
              {std::pair{preparee, u'\\' + nomCible}, std::pair{cible, u'\\' + nomCible},
@@ -169,6 +189,8 @@ QString Sauve::sauvegarde(const QString& dossier, bool& attente) {
     }
     QStringList racine;
     for (const char16_t* f : FichiersRacine) racine << QString::fromUtf16(f);
+    // A reset stopped part way is said by the copy's start as by the working folder's.
+    if (Fichiers::existe(Initialisation::Marque)) racine << Initialisation::Marque.mid(1);
     if (attente) racine << Journal::Fichier.mid(1);
     for (const QString& nomFichier : racine) {
         const QString source = Chemins::chemin(u'\\' + nomFichier);

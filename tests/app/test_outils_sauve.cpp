@@ -7,12 +7,23 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include "app/Agenda.h"
+#include "app/Initialisation.h"
 #include "app/Sauve.h"
 #include "platform/Lecteurs.h"
 #include "store/Chemins.h"
+#include "store/Fichiers.h"
 #include "store/Journal.h"
+#include "store/Verrou.h"
 #include "support/Banc.h"
 #include "support/LimiteTaille.h"
 
@@ -471,4 +482,196 @@ TEST_F(Sauvegarde, SynchronisationDuLecteurEchoueeGardeLaPrecedente) {
     EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
     EXPECT_EQ(arbre(cible).value("Agendas/CourAgenda.fic"), QByteArray("8\r\n"));
     EXPECT_EQ(QDir(cle_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"KESTRANESAV"});
+}
+
+namespace {
+// Whether another program starting on the folder would find its lock held.
+bool verrouTenu(const QString& dossier) {
+    const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool tenu = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return tenu;
+}
+}  // namespace
+
+namespace {
+// Detaches every mount below a folder.
+void demonteSous(const QString& dossier) {
+    QFile montages("/proc/self/mounts");
+    if (!montages.open(QIODevice::ReadOnly)) return;
+    const QByteArray prefixe = QFile::encodeName(dossier) + '/';
+    for (const QByteArray& ligne : montages.readAll().split('\n')) {
+        const QList<QByteArray> champs = ligne.split(' ');
+        if (champs.size() > 1 && champs[1].startsWith(prefixe)) ::umount2(champs[1].constData(), MNT_DETACH);
+    }
+}
+}  // namespace
+
+// A backup folder that is the working folder or holds it, however it is reached, or that lies in a
+// data folder: refused before anything is written, the window left open for another drive, every
+// file where it was, and the program still holding its folder. Each case in a folder of its own:
+// the working folder and the drive below it, and what links or mounts lead there.
+TEST_F(Sauvegarde, DossierDeSauvegardeQuiContientLeDossierDeTravailRefuse) {
+    struct Cas {
+        const char* nom;
+        const char* travail;
+        const char* lecteur;
+        // Links made once the working folder exists.
+        std::function<bool(const QString& racine)> liens;
+        // A second mount of the folder `monte` at `montage` (a bind mount, which needs rights that
+        // the test may lack: the case is then left out).
+        const char* monte = nullptr;
+        const char* montage = nullptr;
+    };
+    auto lien = [](const char* vers, const char* nom) {
+        return [=](const QString& r) { return QFile::link(r + "/" + vers, r + "/" + nom); };
+    };
+    const Cas cas[] = {
+        {"the working folder itself", "cle/KESTRANESAV", "cle", {}},
+        {"a folder above the working folder", "cle/KESTRANESAV/Ferme", "cle", {}},
+        {"a link to the working folder", "disque/Ferme", "cle", lien("disque/Ferme", "cle/KESTRANESAV")},
+        {"a link to a folder above it", "disque/Exploitation/Ferme", "cle", lien("disque/Exploitation", "cle/KESTRANESAV")},
+        {"a drive reached by a link", "cle/KESTRANESAV", "lien", lien("cle", "lien")},
+        {"a second mount of the drive", "cle/KESTRANESAV/Ferme", "second", {}, "cle", "second"},
+        {"a second mount of the working folder in the backup folder", "Ferme", "cle", {}, "Ferme", "cle/KESTRANESAV/Ferme"},
+        // The backup's own folders beside the backup folder: the copy in the making and the earlier
+        // backup moved aside (which a backup puts back in place).
+        {"the copy in the making", "cle/KESTRANESAV.tramivo~", "cle", {}},
+        {"the earlier backup moved aside", "cle/KESTRANESAV.ancienne.tramivo~", "cle", {}},
+        {"a data folder", "Ferme", "Ferme/Identite", {}},
+        {"a drive that leads into a data folder", "Ferme", "lien", lien("Ferme/Propos", "lien")},
+        {"a data folder that leads into the backup folder", "Ferme", "cle",
+         [](const QString& r) {
+             return QDir().mkpath(r + "/cle/KESTRANESAV/Agendas") &&
+                    QFile::link(r + "/cle/KESTRANESAV/Agendas", r + "/Ferme/Agendas");
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetres::detruireTout();
+        Verrou::rend();
+        repondeur.boites.clear();
+        QTemporaryDir racine;
+        const QString r = racine.path();
+        const QString travail = r + "/" + c.travail;
+        ASSERT_TRUE(QDir().mkpath(travail));
+        ASSERT_TRUE(QDir().mkpath(r + "/cle"));
+        ASSERT_TRUE(QDir().mkpath(r + "/bon"));
+        if (c.liens) {
+            ASSERT_TRUE(c.liens(r));
+        }
+        if (c.montage) {
+            ASSERT_TRUE(QDir().mkpath(r + "/" + c.montage));
+            if (::mount(QFile::encodeName(r + "/" + c.monte).constData(), QFile::encodeName(r + "/" + c.montage).constData(), nullptr,
+                        MS_BIND, nullptr) != 0)
+                continue;
+        }
+        // The mount goes before the folder that holds it, wherever a faulty backup may have moved it.
+        const auto demonte = qScopeGuard([&] {
+            if (c.montage) demonteSous(r);
+        });
+        Chemins::fixeDossierTravail(travail);
+        premierDemarrage();
+        ecrit("\\Identite\\Identites.fic", QByteArray(1288, 'i'));
+        ecrit("\\Notes.txt", "les notes de l'éleveur");
+        lecteurs_.volumes = {r + "/" + c.lecteur, r + "/bon"};
+        ASSERT_FALSE(demarre().demarrageEchoue());
+        const auto avant = arbre(r);
+        ASSERT_TRUE(avant.contains(QString(c.travail) + "/Notes.txt"));
+
+        Sauve& s = ouvre();
+        repondOK();
+        lance(s);
+        ASSERT_EQ(repondeur.boites.size(), 1);
+        EXPECT_EQ(repondeur.boites[0].texte,
+                  QStringLiteral("Sauvegarde impossible : le dossier de sauvegarde est le dossier de travail ou le contient."));
+        EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+        EXPECT_TRUE(s.estChargee());
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(arbre(r), avant);
+        EXPECT_TRUE(verrouTenu(travail));
+
+        // Another drive picked in the window left open: the backup is made there.
+        s.controle<QComboBox>("Drive1")->setCurrentIndex(1);
+        repondOK();
+        lance(s);
+        ASSERT_EQ(repondeur.boites.size(), 2);
+        EXPECT_EQ(repondeur.boites[1].texte, QStringLiteral("Sauvegarde terminée"));
+        EXPECT_FALSE(s.estChargee());
+        EXPECT_EQ(arbre(r + "/bon/KESTRANESAV").value("Identite/Identites.fic"), QByteArray(1288, 'i'));
+        EXPECT_TRUE(verrouTenu(travail));
+    }
+    Chemins::fixeDossierTravail(dossier());
+}
+
+// A backup folder inside the working folder, out of the data folders (here the working folder is
+// the drive): made, twice (the second replacing the first), without copying itself, and the
+// working folder keeps every file as it was but for the five "Sauve.bat".
+TEST_F(Sauvegarde, DossierDeSauvegardeDansLeDossierDeTravail) {
+    premierDemarrage();
+    ecrit("\\Identite\\Identites.fic", QByteArray(1288, 'i'));
+    ecrit("\\Notes.txt", "les notes de l'éleveur");
+    lecteurs_.volumes = {dossier()};
+    ASSERT_FALSE(demarre().demarrageEchoue());
+    auto attendu = arbre(dossier());
+    const char* const dossiers[] = {"Agendas", "Identite", "Production", "Propos", "Sanitaire"};
+    const QString cible = dossier() + "/KESTRANESAV/";
+    for (const char* d : dossiers) attendu.insert(QString(d) + "/Sauve.bat", ("xcopy *.* " + cible + d + "//y/s/e\r\n").toUtf8());
+    for (int fois = 1; fois <= 2; ++fois) {
+        ecrit("\\Agendas\\CourAgenda.fic", QByteArray::number(fois) + "\r\n");
+        attendu.insert("Agendas/CourAgenda.fic", QByteArray::number(fois) + "\r\n");
+        repondOK();
+        lance(ouvre());
+        ASSERT_EQ(repondeur.boites.size(), fois);
+        EXPECT_EQ(repondeur.boites.last().texte, QStringLiteral("Sauvegarde terminée"));
+        auto travail = arbre(dossier());
+        travail.removeIf([](const auto& e) { return e.key() == "KESTRANESAV" || e.key().startsWith("KESTRANESAV/"); });
+        EXPECT_EQ(travail, attendu);
+        EXPECT_EQ(QDir(cible).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{"Agendas", "ExplAdmin.fic", "Identite", "Init.fic", "Production", "Propos", "Sanitaire"}));
+        for (const char* d : dossiers) EXPECT_EQ(arbre(cible + d), arbre(dossier() + "/" + d)) << d;
+        EXPECT_TRUE(verrouTenu(dossier()));
+    }
+}
+
+// A records reset stopped part way: the copy carries its marker, and the copy started says what the
+// working folder says at its start.
+TEST_F(Sauvegarde, LaCopieDUneReinitialisationInterrompueLeDit) {
+    premierDemarrage();
+    std::vector<Fichiers::Trace> trace;
+    Fichiers::essai.trace = &trace;
+    ASSERT_TRUE(Initialisation::InitialiseEnregistrements().isEmpty());
+    Fichiers::essai = {};
+    size_t fin = 0;
+    while (fin < trace.size() && !trace[fin].fichier.startsWith(u"\\Identite"_qs)) ++fin;
+    ASSERT_LT(fin, trace.size());
+    Fichiers::essai = {int(fin), -1, 0};
+    Initialisation::InitialiseEnregistrements();
+    Fichiers::essai = {};
+    ASSERT_TRUE(existe(Initialisation::Marque));
+
+    const QString avis = QStringLiteral(
+        "Réinitialisation incomplète : Initialisation des Fichiers d'enregistrements interrompue\rRelancez-la : menu Outils, "
+        "Initialisation.");
+    repondOK();
+    ASSERT_FALSE(demarre().demarrageEchoue());
+    ASSERT_EQ(repondeur.boites.size(), 1);
+    EXPECT_EQ(repondeur.boites[0].texte, avis);
+    EXPECT_EQ(repondeur.boites[0].style, Messages::BoutonOK | Messages::IconeCritique);
+    repondOK();
+    lance(ouvre());
+    ASSERT_EQ(repondeur.boites.size(), 2);
+    EXPECT_EQ(repondeur.boites[1].texte, QStringLiteral("Sauvegarde terminée"));
+
+    Fenetres::detruireTout();
+    Verrou::rend();
+    Chemins::fixeDossierTravail(cle_ + "/KESTRANESAV");
+    repondOK();
+    ASSERT_FALSE(demarre().demarrageEchoue());
+    Chemins::fixeDossierTravail(dossier());
+    ASSERT_EQ(repondeur.boites.size(), 3);
+    EXPECT_EQ(repondeur.boites[2].texte, avis);
+    EXPECT_EQ(repondeur.boites[2].style, repondeur.boites[0].style);
+    EXPECT_EQ(repondeur.boites[2].titre, repondeur.boites[0].titre);
 }
