@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <cmath>
+#include <type_traits>
 
 #include "health/SaisieIntervention.h"
 #include "platform/Messages.h"
@@ -82,7 +83,10 @@ void afficheProduit(SaisiePrescription& w, const Fiche& f, Choisit choisit) {
     w.TextNb(5)->setText(f.TraitesEliminees.trimmed());
     w.Check1(0)->setChecked(f.PreventifCuratif == 0 || f.PreventifCuratif == 2);
     w.Check1(1)->setChecked(f.PreventifCuratif == 1 || f.PreventifCuratif == 2);
-    Controles::fixeTexteEnregistre(w.RichTextBox1(), f.ObservationProduit.texte());
+    // A stored line shows its own remarks; a catalogue medicine's are copied to the line, cut to its
+    // field.
+    if constexpr (std::is_same_v<Fiche, FicheOrdonnance>) Controles::fixeTexteEnregistre(w.RichTextBox1(), f.ObservationProduit.texte());
+    else Controles::fixeTexteCopie(w.RichTextBox1(), f.ObservationProduit.texte());
     w.Text(2)->setText(f.Facture.trimmed());
     w.MaskEdBoxDate(0)->setText(f.DateAchat.trimmed());
     w.TextNb(6)->setText(f.CoutUnitaire.trimmed());

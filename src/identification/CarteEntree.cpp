@@ -214,5 +214,6 @@ void CarteEntree::AfficheLotEntree(int index) {
     Text(4)->setText(lot->Localisation.trimmed());
     Text(5)->setText(lot->SiteBatiment.trimmed());
     chargeMasque(MaskEdBoxDate(4), lot->DateDebut.texte());
-    Controles::fixeTexteEnregistre(RichTextBox(2), lot->Observation.texte());
+    // The lot keeps its remarks whole; the card's lot box holds what fits its field.
+    Controles::fixeTexteCopie(RichTextBox(2), lot->Observation.texte());
 }

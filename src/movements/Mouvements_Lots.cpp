@@ -75,7 +75,8 @@ void Mouvements_Lots::montreLot() {
         Text(2)->setText(lot->SiteBatiment.trimmed());
         MaskEdBoxDate(0)->setText(lot->DateDebut.texte());
         MaskEdBoxDate(1)->setText(lot->DateFin.texte());
-        Controles::fixeTexteEnregistre(RichTextBox(0), lot->Observation.texte());
+        // The stay's remarks as the lot record holds them, for the movement record the move closes.
+        Controles::fixeTexteCopie(RichTextBox(0), lot->Observation.texte());
     }
     // A stay still open closes by default the day before today.
     if (Conversions::Val(MaskEdBoxDate(1)->text()) == 0) MaskEdBoxDate(1)->setText(Conversions::TexteDate(Horloge::maintenant().date().addDays(-1)));

@@ -174,7 +174,8 @@ void FenetrePortee::afficheLot(int i, QLineEdit* localisation, QLineEdit* site, 
     if (localisation) localisation->setText(lot->Localisation.trimmed());
     if (site) site->setText(lot->SiteBatiment.trimmed());
     if (debut) chargeMasque(debut, lot->DateDebut.texte());
-    if (observation) Controles::fixeTexteEnregistre(observation, lot->Observation.texte());
+    // The lot keeps its remarks whole; the box holds what fits its field.
+    if (observation) Controles::fixeTexteCopie(observation, lot->Observation.texte());
 }
 
 void FenetrePortee::chargeMasque(QWidget* masque, const QString& stocke) {

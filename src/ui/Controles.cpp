@@ -128,9 +128,9 @@ QString affiche(const QString& enregistre) {
 // A plain box stores its text in records: it keeps the code page's rule of every box, typed,
 // composed, pasted or dropped, its line breaks kept, and stops at its field's width, a line break
 // counting two bytes (ConventionsSaisie::texteMultiligne): a key past it is refused, a paste cut to
-// fit. What it loads it shows whole and, unchanged, gives back as it was read; a value that does not
-// fit is refused by the save (refuseTropLong). A rich box's text goes to a rich-text file, which
-// holds every character.
+// fit. What it loads it shows whole and, unchanged, gives back as it was read; what it copies from
+// another record it cuts to its field; a value that does not fit is refused by the save
+// (refuseTropLong). A rich box's text goes to a rich-text file, which holds every character.
 class BoiteTexte : public QTextEdit {
 public:
     BoiteTexte(QWidget* parent, bool riche) : QTextEdit(parent), page_(!riche) {}
@@ -140,6 +140,17 @@ public:
     void charge(const QString& enregistre) {
         setPlainText(affiche(enregistre));
         lu_ = Lu{enregistre, toPlainText()};
+    }
+    // Loads the start of a value stored in another record's member: the bytes the field holds (one a
+    // character as the files store it), a CR LF whole or not at all.
+    void copie(const QString& source) {
+        QString texte = source;
+        if (longueur_ > 0 && texte.size() > longueur_) {
+            qsizetype n = longueur_;
+            if (texte[n - 1] == u'\r' && texte[n] == u'\n') --n;
+            texte.truncate(n);
+        }
+        charge(texte);
     }
     QString enregistre() const {
         const QString texte = toPlainText();
@@ -229,7 +240,8 @@ private:
     }
     const bool page_;
     int longueur_ = 0;  // the field's width in bytes, 0 for none
-    // The value loaded and the text it showed: given back as loaded while the box shows that text.
+    // The value loaded (or copied, as cut) and the text it showed: given back as it is while the box
+    // shows that text.
     struct Lu {
         QString enregistre, montre;
     };
@@ -248,6 +260,11 @@ QString tropLong(int octets, int largeur) {
 void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre) {
     if (auto* b = dynamic_cast<BoiteTexte*>(t)) return b->charge(enregistre);
     t->setPlainText(affiche(enregistre));
+}
+
+void fixeTexteCopie(QTextEdit* t, const QString& source) {
+    if (auto* b = dynamic_cast<BoiteTexte*>(t)) return b->copie(source);
+    t->setPlainText(affiche(source));
 }
 
 QString texteEnregistre(const QTextEdit* t) {

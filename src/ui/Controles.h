@@ -98,12 +98,20 @@ QPushButton* plus(QWidget* parent, const QString& nom, const Rect& r);
 // files' code page lacks is refused, typed or pasted (a paste refused whole), with a beep; a tab
 // becomes a blank; its line breaks stay, each counting the two bytes (CR LF) the file stores; a key
 // past the field's width is refused with a beep, a paste cut to what fits. What it loads it never
-// cuts (fixeTexteEnregistre); a save refuses a value that does not fit (refuseTropLong).
+// cuts (fixeTexteEnregistre); what the program copies there from another record it cuts to the
+// field (fixeTexteCopie); a save refuses a value that does not fit (refuseTropLong), which then can
+// only be one the farmer typed or pasted.
 QTextEdit* boiteTexte(QWidget* parent, const QString& nom, const Rect& r, int longueur = 0);
 // A value as its record stores it (the whole member, `Texte::texte()`), loaded into a plain
 // multi-line box: shown whole, without the blanks and zero bytes around it, each line break (CR LF,
 // LF or CR alone) one line.
 void fixeTexteEnregistre(QTextEdit* t, const QString& enregistre);
+// A value copied into a plain multi-line box from a member of another record (a picked lot's
+// remarks, `Texte::texte()`), the record it comes from keeping it whole: its first characters as
+// stored that fit the box's field (one byte each, a CR LF whole or not at all), loaded as
+// fixeTexteEnregistre loads a value. Unchanged, the box gives them back as stored, so that a save
+// never refuses a text the farmer did not type.
+void fixeTexteCopie(QTextEdit* t, const QString& source);
 // What a plain multi-line box gives its record: the value it loaded, byte for byte, while it shows
 // it unchanged; else its text with each line break as CR LF.
 QString texteEnregistre(const QTextEdit* t);

@@ -584,3 +584,42 @@ TEST_F(BoitesChamps, UneBoiteMultiligneNeCoupeJamaisCeQuElleCharge) {
     EXPECT_EQ(Controles::texteEnregistre(boite), u"ok"_qs);
     repondeur.bips = 0;
 }
+
+// A value copied from another record's member keeps its first characters as stored that fit the
+// box's field, a CR LF whole or not at all; it shows as a loaded value shows and, unchanged, goes
+// back as stored: a save never refuses it.
+TEST_F(BoitesChamps, UneBoiteMultiligneCoupeCeQuOnYCopie) {
+    QTextEdit* boite = Controles::boiteTexte(&hote, QStringLiteral("RichTextBox(2)"), {120, 1560, 4800, 735},
+                                             Controles::largeur(&FicheIdentite::ObservationLot));
+    boite->show();
+    const QString a78 = QString(78, u'a');
+    const struct {
+        const char* nom;
+        QString source, montre, donne;
+    } copies[] = {
+        {"120 caracteres", QString(120, u'b'), QString(80, u'b'), QString(80, u'b')},
+        {"80 caracteres et les blancs du membre", QString(80, u'c') + QString(120, u' '), QString(80, u'c'), QString(80, u'c')},
+        {"CR LF aux octets 80 et 81", a78 + u"b\r\nsuite"_qs, a78 + u"b"_qs, a78 + u"b"_qs},
+        {"CR LF aux octets 79 et 80", a78 + u"\r\nsuite"_qs, a78 + u"\n"_qs, a78 + u"\r\n"_qs},
+        // Breaks stored alone take one byte each: kept as stored while they fit.
+        {"20 lignes CR", u"abc\r"_qs.repeated(20) + QString(120, u' '), u"abc\n"_qs.repeated(20), u"abc\r"_qs.repeated(20)},
+        {"30 lignes LF", u"abc\n"_qs.repeated(30), u"abc\n"_qs.repeated(20), u"abc\n"_qs.repeated(20)},
+        {"marges du membre", u"  ab\r\ncd"_qs + QString(192, QChar(0)), u"ab\ncd"_qs, u"  ab\r\ncd"_qs + QString(72, QChar(0))},
+    };
+    for (const auto& k : copies) {
+        SCOPED_TRACE(k.nom);
+        Controles::fixeTexteCopie(boite, k.source);
+        EXPECT_EQ(boite->toPlainText(), k.montre);
+        EXPECT_EQ(Controles::texteEnregistre(boite), k.donne);
+        EXPECT_FALSE(Controles::refuseTropLong(&hote));
+    }
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+
+    // Full, it takes no more key.
+    Controles::fixeTexteCopie(boite, QString(120, u'b'));
+    boite->moveCursor(QTextCursor::End);
+    tape(boite, u"x"_qs);
+    EXPECT_EQ(boite->toPlainText(), QString(80, u'b'));
+    EXPECT_EQ(repondeur.bips, 1);
+    repondeur.bips = 0;
+}
