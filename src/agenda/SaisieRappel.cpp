@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
@@ -21,6 +22,8 @@
 #include "ui/ChampDateMasque.h"
 #include "ui/Controles.h"
 #include "ui/Echecs.h"
+#include "ui/ListeDeroulante.h"
+#include "ui/ListesChoix.h"
 #include "ui/Navigation.h"
 #include "ui/Pictogrammes.h"
 #include "ui/Twips.h"
@@ -121,12 +124,19 @@ void SaisieRappel::Form_Load() {
 void SaisieRappel::Form_Activate() {
     QString textes[3];
     const bool restaure = listesRemplies_;
-    if (restaure)
+    // The animal picked stays picked: several animals can carry one number.
+    int animal = 0;
+    if (restaure) {
         for (int i = 0; i < 3; ++i) textes[i] = combos_[i]->currentText();
+        if (const int i = ListeDeroulante::choixDe(combos_[1]); i >= 0 && combos_[1]->itemText(i) == textes[1])
+            animal = combos_[1]->itemData(i, ListesChoix::RoleNumero).toInt();
+    }
     ChargeListesRappel();
     listesRemplies_ = true;
-    if (restaure)
-        for (int i = 0; i < 3; ++i) remet(combos_[i], textes[i]);
+    if (!restaure) return;
+    for (int i = 0; i < 3; ++i) remet(combos_[i], textes[i]);
+    if (const int i = combos_[1]->findData(animal, ListesChoix::RoleNumero); animal > 0 && i >= 0 && combos_[1]->itemText(i) == textes[1])
+        combos_[1]->setCurrentIndex(i);
 }
 
 void SaisieRappel::ChargeListesRappel() {
@@ -136,19 +146,23 @@ void SaisieRappel::ChargeListesRappel() {
     for (const ElementListe& e : Listes::lit(m_.listeObjets)) objets->addItem(e.libelle);
     objets->setCurrentIndex(objets->count() > 0 ? 0 : -1);
 
-    // Every animal still recorded, those that have left included: its identification, and its
-    // group or litter rank in three digits when it has one.
-    QStringList animaux;
+    // Every animal still recorded, those that have left included, one item each (several can carry
+    // one number), knowing its animal: its identification, and its group or litter rank in three
+    // digits when it has one.
+    std::vector<std::pair<QString, int>> animaux;
     for (const auto& [numero, id] : FichierCompteOps::litVivants(Animaux::Identites, &FicheIdentite::NumIdentification)) {
-        const QString item = nomRappel(id);
-        animaux << item;
+        animaux.push_back({nomRappel(id), numero});
         AnimalMontre a;
         a.numero = numero;
         a.identification = id.NumIdentification.trimmed();
         a.bande = id.Bande;
-        animaux_.insert(item, a);
+        animaux_.insert(numero, a);
     }
-    remplit(combos_[1], animaux);
+    std::stable_sort(animaux.begin(), animaux.end(), [](const auto& a, const auto& b) { return avant(a.first, b.first); });
+    QComboBox* liste = combos_[1];
+    liste->clear();
+    for (const auto& [item, numero] : animaux) liste->addItem(item, numero);
+    liste->setCurrentIndex(-1);
 
     QStringList lots;
     for (const Lots::ElementLot& l : Lots::liste()) lots << l.libelle;
@@ -171,9 +185,17 @@ void SaisieRappel::EnregistreRappel() {
     f.Animal = combos_[1]->currentText();
     f.LotAgenda = combos_[2]->currentText();
     f.Note = Controles::texteEnregistre(note_);
+    // The animal picked, or else the one a typed number will be read as: the reminder is hers.
+    QComboBox* liste = combos_[1];
+    int animal = 0;
+    if (const int i = ListeDeroulante::choixDe(liste); i >= 0 && liste->itemText(i) == liste->currentText())
+        animal = liste->itemData(i, ListesChoix::RoleNumero).toInt();
+    const bool choisi = animal > 0;
+    if (!choisi) animal = DossierAnimal::suivantRappel(liste->currentText().trimmed());
     // A reminder for a listed animal names her as her identity record now does: nothing is recorded
-    // for an animal deleted or corrected since the list showed her.
-    if (const auto a = animaux_.constFind(f.Animal.trimmed()); a != animaux_.constEnd()) {
+    // for an animal deleted or corrected since the list showed her, nor one that would be read as
+    // another animal's of her number.
+    if (const auto a = animaux_.constFind(animal); a != animaux_.constEnd()) {
         FicheIdentite id{};
         if (const ResultatAjout r = Charges::identiteActuelle(*a, id); !r.ok()) {
             SignaleAjout(r);
@@ -181,6 +203,7 @@ void SaisieRappel::EnregistreRappel() {
             return;
         }
         f.Animal = nomRappel(id);
+        if (choisi && DossierAnimal::suivantRappel(nomRappel(id)) != animal) return SignaleAutreAnimal();
     }
     if (!OperationsAgenda::ajouteRappel(f)) return;
     fermeApresEnregistrement();

@@ -56,7 +56,7 @@ private:
     QTextEdit* note_ = nullptr;
     CadreCalendrier* cadre_ = nullptr;
     bool listesRemplies_ = false;  // since the window loaded
-    // The animals the animal box has listed since the window loaded, by the text of their item: a
-    // reminder for one of them is a save for that animal.
-    QHash<QString, AnimalMontre> animaux_;
+    // The animals the animal box has listed since the window loaded, by number (their item's data):
+    // a reminder for one of them is a save for that animal.
+    QHash<int, AnimalMontre> animaux_;
 };

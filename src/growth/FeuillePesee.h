@@ -90,8 +90,7 @@ public:
 
     // The loader, run when the sheet loads and after each save or deletion: every box emptied, the
     // source read again, the lists, the history and the chart rebuilt.
-    // `pesees`, when given: the herd's growth records as a save just left them, shared out.
-    void ChargePesee(const DossierAnimal::PeseesDuTroupeau* pesees = nullptr);
+    void ChargePesee();
     // "Enregistrer".
     void Enregistre();
     // Loaded by the litter record for the litter it shows: a sheet loaded for another litter loads

@@ -100,7 +100,7 @@ void FeuillePesee::Form_Load() {
     ChargePesee();
 }
 
-void FeuillePesee::ChargePesee(const DossierAnimal::PeseesDuTroupeau* donnees) {
+void FeuillePesee::ChargePesee() {
     chargement_ = true;
     for (int i = 0; i <= 7; ++i) TextGris0(i)->clear();
     for (int i = 0; i <= 1; ++i) TextGris1(i)->clear();
@@ -138,8 +138,7 @@ void FeuillePesee::ChargePesee(const DossierAnimal::PeseesDuTroupeau* donnees) {
     naissance_.reset();
     // The herd's growth records shared out once for the whole load: the animals of the strip and the
     // history are found from them.
-    std::optional<DossierAnimal::PeseesDuTroupeau> lues;
-    const DossierAnimal::PeseesDuTroupeau& pesees = donnees ? *donnees : lues.emplace();
+    const DossierAnimal::PeseesDuTroupeau pesees;
     if (source_ == Source::Bande) lisBande(pesees);
     else lisPortee(pesees);
     litAnimalPese();

@@ -70,16 +70,13 @@ void FeuillePesee::Enregistre() {
             fermeApresEnregistrement();
             return;
         }
-        if (r.etat == ResultatAjout::AutreAnimal) return SignaleAutreAnimal(animaux_.size() > 1 ? animal : QString());
         SignaleErreurAjout(r);
     };
-    // The herd's growth records as they stand: a weighing names its animal by her number alone, and
-    // is read as the animal whose records its place in the file falls among; shared out once for
-    // the check and the reload.
-    DossierAnimal::PeseesDuTroupeau pesees;
     // Each animal of the farm as her identity record now holds her: the weighing names her from
-    // there, and nothing is written once one is deleted or no longer as the sheet showed her.
+    // there and carries her number, and nothing is written once one is deleted or no longer as the
+    // sheet showed her.
     std::vector<std::optional<FicheIdentite>> lues(identites_.size());
+    std::vector<int16_t> numeros(identites_.size(), 0);
     for (size_t k = 0; k < identites_.size(); ++k) {
         const QString ident = identites_[k].identification.trimmed();
         const auto a = std::find_if(animaux_.begin(), animaux_.end(),
@@ -93,11 +90,9 @@ void FeuillePesee::Enregistre() {
             montre.bande = a->bande;
             FicheIdentite lue{};
             r = Charges::identiteActuelle(montre, lue);
-            if (r.ok()) lues[k] = lue;
-            // Another animal entered under her number after her: the weighing would be hers.
-            if (r.ok() && pesees.suivant(lue.NumIdentification.trimmed(), lue.Bande) != a->numero) {
-                r.etat = ResultatAjout::AutreAnimal;
-                r.premier = r.dernier = a->numero;
+            if (r.ok()) {
+                lues[k] = lue;
+                numeros[k] = int16_t(a->numero);
             }
         } else if (!peseeMontree(a->pesee, ident, a->bande)) {
             // No animal found for the row: its weighing must still name what the row showed.
@@ -144,7 +139,7 @@ void FeuillePesee::Enregistre() {
         f.PoidsEstime = TextGris2(0)->text();
         f.PoidsObjectif = TextNb(2)->text();
         f.DateEstimee = MaskEdBoxDate(2)->text();
-        f.Reserve1 = 0;
+        f.Reserve1 = numeros[k];
         f.Reserve2 = 0;
         f.ReserveDate1 = QString();
         f.ReserveDate2 = QString();
@@ -159,8 +154,7 @@ void FeuillePesee::Enregistre() {
     }
     // A refused or failed write keeps what was typed.
     if (!SignaleErreurAjout(r)) return;
-    pesees.ajoute(r.premier, fiches);
-    ChargePesee(&pesees);
+    ChargePesee();
     resteApresEnregistrement();
 }
 

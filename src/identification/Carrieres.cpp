@@ -40,20 +40,6 @@ QString stocke(const Texte<N>& t) {
     return s;
 }
 
-// The key of a litter or of a growth record: the identification's bytes without the blanks at
-// either end, then the rank.
-template <int N>
-QByteArray cle(const Texte<N>& ident, int16_t bande) {
-    int debut = 0, fin = N;
-    auto vide = [](char c) { return BlancDeCle(static_cast<unsigned char>(c)); };
-    while (debut < fin && vide(ident.octets[debut])) ++debut;
-    while (fin > debut && vide(ident.octets[fin - 1])) --fin;
-    QByteArray k(ident.octets + debut, fin - debut);
-    k.append('\0');
-    k.append(reinterpret_cast<const char*>(&bande), 2);
-    return k;
-}
-
 // The age between two stored dates, whichever comes first; empty when either is no date.
 QString ageEntre(const QString& a, const QString& b) {
     const QString r = RegleAge(a, b);
@@ -73,12 +59,9 @@ public:
     // Animal n's records, as her identity record names her.
     struct Filtre {
         int numero;
-        QByteArray cle;
         QString identification;
         int bande;
-        static Filtre de(int n, const FicheIdentite& id) {
-            return {n, ::cle(id.NumIdentification, id.Bande), id.NumIdentification.trimmed(), id.Bande};
-        }
+        static Filtre de(int n, const FicheIdentite& id) { return {n, id.NumIdentification.trimmed(), id.Bande}; }
     };
 
     explicit Historiques(const std::optional<Filtre>& filtre) {
@@ -88,44 +71,43 @@ public:
             reproParAnimal_[f.NumFicheAnimal].push_back(int(repros_.size()));
             repros_.push_back(f);
         });
-        parcourt<FicheMedic>(Medic::Actes,
-                                [&](const FicheMedic& f) {
-                                    if (f.NumIdentification.supprime() || f.NumFicheAnimal == 0) return;
-                                    const QByteArray k = cle(f.NumIdentification, f.Bande);
-                                    if (filtre && f.NumFicheAnimal != filtre->numero && k != filtre->cle) return;
-                                    actesParAnimal_[f.NumFicheAnimal].push_back(int(actes_.size()));
-                                    actesParCle_[k].push_back(int(actes_.size()));
-                                    actes_.push_back(f);
-                                });
-        // The growth records of each animal, as her correction and deletion tell them.
+        parcourt<FicheMedic>(Medic::Actes, [&](const FicheMedic& f) {
+            if (f.NumIdentification.supprime() || f.NumFicheAnimal == 0) return;
+            if (filtre && f.NumFicheAnimal != filtre->numero) return;
+            actesParAnimal_[f.NumFicheAnimal].push_back(int(actes_.size()));
+            actes_.push_back(f);
+        });
+        // The growth records and litter events of each animal, as her correction and deletion tell them.
         if (filtre) {
             for (const auto& v : DossierAnimal::pesees(filtre->numero, filtre->identification, filtre->bande)) {
                 viandeParAnimal_[filtre->numero].push_back(int(viandes_.size()));
                 viandes_.push_back(v.fiche);
             }
+            if (filtre->bande != 0)
+                for (const auto& e : DossierAnimal::portees(filtre->numero, filtre->identification, filtre->bande)) {
+                    porteeParAnimal_[filtre->numero].push_back(int(portees_.size()));
+                    portees_.push_back(e.fiche);
+                }
         } else {
             DossierAnimal::Partage partage;
             partage.litTroupeau();
-            std::vector<int> numeros;
+            std::vector<int> viandes, portees;
             parcourtNumerote<FicheViande>(Viandes::Pesees, [&](int k, const FicheViande& f) {
-                partage.pesee(k, f);
-                if (f.NumIdentification.supprime()) return;
-                numeros.push_back(k);
+                if (!partage.pesee(k, f)) return;
+                viandes.push_back(k);
                 viandes_.push_back(f);
             });
+            parcourtNumerote<FichePortee>(Portees::Fichier, [&](int k, const FichePortee& f) {
+                if (!partage.portee(k, f)) return;
+                portees.push_back(k);
+                portees_.push_back(f);
+            });
             partage.partage();
-            for (size_t i = 0; i < numeros.size(); ++i)
-                if (const int m = partage.proprietaire(DossierAnimal::Partage::Pesees, numeros[i]))
-                    viandeParAnimal_[m].push_back(int(i));
+            for (size_t i = 0; i < viandes.size(); ++i)
+                if (const int m = partage.proprietaire(DossierAnimal::Partage::Pesees, viandes[i])) viandeParAnimal_[m].push_back(int(i));
+            for (size_t i = 0; i < portees.size(); ++i)
+                if (const int m = partage.proprietaire(DossierAnimal::Partage::Portees, portees[i])) porteeParAnimal_[m].push_back(int(i));
         }
-        parcourt<FichePortee>(Portees::Fichier, [&](const FichePortee& f) {
-            // A deleted event is all zero: no key of a litter.
-            if (f.NumFiche == 0 && f.NumIdentification.trimmed().isEmpty()) return;
-            const QByteArray k = cle(f.NumIdentification, f.Bande);
-            if (filtre && k != filtre->cle) return;
-            porteeParCle_[k].push_back(int(portees_.size()));
-            portees_.push_back(f);
-        });
     }
 
     template <class T>
@@ -140,9 +122,8 @@ public:
     };
     Vue<FicheRepro> repros(int n) const { return {repros_, trouve(reproParAnimal_, n)}; }
     Vue<FicheMedic> actes(int n) const { return {actes_, trouve(actesParAnimal_, n)}; }
-    Vue<FicheMedic> actes(const QByteArray& k) const { return {actes_, trouve(actesParCle_, k)}; }
     Vue<FicheViande> viandes(int n) const { return {viandes_, trouve(viandeParAnimal_, n)}; }
-    Vue<FichePortee> portees(const QByteArray& k) const { return {portees_, trouve(porteeParCle_, k)}; }
+    Vue<FichePortee> portees(int n) const { return {portees_, trouve(porteeParAnimal_, n)}; }
 
 private:
     template <class T, class F>
@@ -171,8 +152,7 @@ private:
     std::vector<FicheMedic> actes_;
     std::vector<FicheViande> viandes_;
     std::vector<FichePortee> portees_;
-    QHash<int, std::vector<int>> reproParAnimal_, actesParAnimal_, viandeParAnimal_;
-    QHash<QByteArray, std::vector<int>> actesParCle_, porteeParCle_;
+    QHash<int, std::vector<int>> reproParAnimal_, actesParAnimal_, viandeParAnimal_, porteeParAnimal_;
 };
 
 // Builds the lines of one career: the identity row alone, then lines with two blanks before them,
@@ -281,7 +261,6 @@ DossierCarriere carriereAnimal(int n, const FicheIdentite& id, const FicheGenea&
 
 DossierCarriere carrierePortee(int n, const FicheIdentite& id, const FicheGenea& g, const Historiques& h, const QString& dateJour) {
     const QString sep = QStringLiteral("    ");
-    const QByteArray k = cle(id.NumIdentification, id.Bande);
     Redaction r(QStringLiteral("  ") + id.NumIdentification.trimmed() + sep + Conversions::Format(id.Bande, QStringLiteral("000")) + sep +
                 id.Race.trimmed() + sep + id.Categorie.trimmed());
     const QString e = stocke(id.Effectifs);
@@ -314,7 +293,7 @@ DossierCarriere carrierePortee(int n, const FicheIdentite& id, const FicheGenea&
     if (!lieu(id).trimmed().isEmpty()) r.ligne(lieu(id));
     r.ligne(QString());
     r.titre(u"  EVENEMENTS", QColor(0, 255, 0), QColor(100, 100, 100));
-    h.portees(k).pourChaque([&](const FichePortee& v) {
+    h.portees(n).pourChaque([&](const FichePortee& v) {
         r.ligne(stocke(v.DateEvenement) + sep + v.Evenement.trimmed() + QStringLiteral("    Mâles : ") + QString::number(double(v.NbMales), 'g', 7) +
                 QStringLiteral("    Femelles : ") + QString::number(double(v.NbFemelles), 'g', 7));
         QString lieux;
@@ -325,7 +304,7 @@ DossierCarriere carrierePortee(int n, const FicheIdentite& id, const FicheGenea&
         r.ligne(QString());
     });
     r.titre(u"  SANITAIRE", QColor(160, 160, 160), Blanc);
-    h.actes(k).pourChaque([&](const FicheMedic& a) {
+    h.actes(n).pourChaque([&](const FicheMedic& a) {
         const QString t = stocke(a.DateIntervention) + sep + a.Objet.trimmed() +
                           siNonVide(QStringLiteral("    Ordonnance : "), a.NumOrdonnance.trimmed()) +
                           siNonVide(QStringLiteral("    Analyses : "), a.Analyses.trimmed()) +

@@ -334,7 +334,7 @@ bool CarteSortie::chargeIdentite() {
     TextNb(10)->setText(effectifs.mid(30, 3));
     TextNb(11)->setText(effectifs.mid(33, 3));
     TotalSortiesPortee(10);
-    if (const auto dernier = Portees::dernier(id.NumIdentification.texte(), id.Bande))
+    if (const auto dernier = EnregistrementSortie::dernier(numFiche_, id))
         fixeTexte(Combo1(0), dernier->fiche.Type.trimmed());
     if (m_.genre == Genre::Portee) {
         const Effectifs e = EnregistrementSortie::avant(id);
@@ -395,7 +395,7 @@ bool CarteSortie::chargeEvenement() {
     TextNb(8)->setText(format2(e->PrixKgCarcasse));
     TextNb(4)->setText(format2(e->Gras));
     // An older exit shows its own type: the exit record holds the latest one.
-    const auto derniere = Portees::dernier(id->NumIdentification.texte(), id->Bande, Portees::Sortie);
+    const auto derniere = EnregistrementSortie::dernier(numFiche_, *id, Portees::Sortie);
     if (!derniere || derniere->numero != numEvenement_) fixeTexte(Combo1(0), e->Type.trimmed());
     const Effectifs avant = EnregistrementSortie::avant(*id, numEvenement_);
     SortisAvant = static_cast<int16_t>(avant[Effectifs::Sortis]);

@@ -75,7 +75,7 @@ private:
     void construitEvenements(QWidget* s);
     void chargeIdentite(const FicheIdentite& id);
     void chargeEvenements(const FicheIdentite& id);
-    void chargePlan();
+    void chargePlan(const FicheIdentite& id);
     // The pedigree tree, built when "Généa" first shows it, with what the load read.
     void afficheGenealogie();
     void FermeCadres();

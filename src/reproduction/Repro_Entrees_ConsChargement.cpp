@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/PremierPlan.h"
 #include "reproduction/Repro_Entrees_ConsInterne.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheTiers.h"
 #include "store/FichiersListes.h"
@@ -72,7 +73,7 @@ void Repro_Entrees_Cons::Form_Load() {
     genea_ = FicheGenea{};
     geneaLue_ = Enregistrements::lit(Animaux::Genea, numFiche_, genea_);
     Controles::fixeTexteEnregistre(RichTextBox(5), genea_.Observation.texte());
-    chargePlan();
+    chargePlan(id);
 }
 
 void Repro_Entrees_Cons::afficheGenealogie() {
@@ -144,7 +145,7 @@ void Repro_Entrees_Cons::chargeEvenements(const FicheIdentite& id) {
         }
         g->setTextMatrix(0, c, QString::fromUtf8(titres[c]));
     }
-    const auto evenements = Portees::evenements(id.NumIdentification.texte(), id.Bande);
+    const auto evenements = DossierAnimal::portees(numFiche_, id);
     g->setRows(std::max<int>(2, int(evenements.size()) + 1));
     int r = 0;
     for (const auto& [numero, e] : evenements) {
@@ -161,28 +162,14 @@ void Repro_Entrees_Cons::chargeEvenements(const FicheIdentite& id) {
     g->termineRemplissage();
 }
 
-void Repro_Entrees_Cons::chargePlan() {
-    const QString cle = Text(0)->text().trimmed() + u' ' + TextNb(0)->text().trimmed();
-    const QByteArray cleOctets = CodePage::encode(cle);
-    // The litter's live reminders, by their date key, read in one pass.
+void Repro_Entrees_Cons::chargePlan(const FicheIdentite& id) {
+    // The litter's own live reminders, by their date key.
     struct Rappel {
         QByteArray date;
         FicheAgenda fiche;
     };
     std::vector<Rappel> rappels;
-    const int n = FichierCompteOps::lisibles<FicheAgenda>(Agendas::Rappels);
-    FluxEnregistrements flux(Agendas::Rappels.fichier, FicheAgenda::Longueur);
-    int i = 0;
-    for (const char* p; i < n && (p = flux.suivant());) {
-        ++i;
-        if (std::memcmp(p + offsetof(FicheAgenda, Domaine), "@@@", 3) == 0) continue;
-        const char* animal = p + offsetof(FicheAgenda, Animal);
-        int debut = 0, fin = 40;
-        while (debut < fin && (animal[debut] == ' ' || animal[debut] == 0)) ++debut;
-        while (fin > debut && (animal[fin - 1] == ' ' || animal[fin - 1] == 0)) --fin;
-        if (QByteArrayView(animal + debut, fin - debut) != QByteArrayView(cleOctets)) continue;
-        FicheAgenda f;
-        std::memcpy(static_cast<void*>(&f), p, sizeof f);
+    for (const auto& [numero, f] : DossierAnimal::rappels(numFiche_, id.NumIdentification.trimmed(), id.Bande)) {
         const char* d = f.DateAgenda.octets;
         rappels.push_back({QByteArray(d + 6, 4) + QByteArray(d + 3, 2) + QByteArray(d, 2), f});
     }

@@ -210,7 +210,7 @@ void Repro_Entrees_Cons::Command2_Click() {
     const EnregistrementPortee::Evenement ancien{g, MalesEvenement, FemellesEvenement,
                                                 g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, DateEvenementChoisi)};
     const EnregistrementPortee::Evenement nouveau{g, m, f, g == Genre::Mort && EnregistrementPortee::mortPrecoce(naissance, date)};
-    e = EnregistrementPortee::modifie(e, evenementLu_.NumIdentification.texte(), evenementLu_.Bande, numEvenement_, ancien, nouveau);
+    e = EnregistrementPortee::modifie(e, numFiche_, evenementLu_.NumIdentification.texte(), evenementLu_.Bande, numEvenement_, ancien, nouveau);
     EnregistrementPortee::Sauvegarde s;
     s.numReecrit = numEvenement_;
     s.reecrit = evenement(g, e, m, f);
@@ -231,7 +231,7 @@ void Repro_Entrees_Cons::Command3_Click() {
                                            : Genre::Sevrage;
     const EnregistrementPortee::Evenement ancien{
         g, MalesEvenement, FemellesEvenement, g == Genre::Mort && EnregistrementPortee::mortPrecoce(MaskEdBoxDate(0)->text(), DateEvenementChoisi)};
-    e = EnregistrementPortee::modifie(e, evenementLu_.NumIdentification.texte(), evenementLu_.Bande, numEvenement_, ancien, std::nullopt);
+    e = EnregistrementPortee::modifie(e, numFiche_, evenementLu_.NumIdentification.texte(), evenementLu_.Bande, numEvenement_, ancien, std::nullopt);
     EnregistrementPortee::Sauvegarde s;
     s.numSupprime = numEvenement_;
     enregistre(s, e);

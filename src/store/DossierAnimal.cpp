@@ -1,14 +1,11 @@
 #include "store/DossierAnimal.h"
 
-#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -26,16 +23,15 @@
 #include "store/FicheReproducteur.h"
 #include "store/FichiersListes.h"
 #include "store/Flux.h"
+#include "store/PartageCommun.h"
+#include "store/PartageParPlace.h"
 #include "store/ReglesAnimaux.h"
 
 namespace DossierAnimal {
 
-namespace {
-template <int N>
-QByteArrayView rogne(const Texte<N>& t) {
-    return OctetsRognes(t.octets, N);
-}
+using namespace Commun;
 
+namespace {
 // A text member set from the stored bytes of another: cut to its width, or padded with blanks.
 template <int N, int M>
 void copie(Texte<N>& vers, const Texte<M>& depuis) {
@@ -51,377 +47,24 @@ bool copieDe(const Texte<N>& copie, const Texte<M>& source) {
     return rogne(copie) == OctetsRognes(source.octets, std::min(N, M));
 }
 
-// An animal's key as lot entries store it (Lots::CleAnimal), in `tampon`: her trimmed
-// identification, then her rank in at least three digits when it is above 0. A growth record's
-// identification and rank make the same key, and so does a reminder's animal text.
-struct Cle {
-    char tampon[48];
-    int taille = 0;
-    int chiffres = 0;  // a reminder's: the digits it writes her rank with (0: none)
-
-    Cle() = default;
-    Cle(QByteArrayView identification, int bande) {
-        taille = int(std::min<qsizetype>(identification.size(), 20));
-        std::memcpy(tampon, identification.data(), size_t(taille));
-        if (bande <= 0) return;
-        char inverses[8];
-        int n = 0;
-        for (int b = bande; b > 0 || n < 3; b /= 10) inverses[n++] = char('0' + b % 10);
-        while (n > 0) tampon[taille++] = inverses[--n];
-    }
-    // A key as a lot entry stores it, trimmed.
-    static Cle stockee(QByteArrayView octets) {
-        Cle c;
-        c.taille = int(std::min<qsizetype>(octets.size(), sizeof c.tampon));
-        std::memcpy(c.tampon, octets.data(), size_t(c.taille));
-        return c;
-    }
-    // How a reminder names an animal, trimmed: her identification alone, or followed by one blank
-    // and her rank's digits (one to five, as many zeros in front as the writer put). Nothing when the
-    // text names no key an animal could carry.
-    static std::optional<Cle> duRappel(QByteArrayView texte) {
-        qsizetype b = texte.size();
-        int rang = 0;
-        for (int puissance = 1; b > 0 && texte.size() - b < 5 && texte[b - 1] >= '0' && texte[b - 1] <= '9'; puissance *= 10, --b)
-            rang += (texte[b - 1] - '0') * puissance;
-        if (rang > 0 && b >= 2 && texte[b - 1] == ' ' && texte[b - 2] != ' ') {
-            if (b - 1 > 20) return std::nullopt;
-            Cle c(texte.first(b - 1), rang);
-            c.chiffres = int(texte.size() - b);
-            return c;
-        }
-        return !texte.isEmpty() && texte.size() <= 20 ? std::optional<Cle>(Cle(texte, 0)) : std::nullopt;
-    }
-    QByteArrayView octets() const { return QByteArrayView(tampon, taille); }
-    // A record's key, never zero: an empty one too, which no animal carries.
-    uint64_t hache() const { return empreinte(octets()); }
-    // An animal's key, zero when it is empty: she then carries none.
-    uint64_t hacheAnimal() const { return taille == 0 ? 0 : hache(); }
-
-    // The bytes' hash, eight at a time, never zero; `h` carries on from the hash of bytes before them.
-    static uint64_t empreinte(QByteArrayView o, uint64_t h = 1469598103934665603ull) {
-        auto melange = [&h](uint64_t mot) {
-            h = (h ^ mot) * 0x9E3779B97F4A7C15ull;
-            h ^= h >> 29;
-        };
-        qsizetype i = 0;
-        for (; i + 8 <= o.size(); i += 8) {
-            uint64_t mot;
-            std::memcpy(&mot, o.data() + i, 8);
-            melange(mot);
-        }
-        uint64_t reste = 0;
-        if (i < o.size()) std::memcpy(&reste, o.data() + i, size_t(o.size() - i));
-        melange(reste ^ uint64_t(o.size()) << 56);
-        return h ? h : 1;
-    }
-};
-
-// A name as a growth record copies it: its first 20 bytes, trimmed.
-template <int N>
-uint64_t nom(const Texte<N>& t) {
-    return Cle::empreinte(OctetsRognes(t.octets, std::min<int>(N, sizeof FicheViande::Nom)));
+// The files whose records carry their animal's number.
+bool numerote(Partage::Fichier f) {
+    return f == Partage::Entrees || f == Partage::Pesees || f == Partage::Portees || f == Partage::Lactations;
 }
 
-// A stored date "dd/mm/yyyy" as the number yyyymmdd; 0 when it is no date.
-uint32_t jour(const Texte<10>& t) {
-    const char* o = t.octets;
-    uint32_t r = 0;
-    for (int i : {6, 7, 8, 9, 3, 4, 0, 1}) {
-        if (o[i] < '0' || o[i] > '9') return 0;
-        r = r * 10 + uint32_t(o[i] - '0');
-    }
-    return r;
+// The key a lactation names: the sow's identification alone.
+uint64_t cleLactation(QByteArrayView identification) {
+    return Cle(identification, 0).hache();
 }
 
-// The day yyyymmdd as a number of days, so that days can be counted between two dates; 0 when it is
-// no date of the calendar.
-int64_t quantieme(uint32_t jour) {
-    const QDate d(int(jour / 10000), int(jour / 100 % 100), int(jour % 100));
-    return jour && d.isValid() ? d.toJulianDay() : 0;
+// What pairs an older lactation with the farrowing or abortion that opened it: its day and parity.
+uint64_t signe(const Texte<10>& date, int16_t rang) {
+    return Cle::empreinte(rogne(date), uint64_t(uint16_t(rang)) + 1);
 }
 
-// A lot as a record stores it, trimmed (an empty one too: a card may leave the lot empty).
-uint64_t libelle(const Texte<40>& lot) {
-    return Cle::empreinte(rogne(lot));
-}
-// A lot and the day the animal came into it, as an identity record and a lot entry store them.
-uint64_t lotDate(const Texte<40>& lot, const Texte<10>& depuis) {
-    return Cle::empreinte(QByteArrayView(depuis.octets, 10), libelle(lot));
-}
-
-// Records 1 to `nombre` of a file streamed through one reused buffer: `f(k, octets)`, the bytes
-// valid during the call.
-template <class T, class F>
-void parcourt(const QString& fichier, int nombre, F f) {
-    FluxEnregistrements flux(fichier, T::Longueur);
-    for (int k = 1; k <= nombre; ++k) {
-        const char* octets = flux.suivant();
-        if (!octets) break;
-        f(k, octets);
-    }
-}
-template <class T, class F>
-void parcourt(const FichierCompte& fichier, F f) {
-    parcourt<T>(fichier.fichier, FichierCompteOps::lisibles<T>(fichier), f);
-}
-
-template <class T>
-T depuis(const char* octets) {
-    T f;
-    std::memcpy(static_cast<void*>(&f), octets, sizeof f);
-    return f;
-}
-
-template <class T>
-const T& vue(const char* octets) {
-    return *reinterpret_cast<const T*>(octets);
-}
-
-// How many animals are looked at on each side of an animal for the first record of a key carried
-// by one animal only.
-constexpr int Reperes = 8;
-
-// Whether a text member is blank (blanks or the zero bytes of a member never written).
-template <int N>
-bool blanc(const Texte<N>& t) {
-    return rogne(t).isEmpty();
-}
-
-// An animal's start: her birth, else her entry (yyyymmdd; 0 for none).
-uint32_t depart(const FicheIdentite& id) {
-    const uint32_t naissance = jour(id.DateNaissance);
-    return naissance ? naissance : jour(id.DateEntree);
-}
-
-template <class T>
-void agrandit(std::vector<T>& v, int k) {
-    if (k >= 0 && size_t(k) >= v.size()) v.resize(size_t(k) + 1);
-}
-
-// Whether a reminder was made by an act or an event: it is then its source's, whatever it names.
-bool deSource(const FicheAgenda& r) {
-    if (r.NumFicheSource <= 0) return false;
-    const QByteArrayView domaine = rogne(r.Domaine);
-    return domaine == "Sanitaire" || domaine == "Repro" || domaine == "PSG";
-}
-// Whether a reminder is of the kinds an animal's entry writes from its plans.
-bool dePlan(const FicheAgenda& r) {
-    const QByteArrayView domaine = rogne(r.Domaine);
-    return domaine == "PSP" || domaine == "Viande";
-}
-
-// The items of the plans an entry dates its reminders from: by kind of reminder and label, the days
-// after the birth their reminders fall.
-class Plans {
-public:
-    Plans() {
-        ajoute("PSP", FichiersListes::PlanSanitaire);
-        ajoute("Viande", FichiersListes::PlanProduction);
-    }
-    const std::vector<int64_t>* jours(const FicheAgenda& r) const {
-        const auto it = jours_.constFind(rogne(r.Domaine).toByteArray() + '\n' + rogne(r.Objet).toByteArray());
-        return it == jours_.constEnd() ? nullptr : &it.value();
-    }
-
-private:
-    void ajoute(const char* domaine, const QString& plan) {
-        for (const ElementListe& e : Listes::lit(plan)) {
-            const QByteArray libelle = CodePage::encode(e.libelle);
-            jours_[QByteArray(domaine) + '\n' + OctetsRognes(libelle.constData(), int(libelle.size())).toByteArray()].push_back(
-                Conversions::Sature<int>(Conversions::Val(e.code)));
-        }
-    }
-    QHash<QByteArray, std::vector<int64_t>> jours_;
-};
-
-// ---- Placing the creations of the animals of one key among its records ----
-
-// An animal of a key several carry, in creation order, with the bounds of her creation record:
-// after record `bas`, before record `haut`.
-struct Porteuse {
-    int animal, bas, haut;
-    bool vivant;
-};
-
-// How much a way of placing the creations is worth, compared member after member: the animals
-// that find their creation (`paire` each) and the records that fit the animal they go to; then the
-// later the creations (what lies between two animals' own records is the earlier one's: between
-// her creation and the next one's, a record is hers); then the live animals among those that find
-// their creation, and the later animals (a creation missing is most often an animal's deleted, or
-// entered before the files kept them).
-struct Valeur {
-    int64_t points = 0, debuts = 0, vivants = 0, animaux = 0;
-    Valeur operator+(const Valeur& o) const { return {points + o.points, debuts + o.debuts, vivants + o.vivants, animaux + o.animaux}; }
-    bool operator<(const Valeur& o) const {
-        return std::tie(points, debuts, vivants, animaux) < std::tie(o.points, o.debuts, o.vivants, o.animaux);
-    }
-};
-// An animal's creation found: worth more than every record that fits, where a creation has a form
-// of its own (growth records, plan reminders); worth nothing where any record may be one (lot
-// entries), which then go by what fits.
-constexpr int64_t Paire = int64_t(1) << 40;
-// How well a record fits an animal: its name as hers (growth records), its date as her birth or
-// entry or its lot as her creation's (the creation record), her lot and its start as her identity
-// record holds them (her latest lot entry), its date from her birth by its plan's days (reminders).
-constexpr int Nom = 4, Trace = 2, Actuel = 1;
-
-constexpr size_t Aucun = SIZE_MAX;
-// The best way for the animals from one on, her creation placed: its worth, and the next creation it
-// places (none: she keeps every record from her creation on).
-struct Etat {
-    Valeur valeur;
-    size_t animal = Aucun, debut = Aucun;
-};
-
-// Where each animal's records start: pairs of (index of her first record among the key's records,
-// index of the animal), ascending; the first animal's records start at the first record.
-using Debuts = std::vector<std::pair<size_t, size_t>>;
-
-// How the records of one file fit the animals of a key: `candidat(i, j)`, whether record j may be
-// animal i's creation by its form (her bounds are looked at apart); `accord(i, j)`, how well record
-// j fits animal i when it is hers; `creation(i, j)`, how well it fits her as her creation;
-// `dernier(i, j)`, how well it fits her as the last of hers.
-template <class Candidat, class Accord, class Creation, class Dernier>
-struct Accords {
-    int64_t paire;
-    Candidat candidat;
-    Accord accord;
-    Creation creation;
-    Dernier dernier;
-};
-template <class Candidat, class Accord, class Creation, class Dernier>
-Accords<Candidat, Accord, Creation, Dernier> accords(int64_t paire, Candidat c, Accord a, Creation cr, Dernier d) {
-    return {paire, c, a, cr, d};
-}
-
-// The creations of the animals of one key placed among the key's records (`numeros`, in the order
-// they were written), the way worth the most (`Valeur`). The first animal has every record up to
-// the next creation placed: her creation counts as found when the first record may be it.
-template <class A>
-Debuts placeCreations(const std::vector<Porteuse>& animaux, const std::vector<int>& numeros, const A& a) {
-    const size_t k = animaux.size(), n = numeros.size();
-    auto permis = [&](size_t i, size_t j) {
-        return numeros[j] > animaux[i].bas && numeros[j] < animaux[i].haut && a.candidat(i, j);
-    };
-    Debuts r;
-    if (k == 0 || n == 0) return r;
-    r.push_back({0, 0});
-    // Past what the weighing of every way can hold (a key carried by hundreds of animals), each
-    // later animal takes the first record left within her bounds, one fitting her as her creation
-    // first.
-    constexpr size_t Limite = size_t(1) << 18;
-    if (k * (n + 1) > Limite) {
-        size_t suivant = 1;
-        for (size_t i = 1; i < k; ++i) {
-            std::optional<size_t> pris;
-            for (size_t j = suivant; j < n; ++j) {
-                if (!permis(i, j)) continue;
-                if (!pris) pris = j;
-                if (a.creation(i, j) > 0) {
-                    pris = j;
-                    break;
-                }
-            }
-            if (!pris) continue;
-            r.push_back({*pris, i});
-            suivant = *pris + 1;
-        }
-        return r;
-    }
-
-    // What records j to q (excluded) are worth to animal i when they are hers: `jusqua(i, q)` less
-    // `depuis(i, j)`.
-    std::vector<int64_t> prefixes(k * (n + 1), 0);
-    for (size_t i = 0; i < k; ++i)
-        for (size_t j = 0; j < n; ++j) prefixes[i * (n + 1) + j + 1] = prefixes[i * (n + 1) + j] + a.accord(i, j);
-    auto depuis = [&](size_t i, size_t j) { return prefixes[i * (n + 1) + j]; };
-    auto jusqua = [&](size_t i, size_t q) { return prefixes[i * (n + 1) + q] + (q > 0 ? a.dernier(i, q - 1) : 0); };
-
-    std::vector<Etat> etats(k * n);
-    std::vector<bool> places(k * n, false);
-    // For each record q, the best way over the animals after the one being weighed, her creation
-    // being q.
-    std::vector<Etat> apres(n);
-    std::vector<Valeur> suffixe(n + 1);
-    std::vector<size_t> suffixeDebut(n + 1, Aucun);
-    // The best next creation at q or after, the records before it going to animal i.
-    auto suffixes = [&](size_t i) {
-        suffixeDebut[n] = Aucun;
-        for (size_t q = n; q-- > 0;) {
-            suffixe[q] = suffixe[q + 1];
-            suffixeDebut[q] = suffixeDebut[q + 1];
-            if (apres[q].animal == Aucun) continue;
-            Valeur v = apres[q].valeur;
-            v.points += jusqua(i, q);
-            if (suffixeDebut[q] == Aucun || suffixe[q] < v) {
-                suffixe[q] = v;
-                suffixeDebut[q] = q;
-            }
-        }
-    };
-    // Animal i's records from record j on (j < q): the rest of them, or up to the next creation.
-    auto suite = [&](size_t i, size_t j, Etat& e) {
-        Valeur meilleure{jusqua(i, n) - depuis(i, j), 0, 0, 0};
-        e.animal = e.debut = Aucun;
-        if (const size_t q = suffixeDebut[j + 1]; q != Aucun) {
-            Valeur v = suffixe[j + 1];
-            v.points -= depuis(i, j);
-            if (meilleure < v) {
-                meilleure = v;
-                e.debut = q;
-                e.animal = apres[q].animal;
-            }
-        }
-        return meilleure;
-    };
-    auto trouvee = [&](size_t i, size_t j) {
-        return Valeur{a.paire + a.creation(i, j), int64_t(j), animaux[i].vivant ? 1 : 0, int64_t(i)};
-    };
-    for (size_t i = k; i-- > 1;) {
-        suffixes(i);
-        for (size_t j = 0; j < n; ++j) {
-            if (!permis(i, j)) continue;
-            Etat& e = etats[i * n + j];
-            places[i * n + j] = true;
-            e.valeur = trouvee(i, j) + suite(i, j, e);
-        }
-        for (size_t j = 0; j < n; ++j)
-            if (places[i * n + j] && (apres[j].animal == Aucun || apres[j].valeur < etats[i * n + j].valeur))
-                apres[j] = {etats[i * n + j].valeur, i, Aucun};
-    }
-    // The first animal: from the first record on, or with none when the next creation is the first.
-    suffixes(0);
-    Etat premiere;
-    Valeur v = suite(0, 0, premiere);
-    if (permis(0, 0)) v = trouvee(0, 0) + v;
-    if (apres[0].animal != Aucun && v < apres[0].valeur) {
-        premiere.animal = apres[0].animal;
-        premiere.debut = 0;
-    }
-    for (size_t animal = premiere.animal, debut = premiere.debut; animal != Aucun;) {
-        r.push_back({debut, animal});
-        const Etat& e = etats[animal * n + debut];
-        animal = e.animal;
-        debut = e.debut;
-    }
-    return r;
-}
-
-// Each record's animal (index in the key's animals) once the creations are placed, and the animal a
-// record appended after them all would be read as: the first one when the key has no record.
-struct Repartition {
-    std::vector<int> animaux;
-    int suivant = 0;
-};
-Repartition repartit(const Debuts& debuts, size_t records) {
-    Repartition r;
-    size_t d = 0;
-    for (size_t j = 0; j < records; ++j) {
-        while (d < debuts.size() && debuts[d].first == j) r.suivant = int(debuts[d++].second);
-        r.animaux.push_back(r.suivant);
-    }
-    return r;
+// A deleted litter event is all zero: no key of a litter.
+bool evenementVide(const FichePortee& e) {
+    return e.NumFiche == 0 && rogne(e.NumIdentification).isEmpty();
 }
 }  // namespace
 
@@ -451,42 +94,175 @@ void Partage::animal(int m, const FicheIdentite& identite) {
     agrandit(animaux_, m);
     Animal& a = animaux_[size_t(m)];
     a.vivant = !identite.NumIdentification.supprime();
-    a.cle = a.vivant ? Cle(rogne(identite.NumIdentification), identite.Bande).hacheAnimal() : 0;
+    a.cle = a.vivant ? cleAnimal(identite) : 0;
+    a.depart = a.vivant ? depart(identite) : 0;
     etatsLus_ = false;
+}
+
+void Partage::donne(Fichier f, int k, uint64_t cle, int numero, uint64_t signe) {
+    agrandit(enregistrements_[f], k);
+    enregistrements_[f][size_t(k)] = {cle, signe, static_cast<int16_t>(numero)};
 }
 
 uint64_t Partage::entree(int k, const FicheAnimLot& entree) {
     if (k < 1 || entree.CleAnimal.supprime()) return 0;
-    agrandit(cles_[Entrees], k);
-    return cles_[Entrees][size_t(k)] = Cle::stockee(rogne(entree.CleAnimal)).hache();
+    const uint64_t h = Cle::stockee(rogne(entree.CleAnimal)).hache();
+    donne(Entrees, k, h, entree.Reserve1);
+    return h;
 }
 
-void Partage::pesee(int k, const FicheViande& pesee) {
-    if (k < 1 || pesee.NumIdentification.supprime()) return;
-    agrandit(cles_[Pesees], k);
-    cles_[Pesees][size_t(k)] = Cle(rogne(pesee.NumIdentification), pesee.Bande).hache();
+uint64_t Partage::pesee(int k, const FicheViande& pesee) {
+    if (k < 1 || pesee.NumIdentification.supprime()) return 0;
+    const uint64_t h = Cle(rogne(pesee.NumIdentification), pesee.Bande).hache();
+    donne(Pesees, k, h, pesee.Reserve1);
+    return h;
 }
 
 uint64_t Partage::rappel(int k, const FicheAgenda& rappel) {
     if (k < 1 || rappel.Domaine.supprime() || deSource(rappel)) return 0;
     const std::optional<Cle> cle = Cle::duRappel(rogne(rappel.Animal));
     if (!cle) return 0;
-    agrandit(cles_[Rappels], k);
-    return cles_[Rappels][size_t(k)] = cle->hache();
+    donne(Rappels, k, cle->hache(), 0);
+    return cle->hache();
 }
 
-std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification, int bande) const {
-    std::vector<int> r;
-    const uint64_t cle = Cle(identification, bande).hache();
-    const std::vector<uint64_t>& cles = cles_[f];
-    for (size_t k = 1; k < cles.size(); ++k)
-        if (cles[k] == cle && proprietaire(f, int(k)) == n) r.push_back(int(k));
-    return r;
+uint64_t Partage::portee(int k, const FichePortee& evenement) {
+    if (k < 1 || evenementVide(evenement)) return 0;
+    const uint64_t h = Cle(rogne(evenement.NumIdentification), evenement.Bande).hache();
+    donne(Portees, k, h, evenement.Reserve1, jour(evenement.DateEvenement));
+    return h;
 }
 
-void Partage::prolonge(Fichier f, int k, QByteArrayView identification, int bande) {
-    agrandit(proprietaires_[f], k);
-    proprietaires_[f][size_t(k)] = suivant(f, identification, bande);
+uint64_t Partage::acte(int k, const FicheMedic& acte) {
+    if (k < 1 || acte.NumIdentification.supprime() || acte.NumFicheAnimal != 0) return 0;
+    const uint64_t h = Cle(rogne(acte.NumIdentification), acte.Bande).hache();
+    donne(Actes, k, h, 0, jour(acte.DateIntervention));
+    return h;
+}
+
+uint64_t Partage::lactation(int k, const FicheLacta& lactation) {
+    if (k < 1 || lactation.NumIdentification.supprime()) return 0;
+    const uint64_t h = cleLactation(rogne(lactation.NumIdentification));
+    donne(Lactations, k, h, lactation.Reserve1, signe(lactation.DateDebut, lactation.RangPortee));
+    return h;
+}
+
+void Partage::evenement(int, const FicheRepro& ev) {
+    if (ev.NumIdentification.supprime() || ev.NumFicheAnimal < 1 ||
+        (ev.TypeEvenement != Repros::Avortement && ev.TypeEvenement != Repros::MiseBas))
+        return;
+    naissances_.push_back({ev.NumFicheAnimal, signe(ev.DateEvenement, ev.RangPortee)});
+}
+
+int Partage::parNumero(Fichier f, const Enregistrement& e) const {
+    if (!numerote(f) || e.numero < 1 || size_t(e.numero) >= animaux_.size()) return 0;
+    // A lactation's key, the sow's identification alone, is the key of an animal of rank 0.
+    const uint64_t cle = animaux_[size_t(e.numero)].cle;
+    return cle && cle == e.cle ? e.numero : 0;
+}
+
+void Partage::litEtats() {
+    // A deleted animal keeps the key her state record still gives her: her leftovers are never
+    // another's.
+    parcourt<FicheEtat>(Etats::Fichier, int(animaux_.size()) - 1, [&](int m, const char* o) {
+        Animal& a = animaux_[size_t(m)];
+        const auto& etat = vue<FicheEtat>(o);
+        a.note = etat.Reserve1;
+        if (!a.vivant && !etat.NumIdentification.supprime()) a.cle = cleAnimal(etat);
+    });
+    etatsLus_ = true;
+}
+
+void Partage::partage() {
+    // The state records are read only when a record asks for a note or for a deleted animal's key.
+    bool etats = notes_;
+    for (int f = 0; f < NombreFichiers && !etats; ++f)
+        for (const Enregistrement& e : enregistrements_[f])
+            if (e.cle && (etats = !parNumero(Fichier(f), e))) break;
+    if (etats && !etatsLus_) litEtats();
+
+    // The live animals whose entry noted where their reminders begin, by key.
+    std::vector<std::pair<uint64_t, int>> notees;
+    if (!enregistrements_[Rappels].empty())
+        for (size_t m = 1; m < animaux_.size(); ++m)
+            if (animaux_[m].cle && animaux_[m].vivant && animaux_[m].note > 0) notees.push_back({animaux_[m].cle, int(m)});
+    std::sort(notees.begin(), notees.end());
+
+    std::vector<int> restes[NombreFichiers];
+    for (int f = 0; f < NombreFichiers; ++f) {
+        const std::vector<Enregistrement>& enr = enregistrements_[f];
+        std::vector<int>& proprietaires = proprietaires_[f];
+        proprietaires.assign(enr.size(), 0);
+        for (size_t k = 1; k < enr.size(); ++k) {
+            if (!enr[k].cle) continue;
+            int m = parNumero(Fichier(f), enr[k]);
+            // A reminder by key alone: the latest of the noted animals of its key whose note is not
+            // above its number.
+            if (f == Rappels) {
+                const auto debut = std::lower_bound(notees.begin(), notees.end(), std::pair<uint64_t, int>{enr[k].cle, 0});
+                for (auto it = debut; it != notees.end() && it->first == enr[k].cle; ++it)
+                    if (animaux_[size_t(it->second)].note <= int(k)) m = it->second;
+            }
+            if (m) proprietaires[k] = m;
+            else restes[f].push_back(int(k));
+        }
+    }
+    ancienne(restes);
+}
+
+void Partage::ancienne(const std::vector<int> (&restes)[NombreFichiers]) {
+    suivants_.clear();
+    // The animals created before notes were written, and their keys.
+    std::vector<ParPlace::Animal> vus(animaux_.size());
+    QHash<uint64_t, std::vector<int>> anciens;
+    for (size_t m = 1; m < animaux_.size(); ++m) {
+        if (animaux_[m].note != 0 || !animaux_[m].cle) continue;
+        vus[m] = {animaux_[m].cle, animaux_[m].vivant};
+        anciens[animaux_[m].cle].push_back(int(m));
+    }
+
+    // Lot entries, growth records and reminders by their place.
+    const Fichier places[ParPlace::NombreFichiers] = {Entrees, Pesees, Rappels};
+    std::vector<uint64_t> cles[ParPlace::NombreFichiers];
+    bool aPlacer = false;
+    for (int i = 0; i < ParPlace::NombreFichiers; ++i) {
+        const Fichier f = places[i];
+        cles[i].assign(enregistrements_[f].size(), 0);
+        for (int k : restes[f]) cles[i][size_t(k)] = enregistrements_[f][size_t(k)].cle;
+        aPlacer = aPlacer || !restes[f].empty();
+    }
+    if (aPlacer) {
+        const ParPlace::Resultat r = ParPlace::place(vus, cles);
+        for (int i = 0; i < ParPlace::NombreFichiers; ++i)
+            for (int k : restes[places[i]]) proprietaires_[places[i]][size_t(k)] = r.proprietaires[i][size_t(k)];
+        suivants_ = r.suivants[ParPlace::Rappels];
+    }
+
+    // Litter events and acts by the start of each animal; lactations by the events that opened them.
+    for (Fichier f : {Portees, Actes, Lactations}) {
+        QHash<uint64_t, std::vector<int>> parCle;
+        for (int k : restes[f]) parCle[enregistrements_[f][size_t(k)].cle].push_back(k);
+        for (auto it = parCle.cbegin(); it != parCle.cend(); ++it) {
+            const std::vector<int>& animaux = anciens.value(it.key());
+            if (animaux.empty()) continue;
+            std::vector<uint64_t> signes;
+            for (int k : it.value()) signes.push_back(enregistrements_[f][size_t(k)].signe);
+            std::vector<int> proprietaires;
+            if (f == Lactations) {
+                std::vector<std::pair<int, uint64_t>> evenements;
+                for (const auto& n : naissances_)
+                    if (std::binary_search(animaux.begin(), animaux.end(), n.first)) evenements.push_back(n);
+                proprietaires = ParPlace::parEvenement(signes, evenements);
+            } else {
+                std::vector<std::pair<int, uint32_t>> departs;
+                std::vector<uint32_t> dates;
+                for (int m : animaux) departs.push_back({m, animaux_[size_t(m)].depart});
+                for (uint64_t s : signes) dates.push_back(uint32_t(s));
+                proprietaires = ParPlace::parDepart(departs, dates);
+            }
+            for (size_t j = 0; j < it.value().size(); ++j) proprietaires_[f][size_t(it.value()[j])] = proprietaires[j];
+        }
+    }
 }
 
 int Partage::proprietaire(Fichier f, int k) const {
@@ -502,239 +278,78 @@ std::vector<int> Partage::porteurs(QByteArrayView identification, int bande) con
     return r;
 }
 
-int Partage::suivant(Fichier f, QByteArrayView identification, int bande) const {
-    const std::vector<int> p = porteurs(identification, bande);
-    if (p.size() < 2) return p.empty() ? 0 : p.front();
-    // A key several animals carry and the file holds no record of: the first animal's.
-    return suivants_[f].value(Cle(identification, bande).hache(), p.front());
+int Partage::suivantRappel(QByteArrayView identification, int bande) const {
+    // The latest noted live animal of the key: a reminder appended now is past every note.
+    int notee = 0;
+    std::vector<int> anciens;
+    for (int m : porteurs(identification, bande)) {
+        const Animal& a = animaux_[size_t(m)];
+        if (a.note > 0 && a.vivant) notee = m;
+        if (a.note == 0) anciens.push_back(m);
+    }
+    if (notee || anciens.empty()) return notee;
+    // Else among the older animals, as the older rule goes on.
+    return anciens.size() == 1 ? anciens.front() : suivants_.value(Cle(identification, bande).hache(), anciens.front());
 }
 
-namespace {
-// How many animals carry each key, and the first of them: an open-addressing table sized for the
-// herd.
-class Porteurs {
-public:
-    explicit Porteurs(size_t animaux) {
-        size_t n = 16;
-        while (n < animaux * 2) n *= 2;
-        cases_.assign(n, Case{});
-    }
-    void ajoute(uint64_t cle, int m) {
-        Case& c = cases_[place(cle)];
-        if (c.nombre++ == 0) {
-            c.cle = cle;
-            c.premier = m;
-        }
-    }
-    int nombre(uint64_t cle) const { return cases_[place(cle)].nombre; }
-    int premier(uint64_t cle) const { return cases_[place(cle)].premier; }
-
-private:
-    struct Case {
-        uint64_t cle = 0;
-        int premier = 0, nombre = 0;
-    };
-    // The case of the key, or the empty one where it would go.
-    size_t place(uint64_t cle) const {
-        const size_t masque = cases_.size() - 1;
-        size_t i = size_t(cle * 0x9E3779B97F4A7C15ull >> 32) & masque;
-        while (cases_[i].nombre != 0 && cases_[i].cle != cle) i = (i + 1) & masque;
-        return i;
-    }
-    std::vector<Case> cases_;
-};
-
-// What tells the animals of one key apart, read only where several animals carry it: an animal's
-// name, birth and entry dates, her lot and its start as her identity record holds them, and the lot
-// the growth record of her creation names (once it is found); a record's form, name, date and lot,
-// and for a reminder the days after a birth its plan dates it.
-struct Signes {
-    uint64_t nom = 0, lotActuel = 0, lotCreation = 0;
-    bool creationTrouvee = false;
-    uint32_t naissance = 0, entree = 0;
-    int64_t quantiemeNaissance = 0;
-};
-struct Forme {
-    bool creation = false;
-    uint64_t nom = 0, lot = 0, lotDate = 0;
-    uint32_t date = 0;
-    int64_t quantieme = 0;
-    const std::vector<int64_t>* jours = nullptr;
-};
-
-Signes signes(int m, bool vivant) {
-    Signes s;
-    if (FicheIdentite id{}; vivant && Enregistrements::lit(Animaux::Identites.fichier, m, id)) {
-        s.nom = nom(id.Nom);
-        s.naissance = jour(id.DateNaissance);
-        s.entree = jour(id.DateEntree);
-        s.quantiemeNaissance = quantieme(s.naissance);
-        s.lotActuel = lotDate(id.Lot, id.DateDebutLot);
-    } else if (FicheEtat etat{}; !vivant && Enregistrements::lit(Etats::Fichier, m, etat)) {
-        s.nom = nom(etat.Nom);
-    }
-    return s;
-}
-
-Forme forme(Partage::Fichier f, int k, const Plans* plans) {
-    Forme r;
-    if (f == Partage::Entrees) {
-        r.creation = true;
-        if (FicheAnimLot e{}; Enregistrements::lit(Lots::AnimLots.fichier, k, e)) {
-            r.lot = libelle(e.Lot);
-            r.lotDate = lotDate(e.Lot, e.DateMouvement);
-        }
-    } else if (f == Partage::Pesees) {
-        if (FicheViande v{}; Enregistrements::lit(Viandes::Pesees.fichier, k, v)) {
-            r.creation = creation(v);
-            r.nom = nom(v.Nom);
-            r.date = jour(v.DatePesee);
-            r.lot = libelle(v.Lot);
-        }
-    } else if (FicheAgenda a{}; Enregistrements::lit(Agendas::Rappels.fichier, k, a)) {
-        r.creation = dePlan(a);
-        r.quantieme = quantieme(jour(a.DateAgenda));
-        if (r.creation && plans) r.jours = plans->jours(a);
-    }
+std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification, int bande) const {
+    std::vector<int> r;
+    const uint64_t cle = f == Lactations ? cleLactation(identification) : Cle(identification, bande).hache();
+    const std::vector<Enregistrement>& enr = enregistrements_[f];
+    for (size_t k = 1; k < enr.size(); ++k)
+        if (enr[k].cle == cle && proprietaire(f, int(k)) == n) r.push_back(int(k));
     return r;
-}
-
-// Whether a reminder is dated from an animal's birth by its plan's days.
-bool dateDuPlan(const Forme& e, const Signes& s) {
-    if (!e.jours || !e.quantieme || !s.quantiemeNaissance) return false;
-    return std::find(e.jours->begin(), e.jours->end(), e.quantieme - s.quantiemeNaissance) != e.jours->end();
-}
-}  // namespace
-
-void Partage::partage() {
-    // A deleted animal keeps the key her state record still gives her.
-    bool supprimes = false;
-    for (size_t m = 1; m < animaux_.size(); ++m) supprimes = supprimes || !animaux_[m].vivant;
-    if (supprimes && !etatsLus_) {
-        parcourt<FicheEtat>(Etats::Fichier, int(animaux_.size()) - 1, [&](int m, const char* o) {
-            Animal& a = animaux_[size_t(m)];
-            if (a.vivant) return;
-            const auto& etat = vue<FicheEtat>(o);
-            if (!etat.NumIdentification.supprime()) a.cle = Cle(rogne(etat.NumIdentification), etat.Bande).hacheAnimal();
-        });
-    }
-    etatsLus_ = true;
-
-    // The animals by key, and which keys one animal alone carries.
-    Porteurs porteurs(animaux_.size());
-    for (size_t m = 1; m < animaux_.size(); ++m)
-        if (animaux_[m].cle) porteurs.ajoute(animaux_[m].cle, int(m));
-    std::vector<bool> seule(animaux_.size(), false);
-    QHash<uint64_t, std::vector<int>> membres;  // of the keys several animals carry, ascending
-    for (size_t m = 1; m < animaux_.size(); ++m) {
-        if (!animaux_[m].cle) continue;
-        if (porteurs.nombre(animaux_[m].cle) == 1) seule[m] = true;
-        else membres[animaux_[m].cle].push_back(int(m));
-    }
-    // The nearest animals before (`pas` -1) or after (1) animal m whose key no other animal
-    // carries, nearest first, a few at most.
-    auto voisins = [&](int m, int pas) {
-        std::vector<int> r;
-        for (int b = m + pas; b >= 1 && size_t(b) < animaux_.size() && r.size() < Reperes; b += pas)
-            if (seule[size_t(b)]) r.push_back(b);
-        return r;
-    };
-    QHash<int, Signes> signesDe;
-    std::optional<Plans> plans;
-
-    // The growth records first: the lot entries of the animals of one key are told apart by the lot
-    // their creations' growth records name.
-    for (Fichier f : {Pesees, Entrees, Rappels}) {
-        const std::vector<uint64_t>& enr = cles_[f];
-        std::vector<int>& proprietaires = proprietaires_[f];
-        proprietaires.assign(enr.size(), 0);
-        suivants_[f].clear();
-        // A record of a key one animal carries is hers; those of a key several carry are told apart below.
-        QHash<uint64_t, std::vector<int>> partages;
-        for (size_t k = 1; k < enr.size(); ++k) {
-            if (!enr[k]) continue;
-            const int nombre = porteurs.nombre(enr[k]);
-            if (nombre == 1) proprietaires[k] = porteurs.premier(enr[k]);
-            else if (nombre > 1) partages[enr[k]].push_back(int(k));
-        }
-        if (partages.isEmpty()) continue;
-        if (f == Rappels && !plans) plans.emplace();
-        const Plans* jours = plans ? &*plans : nullptr;
-
-        // The first record of the form of a creation of each key whose animal bounds another's creation.
-        QSet<uint64_t> reperes;
-        for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
-            for (int m : membres[it.key()]) {
-                if (!signesDe.contains(m)) signesDe.insert(m, signes(m, animaux_[size_t(m)].vivant));
-                for (int pas : {-1, 1})
-                    for (int b : voisins(m, pas)) reperes.insert(animaux_[size_t(b)].cle);
-            }
-        }
-        QHash<uint64_t, int> premiers;
-        for (size_t k = 1; k < enr.size(); ++k)
-            if (reperes.contains(enr[k]) && !premiers.contains(enr[k]) && (f == Entrees || forme(f, int(k), jours).creation))
-                premiers.insert(enr[k], int(k));
-        // The first record of the nearest of those animals that has one: a bound of animal m's creation.
-        auto repere = [&](int m, int pas) {
-            for (int b : voisins(m, pas))
-                if (const auto p = premiers.constFind(animaux_[size_t(b)].cle); p != premiers.constEnd()) return p.value();
-            return pas < 0 ? 0 : INT_MAX;
-        };
-
-        for (auto it = partages.cbegin(); it != partages.cend(); ++it) {
-            const std::vector<int>& numeros = it.value();
-            std::vector<Porteuse> animaux;
-            std::vector<const Signes*> s;
-            for (int m : membres[it.key()]) {
-                animaux.push_back({m, repere(m, -1), repere(m, 1), animaux_[size_t(m)].vivant});
-                s.push_back(&signesDe[m]);
-            }
-            std::vector<Forme> formes;
-            for (int k : numeros) formes.push_back(forme(f, k, jours));
-            Debuts debuts;
-            if (f == Pesees) {
-                debuts = placeCreations(
-                    animaux, numeros,
-                    accords(
-                        Paire, [&](size_t, size_t j) { return formes[j].creation; },
-                        [&](size_t i, size_t j) { return Nom * (formes[j].nom == s[i]->nom); },
-                        [&](size_t i, size_t j) {
-                            return Trace * (formes[j].date && (formes[j].date == s[i]->naissance || formes[j].date == s[i]->entree));
-                        },
-                        [](size_t, size_t) { return 0; }));
-                for (const auto& [j, i] : debuts) {
-                    if (!formes[j].creation) continue;
-                    Signes& a = signesDe[animaux[i].animal];
-                    a.lotCreation = formes[j].lot;
-                    a.creationTrouvee = true;
-                }
-            } else if (f == Entrees) {
-                debuts = placeCreations(
-                    animaux, numeros,
-                    accords(
-                        0, [](size_t, size_t) { return true; }, [](size_t, size_t) { return 0; },
-                        [&](size_t i, size_t j) { return Trace * (s[i]->creationTrouvee && formes[j].lot == s[i]->lotCreation); },
-                        [&](size_t i, size_t j) { return Actuel * (formes[j].lotDate == s[i]->lotActuel); }));
-            } else {
-                debuts = placeCreations(animaux, numeros,
-                                        accords(
-                                            Paire, [&](size_t i, size_t j) { return dateDuPlan(formes[j], *s[i]); },
-                                            [&](size_t i, size_t j) { return Trace * dateDuPlan(formes[j], *s[i]); },
-                                            [](size_t, size_t) { return 0; }, [](size_t, size_t) { return 0; }));
-            }
-            const Repartition r = repartit(debuts, numeros.size());
-            for (size_t j = 0; j < numeros.size(); ++j) proprietaires[size_t(numeros[j])] = animaux[size_t(r.animaux[j])].animal;
-            suivants_[f].insert(it.key(), animaux[size_t(r.suivant)].animal);
-        }
-    }
 }
 
 // ---- An animal's records ----
 
 namespace {
-// The growth file streamed into `p`.
-void litPesees(Partage& p) {
+// Streams into `p` what the animals of some keys ask of the files (`cles`: the keys, then the keys
+// of their lactations): the herd, every lot entry, growth record and reminder (the older rule looks
+// at the whole of those files), the litter events, acts written without a number and lactations of
+// those keys, and every farrowing and abortion; with `tout` false, the herd, the lot entries and the
+// growth records alone. `d`, when given, keeps what names animal d->n (`sienne`, her key): her lot
+// entries, reminders, litter events and acts written without a number of her key, her acts and
+// events by her number, the lactations of her state record's identification (`cles[1]`).
+void litFichiers(Partage& p, const std::vector<uint64_t>& cles, bool tout, Dossier* d = nullptr, const Cle* sienne = nullptr) {
+    auto garde = [&](uint64_t h) { return h && std::find(cles.begin(), cles.end(), h) != cles.end(); };
+    const uint64_t sa = d ? cles[0] : 0;
+    p.litTroupeau();
+    parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
+        if (const uint64_t h = p.entree(k, vue<FicheAnimLot>(o)); d && h == sa) d->entrees.push_back(k);
+    });
     parcourt<FicheViande>(Viandes::Pesees, [&](int k, const char* o) { p.pesee(k, vue<FicheViande>(o)); });
+    if (!tout) return;
+    parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
+        const auto& r = vue<FicheAgenda>(o);
+        const uint64_t h = p.rappel(k, r);
+        // Those of her key's hash, and those an act or event made (not shared out), told by their text.
+        if (!d || r.Domaine.supprime() || (h && h != sa)) return;
+        if (const auto c = Cle::duRappel(rogne(r.Animal)); c && c->octets() == sienne->octets())
+            d->rappels.push_back({{k, depuis<FicheAgenda>(o)}, false, c->chiffres});
+    });
+    parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
+        const auto& e = vue<FichePortee>(o);
+        if (evenementVide(e) || !garde(Cle(rogne(e.NumIdentification), e.Bande).hache())) return;
+        if (p.portee(k, e) == sa && d) d->portees.push_back({k, depuis<FichePortee>(o)});
+    });
+    parcourt<FicheMedic>(Medic::Actes, [&](int k, const char* o) {
+        const auto& a = vue<FicheMedic>(o);
+        if (a.NumIdentification.supprime()) return;
+        if (d && a.NumFicheAnimal == d->n) d->actes.push_back({k, depuis<FicheMedic>(o)});
+        if (a.NumFicheAnimal != 0 || !garde(Cle(rogne(a.NumIdentification), a.Bande).hache())) return;
+        if (p.acte(k, a) == sa && d) d->actes.push_back({k, depuis<FicheMedic>(o)});
+    });
+    parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) {
+        const auto& ev = vue<FicheRepro>(o);
+        p.evenement(k, ev);
+        if (d && ev.NumFicheAnimal == d->n && !ev.NumIdentification.supprime()) d->evenements.push_back({k, depuis<FicheRepro>(o)});
+    });
+    parcourt<FicheLacta>(Lactations::Fichier, [&](int k, const char* o) {
+        const auto& l = vue<FicheLacta>(o);
+        if (l.NumIdentification.supprime() || !garde(cleLactation(rogne(l.NumIdentification)))) return;
+        if (p.lactation(k, l) == (d ? cles[1] : 0) && d) d->lactations.push_back({k, depuis<FicheLacta>(o)});
+    });
 }
 
 // Animal n's growth records of that identification and rank (n 0: those no animal's), as `p` shares
@@ -750,28 +365,41 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> siennes(const Partage& p, i
     return r;
 }
 
-// The records of a key of a file no creation writes to (acts written without a number, litter
-// events), in the order they were written, each with its date (yyyymmdd): each one's animal among
-// the animals of the key (ascending, each with her start, 0 for none). The first animal's, until the
-// first record dated from a later animal's start; then that animal's, until one dated from the start
-// of an animal after her; and so on.
-std::vector<int> parDepart(const std::vector<std::pair<int, uint32_t>>& animaux, const std::vector<uint32_t>& dates) {
-    std::vector<int> r;
-    size_t courant = 0;
-    for (uint32_t d : dates) {
-        for (size_t j = animaux.size(); d && j-- > courant + 1;) {
-            if (animaux[j].second && d >= animaux[j].second) {
-                courant = j;
-                break;
-            }
-        }
-        r.push_back(animaux.empty() ? 0 : animaux[courant].first);
-    }
-    return r;
+// Those of `records` that are animal n's by `p`'s share-out of file f.
+template <class T>
+void garde(std::vector<FichierCompteOps::Numerote<T>>& records, const Partage& p, Partage::Fichier f, int n) {
+    std::erase_if(records, [&](const auto& r) { return p.proprietaire(f, r.numero) != n; });
+}
+
+// The identification a sow's lactations name: her state record's.
+QByteArray identificationEtat(int n, const FicheIdentite& identite) {
+    if (FicheEtat etat{}; Enregistrements::lit(Etats::Fichier, n, etat) && !etat.NumIdentification.supprime())
+        return rogne(etat.NumIdentification).toByteArray();
+    return rogne(identite.NumIdentification).toByteArray();
 }
 }  // namespace
 
-Dossier lit(int n, const FicheIdentite& identite, bool tout) {
+// Whether animal n's correction, her key becoming `cle` (her lactations' `cleLactation`), would change
+// the animal any record of the keys `cles` is read as: `avant` shared out as things stand.
+bool changeDeMains(const Partage& avant, int n, uint64_t cle, uint64_t cleLactation, const std::vector<uint64_t>& cles) {
+    // The share-out once she and every record of hers take her new naming.
+    Partage apres = avant;
+    apres.animaux_[size_t(n)].cle = cle;
+    for (int f = 0; f < Partage::NombreFichiers; ++f)
+        for (size_t k = 1; k < apres.enregistrements_[f].size(); ++k)
+            if (avant.proprietaire(Partage::Fichier(f), int(k)) == n)
+                apres.enregistrements_[f][k].cle = f == Partage::Lactations ? cleLactation : cle;
+    apres.partage();
+    auto concerne = [&](uint64_t c) { return c && std::find(cles.begin(), cles.end(), c) != cles.end(); };
+    for (int f = 0; f < Partage::NombreFichiers; ++f)
+        for (size_t k = 1; k < avant.enregistrements_[f].size(); ++k)
+            if ((concerne(avant.enregistrements_[f][k].cle) || concerne(apres.enregistrements_[f][k].cle)) &&
+                avant.proprietaire(Partage::Fichier(f), int(k)) != apres.proprietaire(Partage::Fichier(f), int(k)))
+                return true;
+    return false;
+}
+
+Dossier lit(int n, const FicheIdentite& identite, bool tout, const FicheIdentite* apres) {
     Dossier d;
     d.n = n;
     d.identite = identite;
@@ -780,70 +408,34 @@ Dossier lit(int n, const FicheIdentite& identite, bool tout) {
     if (cle.taille == 0 || identite.NumIdentification.supprime()) return d;
 
     Partage p;
-    p.litTroupeau();
-    const uint64_t sienne = cle.hache();
-    std::vector<int> entrees;
-    parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
-        if (p.entree(k, vue<FicheAnimLot>(o)) == sienne) entrees.push_back(k);
-    });
-    litPesees(p);
-    // Everything else that names her: her acts, her litter's or group's events, the reminders naming
-    // her, each kept with its number.
-    std::vector<FichierCompteOps::Numerote<FicheMedic>> sansNumero;
-    if (tout) {
-        parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
-            const auto& r = vue<FicheAgenda>(o);
-            const uint64_t h = p.rappel(k, r);
-            // Those of her key's hash, and those an act or event made (not shared out), told by
-            // their text.
-            if (r.Domaine.supprime() || (h && h != sienne)) return;
-            if (const auto c = Cle::duRappel(rogne(r.Animal)); c && c->octets() == cle.octets())
-                d.rappels.push_back({{k, depuis<FicheAgenda>(o)}, false, c->chiffres});
-        });
-        parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
-            const auto& e = vue<FichePortee>(o);
-            if (e.Bande == identite.Bande && rogne(e.NumIdentification) == identification) d.portees.push_back({k, depuis<FichePortee>(o)});
-        });
-        parcourt<FicheMedic>(Medic::Actes, [&](int k, const char* o) {
-            const auto& a = vue<FicheMedic>(o);
-            if (a.NumIdentification.supprime() || (a.NumFicheAnimal != n && a.NumFicheAnimal != 0)) return;
-            if (a.NumFicheAnimal == n) d.actes.push_back({k, depuis<FicheMedic>(o)});
-            else if (a.Bande == identite.Bande && rogne(a.NumIdentification) == identification) sansNumero.push_back({k, depuis<FicheMedic>(o)});
-        });
-    }
+    std::vector<uint64_t> cles = {cle.hache(), tout && identite.Bande == 0 ? cleLactation(identificationEtat(n, identite)) : 0};
+    // A correction to another key reads that key's records too, to tell whether any would change hands.
+    const Cle nouvelle = apres ? Cle(rogne(apres->NumIdentification), apres->Bande) : cle;
+    const bool autreCle = tout && nouvelle.taille > 0 && nouvelle.hache() != cle.hache();
+    const uint64_t nouvelleLactation = apres && apres->Bande == 0 ? cleLactation(rogne(apres->NumIdentification)) : 0;
+    if (autreCle) cles.insert(cles.end(), {nouvelle.hache(), nouvelleLactation});
+    litFichiers(p, cles, tout, &d, &cle);
+    if (autreCle) p.avecNotes();
     p.partage();
-    for (int k : entrees)
-        if (p.proprietaire(Partage::Entrees, k) == n) d.entrees.push_back(k);
+    if (autreCle) {
+        const std::vector<int> porteurs = p.porteurs(rogne(apres->NumIdentification), apres->Bande);
+        if (std::any_of(porteurs.begin(), porteurs.end(), [n](int m) { return m != n; }))
+            d.changeDeMains = changeDeMains(p, n, nouvelle.hacheAnimal(), nouvelleLactation, cles);
+    }
+    std::erase_if(d.entrees, [&](int k) { return p.proprietaire(Partage::Entrees, k) != n; });
     d.pesees = siennes(p, n, identification, identite.Bande);
     if (!tout) return d;
 
     for (Dossier::Rappel& r : d.rappels) r.sien = p.proprietaire(Partage::Rappels, r.rappel.numero) == n;
-    // The records no creation writes to, among the animals of her key, live or deleted, each with her
-    // start.
-    std::vector<std::pair<int, uint32_t>> animaux;
-    for (int m : p.porteurs(identification, identite.Bande)) {
-        FicheIdentite id{};
-        const bool vivante = Enregistrements::lit(Animaux::Identites.fichier, m, id) && !id.NumIdentification.supprime();
-        animaux.push_back({m, vivante ? depart(id) : 0});
-    }
-    auto garde = [&](auto& records, auto date) {
-        std::vector<uint32_t> dates;
-        for (const auto& e : records) dates.push_back(jour(date(e.fiche)));
-        const std::vector<int> proprietaires = parDepart(animaux, dates);
-        std::decay_t<decltype(records)> siens;
-        for (size_t i = 0; i < records.size(); ++i)
-            if (proprietaires[i] == n) siens.push_back(records[i]);
-        return siens;
-    };
-    d.portees = garde(d.portees, [](const FichePortee& e) { return e.DateEvenement; });
-    for (const auto& a : garde(sansNumero, [](const FicheMedic& a) { return a.DateIntervention; })) d.actes.push_back(a);
-    std::sort(d.actes.begin(), d.actes.end(), [](const auto& a, const auto& b) { return a.numero < b.numero; });
+    garde(d.portees, p, Partage::Portees, n);
+    garde(d.lactations, p, Partage::Lactations, n);
+    std::erase_if(d.actes, [&](const auto& a) { return a.fiche.NumFicheAnimal == 0 && p.proprietaire(Partage::Actes, a.numero) != n; });
     return d;
 }
 
 PeseesDuTroupeau::PeseesDuTroupeau() {
     partage_.litTroupeau();
-    litPesees(partage_);
+    parcourt<FicheViande>(Viandes::Pesees, [&](int k, const char* o) { partage_.pesee(k, vue<FicheViande>(o)); });
     partage_.partage();
 }
 
@@ -851,35 +443,126 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> PeseesDuTroupeau::siennes(i
     return DossierAnimal::siennes(partage_, n, CodePage::encode(RogneCle(identification)), bande);
 }
 
-int PeseesDuTroupeau::suivant(const QString& identification, int bande) const {
-    return partage_.suivant(Partage::Pesees, CodePage::encode(RogneCle(identification)), bande);
-}
-
-void PeseesDuTroupeau::ajoute(int premier, const std::vector<FicheViande>& fiches) {
-    // A weighing appended goes to the animal of its key's last record, where no creation moves.
-    const bool creations = std::any_of(fiches.begin(), fiches.end(), [](const FicheViande& f) { return creation(f); });
-    for (size_t i = 0; i < fiches.size(); ++i) {
-        partage_.pesee(premier + int(i), fiches[i]);
-        if (!creations) partage_.prolonge(Partage::Pesees, premier + int(i), OctetsRognes(fiches[i].NumIdentification.octets, 20), fiches[i].Bande);
-    }
-    if (creations) partage_.partage();
-}
-
 std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString& identification, int bande) {
     return PeseesDuTroupeau().siennes(n, identification, bande);
 }
 
-int suivant(Partage::Fichier f, QByteArrayView identification, int bande) {
+int suivantRappel(const QString& animal) {
+    const std::optional<Cle> cle = Cle::duRappel(CodePage::encode(animal.trimmed()));
+    if (!cle) return 0;
     Partage p;
     p.litTroupeau();
-    litPesees(p);
-    if (f == Partage::Entrees)
-        parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) { p.entree(k, vue<FicheAnimLot>(o)); });
-    if (f == Partage::Rappels)
-        parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) { p.rappel(k, vue<FicheAgenda>(o)); });
+    parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) { p.rappel(k, vue<FicheAgenda>(o)); });
+    p.avecNotes();
     p.partage();
-    return p.suivant(f, identification, bande);
+    return p.suivantRappel(cle->identification(), cle->bande);
 }
+
+namespace {
+// Whether animal m carries a key: by her identity record, or, deleted, by her state record.
+bool porte(int m, uint64_t cle) {
+    FicheIdentite id{};
+    if (m < 1 || !Enregistrements::lit(Animaux::Identites.fichier, m, id)) return false;
+    if (!id.NumIdentification.supprime()) return cleAnimal(id) == cle;
+    FicheEtat etat{};
+    return Enregistrements::lit(Etats::Fichier, m, etat) && !etat.NumIdentification.supprime() && cleAnimal(etat) == cle;
+}
+
+// Animal n's records among `lus` (those of key `cle` of a file whose records carry their animal's
+// number, in file order): those that carry her number. Where some carry none, or the number of no
+// animal of the key, and her creation noted nothing, the share-out decides, the herd read then:
+// `donne` gives it the records and what else it needs.
+template <class T, class Donne>
+std::vector<FichierCompteOps::Numerote<T>> duNumero(Partage::Fichier f, int n, uint64_t cle,
+                                                    std::vector<FichierCompteOps::Numerote<T>> lus, Donne donne) {
+    QHash<int, bool> portent;
+    bool restes = false;
+    for (const auto& l : lus) {
+        const int m = l.fiche.Reserve1;
+        if (m == n) continue;
+        auto it = portent.constFind(m);
+        if (it == portent.constEnd()) it = portent.insert(m, porte(m, cle));
+        restes = restes || !*it;
+    }
+    FicheEtat etat{};
+    if (!restes || (Enregistrements::lit(Etats::Fichier, n, etat) && etat.Reserve1 != 0)) {
+        std::erase_if(lus, [n](const auto& l) { return l.fiche.Reserve1 != n; });
+        return lus;
+    }
+    Partage p;
+    p.litTroupeau();
+    donne(p);
+    p.partage();
+    garde(lus, p, f, n);
+    return lus;
+}
+}  // namespace
+
+std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const FicheIdentite& identite) {
+    if (identite.NumIdentification.supprime()) return {};
+    return portees(n, identite.NumIdentification.trimmed(), identite.Bande);
+}
+
+std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const QString& ident, int bande) {
+    std::vector<FichierCompteOps::Numerote<FichePortee>> lus;
+    const QByteArray identification = CodePage::encode(RogneCle(ident));
+    if (identification.isEmpty()) return lus;
+    parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
+        const auto& e = vue<FichePortee>(o);
+        if (e.Bande == bande && rogne(e.NumIdentification) == QByteArrayView(identification)) lus.push_back({k, depuis<FichePortee>(o)});
+    });
+    return duNumero(Partage::Portees, n, Cle(identification, bande).hache(), lus, [&](Partage& p) {
+        for (const auto& l : lus) p.portee(l.numero, l.fiche);
+    });
+}
+
+std::vector<FichierCompteOps::Numerote<FicheAgenda>> rappels(int n, const QString& identification, int bande) {
+    std::vector<FichierCompteOps::Numerote<FicheAgenda>> r;
+    const QByteArray octets = CodePage::encode(RogneCle(identification));
+    const Cle cle(octets, bande);
+    if (cle.taille == 0) return r;
+    Partage p;
+    p.litTroupeau();
+    parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
+        const auto& a = vue<FicheAgenda>(o);
+        p.rappel(k, a);
+        if (a.Domaine.supprime()) return;
+        if (const auto c = Cle::duRappel(rogne(a.Animal)); c && c->octets() == cle.octets()) r.push_back({k, depuis<FicheAgenda>(o)});
+    });
+    p.avecNotes();
+    p.partage();
+    std::erase_if(r, [&](const auto& a) {
+        if (!deSource(a.fiche)) return p.proprietaire(Partage::Rappels, a.numero) != n;
+        // One an act or an event made: its source's.
+        if (rogne(a.fiche.Domaine) == "Sanitaire") {
+            FicheMedic acte{};
+            return !Enregistrements::lit(Medic::Actes.fichier, a.fiche.NumFicheSource, acte) || acte.NumFicheAnimal != n;
+        }
+        FicheRepro ev{};
+        return !Enregistrements::lit(Repros::Fichier.fichier, a.fiche.NumFicheSource, ev) || ev.NumFicheAnimal != n;
+    });
+    return r;
+}
+
+std::vector<FichierCompteOps::Numerote<FicheLacta>> lactations(int n) {
+    std::vector<FichierCompteOps::Numerote<FicheLacta>> lus;
+    FicheIdentite identite{};
+    if (n < 1 || !Enregistrements::lit(Animaux::Identites.fichier, n, identite) || identite.NumIdentification.supprime() ||
+        identite.Bande != 0)
+        return lus;
+    const QByteArray identification = identificationEtat(n, identite);
+    if (identification.isEmpty()) return lus;
+    parcourt<FicheLacta>(Lactations::Fichier, [&](int k, const char* o) {
+        const auto& l = vue<FicheLacta>(o);
+        if (!l.NumIdentification.supprime() && rogne(l.NumIdentification) == QByteArrayView(identification))
+            lus.push_back({k, depuis<FicheLacta>(o)});
+    });
+    return duNumero(Partage::Lactations, n, cleLactation(identification), lus, [&](Partage& p) {
+        for (const auto& l : lus) p.lactation(l.numero, l.fiche);
+        parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) { p.evenement(k, vue<FicheRepro>(o)); });
+    });
+}
+
 namespace {
 // What is done to each record of hers: rewritten to name her anew, or marked deleted.
 enum class Mode { Renomme, Supprime };
@@ -905,11 +588,11 @@ public:
                 e_.enregistrement(Viandes::Pesees.fichier, p.numero, p.fiche);
             }
         }
-        const QByteArray identificationEtat = fiches();
+        fiches();
         if (mode_ == Mode::Supprime || nomme) {
             actes();
             evenements();
-            lactations(identificationEtat);
+            lactations();
             portees();
             rappels();
         }
@@ -952,17 +635,13 @@ private:
     }
 
     // Her state, pedigree and exit records, at her number, renamed (a deletion replaces the last two
-    // and leaves the first); the identification her state record carried, which her lactations copy.
-    QByteArray fiches() {
-        QByteArray identification = identification_;
-        if (FicheEtat etat{}; Enregistrements::lit(Etats::Fichier, d_.n, etat)) {
-            identification = rogne(etat.NumIdentification).toByteArray();
-            if (mode_ == Mode::Renomme) {
-                renomme(etat);
-                e_.enregistrement(Etats::Fichier, d_.n, etat);
-            }
+    // and leaves the first).
+    void fiches() {
+        if (FicheEtat etat{}; mode_ == Mode::Renomme && Enregistrements::lit(Etats::Fichier, d_.n, etat)) {
+            renomme(etat);
+            e_.enregistrement(Etats::Fichier, d_.n, etat);
         }
-        if (mode_ == Mode::Supprime) return identification;
+        if (mode_ == Mode::Supprime) return;
         if (FicheGenea genea{}; Enregistrements::lit(Animaux::Genea, d_.n, genea) && !genea.NumIdentification.supprime()) {
             renomme(genea);
             e_.enregistrement(Animaux::Genea, d_.n, genea);
@@ -971,7 +650,6 @@ private:
             renomme(sortie);
             e_.enregistrement(Animaux::Sorties, d_.n, sortie);
         }
-        return identification;
     }
 
     // Her acts, as `lit` found them.
@@ -986,37 +664,25 @@ private:
         }
     }
 
+    // Her reproduction events and her lactations, as `lit` found them.
     void evenements() {
-        parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) {
-            const auto& lu = vue<FicheRepro>(o);
-            if (lu.NumFicheAnimal != d_.n || lu.NumIdentification.supprime()) return;
-            FicheRepro ev = depuis<FicheRepro>(o);
-            evenements_.insert(k);
-            if (ev.TypeEvenement == Repros::Avortement || ev.TypeEvenement == Repros::MiseBas)
-                ouvertures_.push_back({rogne(ev.DateEvenement).toByteArray(), ev.RangPortee});
+        for (FichierCompteOps::Numerote<FicheRepro> ev : d_.evenements) {
+            evenements_.insert(ev.numero);
             if (mode_ == Mode::Supprime)
-                ev.NumIdentification.marqueSupprime();
+                ev.fiche.NumIdentification.marqueSupprime();
             else
-                renomme(ev);
-            e_.enregistrement(Repros::Fichier.fichier, k, ev);
-        });
+                renomme(ev.fiche);
+            e_.enregistrement(Repros::Fichier.fichier, ev.numero, ev.fiche);
+        }
     }
-
-    // Her lactations: each opened by one of her abortions or farrowings, under the identification
-    // of her state record.
-    void lactations(const QByteArray& identification) {
-        if (ouvertures_.empty() || identification.isEmpty()) return;
-        parcourt<FicheLacta>(Lactations::Fichier, [&](int k, const char* o) {
-            FicheLacta l = depuis<FicheLacta>(o);
-            if (l.NumIdentification.supprime() || rogne(l.NumIdentification) != QByteArrayView(identification)) return;
-            const std::pair<QByteArray, int16_t> ouverture{rogne(l.DateDebut).toByteArray(), l.RangPortee};
-            if (std::find(ouvertures_.begin(), ouvertures_.end(), ouverture) == ouvertures_.end()) return;
+    void lactations() {
+        for (FichierCompteOps::Numerote<FicheLacta> l : d_.lactations) {
             if (mode_ == Mode::Supprime)
-                l.NumIdentification.marqueSupprime();
+                l.fiche.NumIdentification.marqueSupprime();
             else
-                renomme(l);
-            e_.enregistrement(Lactations::Fichier.fichier, k, l);
-        });
+                renomme(l.fiche);
+            e_.enregistrement(Lactations::Fichier.fichier, l.numero, l.fiche);
+        }
     }
 
     // The events of her litter or group log, as `lit` found them.
@@ -1101,7 +767,6 @@ private:
     const Mode mode_;
     const QByteArray identification_;  // her old identification, trimmed, as stored
     QSet<int> actes_, evenements_;
-    std::vector<std::pair<QByteArray, int16_t>> ouvertures_;  // date and parity of her abortions and farrowings
 };
 }  // namespace
 

@@ -87,6 +87,13 @@ int Ecritures::reserve(const FichierCompte& f, int longueur, int nombre) {
     return r.premier;
 }
 
+int Ecritures::prochain(const FichierCompte& f, int longueur) {
+    for (const Compte& c : compteurs_)
+        if (c.compteur == f.compteur) return c.valeur < MaxEnregistrements ? c.valeur + 1 : -1;
+    const ResultatAjout r = FichierCompteOps::prepareAjout(f, longueur, 1);
+    return r.ok() ? r.premier : -1;
+}
+
 ResultatAjout Ecritures::execute() {
     if (!refus_.ok()) return refus_;
     std::vector<Journal::Ecriture> ecritures = std::move(ecritures_);

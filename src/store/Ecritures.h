@@ -53,6 +53,11 @@ public:
         return n;
     }
 
+    // The number the next record appended to that file by this save would take, its earlier appends
+    // counted; -1 when none could be (the file full, its counter damaged). Nothing is reserved, and
+    // the save is not refused.
+    int prochain(const FichierCompte& f, int longueur);
+
     // A file rewritten whole (through Fichiers::remplace).
     void remplace(const QString& fichier, const QByteArray& contenu);
 

@@ -158,9 +158,13 @@ ResultatAjout cree(NouvelAnimal& a) {
     if (!rappels.empty()) fichiers << Agendas::Rappels.fichier << Agendas::Rappels.compteur;
     if (const QString f = premierNonInscriptible(fichiers); !f.isEmpty()) return echec(f);
     FicheEtat etat = etatDe(a.identite);
+    // Where her reminders begin: every reminder by her key from there on is hers, until another
+    // animal of her key is created.
+    etat.Reserve1 = static_cast<int16_t>(e.prochain(Agendas::Rappels, FicheAgenda::Longueur));
     FicheGenea genea = a.genea ? *a.genea : geneaDe(a.identite);
     FicheSortie sortie = sortieDe(a.identite);
     const int n = Animaux::cree(e, a.identite, etat, genea, sortie);
+    a.entreeLot.Reserve1 = a.viande.Reserve1 = static_cast<int16_t>(n);
     e.ajoute(Lots::AnimLots, a.entreeLot);
     e.ajoute(Viandes::Pesees, a.viande);
     if (a.suite && n > 0) {
@@ -260,7 +264,15 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
 
     // Found before the identity record changes, so that the other animals of the same key are
     // told from this one; all of them when she is renamed.
-    DossierAnimal::Dossier dossier = DossierAnimal::lit(n, actuel, DossierAnimal::renommee(actuel, id));
+    DossierAnimal::Dossier dossier = DossierAnimal::lit(n, actuel, DossierAnimal::renommee(actuel, id), &id);
+    // Onto a number another animal carries: refused where a record would pass from one to the other.
+    if (dossier.changeDeMains) {
+        ResultatAjout r;
+        r.etat = ResultatAjout::ChangeDeMains;
+        r.fichier = Animaux::Identites.fichier;
+        r.premier = r.dernier = n;
+        return r;
+    }
 
     // The dependants first, the identity record last: it commits the correction. They take the
     // card's values: a lot or category that another window changed since stays that window's in
@@ -279,7 +291,7 @@ ResultatAjout corrigeDepuis(int n, const FicheIdentite* charge,
         entree.DateMouvement = voulu.DateDebutLot.texte();
         entree.Localisation = voulu.Localisation.texte();
         entree.SiteBatiment = voulu.SiteBatiment.texte();
-        entree.Reserve1 = 0;
+        // The number the entry carried stays: it tells whose it is.
         entree.ReserveDate = QString();
         entree.ReserveTexte = QString();
         e.enregistrement(Lots::AnimLots.fichier, numero, entree);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/Ecritures.h"
 #include "store/FicheCourAnimal.h"
 #include "store/ReglesAnimaux.h"
@@ -100,12 +101,12 @@ int aSevrerAuDebut(const Effectifs& e, const std::vector<Evenement>& journal) {
     return Conversions::Sature<int>(std::max<qint64>(0, n));
 }
 
-Effectifs modifie(const Effectifs& e, const QString& identification, int bande, int numero, const Evenement& ancien,
+Effectifs modifie(const Effectifs& e, int n, const QString& identification, int bande, int numero, const Evenement& ancien,
                   const std::optional<Evenement>& nouveau) {
     Effectifs r = e;
     appliqueRegles(r, ancien.genre, ancien.males, ancien.femelles, ancien.precoce, -1);
     if (nouveau) appliqueRegles(r, nouveau->genre, nouveau->males, nouveau->femelles, nouveau->precoce);
-    const Rejeu rejeu = rejoue(e, Portees::evenements(identification, bande), numero, nouveau);
+    const Rejeu rejeu = rejoue(e, DossierAnimal::portees(n, identification, bande), numero, nouveau);
     const qint64 ecart = qint64(rejeu.change.back()) - rejeu.tel.back();
     r[Effectifs::ASevrer] = Conversions::Sature<int>(r[Effectifs::ASevrer] + ecart);
     return r;
@@ -151,9 +152,13 @@ ResultatAjout enregistre(Sauvegarde& s) {
     if (s.carte) s.carte(id);
     id.NumFiche = static_cast<int16_t>(n);
 
+    for (FichePortee& a : s.ajouts) a.Reserve1 = static_cast<int16_t>(n);
     if (!s.ajouts.empty()) e.ajoute(Portees::Fichier, s.ajouts);
     if (s.numReecrit > 0) {
         s.reecrit.NumFiche = static_cast<int16_t>(s.numReecrit);
+        // The event rewritten keeps the animal number it carried.
+        FichePortee lu{};
+        s.reecrit.Reserve1 = Enregistrements::lit(Portees::Fichier.fichier, s.numReecrit, lu) ? lu.Reserve1 : int16_t(0);
         e.enregistrement(Portees::Fichier.fichier, s.numReecrit, s.reecrit);
     }
     if (s.numSupprime > 0) e.enregistrement(Portees::Fichier.fichier, s.numSupprime, Portees::supprimee());

@@ -70,11 +70,11 @@ struct Rejeu {
 Rejeu rejoue(const Effectifs& e, const std::vector<FichierCompteOps::Numerote<FichePortee>>& evenements, int numero,
              const std::optional<Evenement>& nouveau);
 
-// The head counts `e` of a litter (those of `identification` and `bande`) once its logged event
+// The head counts `e` of a litter (animal n, of `identification` and `bande`) once its logged event
 // `numero` (`ancien`) is taken back out and, for a correction, `nouveau` put in its place: every
 // counter by the rules; "A sevrer" moved by what the change does to it replayed over the litter's
 // log, so that a death after the weaning, taken back, leaves no piglet to wean.
-Effectifs modifie(const Effectifs& e, const QString& identification, int bande, int numero, const Evenement& ancien,
+Effectifs modifie(const Effectifs& e, int n, const QString& identification, int bande, int numero, const Evenement& ancien,
                   const std::optional<Evenement>& nouveau);
 
 // The largest head count the stored counts hold: three digits.
@@ -93,9 +93,9 @@ inline const QString DateVide = QStringLiteral("Date Sortie - Veuillez renseigne
 // What one save of the litter record writes.
 struct Sauvegarde {
     int numFicheAnimal = 0;                        // the litter
-    std::vector<FichePortee> ajouts;               // events appended, in order
+    std::vector<FichePortee> ajouts;               // events appended, in order, carrying its number
     int numReecrit = 0;                            // an event rewritten in place (0: none)
-    FichePortee reecrit{};
+    FichePortee reecrit{};                         // it keeps the animal number it carried
     int numSupprime = 0;                           // an event deleted (0: none)
     std::function<void(FicheIdentite&)> carte;     // the window's members over the stored record
     QString bande, lot;                            // the hand-over file's third and fifth values

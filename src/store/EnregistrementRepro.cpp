@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/FicheAgenda.h"
 #include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
@@ -45,25 +46,20 @@ void annule(Ecritures& e, int k) {
 }
 
 // The female's reminders that an event makes obsolete: her "Repro" reminders but the weaning ones
-// and her "PSG" reminders of a gestation-plan item; or, `sevrages`, her weaning reminders only.
-void annuleObsoletes(Ecritures& e, const QString& identification, bool sevrages) {
-    const QString cle = RogneCle(identification);
+// and her "PSG" reminders of a gestation-plan item; or, `sevrages`, her weaning reminders only. Hers
+// only: those her events made, and those of her number that are hers (DossierAnimal::rappels).
+void annuleObsoletes(Ecritures& e, int numero, const QString& identification, int bande, bool sevrages) {
     QSet<QString> plan;
     if (!sevrages)
         for (const ElementListe& item : Listes::lit(FichiersListes::PlanGestation)) plan.insert(item.libelle.trimmed());
-    std::vector<int> obsoletes;
-    parcourtRappels([&](int k, const FicheAgenda& r) {
-        // One byte a character: a member of another length is another animal's, left undecoded.
-        if (r.Domaine.supprime() || OctetsRognes(r.Animal.octets, sizeof r.Animal.octets).size() != cle.size() ||
-            r.Animal.trimmed() != cle)
-            return;
-        const QString domaine = r.Domaine.trimmed(), objet = r.Objet.trimmed();
+    const auto siens = DossierAnimal::rappels(numero, identification, bande);
+    // Cancelled from the last one up.
+    for (auto it = siens.rbegin(); it != siens.rend(); ++it) {
+        const QString domaine = it->fiche.Domaine.trimmed(), objet = it->fiche.Objet.trimmed();
         const bool obsolete = sevrages ? domaine == Repro && objet == Sevrage
                                        : (domaine == Repro && objet != Sevrage) || (domaine == PSG && plan.contains(objet));
-        if (obsolete) obsoletes.push_back(k);
-    });
-    // Cancelled from the last one up.
-    for (auto k = obsoletes.rbegin(); k != obsoletes.rend(); ++k) annule(e, *k);
+        if (obsolete) annule(e, it->numero);
+    }
 }
 
 // The reminders an event created: those of its domains carrying its number.
@@ -125,6 +121,7 @@ void ouvreLactation(Ecritures& e, int numero, FicheEtat& etat, const Evenement& 
     etat.DateMiseBas = ev.date;
     e.enregistrement(Etats::Fichier, numero, etat);
     FicheLacta l = Lactations::ouverte(etat.NumIdentification.texte(), ev.rang, ev.date, retourChaleurs());
+    l.Reserve1 = static_cast<int16_t>(numero);
     e.ajoute(Lactations::Fichier, l);
 }
 
@@ -272,19 +269,19 @@ Resultat enregistre(const Femelle& montree, const Evenement& ev, const Charges& 
 
     if (type == Repros::Chaleurs || type == Repros::Insemination || type == Repros::Saillie || type == Repros::Retour ||
         type == Repros::Avortement)
-        annuleObsoletes(e, femelle.identification, false);
-    if (type == Repros::Sevrage) annuleObsoletes(e, femelle.identification, true);
+        annuleObsoletes(e, femelle.numero, femelle.identification, femelle.bande, false);
+    if (type == Repros::Sevrage) annuleObsoletes(e, femelle.numero, femelle.identification, femelle.bande, true);
 
     if (aEtat && type == Repros::Avortement) ouvreLactation(e, femelle.numero, etat, ev);
     if (aEtat && type == Repros::Sevrage) {
         etat.Lactation = -1;
         etat.DateMiseBas = QString();
         e.enregistrement(Etats::Fichier, femelle.numero, etat);
-        const QByteArray lactations = Fichiers::litTout(Lactations::Fichier.fichier);
-        if (const int l = Lactations::courante(lactations, etat.NumIdentification.texte())) {
-            FicheLacta f = Enregistrements::depuis<FicheLacta>(lactations, l);
+        // Her own latest lactation closes.
+        if (auto siennes = DossierAnimal::lactations(femelle.numero); !siennes.empty()) {
+            FicheLacta& f = siennes.back().fiche;
             f.DateSevrage = ev.date;
-            e.enregistrement(Lactations::Fichier.fichier, l, f);
+            e.enregistrement(Lactations::Fichier.fichier, siennes.back().numero, f);
         }
     }
 
@@ -310,7 +307,7 @@ Resultat enregistre(const Femelle& montree, const Evenement& ev, const Charges& 
 Resultat::Etat controleMiseBas(const Evenement& ev) { return dateReelle(ev.date) ? Resultat::Ok : Resultat::DateAbsente; }
 
 void miseBas(Ecritures& e, const Femelle& femelle, const Evenement& ev, int numeroMiseBas) {
-    annuleObsoletes(e, femelle.identification, false);
+    annuleObsoletes(e, femelle.numero, femelle.identification, femelle.bande, false);
     FicheEtat etat{};
     if (litEtat(femelle.numero, etat)) ouvreLactation(e, femelle.numero, etat, ev);
     Planification p{femelle.identification, femelle.lot, ev.observation.left(120), numeroMiseBas, {}};
@@ -336,7 +333,7 @@ Resultat corrige(int n, const Charges& charges, const FicheRepro& fiche) {
     f.NumFiche = static_cast<int16_t>(n);
     e.enregistrement(Repros::Fichier.fichier, n, f);
     const int type = f.TypeEvenement;
-    if (type == Repros::MiseBas) annuleObsoletes(e, f.NumIdentification.texte(), true);
+    if (type == Repros::MiseBas) annuleObsoletes(e, f.NumFicheAnimal, f.NumIdentification.texte(), f.Bande, true);
     else annuleDeLEvenement(e, n, false);
     Planification p{f.NumIdentification.texte(), f.Lot.texte(), f.Observation.texte().left(120).trimmed(), n, {}};
     p.suivi(type, f.DateVoir.trimmed(), f.DateTerme.trimmed());
@@ -360,9 +357,10 @@ ResultatAjout supprime(int n, int animal) {
     const QString date = ev.DateEvenement.trimmed();
     FicheEtat etat{};
     if ((type == Repros::Avortement || type == Repros::MiseBas || type == Repros::Sevrage) && litEtat(animal, etat)) {
-        const QByteArray lactations = Fichiers::litTout(Lactations::Fichier.fichier);
-        const int l = Lactations::courante(lactations, etat.NumIdentification.texte());
-        FicheLacta lacta = Enregistrements::depuis<FicheLacta>(lactations, l);
+        // Her own latest lactation: only what opened or closed it is undone.
+        const auto siennes = DossierAnimal::lactations(animal);
+        const int l = siennes.empty() ? 0 : siennes.back().numero;
+        FicheLacta lacta = siennes.empty() ? FicheLacta{} : siennes.back().fiche;
         if (type == Repros::Sevrage) {
             if (l && lacta.DateSevrage.trimmed() == date) {
                 etat.Lactation = 1;

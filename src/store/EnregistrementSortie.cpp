@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/Ecritures.h"
 #include "store/EnregistrementPortee.h"
 #include "store/Journal.h"
@@ -170,14 +171,19 @@ FicheSortie Sortie::ficheVierge() {
     return f;
 }
 
+std::optional<FichierCompteOps::Numerote<FichePortee>> dernier(int n, const FicheIdentite& id, const QString& evenement) {
+    const auto siens = DossierAnimal::portees(n, id);
+    for (auto it = siens.rbegin(); it != siens.rend(); ++it)
+        if (evenement.isEmpty() || it->fiche.Evenement.trimmed() == evenement) return *it;
+    return std::nullopt;
+}
+
 std::optional<FichePortee> sortieDe(int n, int e) {
     const auto id = Animaux::vivant(n);
     if (!id) return std::nullopt;
-    const auto ev = Portees::lit(e);
-    if (!ev || !Portees::appartient(*ev, id->NumIdentification.texte(), id->Bande) ||
-        ev->Evenement.trimmed() != Portees::Sortie)
-        return std::nullopt;
-    return ev;
+    for (const auto& [numero, ev] : DossierAnimal::portees(n, *id))
+        if (numero == e) return ev.Evenement.trimmed() == Portees::Sortie ? std::optional<FichePortee>(ev) : std::nullopt;
+    return std::nullopt;
 }
 
 Effectifs avant(const FicheIdentite& identite, int e) {
@@ -199,7 +205,7 @@ Resultat enregistreReproducteur(int n, const Sortie& s, const Charges& charges) 
     const auto lu = actuelle(ecritures, n, s, charges, refus);
     if (!lu) return refus;
     FicheIdentite id = *lu;
-    const auto precedent = Portees::dernier(id.NumIdentification.texte(), id.Bande);
+    const auto precedent = dernier(n, id);
 
     // A group or a litter with head counts: every animal that remains leaves.
     const QString stockes = id.Effectifs.texte();
@@ -226,6 +232,7 @@ Resultat enregistreReproducteur(int n, const Sortie& s, const Charges& charges) 
         FichePortee e = evenementDe(id, apres, evenement);
         e.AgeJours = precedent->fiche.AgeJours;
         e.Categorie = precedent->fiche.Categorie.texte();
+        e.Reserve1 = static_cast<int16_t>(n);
         numero = ecritures.ajoute(Portees::Fichier, e);
     }
     ecritAnimal(ecritures, n, commeIlEst(s, id), id);
@@ -253,13 +260,14 @@ Resultat enregistrePortee(int n, const Sortie& s, const Charges& charges) {
     const Effectifs e = avant(id);
     const int m = entier(s.males), f = entier(s.femelles);
     if (m < 0 || f < 0 || m > e[Effectifs::ResteMales] || f > e[Effectifs::ResteFemelles]) return echec(Resultat::Depassement);
-    const auto precedent = Portees::dernier(id.NumIdentification.texte(), id.Bande);
+    const auto precedent = dernier(n, id);
     const Effectifs apres = apresSortie(e, m, f);
     id.Effectifs = apres.texte();
 
     FichePortee ev = evenementDe(id, apres, s);
     ev.AgeJours = precedent ? precedent->fiche.AgeJours : ageDuJour(id);
     ev.Categorie = precedent ? precedent->fiche.Categorie.texte() : QString();
+    ev.Reserve1 = static_cast<int16_t>(n);
     const int numero = ecritures.ajoute(Portees::Fichier, ev);
     ecritAnimal(ecritures, n, commeIlEst(s, id), id);
     return resultatDe(ecritures.execute(), numero);
@@ -277,14 +285,13 @@ Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charge
     const Effectifs e = avant(id, numero);
     const int m = entier(s.males), f = entier(s.femelles);
     if (m < 0 || f < 0 || m > e[Effectifs::ResteMales] || f > e[Effectifs::ResteFemelles]) return echec(Resultat::Depassement);
-    const QString ident = id.NumIdentification.texte();
-    const auto derniere = Portees::dernier(ident, id.Bande, Portees::Sortie);
+    const auto derniere = dernier(n, id, Portees::Sortie);
     const bool laDerniere = derniere && derniere->numero == numero;
 
-    // The piglets to wean after each event, replayed over the log as it is and as corrected: each
+    // The piglets to wean after each event, replayed over her log as it is and as corrected: each
     // event's count moves by the difference (the exit moved before the weaning takes piglets to wean,
     // one after it none).
-    auto evenements = Portees::evenements(ident, id.Bande);
+    auto evenements = DossierAnimal::portees(n, id);
     const EnregistrementPortee::Rejeu rejeu = EnregistrementPortee::rejoue(Effectifs::depuis(id.Effectifs.texte()), evenements, numero,
                                                                            EnregistrementPortee::Evenement{Genre::Sortie, m, f, false});
     auto ecartApres = [&](size_t k) { return Conversions::Sature<int>(qint64(rejeu.change[k]) - rejeu.tel[k]); };
@@ -313,6 +320,7 @@ Resultat corrigePortee(int n, int numero, const Sortie& s, const Charges& charge
         }
         FichePortee ev = evenementDe(id, c, s);
         ev.NumFiche = static_cast<int16_t>(numero);
+        ev.Reserve1 = ancien->Reserve1;
         ev.AgeJours = ancien->AgeJours;
         ev.Categorie = ancien->Categorie.texte();
         if (!laDerniere) std::memcpy(ev.Type.octets, ancien->Type.octets, sizeof ev.Type.octets);

@@ -49,8 +49,12 @@ struct Sortie {
     static FicheSortie ficheVierge();
 };
 
-// Event e when it is a live "Sortie" event of animal n's litter.
+// Event e when it is a live "Sortie" event of animal n's litter, one of her own.
 std::optional<FichePortee> sortieDe(int n, int e);
+
+// Animal n's latest litter or group event of her own (her identity record `id`), or her latest of
+// that kind ("Sortie").
+std::optional<FichierCompteOps::Numerote<FichePortee>> dernier(int n, const FicheIdentite& id, const QString& evenement = {});
 
 // The head counts of animal n before the exit being entered: its stored counts, from which an
 // exit being corrected (event e above 0) is taken back out (its animals out of "Sortis", its males

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "store/DossierAnimal.h"
 #include "store/Ecritures.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheTiers.h"
@@ -246,15 +245,6 @@ ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& 
         r.premier = r.dernier = numAnimal;
         return r;
     }
-    // Her entry names her by her key alone: once another animal was entered under it after her, it
-    // would be read as that one's.
-    if (DossierAnimal::suivant(DossierAnimal::Partage::Entrees, OctetsRognes(id.NumIdentification.octets, 20), id.Bande) != numAnimal) {
-        ResultatAjout r;
-        r.etat = ResultatAjout::AutreAnimal;
-        r.fichier = AnimLots.fichier;
-        r.premier = r.dernier = numAnimal;
-        return r;
-    }
     id.Lot = lot;
     id.Localisation = localisation;
     id.SiteBatiment = siteBatiment;
@@ -266,7 +256,7 @@ ResultatAjout Lots::changeLot(int numAnimal, const QString& lot, const QString& 
     entree.DateMouvement = date;
     entree.Localisation = localisation;
     entree.SiteBatiment = siteBatiment;
-    entree.Reserve1 = 0;
+    entree.Reserve1 = int16_t(numAnimal);
     entree.ReserveDate = QString();
     entree.ReserveTexte = QString();
     e.verifie(charges);

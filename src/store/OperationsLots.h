@@ -72,7 +72,7 @@ ResultatLot corrigeMouvement(int numMvt, const Sejour& sejour, const Charges& ch
 // Animal n enters another lot (the lot lists' change of lot): the lot, places and first day of its
 // identity record take the lot text, its places and the day (only those members are written: the
 // end of the stay, its remarks and the rest of the record are kept), and a lot-entry record "E" is
-// appended with the animal's key; refused, nothing written, on a damaged counter or a full file, and
+// appended with the animal's key and number; refused, nothing written, on a damaged counter or a full file, and
 // for an animal deleted (`Supprime`), already or since `charges` were loaded.
 ResultatAjout changeLot(int numAnimal, const QString& lot, const QString& localisation, const QString& siteBatiment, const QString& date,
                         const Charges& charges = Charges());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/Conversions.h"
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementPortee.h"
 #include "store/FicheIdentite.h"
 #include "store/FichePortee.h"
@@ -30,7 +31,7 @@ int EffectifAuJour(const FicheIdentite& identite, const QDate& jour) {
     int n = EffectifRestant(identite);
     if (identite.NumIdentification.supprime() || identite.Bande <= 0 || !Effectifs::restants(identite.Effectifs))
         return n;
-    for (const auto& [numero, e] : Portees::evenements(identite.NumIdentification.texte(), identite.Bande)) {
+    for (const auto& [numero, e] : DossierAnimal::portees(identite.NumFiche, identite)) {
         const auto date = LitDateStockee(e.DateEvenement.texte());
         const auto ev = EnregistrementPortee::evenementDe(e);
         if (!date || *date <= jour || !ev) continue;

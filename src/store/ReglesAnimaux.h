@@ -17,7 +17,8 @@ struct FicheIdentite;
 int EffectifRestant(const FicheIdentite& identite);
 
 // The same at the end of day `jour` (a weighing's date): a group's or litter's remaining head
-// count with the animals its logged events dated after that day took away brought back (deaths,
+// count with the animals its own logged events (those of the animal its NumFiche names) dated after
+// that day took away brought back (deaths,
 // removals, exits) and those they brought taken out (adoptions). An event without a full date
 // counts as made. Without head counts, and for an individually identified animal, as now.
 int EffectifAuJour(const FicheIdentite& identite, const QDate& jour);

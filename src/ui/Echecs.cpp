@@ -54,6 +54,8 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
         SignaleAnimalSupprime(QString(), titre);
     else if (resultat.etat == ResultatAjout::AutreAnimal)
         SignaleAutreAnimal(QString(), titre);
+    else if (resultat.etat == ResultatAjout::ChangeDeMains)
+        Messages::boite(Echecs::ChangeDeMains, Messages::BoutonOK | Messages::IconeExclamation, titre);
     else if (resultat.etat == ResultatAjout::Illisible)
         SignaleEchec(resultat.fichier, QStringLiteral("Compteur illisible : "), titre);
     else

@@ -20,6 +20,10 @@ inline const QString Supprime = QStringLiteral("Cet animal a été supprimé dep
 // read as another animal's, entered since under her number.
 inline const QString AutreAnimal =
     QStringLiteral("Ce numéro appartient maintenant à un autre animal : rien n'a été enregistré.");
+// A correction of an animal's identification refused because it would make a record of hers read as
+// another animal's of her new number, or one of that animal's read as hers.
+inline const QString ChangeDeMains =
+    QStringLiteral("Cette correction ferait passer des enregistrements d'un animal à un autre : rien n'a été enregistré.");
 // The words of the saves that report an error of recording.
 inline const QString Erreur = QStringLiteral("Erreur d'enregistrement : ");
 }  // namespace Echecs
@@ -38,8 +42,9 @@ void SignaleNonGaranti(const QString& fichier);
 // Reports an append or a creation that did not go through (a full file, a damaged counter
 // "Compteur illisible : " and the counter file, a record changed by another window's save
 // (Echecs::Modifie, exclamation icon), an animal deleted since the window showed it (Echecs::Supprime,
-// exclamation icon), a record that would be read as another animal's of the number
-// (Echecs::AutreAnimal, exclamation icon), or a failed write as above). Nothing when it went well. Returns whether it went well.
+// exclamation icon), a reminder that would be read as another animal's of the number
+// (Echecs::AutreAnimal, exclamation icon), a correction that would pass records from one animal to
+// another (Echecs::ChangeDeMains, exclamation icon), or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
 
 // An animal deleted since the window showed it: Echecs::Supprime, followed on the next line by the

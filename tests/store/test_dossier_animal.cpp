@@ -971,33 +971,26 @@ TEST_F(BancDossier, LesRappelsDuPlanSontDatesDeLaNaissance) {
 }  // namespace
 
 namespace {
-// Once a newcomer took ROSA's number, a weighing or a change of lot written for ROSA would be read
-// as the newcomer's: refused, nothing written. Written for the newcomer, they are hers.
-TEST_F(BancDossier, UnEnregistrementPourLaPremiereSeraitAlaSuivanteEstRefuse) {
+// Once a newcomer took ROSA's number, a weighing or a change of lot written for ROSA carries her
+// number: it is hers, and the newcomer's are the newcomer's.
+TEST_F(BancDossier, UnEnregistrementPourLaPremiereResteASiens) {
     auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
     ASSERT_EQ(entre(rosa), 1);
-    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
-    ASSERT_TRUE(Viandes::ajoute(p).ok());
-    EXPECT_EQ(DossierAnimal::PeseesDuTroupeau().suivant(Ancien, 0), 1);
     ASSERT_EQ(entreDansLot(Ancien, QString(), u"__/__/____"_qs, QString(), u"__/__/____"_qs), 2);
-
-    const DossierAnimal::PeseesDuTroupeau pesees;
-    EXPECT_EQ(pesees.suivant(Ancien, 0), 2);
-    EXPECT_EQ(pesees.suivant(u"FR00000_2020_00001"_qs, 0), 0);
-    const QByteArray entrees = lit(Lots::AnimLots.fichier) + lit(Lots::AnimLots.compteur);
-    const QByteArray identites = lit(Animaux::Identites.fichier);
-    const ResultatAjout r = Lots::changeLot(1, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/03/2024"_qs);
-    EXPECT_EQ(r.etat, ResultatAjout::AutreAnimal);
-    EXPECT_EQ(r.premier, 1);
-    EXPECT_EQ(lit(Lots::AnimLots.fichier) + lit(Lots::AnimLots.compteur), entrees);
-    EXPECT_EQ(lit(Animaux::Identites.fichier), identites);
-
+    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+    p[0].Reserve1 = 1;
+    ASSERT_TRUE(Viandes::ajoute(p).ok());
+    ASSERT_TRUE(Lots::changeLot(1, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/03/2024"_qs).ok());
     ASSERT_TRUE(Lots::changeLot(2, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/03/2024"_qs).ok());
+
     FicheIdentite id{};
-    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 2, id));
-    EXPECT_EQ(DossierAnimal::lit(2, id).entrees, (std::vector<int>{2, 3}));
     ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 1, id));
-    EXPECT_EQ(DossierAnimal::lit(1, id).entrees, (std::vector<int>{1}));
+    const DossierAnimal::Dossier rosaLue = DossierAnimal::lit(1, id);
+    EXPECT_EQ(rosaLue.entrees, (std::vector<int>{1, 3}));
+    ASSERT_EQ(rosaLue.pesees.size(), 2u);
+    EXPECT_EQ(rosaLue.pesees[1].numero, 3);
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 2, id));
+    EXPECT_EQ(DossierAnimal::lit(2, id).entrees, (std::vector<int>{2, 4}));
 }
 }  // namespace
 
@@ -1022,6 +1015,5 @@ TEST_F(BancDossier, UnNumeroDeCentainesDAnimaux) {
     ASSERT_TRUE(Viandes::ajoute(pesees).ok());
     const DossierAnimal::PeseesDuTroupeau partage;
     for (int k : {1, 2, 260, Nombre}) EXPECT_EQ(partage.animal(k), k);
-    EXPECT_EQ(partage.suivant(Ancien, 0), Nombre);
 }
 }  // namespace

@@ -482,6 +482,7 @@ TEST_F(Portees_, EvenementRepriseOuCorrigeApresLeSevrage) {
         return e;
     };
     // Born 12 (6 males, 6 females): a male dies, the 11 are weaned, then a female dies.
+    animal(1, ident, 3, u"010005005002000000011000000000005005"_qs);
     ajoute(ev(u"Mort"_qs, 1, 0, u"011005006001000000000011000000005006"_qs));
     ajoute(ev(u"Sevrage"_qs, 5, 6, u"011005006001000000011000000000005006"_qs));
     ajoute(ev(u"Mort"_qs, 0, 1, u"010005005002000000011000000000005005"_qs));
@@ -501,11 +502,11 @@ TEST_F(Portees_, EvenementRepriseOuCorrigeApresLeSevrage) {
         {3, {Genre::Mort, 0, 1}, E{Genre::Mort, 1, 1}, "009004005003000000011000000000004005"},
     };
     for (const auto& c : cas) {
-        const Effectifs e = EnregistrementPortee::modifie(maintenant, ident, 3, c.numero, c.ancien, c.nouveau);
+        const Effectifs e = EnregistrementPortee::modifie(maintenant, 1, ident, 3, c.numero, c.ancien, c.nouveau);
         EXPECT_EQ(e.texte(), QString::fromLatin1(c.apres)) << c.numero;
         EXPECT_TRUE(EnregistrementPortee::dansLimites(e));
     }
-    const Effectifs trop = EnregistrementPortee::modifie(maintenant, ident, 3, 1, {Genre::Mort, 1, 0}, E{Genre::Mort, 3, 0});
+    const Effectifs trop = EnregistrementPortee::modifie(maintenant, 1, ident, 3, 1, {Genre::Mort, 1, 0}, E{Genre::Mort, 3, 0});
     EXPECT_EQ(trop[Effectifs::ASevrer], -2);
     EXPECT_FALSE(EnregistrementPortee::dansLimites(trop));
 }
