@@ -113,8 +113,10 @@ void soigne(int n, const QString& objet, const QString& date) {
     ASSERT_TRUE(EnregistrementSanitaire::enregistre(acte, {a}, {l}).ajout.ok());
 }
 
-FicheViande pesee(const QString& ident, int bande, const QString& nom, const QString& date, const QString& poids) {
+// A weighing as the weighing sheet writes it for animal `numero` (0: for none).
+FicheViande pesee(const QString& ident, int bande, const QString& nom, const QString& date, const QString& poids, int numero = 0) {
     FicheViande f{};
+    f.Reserve1 = int16_t(numero);
     f.NumIdentification = ident;
     f.Bande = int16_t(bande);
     f.Nom = nom;
@@ -153,7 +155,7 @@ protected:
         BancDossier::SetUp();
 
         ASSERT_EQ(entre(animal(Ancien, 0, u"ANCIENNE"_qs, u"__/__/____"_qs)), 1);
-        std::vector<FicheViande> ancienne{pesee(Ancien, 0, u"ANCIENNE"_qs, u"01/06/2015"_qs, u"60"_qs)};
+        std::vector<FicheViande> ancienne{pesee(Ancien, 0, u"ANCIENNE"_qs, u"01/06/2015"_qs, u"60"_qs, 1)};
         ASSERT_TRUE(Viandes::ajoute(ancienne).ok());
         ASSERT_TRUE(Animaux::ecritSupprime(1));
         ASSERT_EQ(entre(animal(Ancien, 0, u"ROSA"_qs, u"01/01/2022"_qs)), Rosa);
@@ -177,16 +179,17 @@ protected:
         // Her act, her weighings; the litter's death, act and weighings; a boar card whose dam is
         // ROSA; a reminder typed for her.
         soigne(Rosa, u"Vaccination"_qs, u"10/02/2024"_qs);
-        std::vector<FicheViande> pesees{pesee(Ancien, 0, u"ROSA"_qs, u"15/06/2023"_qs, u"45"_qs),
-                                        pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs),
-                                        pesee(Portee, 1, QString(), u"10/02/2024"_qs, u"4"_qs),
-                                        pesee(Portee, 1, QString(), u"01/03/2024"_qs, u"8"_qs)};
+        std::vector<FicheViande> pesees{pesee(Ancien, 0, u"ROSA"_qs, u"15/06/2023"_qs, u"45"_qs, Rosa),
+                                        pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs, Rosa),
+                                        pesee(Portee, 1, QString(), u"10/02/2024"_qs, u"4"_qs, LaPortee),
+                                        pesee(Portee, 1, QString(), u"01/03/2024"_qs, u"8"_qs, LaPortee)};
         ASSERT_TRUE(Viandes::ajoute(pesees).ok());
         FichePortee mort = Portees::vierge();
         mort.NumIdentification = Portee;
         mort.Bande = 1;
         mort.Evenement = u"Mort"_qs;
         mort.DateEvenement = u"24/02/2024"_qs;
+        mort.Reserve1 = LaPortee;
         ASSERT_TRUE(Portees::ajoute(mort).ok());
         soigne(LaPortee, u"Fer Dextran"_qs, u"27/01/2024"_qs);
         FicheReproducteur verrat{};
@@ -221,10 +224,19 @@ Trouve trouve(const QString& ident, int bande) {
     for (int k : evenements.vivants())
         if (evenements.fiche(k).NumIdentification.trimmed() == ident && evenements.fiche(k).Bande == bande) t.evenements.push_back(k);
     t.entrees = Lots::entrees(Lots::CleAnimal(ident, bande));
-    for (const auto& e : Portees::evenements(ident, bande)) t.portees.push_back(e.numero);
+    for (const auto& e : FichierCompteOps::litVivants(Portees::Fichier, &FichePortee::NumIdentification))
+        if (e.fiche.NumFiche != 0 && e.fiche.NumIdentification.trimmed() == ident && e.fiche.Bande == bande) t.portees.push_back(e.numero);
     const QString nom = bande > 0 ? ident + u" 00"_qs + QString::number(bande) : ident;
     for (const auto& r : Agendas::litRappels()) t.rappels += r.fiche.Animal.trimmed() == nom;
     return t;
+}
+
+// The last live lactation naming that identification in the file; 0 for none.
+int derniereLactation(const QString& ident) {
+    int r = 0;
+    for (const auto& l : FichierCompteOps::litVivants(Lactations::Fichier, &FicheLacta::NumIdentification))
+        if (l.fiche.NumIdentification.trimmed() == ident) r = l.numero;
+    return r;
 }
 
 FicheGenea genea(int n) {
@@ -243,7 +255,7 @@ TEST_F(DossierCorrige, ChaqueLecteurLaTrouveSousSonNouveauNumero) {
     ASSERT_EQ(avant.entrees, (std::vector<int>{1, 2}));
     ASSERT_GT(avant.rappels, 3);
     const Trouve groupe = trouve(Ancien, 3);
-    const int lactation = Lactations::courante(Ancien);
+    const int lactation = derniereLactation(Ancien);
     ASSERT_GT(lactation, 0);
 
     ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
@@ -271,8 +283,8 @@ TEST_F(DossierCorrige, ChaqueLecteurLaTrouveSousSonNouveauNumero) {
     FicheSortie sortie{};
     ASSERT_TRUE(Enregistrements::lit(Animaux::Sorties, Rosa, sortie));
     EXPECT_EQ(sortie.NumIdentification.trimmed(), Nouveau);
-    EXPECT_EQ(Lactations::courante(Nouveau), lactation);
-    EXPECT_EQ(Lactations::courante(Ancien), 0);
+    EXPECT_EQ(derniereLactation(Nouveau), lactation);
+    EXPECT_EQ(derniereLactation(Ancien), 0);
     for (int n : {LaPortee, Mimi}) {
         EXPECT_EQ(genea(n).Mere.NumIdentification.trimmed(), Nouveau) << n;
         EXPECT_EQ(genea(n).Mere.Nom.trimmed(), u"ROSA"_qs) << n;
@@ -318,9 +330,9 @@ TEST_F(DossierCorrige, LeSuivantDuNumeroNeTrouveRienDElle) {
     }
 
     // NOUVELLE aborts, then ROSA is weaned: the weaning closes ROSA's lactation, NOUVELLE's stays open.
-    const int lactationRosa = Lactations::courante(Nouveau);
+    const int lactationRosa = derniereLactation(Nouveau);
     ASSERT_TRUE(EnregistrementRepro::enregistre(femelle(nouvelle), evenement(Repros::Avortement, u"01/03/2024"_qs, 1)).ok());
-    const int lactationNouvelle = Lactations::courante(Ancien);
+    const int lactationNouvelle = derniereLactation(Ancien);
     ASSERT_GT(lactationNouvelle, lactationRosa);
     ASSERT_TRUE(EnregistrementRepro::enregistre(femelle(Rosa), evenement(Repros::Sevrage, u"05/03/2024"_qs, 1)).ok());
     FicheLacta l{};
@@ -399,10 +411,12 @@ protected:
         auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
         rosa.identite.Race = u"11 Large White"_qs;
         ASSERT_EQ(entre(rosa), Rosa);                                           // lot entry 1, growth record 1
-        std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+        std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs, Rosa)};
         ASSERT_TRUE(Viandes::ajoute(p).ok());                                   // growth record 2
         soigne(Rosa, u"Plaie"_qs, u"03/08/2023"_qs);                            // act 1
-        FicheMedic sansNumero{};                                                // act 2, written without her number
+        // Act 2, written without her number as older files hold some: no animal's, ROSA having been
+        // entered with a note, nor NOUVELLE's after her.
+        FicheMedic sansNumero{};
         sansNumero.NumIdentification = Ancien;
         sansNumero.Nom = u"ROSA"_qs;
         sansNumero.DateIntervention = u"05/08/2023"_qs;
@@ -483,12 +497,11 @@ TEST_F(DeuxDuNumero, RosaCorrigeeEmporteLesSiensEtRienDeLaNouvelle) {
     const Coupures::Etat avant = Coupures::etat();
     ASSERT_TRUE(corrige(Rosa, Nouveau).ok());
     const Coupures::Etat apres = Coupures::etat();
-    // Her birth record and her weighing of 01/02/2024, her entry, both her acts (the one written
-    // without her number is dated before NOUVELLE's birth), her insemination.
+    // Her birth record and her weighing of 01/02/2024, her entry, her act, her insemination.
     const Trouve siens = trouve(Nouveau, 0);
     EXPECT_EQ(siens.pesees, (std::vector<int>{1, 2}));
     EXPECT_EQ(siens.entrees, std::vector<int>{1});
-    EXPECT_EQ(siens.actes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(siens.actes, std::vector<int>{1});
     EXPECT_EQ(siens.evenements, std::vector<int>{1});
     // NOUVELLE's records keep every byte.
     EXPECT_EQ(changes(avant, apres, Viandes::Pesees.fichier, 824), (std::vector<int>{1, 2}));
@@ -500,6 +513,7 @@ TEST_F(DeuxDuNumero, RosaCorrigeeEmporteLesSiensEtRienDeLaNouvelle) {
     Trouve laNouvelle;
     laNouvelle.pesees = {4};
     laNouvelle.entrees = {3};
+    laNouvelle.actes = {2};
     laNouvelle.rappels = trouve(Ancien, 0).rappels;
     EXPECT_EQ(trouve(Ancien, 0), laNouvelle);
     // The reminders left under the number are dated from NOUVELLE's birth on.
@@ -528,7 +542,9 @@ TEST_F(DeuxDuNumero, SupprimeeElleEmporteToutEtLaSuivanteNeTrouveRien) {
     const DossierAnimal::Suppression r = DossierAnimal::supprime(Rosa);
     ASSERT_TRUE(r.ecriture.ok());
     EXPECT_EQ(r.cle, Ancien);
-    EXPECT_EQ(trouve(Ancien, 0), Trouve{});
+    Trouve personne;
+    personne.actes = {2};
+    EXPECT_EQ(trouve(Ancien, 0), personne);
     // Her growth records keep their bytes but for the mark; her state record stays.
     EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs).mid(824 + 2, 20), QByteArray("@@@").leftJustified(20, ' '));
     FicheEtat etat{};
@@ -540,6 +556,7 @@ TEST_F(DeuxDuNumero, SupprimeeElleEmporteToutEtLaSuivanteNeTrouveRien) {
     Trouve siens;
     siens.pesees = {4};
     siens.entrees = {3};
+    siens.actes = {2};
     siens.rappels = trouve(Ancien, 0).rappels;
     EXPECT_EQ(trouve(Ancien, 0), siens);
     for (const auto& rappel : Agendas::litRappels()) {
@@ -547,13 +564,15 @@ TEST_F(DeuxDuNumero, SupprimeeElleEmporteToutEtLaSuivanteNeTrouveRien) {
             EXPECT_EQ(rappel.fiche.NumFicheSource, 0);
         }
     }
-    EXPECT_EQ(Lactations::courante(Ancien), 0);
+    EXPECT_EQ(derniereLactation(Ancien), 0);
     EXPECT_EQ(DossierAnimal::pesees(Nouvelle, Ancien, 0).size(), 1u);
 }
 
 TEST_F(DeuxDuNumero, SuppressionToutOuRien) {
     EXPECT_GT(Coupures::verifie([] { return DossierAnimal::supprime(Rosa).ecriture.ok(); }), 4);
-    EXPECT_EQ(trouve(Ancien, 0), Trouve{});
+    Trouve personne;
+    personne.actes = {2};
+    EXPECT_EQ(trouve(Ancien, 0), personne);
 }
 
 // Two sows of one number: A, whose birth record and lot entry were deleted (she has none of her
@@ -632,7 +651,7 @@ void entreRosaDeplacee() {
     rosa.viande.AgeJours = 1;
     rosa.viande.NbAnimaux = 1;
     ASSERT_EQ(entre(rosa), 1);
-    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
+    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs, 1)};
     ASSERT_TRUE(Viandes::ajoute(p).ok());
     ASSERT_TRUE(Lots::changeLot(1, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/01/2024"_qs).ok());
 }
@@ -729,7 +748,9 @@ TEST_F(DossierCorrige, PorteeSupprimeeRefaiteRepartDeRien) {
     p.suite = [f, miseBas](Ecritures& e, int n) { return EnregistrementMiseBas::prepare(e, f, miseBas, n); };
     const int refaite = entre(p);
     ASSERT_GT(refaite, Mimi);
-    EXPECT_TRUE(Portees::evenements(Portee, 1).empty());
+    FicheIdentite id{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, refaite, id));
+    EXPECT_TRUE(DossierAnimal::portees(refaite, id).empty());
     const Trouve t = trouve(Portee, 1);
     ASSERT_EQ(t.pesees.size(), 1u);
     EXPECT_TRUE(t.actes.empty());
@@ -977,8 +998,7 @@ TEST_F(BancDossier, UnEnregistrementPourLaPremiereResteASiens) {
     auto rosa = animal(Ancien, 0, u"ROSA"_qs, u"09/09/2020"_qs);
     ASSERT_EQ(entre(rosa), 1);
     ASSERT_EQ(entreDansLot(Ancien, QString(), u"__/__/____"_qs, QString(), u"__/__/____"_qs), 2);
-    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs)};
-    p[0].Reserve1 = 1;
+    std::vector<FicheViande> p{pesee(Ancien, 0, u"ROSA"_qs, u"01/02/2024"_qs, u"210"_qs, 1)};
     ASSERT_TRUE(Viandes::ajoute(p).ok());
     ASSERT_TRUE(Lots::changeLot(1, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/03/2024"_qs).ok());
     ASSERT_TRUE(Lots::changeLot(2, Lot2, u"Case 3"_qs, u"Bât 2"_qs, u"01/03/2024"_qs).ok());
