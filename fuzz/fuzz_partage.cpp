@@ -1,10 +1,13 @@
-// The share-out of the records named by key alone among the animals of one key. The input is a
-// farm's life read two bytes at a time: animals entered (with their lot entry, their growth record
-// and their plan reminders) under a few numbers, weighings, changes of lot, typed reminders,
+// The share-out of the records that name an animal by key. The input is a farm's life read two
+// bytes at a time: animals entered under a few numbers (with their lot entry, their growth record
+// and their plan reminders), some by the program as it now writes (her entry noting where her
+// reminders begin, her records carrying her number), some as older files hold them (no note, no
+// numbers); weighings and changes of lot carrying their animal's number or none, typed reminders,
 // deletions of animals and of records, numbers corrected without their records. Whatever the files
-// hold: every record of a key some animal carries is one of those animals'; the animals of a key own
-// its records in runs, in the order they were entered; and a record appended now would be read as
-// the owner of the key's last record (the first animal when there is none).
+// hold: a record carrying the number of an animal of its key is hers; a reminder by key alone is the
+// latest live animal's of its key whose note is not above it; any other record of a key is one of
+// its animals' entered without a note, never one entered with one, and those animals own such
+// records in runs, in the order they were entered.
 #include <QDate>
 #include <map>
 
@@ -49,9 +52,12 @@ struct Ferme {
         return bande > 0 ? QString::fromLatin1(Numeros[numero]) + QStringLiteral(" 00") + QString::number(bande)
                          : QString::fromLatin1(Numeros[numero]);
     }
+    int nombre(const QByteArray& fichier, int longueur) const { return int(fichier.size() / longueur); }
 
-    void entre(int numero, int bande, int nom, int date, int lot) {
+    // An animal entered; `notee`: by the program as it now writes, her records carrying her number.
+    void entre(int numero, int bande, int nom, int date, int lot, bool notee) {
         ++animaux;
+        const int n = notee ? animaux : 0;
         FicheIdentite id{};
         id.NumFiche = int16_t(animaux);
         id.NumIdentification = QString::fromLatin1(Numeros[numero]);
@@ -65,9 +71,10 @@ struct Ferme {
         etat.NumIdentification = id.NumIdentification.texte();
         etat.Bande = id.Bande;
         etat.Nom = id.Nom.texte();
+        etat.Reserve1 = int16_t(notee ? nombre(rappels, FicheAgenda::Longueur) + 1 : 0);
         ajoute(etats, etat);
-        entreLot(numero, bande, lot, date);
-        pese(numero, bande, nom, date, false);
+        entreLot(numero, bande, lot, date, n);
+        pese(numero, bande, nom, date, false, n);
         if (date == 0) return;
         for (int i = 0; i < 3; ++i) {
             FicheAgenda r{};
@@ -80,23 +87,35 @@ struct Ferme {
             ajoute(rappels, r);
         }
     }
-    void entreLot(int numero, int bande, int lot, int date) {
+    void entreLot(int numero, int bande, int lot, int date, int n) {
         FicheAnimLot e{};
         e.CleAnimal = Lots::CleAnimal(QString::fromLatin1(Numeros[numero]), bande);
         e.Lot = QString::fromLatin1(LotsConnus[lot]);
         e.Mouvement = QStringLiteral("E");
         e.DateMouvement = QString::fromLatin1(Dates[date]);
+        e.Reserve1 = int16_t(n);
         ajoute(entrees, e);
     }
-    void pese(int numero, int bande, int nom, int date, bool pesee) {
+    void pese(int numero, int bande, int nom, int date, bool pesee, int n) {
         FicheViande v{};
-        v.NumFiche = int16_t(pesees.size() / FicheViande::Longueur + 1);
+        v.NumFiche = int16_t(nombre(pesees, FicheViande::Longueur) + 1);
         v.NumIdentification = QString::fromLatin1(Numeros[numero]);
         v.Bande = int16_t(bande);
         v.Nom = QString::fromLatin1(Noms[nom]);
         v.DatePesee = QString::fromLatin1(Dates[date]);
         if (pesee) v.Gmq = QStringLiteral("650");
+        v.Reserve1 = int16_t(n);
         ajoute(pesees, v);
+    }
+    // A weighing or a lot entry written for animal m, under her key as it stands, carrying her number.
+    void pourAnimal(int m, bool pesee) {
+        const FicheIdentite id = lit<FicheIdentite>(identites, m);
+        if (id.NumIdentification.supprime()) return;
+        const int numero = int(std::find(std::begin(Numeros), std::end(Numeros), id.NumIdentification.trimmed().toLatin1()) -
+                               std::begin(Numeros));
+        if (numero >= 3) return;
+        if (pesee) pese(numero, id.Bande, 0, 1, true, m);
+        else entreLot(numero, id.Bande, 2, 2, m);
     }
     void rappelle(int numero, int bande) {
         FicheAgenda r{};
@@ -135,53 +154,74 @@ struct Ferme {
         Fuzz::ecrit(Animaux::Identites.compteur, QByteArray::number(animaux) + "\r\n");
         Fuzz::ecrit(Etats::Fichier, etats);
         Fuzz::ecrit(Viandes::Pesees.fichier, pesees);
-        Fuzz::ecrit(Viandes::Pesees.compteur, QByteArray::number(pesees.size() / FicheViande::Longueur) + "\r\n");
+        Fuzz::ecrit(Viandes::Pesees.compteur, QByteArray::number(nombre(pesees, FicheViande::Longueur)) + "\r\n");
         Fuzz::ecrit(Lots::AnimLots.fichier, entrees);
-        Fuzz::ecrit(Lots::AnimLots.compteur, QByteArray::number(entrees.size() / FicheAnimLot::Longueur) + "\r\n");
+        Fuzz::ecrit(Lots::AnimLots.compteur, QByteArray::number(nombre(entrees, FicheAnimLot::Longueur)) + "\r\n");
         Fuzz::ecrit(Agendas::Rappels.fichier, rappels);
-        Fuzz::ecrit(Agendas::Rappels.compteur, QByteArray::number(rappels.size() / FicheAgenda::Longueur) + "\r\n");
+        Fuzz::ecrit(Agendas::Rappels.compteur, QByteArray::number(nombre(rappels, FicheAgenda::Longueur)) + "\r\n");
     }
 };
 
-// The key's animals, as the identity records (else, deleted, the state records) name them.
-std::map<QString, std::vector<int>> porteurs(const Ferme& f) {
-    std::map<QString, std::vector<int>> r;
+// An animal of a key, as the identity record (else, deleted, the state record) names her.
+struct Porteur {
+    int m;
+    bool vivant;
+    int note;
+};
+std::map<QString, std::vector<Porteur>> porteurs(const Ferme& f) {
+    std::map<QString, std::vector<Porteur>> r;
     for (int m = 1; m <= f.animaux; ++m) {
         const FicheIdentite id = Ferme::lit<FicheIdentite>(f.identites, m);
-        if (!id.NumIdentification.supprime()) {
-            r[Lots::CleAnimal(id)].push_back(m);
-        } else if (const FicheEtat e = Ferme::lit<FicheEtat>(f.etats, m); !e.NumIdentification.supprime()) {
-            r[Lots::CleAnimal(e.NumIdentification.trimmed(), e.Bande)].push_back(m);
-        }
+        const FicheEtat e = Ferme::lit<FicheEtat>(f.etats, m);
+        if (!id.NumIdentification.supprime()) r[Lots::CleAnimal(id)].push_back({m, true, e.Reserve1});
+        else if (!e.NumIdentification.supprime()) r[Lots::CleAnimal(e.NumIdentification.trimmed(), e.Bande)].push_back({m, false, e.Reserve1});
     }
     return r;
 }
 
-// The properties of one file's share-out: `cle(k)` the key of its record k (empty: none).
-template <class Cle>
-void verifie(const DossierAnimal::Partage& p, DossierAnimal::Partage::Fichier fichier, int nombre, Cle cle,
-             const std::map<QString, std::vector<int>>& animaux) {
-    std::map<QString, int> dernier;  // each key's owner of its last record
+// The properties of one file's share-out: `cle(k)` the key of its record k (empty: none), `numero(k)`
+// the animal number it carries.
+template <class Cle, class Numero>
+void verifie(const DossierAnimal::Partage& p, DossierAnimal::Partage::Fichier fichier, int nombre, Cle cle, Numero numero,
+             const std::map<QString, std::vector<Porteur>>& animaux) {
+    const bool rappels = fichier == DossierAnimal::Partage::Rappels;
+    std::map<QString, int> dernier;  // each key's owner of its last record left to the older rule
     for (int k = 1; k <= nombre; ++k) {
         const QString c = cle(k);
         const auto a = animaux.find(c);
         if (c.isEmpty() || a == animaux.end()) continue;
         const int m = p.proprietaire(fichier, k);
-        Fuzz::verifie(std::find(a->second.begin(), a->second.end(), m) != a->second.end(),
-                      "a record of a key some animal carries is one of those animals'");
+        const std::vector<Porteur>& liste = a->second;
+        if (std::any_of(liste.begin(), liste.end(), [&](const Porteur& q) { return q.m == numero(k); })) {
+            Fuzz::verifie(m == numero(k), "a record carrying the number of an animal of its key is hers");
+            continue;
+        }
+        int notee = 0;
+        for (const Porteur& q : liste)
+            if (rappels && q.vivant && q.note > 0 && q.note <= k) notee = q.m;
+        if (notee) {
+            Fuzz::verifie(m == notee, "a reminder by key is the latest live animal's whose note is not above it");
+            continue;
+        }
+        const bool ancienne = std::any_of(liste.begin(), liste.end(), [&](const Porteur& q) { return q.m == m && q.note == 0; });
+        const bool aucune = std::none_of(liste.begin(), liste.end(), [](const Porteur& q) { return q.note == 0; });
+        Fuzz::verifie(aucune ? m == 0 : ancienne, "any other record is one of its key's animals entered without a note");
         if (const auto d = dernier.find(c); d != dernier.end())
-            Fuzz::verifie(d->second <= m, "the animals of a key own its records in runs, in the order they were entered");
+            Fuzz::verifie(d->second <= m, "the older animals of a key own its other records in runs, in the order they were entered");
         dernier[c] = m;
     }
+    if (!rappels) return;
     for (const auto& [c, liste] : animaux) {
-        const auto d = dernier.find(c);
         const QByteArray octets = c.toLatin1();
         // The key as identification and rank: the rank's three digits at its end, when it has one.
         const bool rang = octets.size() > 9;
-        const int suivant = p.suivant(fichier, rang ? QByteArrayView(octets).first(9) : QByteArrayView(octets),
-                                      rang ? octets.mid(9).toInt() : 0);
-        Fuzz::verifie(suivant == (d != dernier.end() ? d->second : liste.front()),
-                      "a record appended now is read as the owner of the key's last one");
+        const int suivant = p.suivantRappel(rang ? QByteArrayView(octets).first(9) : QByteArrayView(octets), rang ? octets.mid(9).toInt() : 0);
+        int notee = 0;
+        for (const Porteur& q : liste)
+            if (q.vivant && q.note > 0) notee = q.m;
+        const bool ancien = std::any_of(liste.begin(), liste.end(), [&](const Porteur& q) { return q.m == suivant && q.note == 0; });
+        Fuzz::verifie(notee ? suivant == notee : (suivant == 0 ? std::none_of(liste.begin(), liste.end(), [](const Porteur& q) { return q.note == 0; }) : ancien),
+                      "a reminder appended now is the latest noted live animal's, else an older one's");
     }
 }
 }  // namespace
@@ -205,17 +245,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
     for (size_t i = 0; i + 1 < n && i < 400; i += 2) {
         const uint8_t a = d[i + 1];
         const int numero = a % 3, bande = (a >> 2) & 1, nom = (a >> 3) & 3, date = (a >> 5) & 3;
+        const bool notee = (d[i] >> 3) & 1;
+        const int m = f.animaux > 0 ? 1 + (a >> 3) % f.animaux : 0;
         switch (d[i] % 8) {
             case 0:
-            case 1: f.entre(numero, bande, nom, date, (a >> 4) & 3); break;
-            case 2: f.pese(numero, bande, nom, date, true); break;
-            case 3: f.entreLot(numero, bande, nom, date); break;
+            case 1: f.entre(numero, bande, nom, date, (a >> 4) & 3, notee); break;
+            case 2:
+                if (notee && m) f.pourAnimal(m, true);
+                else f.pese(numero, bande, nom, date, true, 0);
+                break;
+            case 3:
+                if (notee && m) f.pourAnimal(m, false);
+                else f.entreLot(numero, bande, nom, date, 0);
+                break;
             case 4: f.rappelle(numero, bande); break;
             case 5:
-                if (f.animaux > 0) f.supprime(1 + (a >> 3) % f.animaux);
+                if (m) f.supprime(m);
                 break;
             case 6:
-                if (f.animaux > 0) f.renomme(1 + (a >> 3) % f.animaux, numero, bande);
+                if (m) f.renomme(m, numero, bande);
                 break;
             case 7:
                 Ferme::marque<FicheViande>(f.pesees, 1 + (a >> 2), &FicheViande::NumIdentification);
@@ -227,26 +275,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
 
     DossierAnimal::Partage p;
     p.litTroupeau();
-    const int pesees = int(f.pesees.size() / FicheViande::Longueur), entrees = int(f.entrees.size() / FicheAnimLot::Longueur),
-              rappels = int(f.rappels.size() / FicheAgenda::Longueur);
+    const int pesees = f.nombre(f.pesees, FicheViande::Longueur), entrees = f.nombre(f.entrees, FicheAnimLot::Longueur),
+              rappels = f.nombre(f.rappels, FicheAgenda::Longueur);
     for (int k = 1; k <= pesees; ++k) p.pesee(k, Ferme::lit<FicheViande>(f.pesees, k));
     for (int k = 1; k <= entrees; ++k) p.entree(k, Ferme::lit<FicheAnimLot>(f.entrees, k));
     for (int k = 1; k <= rappels; ++k) p.rappel(k, Ferme::lit<FicheAgenda>(f.rappels, k));
+    p.avecNotes();
     p.partage();
 
     const auto animaux = porteurs(f);
-    verifie(p, DossierAnimal::Partage::Pesees, pesees, [&](int k) {
-        const FicheViande v = Ferme::lit<FicheViande>(f.pesees, k);
-        return v.NumIdentification.supprime() ? QString() : Lots::CleAnimal(v.NumIdentification.trimmed(), v.Bande);
-    }, animaux);
-    verifie(p, DossierAnimal::Partage::Entrees, entrees, [&](int k) {
-        const FicheAnimLot e = Ferme::lit<FicheAnimLot>(f.entrees, k);
-        return e.CleAnimal.supprime() ? QString() : e.CleAnimal.trimmed();
-    }, animaux);
-    verifie(p, DossierAnimal::Partage::Rappels, rappels, [&](int k) {
-        const QString texte = Ferme::lit<FicheAgenda>(f.rappels, k).Animal.trimmed();
-        const qsizetype b = texte.lastIndexOf(u' ');
-        return b < 0 ? texte : Lots::CleAnimal(texte.left(b), texte.mid(b + 1).toInt());
-    }, animaux);
+    verifie(
+        p, DossierAnimal::Partage::Pesees, pesees,
+        [&](int k) {
+            const FicheViande v = Ferme::lit<FicheViande>(f.pesees, k);
+            return v.NumIdentification.supprime() ? QString() : Lots::CleAnimal(v.NumIdentification.trimmed(), v.Bande);
+        },
+        [&](int k) { return int(Ferme::lit<FicheViande>(f.pesees, k).Reserve1); }, animaux);
+    verifie(
+        p, DossierAnimal::Partage::Entrees, entrees,
+        [&](int k) {
+            const FicheAnimLot e = Ferme::lit<FicheAnimLot>(f.entrees, k);
+            return e.CleAnimal.supprime() ? QString() : e.CleAnimal.trimmed();
+        },
+        [&](int k) { return int(Ferme::lit<FicheAnimLot>(f.entrees, k).Reserve1); }, animaux);
+    verifie(
+        p, DossierAnimal::Partage::Rappels, rappels,
+        [&](int k) {
+            const QString texte = Ferme::lit<FicheAgenda>(f.rappels, k).Animal.trimmed();
+            const qsizetype b = texte.lastIndexOf(u' ');
+            return b < 0 ? texte : Lots::CleAnimal(texte.left(b), texte.mid(b + 1).toInt());
+        },
+        [](int) { return 0; }, animaux);
     return 0;
 }

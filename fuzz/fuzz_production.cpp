@@ -7,7 +7,11 @@
 #include "Commun.h"
 #include "store/Conversions.h"
 #include "store/DossierAnimal.h"
+#include "store/EnregistrementSortie.h"
+#include "store/FicheEtat.h"
+#include "store/FicheIdentite.h"
 #include "store/FicheLacta.h"
+#include "store/FicheRepro.h"
 #include "store/FichePortee.h"
 #include "store/FicheViande.h"
 
@@ -27,7 +31,26 @@ QList<Cle> cles(const QByteArray& contenu, int n) {
     return r;
 }
 
-// Litter events: one event by number, and a litter's events, its latest and its latest exit.
+// Animal 1 carrying that identification and rank, entered before notes were written (`notee`
+// false: her state record holds none) or with one.
+void animal(const QString& id, int bande, bool notee) {
+    FicheIdentite identite{};
+    identite.NumFiche = 1;
+    identite.NumIdentification = id;
+    identite.Bande = int16_t(bande);
+    Fuzz::ecrit(Animaux::Identites.fichier,
+                QByteArray(reinterpret_cast<const char*>(&identite), sizeof identite).leftJustified(FicheIdentite::Longueur, '\0'));
+    Fuzz::ecrit(Animaux::Identites.compteur, "1\r\n");
+    FicheEtat etat{};
+    etat.NumIdentification = id;
+    etat.Bande = int16_t(bande);
+    etat.Reserve1 = notee ? 1 : 0;
+    Fuzz::ecrit(Etats::Fichier, QByteArray(reinterpret_cast<const char*>(&etat), sizeof etat));
+}
+
+// Litter events: one event by number, and an animal's events, her latest and her latest exit. She
+// alone carries her key: entered without a note, every event of the key is hers; entered with one,
+// those carrying her number.
 void portees(const Fuzz::Entree& entree) {
     Fuzz::ecrit(Portees::Fichier, entree);
     const int n = FichierCompteOps::lisibles<FichePortee>(Portees::Fichier);
@@ -43,21 +66,29 @@ void portees(const Fuzz::Entree& entree) {
         Fuzz::verifie(std::memcmp(&copie, &f, sizeof f) == 0, "the head counts of an event go back unchanged");
     }
     for (const auto& [id, bande] : cles<FichePortee>(entree.fichier, n)) {
-        std::vector<int> attendus, sorties;
-        for (int k = 1; k <= n; ++k) {
-            const FichePortee f = Enregistrements::depuis<FichePortee>(entree.fichier, k);
-            if (!Portees::appartient(f, id, bande)) continue;
-            attendus.push_back(k);
-            if (f.Evenement.trimmed() == Portees::Sortie) sorties.push_back(k);
+        if (id.isEmpty() || id.startsWith(QStringLiteral("@@@"))) continue;
+        for (bool notee : {false, true}) {
+            animal(id, bande, notee);
+            std::vector<int> attendus, sorties;
+            for (int k = 1; k <= n; ++k) {
+                const FichePortee f = Enregistrements::depuis<FichePortee>(entree.fichier, k);
+                if (!Portees::appartient(f, id, bande) || (f.NumFiche == 0 && f.NumIdentification.trimmed().isEmpty()) ||
+                    (notee && f.Reserve1 != 1))
+                    continue;
+                attendus.push_back(k);
+                if (f.Evenement.trimmed() == Portees::Sortie) sorties.push_back(k);
+            }
+            FicheIdentite identite{};
+            Enregistrements::lit(Animaux::Identites.fichier, 1, identite);
+            Fuzz::verifieFiches(DossierAnimal::portees(1, id, bande), attendus, entree.fichier, "an animal's events are hers",
+                                "an animal's events in record order, as stored");
+            const auto dernier = EnregistrementSortie::dernier(1, identite);
+            Fuzz::verifie(dernier ? !attendus.empty() && dernier->numero == attendus.back() : attendus.empty(),
+                          "the latest event is her last");
+            const auto sortie = EnregistrementSortie::dernier(1, identite, Portees::Sortie);
+            Fuzz::verifie(sortie ? !sorties.empty() && sortie->numero == sorties.back() : sorties.empty(),
+                          "the latest exit is her last exit");
         }
-        Fuzz::verifieFiches(Portees::evenements(id, bande), attendus, entree.fichier, "a litter's events are those of its key",
-                            "a litter's events in record order, as stored");
-        const auto dernier = Portees::dernier(id, bande);
-        Fuzz::verifie(dernier ? !attendus.empty() && dernier->numero == attendus.back() : attendus.empty(),
-                      "the latest event is the last of the key");
-        const auto sortie = Portees::dernier(id, bande, Portees::Sortie);
-        Fuzz::verifie(sortie ? !sorties.empty() && sortie->numero == sorties.back() : sorties.empty(),
-                      "the latest exit is the last exit of the key");
     }
 }
 
@@ -75,25 +106,35 @@ void effectifs(const Fuzz::Entree& entree) {
     Fuzz::verifie(Effectifs::depuis(ecrit).v == e.v, "the head counts read back");
 }
 
-// A sow's current lactation: her last live record within the counter.
+// A sow's lactations: she alone carries her identification and has no event. Entered without a
+// note, every live lactation of it is hers; entered with one, those carrying her number.
 void lactations(const Fuzz::Entree& entree) {
     Fuzz::ecrit(Lactations::Fichier, entree);
+    Fuzz::ecrit(Repros::Fichier.fichier, QByteArray());
     const int n = FichierCompteOps::lisibles<FicheLacta>(Lactations::Fichier);
     for (const auto& cle : cles<FicheLacta>(entree.fichier, n)) {
         const QString id = cle.first;
-        int attendu = 0;
-        for (int k = n; k >= 1 && attendu == 0 && !id.isEmpty(); --k) {
-            const FicheLacta f = Enregistrements::depuis<FicheLacta>(entree.fichier, k);
-            if (!f.NumIdentification.supprime() && f.NumIdentification.trimmed() == id) attendu = k;
+        if (id.isEmpty() || id.startsWith(QStringLiteral("@@@"))) continue;
+        for (bool notee : {false, true}) {
+            animal(id, 0, notee);
+            std::vector<int> attendus;
+            for (int k = 1; k <= n; ++k) {
+                const FicheLacta f = Enregistrements::depuis<FicheLacta>(entree.fichier, k);
+                if (!f.NumIdentification.supprime() && f.NumIdentification.trimmed() == id && (!notee || f.Reserve1 == 1))
+                    attendus.push_back(k);
+            }
+            std::vector<int> lues;
+            for (const auto& l : DossierAnimal::lactations(1)) lues.push_back(l.numero);
+            Fuzz::verifie(lues == attendus, "a sow's lactations are hers");
         }
-        Fuzz::verifie(Lactations::courante(entree.fichier, id) == attendu, "the current lactation is her last live record");
-        Fuzz::verifie(Lactations::courante(id) == attendu, "read from the disk the same");
     }
 }
 
 // The growth records of a key no animal carries: its live records within the counter, in order.
 void pesees(const Fuzz::Entree& entree) {
     Fuzz::ecrit(Viandes::Pesees, entree);
+    Fuzz::ecrit(Animaux::Identites.fichier, QByteArray());
+    Fuzz::ecrit(Animaux::Identites.compteur, "0\r\n");
     const int n = FichierCompteOps::lisibles<FicheViande>(Viandes::Pesees);
     for (const auto& [id, bande] : cles<FicheViande>(entree.fichier, n)) {
         std::vector<int> attendus;

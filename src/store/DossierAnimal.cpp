@@ -252,7 +252,7 @@ void Partage::ancienne(const std::vector<int> (&restes)[NombreFichiers]) {
                 std::vector<std::pair<int, uint64_t>> evenements;
                 for (const auto& n : naissances_)
                     if (std::binary_search(animaux.begin(), animaux.end(), n.first)) evenements.push_back(n);
-                proprietaires = ParPlace::parEvenement(signes, evenements);
+                proprietaires = ParPlace::parEvenement(signes, evenements, animaux.size() == 1 ? animaux.front() : 0);
             } else {
                 std::vector<std::pair<int, uint32_t>> departs;
                 std::vector<uint32_t> dates;

@@ -489,18 +489,30 @@ std::vector<int> parDepart(const std::vector<std::pair<int, uint32_t>>& animaux,
     return r;
 }
 
-std::vector<int> parEvenement(const std::vector<uint64_t>& lactations, const std::vector<std::pair<int, uint64_t>>& evenements) {
+std::vector<int> parEvenement(const std::vector<uint64_t>& lactations, const std::vector<std::pair<int, uint64_t>>& evenements, int seule) {
     // The events of each sign in record order; each lactation of that sign takes the next one.
-    QHash<uint64_t, std::vector<int>> parSigne;
-    for (const auto& [animal, signe] : evenements) parSigne[signe].push_back(animal);
+    QHash<uint64_t, std::vector<size_t>> parSigne;
+    for (size_t e = 0; e < evenements.size(); ++e) parSigne[evenements[e].second].push_back(e);
     QHash<uint64_t, size_t> pris;
-    std::vector<int> r;
-    r.reserve(lactations.size());
-    for (uint64_t signe : lactations) {
-        const auto it = parSigne.constFind(signe);
-        size_t& j = pris[signe];
-        r.push_back(it != parSigne.constEnd() && j < it->size() ? (*it)[j] : 0);
-        ++j;
+    std::vector<bool> pairs(evenements.size(), false);
+    std::vector<int> r(lactations.size(), 0);
+    std::vector<size_t> restes;
+    for (size_t l = 0; l < lactations.size(); ++l) {
+        const auto it = parSigne.constFind(lactations[l]);
+        size_t& j = pris[lactations[l]];
+        if (it != parSigne.constEnd() && j < it->size()) {
+            pairs[(*it)[j]] = true;
+            r[l] = evenements[(*it)[j++]].first;
+        } else {
+            restes.push_back(l);
+        }
+    }
+    // Those whose event was corrected since: the lactations left and the events left, in order; past
+    // them, the only animal of the key's.
+    size_t e = 0;
+    for (size_t l : restes) {
+        while (e < evenements.size() && pairs[e]) ++e;
+        r[l] = e < evenements.size() ? evenements[e++].first : seule;
     }
     return r;
 }

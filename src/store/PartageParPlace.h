@@ -46,7 +46,8 @@ std::vector<int> parDepart(const std::vector<std::pair<int, uint32_t>>& animaux,
 
 // The lactations of one key (in file order, each with its start and parity as `signe`) paired with
 // the farrowings and abortions of its animals (in record order, each with its animal and the same
-// `signe`): the j-th lactation of a sign goes to the animal of the j-th event of that sign; 0 for
-// one no event pairs.
-std::vector<int> parEvenement(const std::vector<uint64_t>& lactations, const std::vector<std::pair<int, uint64_t>>& evenements);
+// `signe`): the j-th lactation of a sign goes to the animal of the j-th event of that sign; those no
+// event of their sign pairs (an event corrected since) go to the events left, in order; past them to
+// `seule`, the key's only animal (0 when it has several).
+std::vector<int> parEvenement(const std::vector<uint64_t>& lactations, const std::vector<std::pair<int, uint64_t>>& evenements, int seule);
 }  // namespace DossierAnimal::ParPlace

@@ -6,6 +6,8 @@
 
 #include "BancAgenda.h"
 #include "agenda/SaisieRappel.h"
+#include "store/DossierAnimal.h"
+#include "store/EnregistrementAnimal.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/Module1.h"
@@ -267,3 +269,53 @@ TEST_F(SaisieRappels, BoutonPlusEtFenetreDejaOuverte) {
     EXPECT_FALSE(liste->estChargee());
     EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("0\r\n"));
 }
+
+namespace {
+// ROSA entered, then NOUVELLE under her number: the animal list holds one item each, in the order
+// entered. A reminder picked for ROSA would be read as NOUVELLE's, the latest of the number: refused,
+// nothing written, the window left open. Picked for NOUVELLE, or the number typed, it is written,
+// and hers.
+TEST_F(SaisieRappels, UnRappelQuiSeraitAUneAutreEstRefuse) {
+    const QString numero = QStringLiteral("FR12345_2020_00011");
+    for (const char* nom : {"ROSA", "NOUVELLE"}) {
+        EnregistrementAnimal::NouvelAnimal n;
+        n.identite.NumIdentification = numero;
+        n.identite.Nom = QString::fromLatin1(nom);
+        n.entreeLot.CleAnimal = numero;
+        n.viande.NumIdentification = numero;
+        ASSERT_TRUE(EnregistrementAnimal::cree(n).ok());
+    }
+    Agenda& a = demarre();
+    SaisieRappel& w = rendezVous(a, 0, QStringLiteral("Ident_Agenda"));
+    ASSERT_EQ(items(w.Combo1(1)), (QStringList{numero, numero}));
+    EXPECT_EQ(w.Combo1(1)->itemData(0, Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(w.Combo1(1)->itemData(1, Qt::UserRole).toInt(), 2);
+
+    choisit(w.Combo1(1), 0);
+    repondOK();
+    clique(w.controle<QPushButton>(QStringLiteral("Command1")));
+    derniereBoite(QStringLiteral("Ce numéro appartient maintenant à un autre animal : rien n'a été enregistré."),
+                  Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("0\r\n"));
+    EXPECT_TRUE(w.isVisible());
+
+    choisit(w.Combo1(1), 1);
+    clique(w.controle<QPushButton>(QStringLiteral("Command1")));
+    laisseFiler();
+    EXPECT_FALSE(w.estChargee());
+    EXPECT_EQ(enregistrementAgenda(1), rappel(1, "14/03/2026", "Identification", 0, "Entr\xE9" "e", numero.toLatin1(), "", ""));
+
+    SaisieRappel& t = rendezVous(a, 0, QStringLiteral("Ident_Agenda"));
+    tape(t.Combo1(1), numero);
+    clique(t.controle<QPushButton>(QStringLiteral("Command1")));
+    laisseFiler();
+    EXPECT_FALSE(t.estChargee());
+    EXPECT_EQ(lit(QStringLiteral("\\Agendas\\CourAgenda.fic")), QByteArray("2\r\n"));
+    FicheIdentite id{};
+    ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, 2, id));
+    std::vector<int> siens;
+    for (const auto& r : DossierAnimal::rappels(2, numero, 0)) siens.push_back(r.numero);
+    EXPECT_EQ(siens, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(DossierAnimal::rappels(1, numero, 0).empty());
+}
+}  // namespace
