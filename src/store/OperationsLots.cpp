@@ -193,7 +193,7 @@ Lots::ResultatLot Lots::deplaceLot(int numLot, const QString& fin, const QString
     bloc.SiteBatiment = nouveau.siteBatiment;
     bloc.DateDebutLot = nouveau.du;
     bloc.DateFinLot = nouveau.au;
-    bloc.ObservationLot = nouveau.observation.left(80);
+    bloc.ObservationLot = CoupeAuChamp(nouveau.observation, int(sizeof bloc.ObservationLot.octets));
     // Only those five members are written: the rest of each record stays as it is.
     constexpr qint64 debutBloc = offsetof(FicheIdentite, Localisation);
     const QByteArray octetsBloc = octetsAnimal(bloc, debutBloc, FinBlocLot);

@@ -62,6 +62,15 @@ inline QString RogneCle(const QString& texte) {
     return d == 0 && f == texte.size() ? texte : texte.mid(d, f - d);
 }
 
+// A text copied into a member of `largeur` bytes from a wider one: its first characters that fit, one
+// byte each as the files store them, a CR LF kept whole or left out whole.
+inline QString CoupeAuChamp(const QString& texte, int largeur) {
+    if (largeur <= 0 || texte.size() <= largeur) return texte;
+    qsizetype n = largeur;
+    if (texte[n - 1] == u'\r' && texte[n] == u'\n') --n;
+    return texte.left(n);
+}
+
 // A typed identification without the non-breaking spaces among the blanks at its start and end
 // (AltGr+Space, or pasted): they would stand in the stored key where the farmer reads a blank.
 inline QString SansInsecablesAuxBords(const QString& texte) {

@@ -143,15 +143,7 @@ public:
     }
     // Loads the start of a value stored in another record's member: the bytes the field holds (one a
     // character as the files store it), a CR LF whole or not at all.
-    void copie(const QString& source) {
-        QString texte = source;
-        if (longueur_ > 0 && texte.size() > longueur_) {
-            qsizetype n = longueur_;
-            if (texte[n - 1] == u'\r' && texte[n] == u'\n') --n;
-            texte.truncate(n);
-        }
-        charge(texte);
-    }
+    void copie(const QString& source) { charge(CoupeAuChamp(source, longueur_)); }
     QString enregistre() const {
         const QString texte = toPlainText();
         if (lu_ && texte == lu_->montre) return lu_->enregistre;

@@ -77,7 +77,8 @@ TEST_F(FichierLots, DeplacementFermeLeSejourEtEmmeneLesAnimauxPresents) {
     animaux({present, sorti, groupeSorti, autreLot, supprime});
     const QByteArray mouvement2 = mouvementLu(2), lot1 = lotLu(1);
 
-    const QString obs = QString(90, u'x');
+    // Remarks whose line break straddles the animals' 80 bytes.
+    const QString obs = QString(79, u'x') + u"\r\n"_qs + QString(9, u'y');
     const Lots::ResultatLot r = Lots::deplaceLot(2, u"13/03/2026"_qs, u"Départ"_qs, {u""_qs, u"Sud Bât 2"_qs, u"14/03/2026"_qs, u"__/__/____"_qs, obs});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.mouvement, 4);
@@ -87,12 +88,13 @@ TEST_F(FichierLots, DeplacementFermeLeSejourEtEmmeneLesAnimauxPresents) {
     EXPECT_EQ(mouvementLu(2), mouvement2);
     EXPECT_EQ(lotLu(1), lot1);
     EXPECT_EQ(lit(u"\\Identite\\CourMvtLots.fic"_qs), "4\r\n");
-    // The animals present follow the lot (remarks cut to 80); the others keep their place.
+    // The animals present follow the lot (remarks cut to their 80 bytes, the line break left out
+    // whole); the others keep their place.
     Animal suit = present;
     suit.site = u"Sud Bât 2"_qs;
     suit.du = u"14/03/2026"_qs;
     suit.au = u"__/__/____"_qs;
-    suit.observation = QString(80, u'x');
+    suit.observation = QString(79, u'x');
     EXPECT_EQ(animalLu(1), ficheAnimal(suit));
     EXPECT_EQ(animalLu(2), ficheAnimal(sorti));
     Animal groupe = groupeSorti;
