@@ -38,8 +38,9 @@ using S = FenetresAnimalSupprime;
 const QString Truie = QStringLiteral("FR12ABC_1234_12345");
 const QString Portee = QStringLiteral("FR12ABC_2026______");
 
-// On 14/03/2026: the sow ROSA (animal 1), weighed on 01/03/2026, and a litter of rank 3 (animal 2)
-// from which 1 male of 5 went out on 12/03/2026 (its exit event 1), both in lot "0001 Verraterie".
+// On 14/03/2026: the sow ROSA (animal 1), weighed on 01/03/2026 (the weighing carrying her number),
+// and a litter of rank 3 (animal 2) from which 1 male of 5 went out on 12/03/2026 (its exit event
+// 1), both in lot "0001 Verraterie".
 void ferme(S& t) {
     t.horloge(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
     Module1.DateJour = QStringLiteral("14/03/2026");
@@ -70,6 +71,7 @@ void ferme(S& t) {
     p.PoidsNaissance = QStringLiteral("1.5");
     p.Poids = QStringLiteral("30");
     p.NbAnimaux = 1;
+    p.Reserve1 = 1;
     ASSERT_TRUE(Viandes::ajoute(pesee).ok());
     EnregistrementSortie::Sortie s;
     s.fiche.TypeSortie = s.type = QStringLiteral("1 Porcelets 8 kg");

@@ -106,12 +106,14 @@ void porteeEtLot2(FenetresOuvertes& t) {
     lotEngrais();
 }
 
-// The weaning of 6 males and 5 females of Bella's litter on 12/03/2026 in lot 1 (event 1).
+// The weaning of 6 males and 5 females of Bella's litter on 12/03/2026 in lot 1 (event 1), carrying
+// the litter's number as the litter record writes it.
 void porteeSevree(FenetresOuvertes& t) {
     porteeEtLot2(t);
     FichePortee e = Portees::vierge();
     e.NumIdentification = QStringLiteral("FR12345_2009_00012");
     e.Bande = 3;
+    e.Reserve1 = 2;
     e.Evenement = QStringLiteral("Sevrage");
     e.DateEvenement = QStringLiteral("12/03/2026");
     e.NbMales = 6;

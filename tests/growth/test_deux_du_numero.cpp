@@ -34,8 +34,9 @@ protected:
         horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         Module1.DateJour = u"15/03/2024"_qs;
         ASSERT_EQ(entre(u"ROSA"_qs, u"09/09/2020"_qs), Rosa);  // growth record 1
+        // Her weighings as the weighing sheet writes them, carrying her number: records 2 and 3.
         std::vector<FicheViande> pesees{pesee(u"09/09/2021"_qs, u"150"_qs, QString()), pesee(u"01/02/2024"_qs, u"210"_qs, u"Muscle"_qs)};
-        ASSERT_TRUE(Viandes::ajoute(pesees).ok());  // records 2 and 3
+        ASSERT_TRUE(Viandes::ajoute(pesees).ok());
         EnregistrementSortie::Sortie sortie;
         sortie.type = u"5 Réformes"_qs;
         sortie.date = u"10/02/2024"_qs;
@@ -79,6 +80,7 @@ protected:
         f.Gmq = u"650"_qs;
         f.Aptitude = aptitude;
         f.NiveauAptitude = aptitude.isEmpty() ? 0 : 2;
+        f.Reserve1 = Rosa;
         return f;
     }
 
@@ -153,32 +155,34 @@ TEST_F(DeuxDuNumero, ChaqueLigneEtChaqueFeuilleLesSiennes) {
     EXPECT_TRUE(repondeur.boites.isEmpty());
 }
 
-// A weighing typed for ROSA once the newcomer took her number would be read as the newcomer's (what
-// follows the newcomer's creation is hers): refused, nothing written, the sheet left as typed. The
-// newcomer's own weighing saves.
-TEST_F(DeuxDuNumero, UnePeseePourRosaSeraitLaSienneEstRefusee) {
+// A weighing typed for ROSA once the newcomer took her number is written for her, carrying her
+// number: it is hers, in her sheet and her career, and not the newcomer's. The newcomer's own
+// weighing is hers.
+TEST_F(DeuxDuNumero, UnePeseePourRosaEstLaSienne) {
     Viande& v = registre();
-    const QByteArray avant = lit(u"\\Production\\Viande.fic"_qs) + lit(u"\\Production\\CourViande.fic"_qs);
     Viande_Pesee& f = feuilleDuTroupeau(v, Rosa);
     ASSERT_EQ(colonne(f.Grid1(), 0), QStringList({u"3"_qs, u"2"_qs, u"1"_qs}));
     f.TextNb(0)->clear();
     tape(f.TextNb(0), u"220"_qs);
     quitteChamp(f.TextNb(0));
-    repondOK();
     appuie(f.Command1(0));
-    ASSERT_EQ(repondeur.boites.size(), 1);
-    EXPECT_EQ(repondeur.boites[0].texte, u"Ce numéro appartient maintenant à un autre animal : rien n'a été enregistré."_qs);
-    EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs) + lit(u"\\Production\\CourViande.fic"_qs), avant);
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.TextNb(0)->text(), u"220"_qs);
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs).trimmed(), "5");
+    const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
+    ASSERT_EQ(fichier.size(), 5 * 824);
+    EXPECT_EQ(fichier.mid(4 * 824 + 720, 2), entier16(Rosa));
+    EXPECT_EQ(colonne(f.Grid1(), 0), QStringList({u"5"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
 
     Viande_Pesee& g = feuilleDuTroupeau(v, Nouvelle);
+    EXPECT_EQ(colonne(g.Grid1(), 0), QStringList({u"4"_qs}));
     g.TextNb(0)->clear();
     tape(g.TextNb(0), u"200"_qs);
     quitteChamp(g.TextNb(0));
     appuie(g.Command1(0));
-    EXPECT_EQ(repondeur.boites.size(), 1);
-    EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs).trimmed(), "5");
-    EXPECT_EQ(colonne(g.Grid1(), 0), QStringList({u"5"_qs, u"4"_qs}));
-    EXPECT_EQ(croissance(Rosa).size(), 4);
+    EXPECT_TRUE(repondeur.boites.isEmpty());
+    EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs).trimmed(), "6");
+    EXPECT_EQ(lit(u"\\Production\\Viande.fic"_qs).mid(5 * 824 + 720, 2), entier16(Nouvelle));
+    EXPECT_EQ(colonne(g.Grid1(), 0), QStringList({u"6"_qs, u"4"_qs}));
+    EXPECT_EQ(croissance(Rosa).size(), 5);
+    EXPECT_EQ(croissance(Nouvelle).size(), 2);
 }

@@ -141,7 +141,7 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
     EXPECT_EQ(f.TextGris0(4)->text(), u"-111"_qs);
     EXPECT_EQ(f.TextGris0(6)->text(), u"+3"_qs);
 
-    // The weighing saved under the litter's number, rank and birth counts.
+    // The weighing saved under the litter's number, rank and birth counts, carrying its animal number.
     clique(f.Command1(0));
     EXPECT_TRUE(repondeur.boites.isEmpty());
     const QByteArray fichier = lit(u"\\Production\\Viande.fic"_qs);
@@ -167,7 +167,7 @@ TEST_F(PeseePortee, LaPorteeDeLaFenetreEstPeseeEtEnregistree) {
                                           .texte(670, u"219"_qs, 10)
                                           .texte(680, u"__/__/____"_qs, 10)
                                           .texte(710, u"__/__/____"_qs, 10)
-                                          .entier(720, 0)
+                                          .entier(720, 1)
                                           .entier(722, 0)
                                           .b);
     EXPECT_EQ(lit(u"\\Production\\CourViande.fic"_qs), "12\r\n");

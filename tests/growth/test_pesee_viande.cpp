@@ -414,7 +414,7 @@ TEST_F(PeseeViande, UnGroupeVenduEnPartiePeseSesAnimauxRestants) {
                                          .texte(670, u"991"_qs, 10)
                                          .texte(680, u"__/__/____"_qs, 10)
                                          .texte(710, u"__/__/____"_qs, 10)
-                                         .entier(720, 0)
+                                         .entier(720, 1)
                                          .entier(722, 0)
                                          .b);
 }

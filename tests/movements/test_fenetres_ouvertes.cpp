@@ -155,7 +155,7 @@ TEST_F(FenetresOuvertes, LeChangementDeLotPrendLeLotViseTelQuIlEst) {
                                                                   .texte(72, u"E"_qs, 1)
                                                                   .texte(73, u"14/03/2026"_qs, 10)
                                                                   .texte(123, u"Site A Bât 1"_qs, 40)
-                                                                  .entier(163, 0)));
+                                                                  .entier(163, 1)));
 }
 
 // Windows open on lot 1 (its move, the correction of its first stay, its card), lot 2 then

@@ -213,7 +213,7 @@ TEST_F(ListesLots, ChangementDeLot) {
                                                                   .texte(32, u"0002 Deux"_qs, 40)
                                                                   .texte(72, u"E"_qs, 1)
                                                                   .texte(73, u"14/03/2026"_qs, 10)
-                                                                  .entier(163, 0)));
+                                                                  .entier(163, 1)));
     EXPECT_EQ(lit(u"\\Identite\\CourAnimLots.fic"_qs), "1\r\n");
     EXPECT_EQ(colonne(seconde.Grid1(), 1), QStringList({u"LOT5"_qs}));
     EXPECT_EQ(colonne(premiere.Grid1(), 1), QStringList({u"FR5"_qs, u"FR1"_qs}));
