@@ -58,6 +58,7 @@ protected:
         pesee.NbAnimaux = 1;
         pesee.Poids = pesee.PoidsTotal = QStringLiteral("210");
         pesee.Gmq = QStringLiteral("650");
+        pesee.Reserve1 = int16_t(n);  // hers, as the weighing sheet writes it
         std::vector<FicheViande> pesees{pesee};
         EXPECT_TRUE(Viandes::ajoute(pesees).ok());
         EnregistrementSanitaire::Acte acte;

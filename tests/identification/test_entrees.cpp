@@ -114,7 +114,7 @@ TEST_F(RouteDUneDemande, TruieAcheteeDuRegistreAuPlanning) {
 
     Octets etat(246);
     etat.entier(0, 1).texte(2, Truie, 20).entier(22, 0).entier(64, 0).entier(66, 0).entier(68, 0).entier(70, 0);
-    etat.entier(142, 0).entier(144, 0);
+    etat.entier(142, 1).entier(144, 0);  // her note: her reminders begin at the first
     EXPECT_EQ(lit(Etat), etat.b);
 
     Octets genea(1800);
@@ -139,7 +139,7 @@ TEST_F(RouteDUneDemande, TruieAcheteeDuRegistreAuPlanning) {
                               .texte(73, QStringLiteral("01/02/2026"), 10)
                               .texte(83, QStringLiteral("Site A"), 40)
                               .texte(123, Batiment, 40)
-                              .entier(163, 0);
+                              .entier(163, 1);  // hers
     EXPECT_EQ(lit(AnimLots), entree.b);
 
     EXPECT_EQ(lit(QStringLiteral("\\Production\\CourViande.fic")), QByteArray("1\r\n"));
@@ -153,7 +153,7 @@ TEST_F(RouteDUneDemande, TruieAcheteeDuRegistreAuPlanning) {
                               .texte(386, QStringLiteral("01/01/2026"), 10)
                               .entier(396, 1)
                               .entier(418, 1)
-                              .entier(720, 0)
+                              .entier(720, 1)  // hers
                               .entier(722, 0);
     EXPECT_EQ(lit(Viande), viande.b);
     EXPECT_EQ(lit(CourAnimal), QByteArray("\"1\",\"FR12ABC_1234_12345\",,,\r\n"));
@@ -276,7 +276,7 @@ TEST_F(RouteDUneDemande, GroupeEngraisseEntreEtCorrige) {
     EXPECT_EQ(fiche(Identites, 1, 1288, 1278), identite.b);
     Octets etat(246);
     etat.entier(0, 1).texte(2, groupe, 20).entier(22, 1).texte(24, resume, 40).entier(64, 1).entier(66, 0);
-    etat.entier(68, 0).entier(70, 0).entier(142, 0).entier(144, 0);
+    etat.entier(68, 0).entier(70, 0).entier(142, 1).entier(144, 0);  // its note: the first reminder
     EXPECT_EQ(lit(Etat), etat.b);
     EXPECT_EQ(fiche(AnimLots, 1, 215, 32), Octets(32).entier(0, 1).texte(2, groupe + QStringLiteral("001"), 30).b);
     const Octets viande = Octets(824)
@@ -292,7 +292,7 @@ TEST_F(RouteDUneDemande, GroupeEngraisseEntreEtCorrige) {
                               .texte(408, QStringLiteral("250.00"), 10)
                               .entier(418, 12)
                               .texte(420, QStringLiteral("20.83"), 10)
-                              .entier(720, 0)
+                              .entier(720, 1)  // its own
                               .entier(722, 0);
     EXPECT_EQ(lit(Viande), viande.b);
     EXPECT_EQ(lit(CourAnimal), QByteArray("\"1\",\"FR12ABC_2026______\",\"001\",\"012/005/007/000/000/000250.00\",\r\n"));

@@ -649,7 +649,7 @@ TEST_F(ReglesEntrees, CorrectionDUnReproducteur) {
                               .texte(408, QStringLiteral("1.35"), 10)
                               .entier(418, 1)
                               .texte(420, QStringLiteral("1.35"), 10)
-                              .entier(720, 0)
+                              .entier(720, 1)  // hers, kept
                               .entier(722, 0);
     EXPECT_EQ(fiche(Viande, 1, 824, 824), viande.b);
     QByteArray peseeApres = peseeAvant;

@@ -45,11 +45,12 @@ protected:
     int animal(const QString& ident, int bande, const QString& effectifs, const QString& naissance = QStringLiteral("__/__/____")) {
         return animalEntre(ident, bande, effectifs, [&](EnregistrementAnimal::NouvelAnimal& a) { a.identite.DateNaissance = naissance; });
     }
-    // An event of the litter's log.
-    void evenement(const QString& genre, const QString& type, const QString& categorie, int age) {
+    // An event of the log of litter n, carrying her number as the litter windows write it.
+    void evenement(int n, const QString& genre, const QString& type, const QString& categorie, int age) {
         FichePortee e = Portees::vierge();
         e.NumIdentification = Portee;
         e.Bande = 3;
+        e.Reserve1 = int16_t(n);
         e.Evenement = genre;
         e.Type = type;
         e.Categorie = categorie;
@@ -296,7 +297,7 @@ TEST_F(SortiesAnimaux, RefusDeLEnregistrement) {
 // prices; the litter's counts, its exit record and the event's real numbers byte for byte.
 TEST_F(SortiesAnimaux, SortieDAnimauxDUnePortee) {
     const int n = animal(Portee, 3, QStringLiteral("010005005000000000000010000000004003"), QStringLiteral("04/02/2026"));
-    evenement(QStringLiteral("Sevrage"), QStringLiteral("2 Porcelets 25 kg"), QStringLiteral("Porcelets sevrés"), 28);
+    evenement(n, QStringLiteral("Sevrage"), QStringLiteral("2 Porcelets 25 kg"), QStringLiteral("Porcelets sevrés"), 28);
     // The type of the latest event, stored padded, shown without its blanks.
     ASSERT_EQ(evenementLu(1).mid(150, 25), QByteArray("2 Porcelets 25 kg").leftJustified(25));
     Module1.NumFicheAnimal = int16_t(n);
@@ -374,7 +375,7 @@ TEST_F(SortiesAnimaux, SortieDAnimauxDUnePortee) {
     e.reel(80, 2).reel(84, 1).reel(88, 1.35f).reel(92, 1.8f).reel(96, 12.5f);
     e.texte(100, Lot, 25).texte(125, Batiment, 25).texte(150, QStringLiteral("1 Porcelets 8 kg"), 25);
     e.texte(175, QStringLiteral("Porcelets sevrés"), 25).texte(200, QStringLiteral("Site A"), 25);
-    e.texte(225, QStringLiteral("Vendus"), 200).entier(425, 0).entier(427, 0);
+    e.texte(225, QStringLiteral("Vendus"), 200).entier(425, 1).entier(427, 0);  // the litter's own
     EXPECT_EQ(evenementLu(2), e.b);
 }
 
@@ -412,7 +413,7 @@ TEST_F(SortiesAnimaux, DerniersAnimauxDUnePorteeSansEvenement) {
     e.texte(50, QStringLiteral("Sortie"), 20).texte(70, QStringLiteral("14/03/2026"), 10);
     e.reel(80, 1).reel(84, 1).reel(88, 0).reel(92, 0).reel(96, 0);
     e.texte(100, Lot, 25).texte(125, Batiment, 25).texte(150, QStringLiteral("3 Porcs charcutiers"), 25);
-    e.entier(425, 0).entier(427, 0);
+    e.entier(425, 1).entier(427, 0);  // the litter's own
     EXPECT_EQ(evenementLu(1), e.b);
 
     EXPECT_EQ(registre(false), QStringList({QString::number(groupe)}));

@@ -50,13 +50,13 @@ protected:
         tape(d, chiffres);
         quitteChamp(d);
     }
-    // An event record as the log stores it, the counts after it.
+    // An event record of the litter (animal 2) as the log stores it, the counts after it.
     static QByteArray evenementAttendu(int n, const QString& effectifs, int age, const QString& nom, const QString& date, float m, float f) {
         Octets o(529);
         o.entier(0, n).texte(2, Truie, 20).entier(22, 3);
         for (int k = 0; k < 12; ++k) o.entier(24 + 2 * k, effectifs.mid(3 * k, 3).toInt());
         o.entier(48, age).texte(50, nom, 20).texte(70, date, 10).reel(80, m).reel(84, f).reel(88, 0).reel(92, 0).reel(96, 0);
-        o.entier(425, 0).entier(427, 0);
+        o.entier(425, 2).entier(427, 0);  // the litter's number
         return o.b;
     }
 };
@@ -393,6 +393,7 @@ TEST_F(FichePortee_, SortieDAnimauxEtSaCorrection) {
     e.Evenement = QStringLiteral("Sortie");
     e.DateEvenement = QStringLiteral("13/03/2026");
     e.NbMales = 1;
+    e.Reserve1 = 2;  // the litter's, as its exit card writes it
     ASSERT_TRUE(Portees::ajoute(e).ok());
     f.decharger();
     Repro_Entrees_Cons& g = fiche();
@@ -424,6 +425,7 @@ TEST_F(FichePortee_, UnEvenementMontreNEstPasEnregistreDeuxFois) {
         e.Evenement = QStringLiteral("Sortie");
         e.DateEvenement = QStringLiteral("13/03/2026");
         e.NbMales = males;
+        e.Reserve1 = 2;  // the litter's, as its exit card writes it
         ASSERT_TRUE(Portees::ajoute(e).ok());
     }
     const QByteArray effectifs = identite().mid(1198, 36);

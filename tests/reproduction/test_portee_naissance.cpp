@@ -131,8 +131,8 @@ TEST_F(NaissancePortee, EnregistrementDeLaMiseBas) {
     EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Identites.fic"), 2, 1288, 1278), id.b);
     // State and exit records 2.
     Octets etat(246);
-    etat.entier(0, 2).texte(2, I, 20).entier(22, 3).texte(24, S, 40).entier(64, 0).entier(66, 0).entier(68, 0).entier(70, 0).entier(142, 0).entier(144, 0);
-    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Etat.fic"), 2, 246, 246), etat.b);
+    etat.entier(0, 2).texte(2, I, 20).entier(22, 3).texte(24, S, 40).entier(64, 0).entier(66, 0).entier(68, 0).entier(70, 0).entier(142, 5).entier(144, 0);
+    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Etat.fic"), 2, 246, 246), etat.b);  // its note: the reminder after the four before it
     Octets sortie(657);
     sortie.entier(0, 2).texte(2, I, 20).entier(22, 3).texte(24, S, 40).texte(64, QStringLiteral("14 Large White/Piétrain"), 40)
         .entier(329, 0).entier(341, 0).entier(553, 0).entier(555, 0);
@@ -153,8 +153,8 @@ TEST_F(NaissancePortee, EnregistrementDeLaMiseBas) {
     // The lot entry, a birth.
     Octets lot(215);
     lot.entier(0, 1).texte(2, I + QStringLiteral("003"), 30).texte(32, QStringLiteral("0001 Maternité"), 40).texte(72, QStringLiteral("N"), 1)
-        .texte(73, QStringLiteral("01/03/2026"), 10).texte(83, QStringLiteral("Salle 2"), 40).texte(123, QStringLiteral("Site A - Bât. M"), 40).entier(163, 0);
-    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\AnimLots.fic"), 1, 215, 215), lot.b);
+        .texte(73, QStringLiteral("01/03/2026"), 10).texte(83, QStringLiteral("Salle 2"), 40).texte(123, QStringLiteral("Site A - Bât. M"), 40).entier(163, 2);
+    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\AnimLots.fic"), 1, 215, 215), lot.b);  // the litter's
     // The farrowing event 2, linked to the litter.
     EXPECT_EQ(fiche(QStringLiteral("\\Sanitaire\\Repro.fic"), 1, 652, 652), repro1);
     Octets repro(652);
@@ -169,8 +169,8 @@ TEST_F(NaissancePortee, EnregistrementDeLaMiseBas) {
     Octets v(824);
     v.entier(0, 1).texte(2, I, 20).entier(22, 3).texte(24, S, 20).texte(44, QStringLiteral("Truies + Portée"), 40).texte(84, QStringLiteral("0001 Maternité"), 40)
         .entier(164, 0).texte(386, QStringLiteral("10/03/2026"), 10).entier(396, 1).texte(398, QStringLiteral("1.50"), 10)
-        .texte(408, QStringLiteral("16.50"), 10).entier(418, 11).texte(420, QStringLiteral("1.50"), 10).entier(720, 0).entier(722, 0);
-    EXPECT_EQ(fiche(QStringLiteral("\\Production\\Viande.fic"), 1, 824, 824), v.b);
+        .texte(408, QStringLiteral("16.50"), 10).entier(418, 11).texte(420, QStringLiteral("1.50"), 10).entier(720, 2).entier(722, 0);
+    EXPECT_EQ(fiche(QStringLiteral("\\Production\\Viande.fic"), 1, 824, 824), v.b);  // the litter's
     // The hand-over line.
     EXPECT_EQ(lit(QStringLiteral("\\Identite\\CourAnimal.fic")),
               QByteArray("\"2\",\"FR12345_2009_00012\",\"003\",\"011/006/005/001/000/000016.50\",\"0001 Maternit\xe9\"\r\n"));
@@ -181,8 +181,8 @@ TEST_F(NaissancePortee, EnregistrementDeLaMiseBas) {
     EXPECT_EQ(e1.mid(70, 2), entier16(3));
     EXPECT_EQ(e1.mid(72, 10), QByteArray("10/03/2026"));
     Octets lacta(86);
-    lacta.entier(0, 1).texte(2, I, 20).entier(22, 3).entier(24, 0).texte(36, QStringLiteral("10/03/2026"), 10).texte(56, QStringLiteral("07/04/2026"), 10);
-    EXPECT_EQ(fiche(QStringLiteral("\\Production\\Lacta.fic"), 1, 86, 86), lacta.b);
+    lacta.entier(0, 1).texte(2, I, 20).entier(22, 3).entier(24, 1).texte(36, QStringLiteral("10/03/2026"), 10).texte(56, QStringLiteral("07/04/2026"), 10);
+    EXPECT_EQ(fiche(QStringLiteral("\\Production\\Lacta.fic"), 1, 86, 86), lacta.b);  // Bella's
     EXPECT_EQ(compteur(QStringLiteral("\\Production\\CourLacta.fic")), QStringLiteral("1"));
     Octets carte(1959, '\0');
     carte.entier(0, 1).texte(2, QStringLiteral("Bella"), 40).texte(42, QStringLiteral("FR"), 2).texte(44, QStringLiteral("FR12345_2009_00"), 15)

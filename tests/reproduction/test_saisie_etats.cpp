@@ -60,7 +60,7 @@ TEST_F(SaisieReproduction, AvortementSevrageEtSuppressions) {
                              .entier(0, 1)
                              .texte(2, QStringLiteral("FR12345_2009_00012"), 20)
                              .entier(22, 4)
-                             .entier(24, 0)
+                             .entier(24, 1)  // hers
                              .texte(36, QStringLiteral("10/03/2026"), 10)
                              .texte(56, QStringLiteral("07/04/2026"), 10)));
     // Her "Repro" reminders but the weaning, and her plan item, cancelled; no reminder planned.
