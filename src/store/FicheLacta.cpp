@@ -18,18 +18,3 @@ FicheLacta Lactations::ouverte(const QString& numIdentification, int rang, const
     f.ReserveDate3 = QString();
     return f;
 }
-
-int Lactations::courante(const QByteArray& contenu, const QString& numIdentification) {
-    const QString cle = RogneCle(numIdentification);
-    if (cle.isEmpty()) return 0;
-    const int n = FichierCompteOps::lisibles(Fichier, contenu.size(), FicheLacta::Longueur);
-    for (int k = n; k >= 1; --k) {
-        const FicheLacta f = Enregistrements::depuis<FicheLacta>(contenu, k);
-        if (!f.NumIdentification.supprime() && f.NumIdentification.trimmed() == cle) return k;
-    }
-    return 0;
-}
-
-int Lactations::courante(const QString& numIdentification) {
-    return courante(Fichiers::litTout(Fichier.fichier), numIdentification);
-}

@@ -1,8 +1,8 @@
 #pragma once
 // The lactations of the sows, "\Production\Lacta.fic", appended through "\Production\CourLacta.fic":
 // one is opened by a farrowing or an abortion, closed by the weaning, and undone when the event that
-// opened or closed it is deleted. A sow's current lactation is her record with the highest number.
-#include <QByteArray>
+// opened or closed it is deleted. A sow's lactations are found by the share-out of her records
+// (DossierAnimal::lactations); her current one is the latest of them.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -44,10 +44,4 @@ inline const FichierCompte Fichier{QStringLiteral("\\Production\\Lacta.fic"), QS
 // weaning `retourChaleurs` - 2 days later (blank when the date is no date); NumFiche is set by the
 // append.
 FicheLacta ouverte(const QString& numIdentification, int rang, const QString& dateDebut, int retourChaleurs);
-
-// The sow's current lactation: from the last record the counter gives down to record 1, the first
-// live one whose trimmed identification is hers (trimmed); 0 when she has none. `contenu` is the file
-// read whole (Fichiers::litTout), read once by the caller.
-int courante(const QByteArray& contenu, const QString& numIdentification);
-int courante(const QString& numIdentification);
 }  // namespace Lactations

@@ -21,41 +21,6 @@ struct Cle {
         return b == bande && OctetsRognes(p + offsetof(FichePortee, NumIdentification), 20) == QByteArrayView(identification);
     }
 };
-
-using Numerote = FichierCompteOps::Numerote<FichePortee>;
-
-// The log streamed from record 1 to the counter through one reused buffer: `f(numero, octets)`
-// for each record of the key.
-template <class F>
-void parcourt(const QString& numIdentification, int bande, F f) {
-    const int n = FichierCompteOps::lisibles<FichePortee>(Portees::Fichier);
-    if (n <= 0) return;
-    const Cle cle(numIdentification, bande);
-    FluxEnregistrements flux(Portees::Fichier.fichier, FichePortee::Longueur);
-    int i = 0;
-    for (const char* p; i < n && (p = flux.suivant());) {
-        ++i;
-        if (cle.correspond(p)) f(i, p);
-    }
-}
-
-FichePortee depuisOctets(const char* p) {
-    FichePortee e;
-    std::memcpy(static_cast<void*>(&e), p, sizeof e);
-    return e;
-}
-
-// The litter's latest event that `garde` accepts: the last one of the key in record order. A
-// record past the end of the file reads as zeros, which match no key.
-template <class F>
-std::optional<Numerote> cherche(const QString& numIdentification, int bande, F garde) {
-    std::optional<Numerote> r;
-    parcourt(numIdentification, bande, [&](int i, const char* p) {
-        const FichePortee e = depuisOctets(p);
-        if (garde(e)) r = Numerote{i, e};
-    });
-    return r;
-}
 }  // namespace
 
 // --- Effectifs ---------------------------------------------------------------------------------------
@@ -147,19 +112,4 @@ std::optional<FichePortee> Portees::lit(int n) {
     if (!Enregistrements::lit(Fichier.fichier, n, e) || e.NumFiche == 0 || e.NumIdentification.trimmed().isEmpty())
         return std::nullopt;
     return e;
-}
-
-std::optional<FichierCompteOps::Numerote<FichePortee>> Portees::dernier(const QString& numIdentification, int bande) {
-    return cherche(numIdentification, bande, [](const FichePortee&) { return true; });
-}
-
-std::optional<FichierCompteOps::Numerote<FichePortee>> Portees::dernier(const QString& numIdentification, int bande,
-                                                                       const QString& evenement) {
-    return cherche(numIdentification, bande, [&](const FichePortee& e) { return e.Evenement.trimmed() == evenement; });
-}
-
-std::vector<FichierCompteOps::Numerote<FichePortee>> Portees::evenements(const QString& numIdentification, int bande) {
-    std::vector<Numerote> r;
-    parcourt(numIdentification, bande, [&](int i, const char* p) { r.push_back({i, depuisOctets(p)}); });
-    return r;
 }

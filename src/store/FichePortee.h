@@ -141,11 +141,4 @@ bool supprime(int n);
 // Event n when it lies within the counter and is not deleted.
 std::optional<FichePortee> lit(int n);
 
-// The litter's latest event: scanning from the counter down, the first of its key.
-std::optional<FichierCompteOps::Numerote<FichePortee>> dernier(const QString& numIdentification, int bande);
-// The litter's latest event of that kind ("Sortie"), the same way.
-std::optional<FichierCompteOps::Numerote<FichePortee>> dernier(const QString& numIdentification, int bande,
-                                                              const QString& evenement);
-// The litter's events in record order.
-std::vector<FichierCompteOps::Numerote<FichePortee>> evenements(const QString& numIdentification, int bande);
 }  // namespace Portees

@@ -1,5 +1,6 @@
 // The deletion of a farrowing or a weaning undoes the female's state and lactation only when the
 // event opened or closed her latest lactation; the lactation records' rules.
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementRepro.h"
 #include "test_saisie_banc.h"
 
@@ -69,17 +70,23 @@ TEST_F(SaisieReproduction, SuppressionSelonLaDerniereLactation) {
 }
 
 TEST_F(SaisieReproduction, LactationsDUneTruie) {
-    // The planned weaning 28 days on; the current lactation is her newest live one.
-    const FicheLacta l = Lactations::ouverte(QStringLiteral("FR1"), 2, QStringLiteral("10/05/2004"), 30);
+    // The planned weaning 28 days on; her current lactation is her newest live one. Bella and Hercule,
+    // entered before animal numbers were written, each the only animal of her identification: the
+    // lactations of it are hers.
+    const FicheLacta l = Lactations::ouverte(QStringLiteral("FR12345_2009_00012"), 2, QStringLiteral("10/05/2004"), 30);
     EXPECT_EQ(l.DateSevragePrevue.texte(), QStringLiteral("07/06/2004"));
     EXPECT_EQ(l.DateSevrage.texte(), QStringLiteral("          "));
-    EXPECT_EQ(Lactations::courante(QStringLiteral("FR1")), 0);
-    std::vector<FicheLacta> v{l, Lactations::ouverte(QStringLiteral("FR2"), 1, QStringLiteral("01/06/2004"), 30), l};
+    auto courante = [](int n) {
+        const auto siennes = DossierAnimal::lactations(n);
+        return siennes.empty() ? 0 : siennes.back().numero;
+    };
+    EXPECT_EQ(courante(1), 0);
+    std::vector<FicheLacta> v{l, Lactations::ouverte(QStringLiteral("FR12345_2010_00034"), 1, QStringLiteral("01/06/2004"), 30), l};
     ASSERT_TRUE(FichierCompteOps::ajoute(Lactations::Fichier, v).ok());
-    EXPECT_EQ(Lactations::courante(QStringLiteral(" FR1 ")), 3);
+    EXPECT_EQ(courante(1), 3);
     ASSERT_TRUE(FichierCompteOps::marqueSupprime(Lactations::Fichier.fichier, 3, &FicheLacta::NumIdentification));
-    EXPECT_EQ(Lactations::courante(QStringLiteral("FR1")), 1);
-    EXPECT_EQ(Lactations::courante(QStringLiteral("FR2")), 2);
+    EXPECT_EQ(courante(1), 1);
+    EXPECT_EQ(courante(2), 2);
 }
 
 }  // namespace

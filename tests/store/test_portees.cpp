@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "store/DossierAnimal.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/EnregistrementPortee.h"
 #include "store/EnregistrementSortie.h"
@@ -130,34 +131,44 @@ TEST_F(Portees_, ReecritureEtSuppression) {
     EXPECT_FALSE(Portees::lit(3));
 }
 
+// A litter's own events, its latest and its latest exit: those of its key, which no other animal
+// carries (written before animal numbers were, they are its own as the only animal of its key).
 TEST_F(Portees_, DernierEtEvenementsDUnePortee) {
+    animal(1, u"FR1"_qs, 1, QString());
+    animal(2, u"FR1"_qs, 2, QString());
     ajoute(evenement(u"FR1"_qs, 1, u"Mort"_qs));        // 1
     ajoute(evenement(u"FR1"_qs, 2, u"Mort"_qs));        // 2: another litter, same number
     ajoute(evenement(u"FR1   "_qs, 1, u"Sortie"_qs));   // 3
     ajoute(evenement(u"FR1"_qs, 1, u"Sevrage"_qs));     // 4
     ajoute(evenement(u"FR10"_qs, 1, u"Mort"_qs));       // 5: another number
+    auto dernier = [&](int n, const QString& genre = {}) {
+        const auto e = EnregistrementSortie::dernier(n, identite(n), genre);
+        return e ? e->numero : 0;
+    };
+    auto evenements = [&](int n) {
+        std::vector<int> numeros;
+        for (const auto& e : DossierAnimal::portees(n, identite(n))) numeros.push_back(e.numero);
+        return numeros;
+    };
 
-    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 1)->numero, 4);
-    EXPECT_EQ(Portees::dernier(u" FR1 "_qs, 1, u"Sortie"_qs)->numero, 3);
-    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 2)->numero, 2);
-    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 3));
-    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 2, u"Sortie"_qs));
-    std::vector<int> numeros;
-    for (const auto& e : Portees::evenements(u"FR1"_qs, 1)) numeros.push_back(e.numero);
-    EXPECT_EQ(numeros, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(dernier(1), 4);
+    EXPECT_EQ(dernier(1, u"Sortie"_qs), 3);
+    EXPECT_EQ(dernier(2), 2);
+    EXPECT_EQ(dernier(2, u"Sortie"_qs), 0);
+    EXPECT_EQ(evenements(1), (std::vector<int>{1, 3, 4}));
 
     // After a deletion the latest is the highest still present; nothing past the counter counts.
     ASSERT_TRUE(Portees::supprime(4));
-    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 1)->numero, 3);
+    EXPECT_EQ(dernier(1), 3);
     ecrit(CourLog, "2\r\n");
-    EXPECT_EQ(Portees::dernier(u"FR1"_qs, 1)->numero, 1);
+    EXPECT_EQ(dernier(1), 1);
     // An empty log, and a missing one.
     ecrit(CourLog, "0\r\n");
-    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 1));
+    EXPECT_EQ(dernier(1), 0);
     ecrit(CourLog, "5\r\n");
     ASSERT_TRUE(Fichiers::supprime(Log));
-    EXPECT_FALSE(Portees::dernier(u"FR1"_qs, 1));
-    EXPECT_TRUE(Portees::evenements(u"FR1"_qs, 1).empty());
+    EXPECT_EQ(dernier(1), 0);
+    EXPECT_TRUE(evenements(1).empty());
 }
 
 TEST_F(Portees_, EffectifsDeLIdentite) {
