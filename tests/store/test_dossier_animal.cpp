@@ -26,8 +26,11 @@
 #include "support/Coupures.h"
 #include "support/LimiteTaille.h"
 #include "support/Octets.h"
+#include "AnimauxEntres.h"
 
 namespace {
+
+using namespace AnimauxEntres;
 
 const QString Ancien = u"FR12345_2020_00011"_qs;
 const QString Nouveau = u"FR12345_2020_00099"_qs;
@@ -50,51 +53,6 @@ Ancetre mere(const QString& ident, const QString& nom) {
     return a;
 }
 
-EnregistrementAnimal::NouvelAnimal animal(const QString& ident, int bande, const QString& nom, const QString& naissance) {
-    EnregistrementAnimal::NouvelAnimal a;
-    a.identite.NumIdentification = ident;
-    a.identite.Bande = int16_t(bande);
-    a.identite.Nom = nom;
-    a.identite.DateNaissance = naissance;
-    a.identite.Lot = Lot;
-    a.identite.Categorie = u"Reproduction"_qs;
-    a.identite.Sexe = u"F"_qs;
-    a.entreeLot.CleAnimal = Lots::CleAnimal(ident, bande);
-    a.entreeLot.Lot = Lot;
-    a.entreeLot.Mouvement = u"E"_qs;
-    a.viande.NumIdentification = ident;
-    a.viande.Bande = int16_t(bande);
-    a.viande.Nom = nom;
-    a.viande.DatePesee = naissance;
-    a.viande.PoidsNaissance = u"1.5"_qs;
-    a.viande.Poids = u"1.5"_qs;
-    a.animalAgenda = bande > 0 ? ident + u" 00"_qs + QString::number(bande) : ident;
-    return a;
-}
-
-int entre(EnregistrementAnimal::NouvelAnimal a) {
-    const ResultatAjout r = EnregistrementAnimal::cree(a);
-    EXPECT_TRUE(r.ok());
-    return r.premier;
-}
-
-EnregistrementRepro::Femelle femelle(int n) {
-    FicheIdentite id{};
-    EXPECT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, n, id));
-    return EnregistrementRepro::Femelle::depuis(n, id);
-}
-
-EnregistrementRepro::Evenement evenement(int type, const QString& date, int rang) {
-    EnregistrementRepro::Evenement ev;
-    ev.type = type;
-    ev.libelle = Repros::Libelle(type);
-    ev.date = date;
-    ev.voir = u"__/__/____"_qs;
-    ev.terme = u"__/__/____"_qs;
-    ev.rang = rang;
-    return ev;
-}
-
 void soigne(int n, const QString& objet, const QString& date) {
     FicheIdentite id{};
     ASSERT_TRUE(Enregistrements::lit(Animaux::Identites.fichier, n, id));
@@ -111,21 +69,6 @@ void soigne(int n, const QString& objet, const QString& date) {
     l.DateRappel = u"10/04/2024"_qs;
     const EnregistrementSanitaire::Animal a{n, id.NumIdentification.trimmed(), id.Bande, id.Nom.trimmed(), id.Lot.trimmed()};
     ASSERT_TRUE(EnregistrementSanitaire::enregistre(acte, {a}, {l}).ajout.ok());
-}
-
-// A weighing as the weighing sheet writes it for animal `numero` (0: for none).
-FicheViande pesee(const QString& ident, int bande, const QString& nom, const QString& date, const QString& poids, int numero = 0) {
-    FicheViande f{};
-    f.Reserve1 = int16_t(numero);
-    f.NumIdentification = ident;
-    f.Bande = int16_t(bande);
-    f.Nom = nom;
-    f.DatePesee = date;
-    f.Poids = poids;
-    f.PoidsTotal = poids;
-    f.NbAnimaux = 1;
-    f.Gmq = u"650"_qs;
-    return f;
 }
 
 // A reminder typed for the number in the planner: named by the number alone, from no act or event.
