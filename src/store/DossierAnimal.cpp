@@ -100,8 +100,15 @@ void Partage::animal(int m, const FicheIdentite& identite) {
 }
 
 void Partage::donne(Fichier f, int k, uint64_t cle, int numero, uint64_t signe) {
-    agrandit(enregistrements_[f], k);
-    enregistrements_[f][size_t(k)] = {cle, signe, static_cast<int16_t>(numero)};
+    agrandit(cles_[f], k);
+    cles_[f][size_t(k)] = cle;
+    if (numerote(f)) {
+        agrandit(numeros_[f], k);
+        numeros_[f][size_t(k)] = static_cast<int16_t>(numero);
+    }
+    if (f != Portees && f != Actes && f != Lactations) return;
+    agrandit(signes_[f], k);
+    signes_[f][size_t(k)] = signe;
 }
 
 uint64_t Partage::entree(int k, const FicheAnimLot& entree) {
@@ -154,11 +161,13 @@ void Partage::evenement(int, const FicheRepro& ev) {
     naissances_.push_back({ev.NumFicheAnimal, signe(ev.DateEvenement, ev.RangPortee)});
 }
 
-int Partage::parNumero(Fichier f, const Enregistrement& e) const {
-    if (!numerote(f) || e.numero < 1 || size_t(e.numero) >= animaux_.size()) return 0;
+int Partage::parNumero(Fichier f, size_t k) const {
+    if (!numerote(f)) return 0;
+    const int m = numeros_[f][k];
+    if (m < 1 || size_t(m) >= animaux_.size()) return 0;
     // A lactation's key, the sow's identification alone, is the key of an animal of rank 0.
-    const uint64_t cle = animaux_[size_t(e.numero)].cle;
-    return cle && cle == e.cle ? e.numero : 0;
+    const uint64_t cle = animaux_[size_t(m)].cle;
+    return cle && cle == cles_[f][k] ? m : 0;
 }
 
 void Partage::litEtats() {
@@ -177,30 +186,30 @@ void Partage::partage() {
     // The state records are read only when a record asks for a note or for a deleted animal's key.
     bool etats = notes_;
     for (int f = 0; f < NombreFichiers && !etats; ++f)
-        for (const Enregistrement& e : enregistrements_[f])
-            if (e.cle && (etats = !parNumero(Fichier(f), e))) break;
+        for (size_t k = 1; k < cles_[f].size(); ++k)
+            if (cles_[f][k] && (etats = !parNumero(Fichier(f), k))) break;
     if (etats && !etatsLus_) litEtats();
 
     // The live animals whose entry noted where their reminders begin, by key.
     std::vector<std::pair<uint64_t, int>> notees;
-    if (!enregistrements_[Rappels].empty())
+    if (!cles_[Rappels].empty())
         for (size_t m = 1; m < animaux_.size(); ++m)
             if (animaux_[m].cle && animaux_[m].vivant && animaux_[m].note > 0) notees.push_back({animaux_[m].cle, int(m)});
     std::sort(notees.begin(), notees.end());
 
     std::vector<int> restes[NombreFichiers];
     for (int f = 0; f < NombreFichiers; ++f) {
-        const std::vector<Enregistrement>& enr = enregistrements_[f];
+        const std::vector<uint64_t>& cles = cles_[f];
         std::vector<int>& proprietaires = proprietaires_[f];
-        proprietaires.assign(enr.size(), 0);
-        for (size_t k = 1; k < enr.size(); ++k) {
-            if (!enr[k].cle) continue;
-            int m = parNumero(Fichier(f), enr[k]);
+        proprietaires.assign(cles.size(), 0);
+        for (size_t k = 1; k < cles.size(); ++k) {
+            if (!cles[k]) continue;
+            int m = parNumero(Fichier(f), k);
             // A reminder by key alone: the latest of the noted animals of its key whose note is not
             // above its number.
             if (f == Rappels) {
-                const auto debut = std::lower_bound(notees.begin(), notees.end(), std::pair<uint64_t, int>{enr[k].cle, 0});
-                for (auto it = debut; it != notees.end() && it->first == enr[k].cle; ++it)
+                const auto debut = std::lower_bound(notees.begin(), notees.end(), std::pair<uint64_t, int>{cles[k], 0});
+                for (auto it = debut; it != notees.end() && it->first == cles[k]; ++it)
                     if (animaux_[size_t(it->second)].note <= int(k)) m = it->second;
             }
             if (m) proprietaires[k] = m;
@@ -212,41 +221,34 @@ void Partage::partage() {
 
 void Partage::ancienne(const std::vector<int> (&restes)[NombreFichiers]) {
     suivants_.clear();
-    // The animals created before notes were written, and their keys.
-    std::vector<ParPlace::Animal> vus(animaux_.size());
-    QHash<uint64_t, std::vector<int>> anciens;
-    for (size_t m = 1; m < animaux_.size(); ++m) {
-        if (animaux_[m].note != 0 || !animaux_[m].cle) continue;
-        vus[m] = {animaux_[m].cle, animaux_[m].vivant};
-        anciens[animaux_[m].cle].push_back(int(m));
-    }
-
-    // Lot entries, growth records and reminders by their place.
-    const Fichier places[ParPlace::NombreFichiers] = {Entrees, Pesees, Rappels};
-    std::vector<uint64_t> cles[ParPlace::NombreFichiers];
-    bool aPlacer = false;
-    for (int i = 0; i < ParPlace::NombreFichiers; ++i) {
-        const Fichier f = places[i];
-        cles[i].assign(enregistrements_[f].size(), 0);
-        for (int k : restes[f]) cles[i][size_t(k)] = enregistrements_[f][size_t(k)].cle;
-        aPlacer = aPlacer || !restes[f].empty();
-    }
-    if (aPlacer) {
-        const ParPlace::Resultat r = ParPlace::place(vus, cles);
-        for (int i = 0; i < ParPlace::NombreFichiers; ++i)
-            for (int k : restes[places[i]]) proprietaires_[places[i]][size_t(k)] = r.proprietaires[i][size_t(k)];
-        suivants_ = r.suivants[ParPlace::Rappels];
+    // Lot entries, growth records and reminders by their place, among the animals created before
+    // notes were written.
+    if (!restes[Entrees].empty() || !restes[Pesees].empty() || !restes[Rappels].empty()) {
+        std::vector<ParPlace::Animal> vus(animaux_.size());
+        for (size_t m = 1; m < animaux_.size(); ++m)
+            if (animaux_[m].note == 0) vus[m] = {animaux_[m].cle, animaux_[m].vivant};
+        suivants_ = ParPlace::place(vus, {{{&cles_[Entrees], &restes[Entrees], &proprietaires_[Entrees]},
+                                           {&cles_[Pesees], &restes[Pesees], &proprietaires_[Pesees]},
+                                           {&cles_[Rappels], &restes[Rappels], &proprietaires_[Rappels]}}});
     }
 
     // Litter events and acts by the start of each animal; lactations by the events that opened them.
+    // The older animals of the keys they name, ascending.
+    QHash<uint64_t, std::vector<int>> anciens;
+    for (Fichier f : {Portees, Actes, Lactations})
+        for (int k : restes[f]) anciens.insert(cles_[f][size_t(k)], {});
+    if (anciens.isEmpty()) return;
+    for (size_t m = 1; m < animaux_.size(); ++m)
+        if (animaux_[m].note == 0 && animaux_[m].cle)
+            if (const auto it = anciens.find(animaux_[m].cle); it != anciens.end()) it->push_back(int(m));
     for (Fichier f : {Portees, Actes, Lactations}) {
         QHash<uint64_t, std::vector<int>> parCle;
-        for (int k : restes[f]) parCle[enregistrements_[f][size_t(k)].cle].push_back(k);
+        for (int k : restes[f]) parCle[cles_[f][size_t(k)]].push_back(k);
         for (auto it = parCle.cbegin(); it != parCle.cend(); ++it) {
             const std::vector<int>& animaux = anciens.value(it.key());
             if (animaux.empty()) continue;
             std::vector<uint64_t> signes;
-            for (int k : it.value()) signes.push_back(enregistrements_[f][size_t(k)].signe);
+            for (int k : it.value()) signes.push_back(signes_[f][size_t(k)]);
             std::vector<int> proprietaires;
             if (f == Lactations) {
                 std::vector<std::pair<int, uint64_t>> evenements;
@@ -295,9 +297,9 @@ int Partage::suivantRappel(QByteArrayView identification, int bande) const {
 std::vector<int> Partage::siens(Fichier f, int n, QByteArrayView identification, int bande) const {
     std::vector<int> r;
     const uint64_t cle = f == Lactations ? cleLactation(identification) : Cle(identification, bande).hache();
-    const std::vector<Enregistrement>& enr = enregistrements_[f];
-    for (size_t k = 1; k < enr.size(); ++k)
-        if (enr[k].cle == cle && proprietaire(f, int(k)) == n) r.push_back(int(k));
+    const std::vector<uint64_t>& cles = cles_[f];
+    for (size_t k = 1; k < cles.size(); ++k)
+        if (cles[k] == cle && proprietaire(f, int(k)) == n) r.push_back(int(k));
     return r;
 }
 
@@ -386,14 +388,14 @@ bool changeDeMains(const Partage& avant, int n, uint64_t cle, uint64_t cleLactat
     Partage apres = avant;
     apres.animaux_[size_t(n)].cle = cle;
     for (int f = 0; f < Partage::NombreFichiers; ++f)
-        for (size_t k = 1; k < apres.enregistrements_[f].size(); ++k)
+        for (size_t k = 1; k < apres.cles_[f].size(); ++k)
             if (avant.proprietaire(Partage::Fichier(f), int(k)) == n)
-                apres.enregistrements_[f][k].cle = f == Partage::Lactations ? cleLactation : cle;
+                apres.cles_[f][k] = f == Partage::Lactations ? cleLactation : cle;
     apres.partage();
     auto concerne = [&](uint64_t c) { return c && std::find(cles.begin(), cles.end(), c) != cles.end(); };
     for (int f = 0; f < Partage::NombreFichiers; ++f)
-        for (size_t k = 1; k < avant.enregistrements_[f].size(); ++k)
-            if ((concerne(avant.enregistrements_[f][k].cle) || concerne(apres.enregistrements_[f][k].cle)) &&
+        for (size_t k = 1; k < avant.cles_[f].size(); ++k)
+            if ((concerne(avant.cles_[f][k]) || concerne(apres.cles_[f][k])) &&
                 avant.proprietaire(Partage::Fichier(f), int(k)) != apres.proprietaire(Partage::Fichier(f), int(k)))
                 return true;
     return false;

@@ -88,21 +88,20 @@ private:
         int16_t note = 0;     // where her reminders begin; 0: none noted
         uint32_t depart = 0;  // her birth, else her entry (yyyymmdd)
     };
-    struct Enregistrement {
-        uint64_t cle = 0;    // the key's hash; 0: not shared out
-        uint64_t signe = 0;  // litter events and acts: their date; lactations: start and parity
-        int16_t numero = 0;  // the animal number it carries
-    };
     void donne(Fichier f, int k, uint64_t cle, int numero, uint64_t signe = 0);
-    // The animal a record's number decides it is; 0 when it carries none, or one that is no animal
+    // The animal record k's number decides it is; 0 when it carries none, or one that is no animal
     // of its key.
-    int parNumero(Fichier f, const Enregistrement& e) const;
+    int parNumero(Fichier f, size_t k) const;
     void litEtats();
     void ancienne(const std::vector<int> (&restes)[NombreFichiers]);
 
     std::vector<Animal> animaux_;  // by animal number
     bool etatsLus_ = false, notes_ = false;
-    std::vector<Enregistrement> enregistrements_[NombreFichiers];  // by record number
+    // By record number: each record's key hash (0: not shared out), the animal number it carries, and
+    // of litter events and acts their date, of lactations their start and parity.
+    std::vector<uint64_t> cles_[NombreFichiers];
+    std::vector<int16_t> numeros_[NombreFichiers];
+    std::vector<uint64_t> signes_[NombreFichiers];
     std::vector<int> proprietaires_[NombreFichiers];
     QHash<uint64_t, int> suivants_;                 // reminders of the keys several older animals carry
     std::vector<std::pair<int, uint64_t>> naissances_;  // farrowings and abortions: animal and sign

@@ -357,8 +357,8 @@ bool dateDuPlan(const Forme& e, const Signes& s) {
 }
 }  // namespace
 
-Resultat place(const std::vector<Animal>& vus, const std::vector<uint64_t> (&cles)[NombreFichiers]) {
-    Resultat r;
+QHash<uint64_t, int> place(const std::vector<Animal>& vus, const std::array<Placement, NombreFichiers>& fichiers) {
+    QHash<uint64_t, int> suivants;
     // The animals by key, and which keys one animal alone carries.
     Porteurs porteurs(vus.size());
     for (size_t m = 1; m < vus.size(); ++m)
@@ -384,17 +384,15 @@ Resultat place(const std::vector<Animal>& vus, const std::vector<uint64_t> (&cle
     // The growth records first: the lot entries of the animals of one key are told apart by the lot
     // their creations' growth records name.
     for (Fichier f : {Pesees, Entrees, Rappels}) {
-        const std::vector<uint64_t>& enr = cles[f];
-        std::vector<int>& proprietaires = r.proprietaires[f];
-        proprietaires.assign(enr.size(), 0);
-        r.suivants[f].clear();
+        const std::vector<uint64_t>& enr = *fichiers[f].cles;
+        const std::vector<int>& restes = *fichiers[f].numeros;
+        std::vector<int>& proprietaires = *fichiers[f].proprietaires;
         // A record of a key one animal carries is hers; those of a key several carry are told apart below.
         QHash<uint64_t, std::vector<int>> partages;
-        for (size_t k = 1; k < enr.size(); ++k) {
-            if (!enr[k]) continue;
-            const int nombre = porteurs.nombre(enr[k]);
-            if (nombre == 1) proprietaires[k] = porteurs.premier(enr[k]);
-            else if (nombre > 1) partages[enr[k]].push_back(int(k));
+        for (const int k : restes) {
+            const int nombre = porteurs.nombre(enr[size_t(k)]);
+            proprietaires[size_t(k)] = nombre == 1 ? porteurs.premier(enr[size_t(k)]) : 0;
+            if (nombre > 1) partages[enr[size_t(k)]].push_back(k);
         }
         if (partages.isEmpty()) continue;
         if (f == Rappels && !plans) plans.emplace();
@@ -410,9 +408,9 @@ Resultat place(const std::vector<Animal>& vus, const std::vector<uint64_t> (&cle
             }
         }
         QHash<uint64_t, int> premiers;
-        for (size_t k = 1; k < enr.size(); ++k)
-            if (reperes.contains(enr[k]) && !premiers.contains(enr[k]) && (f == Entrees || forme(f, int(k), jours).creation))
-                premiers.insert(enr[k], int(k));
+        for (const int k : restes)
+            if (const uint64_t c = enr[size_t(k)]; reperes.contains(c) && !premiers.contains(c) && (f == Entrees || forme(f, k, jours).creation))
+                premiers.insert(c, k);
         // The first record of the nearest of those animals that has one: a bound of animal m's creation.
         auto repere = [&](int m, int pas) {
             for (int b : voisins(m, pas))
@@ -463,10 +461,10 @@ Resultat place(const std::vector<Animal>& vus, const std::vector<uint64_t> (&cle
             }
             const Repartition rep = repartit(debuts, numeros.size());
             for (size_t j = 0; j < numeros.size(); ++j) proprietaires[size_t(numeros[j])] = animaux[size_t(rep.animaux[j])].animal;
-            r.suivants[f].insert(it.key(), animaux[size_t(rep.suivant)].animal);
+            if (f == Rappels) suivants.insert(it.key(), animaux[size_t(rep.suivant)].animal);
         }
     }
-    return r;
+    return suivants;
 }
 
 // The records of a key of a file no creation writes to (acts written without a number, litter

@@ -15,6 +15,7 @@
 // the key dated from her start (her birth, else her entry). Lactations are paired with the animals'
 // farrowings and abortions by start date and parity, then in order.
 #include <QHash>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,16 +29,19 @@ struct Animal {
 
 enum Fichier { Entrees, Pesees, Rappels, NombreFichiers };
 
-struct Resultat {
-    std::vector<int> proprietaires[NombreFichiers];  // by record number; 0: no animal's
-    // Of the keys several animals carry: the animal a record appended after them would be read as.
-    QHash<uint64_t, int> suivants[NombreFichiers];
+// The records of one file the rule places: every record's key hash by record number, the records to
+// place (ascending), and where each one's animal is written (by record number; 0: no animal's).
+struct Placement {
+    const std::vector<uint64_t>* cles;
+    const std::vector<int>* numeros;
+    std::vector<int>* proprietaires;
 };
 
-// The records of the three files placed among `animaux`: `cles[f]`, each record's key hash by record
-// number (0: a record not shared here). The records' form, names and dates, and the animals' names,
-// dates and lots, are read again by number from the files, for the keys several animals carry only.
-Resultat place(const std::vector<Animal>& animaux, const std::vector<uint64_t> (&cles)[NombreFichiers]);
+// The records of the three files placed among `animaux`. The records' form, names and dates, and
+// the animals' names, dates and lots, are read again by number from the files, for the keys several
+// animals carry only. Of the reminders' keys several animals carry: the animal a reminder appended
+// after them would be read as.
+QHash<uint64_t, int> place(const std::vector<Animal>& animaux, const std::array<Placement, NombreFichiers>& fichiers);
 
 // The records of one key of a file no creation writes to (litter events, acts), in the order they
 // were written, each with its date (yyyymmdd): each one's animal among the animals of the key
