@@ -10,6 +10,7 @@
 #include "Generateur.h"
 #include "store/Chemins.h"
 #include "store/FicheAgenda.h"
+#include "store/FicheEtat.h"
 #include "store/FicheIdentite.h"
 #include "store/FicheLot.h"
 #include "store/FicheMedic.h"
@@ -161,11 +162,14 @@ std::vector<Scenario> table() {
     }
 
     // The litter record: a litter's row double-clicked in the identification register, then its
-    // pop-up item "Fiche". Of the animal files it reads the litter's records alone.
+    // pop-up item "Fiche". Of the animal files it reads the litter's records, and, for its events and
+    // reminders that carry no animal number (those of this folder), the identity and state files,
+    // which tell whose they are.
     const auto portee = [](int n) { Generateur::portee(n, LaPortee); };
     Scenario fiche = surDossier(QStringLiteral("Repro_Entrées_Cons"), QStringLiteral("portee"), portee,
                                 QStringLiteral("Repro_Entrées_Cons"),
-                                {Portees::Fichier.fichier, Agendas::Rappels.fichier, Lots::Fichier.fichier});
+                                {Portees::Fichier.fichier, Agendas::Rappels.fichier, Lots::Fichier.fichier,
+                                 Animaux::Identites.fichier, Etats::Fichier});
     fiche.avant = {Identification};
     fiche.preparation = {[] { return choisitFiche(Identification, Grid1, LaPortee); }};
     fiche.porteur = Identification;

@@ -21,6 +21,9 @@
 
 class Grille;
 class QRadioButton;
+namespace DossierAnimal {
+class Siens;
+}
 
 class Repro_Entrees_Cons : public FenetrePortee {
     Q_OBJECT
@@ -74,8 +77,9 @@ protected:
 private:
     void construitEvenements(QWidget* s);
     void chargeIdentite(const FicheIdentite& id);
-    void chargeEvenements(const FicheIdentite& id);
-    void chargePlan(const FicheIdentite& id);
+    // The litter's own events and reminders, its records shared out once for both.
+    void chargeEvenements(DossierAnimal::Siens& siens);
+    void chargePlan(DossierAnimal::Siens& siens);
     // The pedigree tree, built when "Généa" first shows it, with what the load read.
     void afficheGenealogie();
     void FermeCadres();

@@ -68,12 +68,13 @@ void Repro_Entrees_Cons::Form_Load() {
     for (QLineEdit* t : surface()->findChildren<QLineEdit*>()) t->setCursorPosition(0);
     FermeCadres();
     controle<QGroupBox>(QStringLiteral("MvtFrame"))->setVisible(!id.OrigineAchat.trimmed().isEmpty());
-    chargeEvenements(id);
+    DossierAnimal::Siens siens(numFiche_, id.NumIdentification.trimmed(), id.Bande);
+    chargeEvenements(siens);
 
     genea_ = FicheGenea{};
     geneaLue_ = Enregistrements::lit(Animaux::Genea, numFiche_, genea_);
     Controles::fixeTexteEnregistre(RichTextBox(5), genea_.Observation.texte());
-    chargePlan(id);
+    chargePlan(siens);
 }
 
 void Repro_Entrees_Cons::afficheGenealogie() {
@@ -128,7 +129,7 @@ void Repro_Entrees_Cons::chargeIdentite(const FicheIdentite& id) {
     for (int k = 0; k < 12; ++k) TextNbGr(k)->setText(effectifs.mid(3 * k, 3));
 }
 
-void Repro_Entrees_Cons::chargeEvenements(const FicheIdentite& id) {
+void Repro_Entrees_Cons::chargeEvenements(DossierAnimal::Siens& siens) {
     Grille* g = Grid1();
     g->commenceRemplissage();
     g->Clear();
@@ -145,7 +146,7 @@ void Repro_Entrees_Cons::chargeEvenements(const FicheIdentite& id) {
         }
         g->setTextMatrix(0, c, QString::fromUtf8(titres[c]));
     }
-    const auto evenements = DossierAnimal::portees(numFiche_, id);
+    const auto evenements = siens.portees();
     g->setRows(std::max<int>(2, int(evenements.size()) + 1));
     int r = 0;
     for (const auto& [numero, e] : evenements) {
@@ -162,14 +163,14 @@ void Repro_Entrees_Cons::chargeEvenements(const FicheIdentite& id) {
     g->termineRemplissage();
 }
 
-void Repro_Entrees_Cons::chargePlan(const FicheIdentite& id) {
+void Repro_Entrees_Cons::chargePlan(DossierAnimal::Siens& siens) {
     // The litter's own live reminders, by their date key.
     struct Rappel {
         QByteArray date;
         FicheAgenda fiche;
     };
     std::vector<Rappel> rappels;
-    for (const auto& [numero, f] : DossierAnimal::rappels(numFiche_, id.NumIdentification.trimmed(), id.Bande)) {
+    for (const auto& [numero, f] : siens.rappels()) {
         const char* d = f.DateAgenda.octets;
         rappels.push_back({QByteArray(d + 6, 4) + QByteArray(d + 3, 2) + QByteArray(d, 2), f});
     }

@@ -472,11 +472,11 @@ bool porte(int m, uint64_t cle) {
 
 // Animal n's records among `lus` (those of key `cle` of a file whose records carry their animal's
 // number, in file order): those that carry her number. Where some carry none, or the number of no
-// animal of the key, and her creation noted nothing, the share-out decides, the herd read then:
-// `donne` gives it the records and what else it needs.
-template <class T, class Donne>
+// animal of the key, and her creation noted nothing, the share-out decides: `troupeau` gives it with
+// the herd read, `donne` gives it the records and what else it needs.
+template <class T, class Troupeau, class Donne>
 std::vector<FichierCompteOps::Numerote<T>> duNumero(Partage::Fichier f, int n, uint64_t cle,
-                                                    std::vector<FichierCompteOps::Numerote<T>> lus, Donne donne) {
+                                                    std::vector<FichierCompteOps::Numerote<T>> lus, Troupeau troupeau, Donne donne) {
     QHash<int, bool> portent;
     bool restes = false;
     for (const auto& l : lus) {
@@ -491,8 +491,7 @@ std::vector<FichierCompteOps::Numerote<T>> duNumero(Partage::Fichier f, int n, u
         std::erase_if(lus, [n](const auto& l) { return l.fiche.Reserve1 != n; });
         return lus;
     }
-    Partage p;
-    p.litTroupeau();
+    Partage& p = troupeau();
     donne(p);
     p.partage();
     garde(lus, p, f, n);
@@ -500,50 +499,101 @@ std::vector<FichierCompteOps::Numerote<T>> duNumero(Partage::Fichier f, int n, u
 }
 }  // namespace
 
-std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const FicheIdentite& identite) {
-    if (identite.NumIdentification.supprime()) return {};
-    return portees(n, identite.NumIdentification.trimmed(), identite.Bande);
+Siens::Siens(int n, const QString& identification, int bande)
+    : n_(n), identification_(CodePage::encode(RogneCle(identification))), bande_(bande) {}
+
+Partage& Siens::troupeau() {
+    if (!lu_) partage_.litTroupeau();
+    lu_ = true;
+    return partage_;
 }
 
-std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const QString& ident, int bande) {
+std::vector<FichierCompteOps::Numerote<FichePortee>> Siens::portees() {
     std::vector<FichierCompteOps::Numerote<FichePortee>> lus;
-    const QByteArray identification = CodePage::encode(RogneCle(ident));
-    if (identification.isEmpty()) return lus;
+    if (identification_.isEmpty()) return lus;
     parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
         const auto& e = vue<FichePortee>(o);
-        if (e.Bande == bande && rogne(e.NumIdentification) == QByteArrayView(identification)) lus.push_back({k, depuis<FichePortee>(o)});
+        if (e.Bande == bande_ && rogne(e.NumIdentification) == QByteArrayView(identification_)) lus.push_back({k, depuis<FichePortee>(o)});
     });
-    return duNumero(Partage::Portees, n, Cle(identification, bande).hache(), lus, [&](Partage& p) {
-        for (const auto& l : lus) p.portee(l.numero, l.fiche);
-    });
+    return duNumero(
+        Partage::Portees, n_, Cle(identification_, bande_).hache(), lus, [this]() -> Partage& { return troupeau(); },
+        [&](Partage& p) {
+            for (const auto& l : lus) p.portee(l.numero, l.fiche);
+        });
 }
 
-std::vector<FichierCompteOps::Numerote<FicheAgenda>> rappels(int n, const QString& identification, int bande) {
+std::vector<FichierCompteOps::Numerote<FicheAgenda>> Siens::rappels() {
     std::vector<FichierCompteOps::Numerote<FicheAgenda>> r;
-    const QByteArray octets = CodePage::encode(RogneCle(identification));
-    const Cle cle(octets, bande);
+    const Cle cle(identification_, bande_);
     if (cle.taille == 0) return r;
-    Partage p;
-    p.litTroupeau();
+    bool aPartager = false;
     parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) {
         const auto& a = vue<FicheAgenda>(o);
-        p.rappel(k, a);
         if (a.Domaine.supprime()) return;
-        if (const auto c = Cle::duRappel(rogne(a.Animal)); c && c->octets() == cle.octets()) r.push_back({k, depuis<FicheAgenda>(o)});
+        if (const auto c = Cle::duRappel(rogne(a.Animal)); c && c->octets() == cle.octets()) {
+            r.push_back({k, depuis<FicheAgenda>(o)});
+            aPartager = aPartager || !deSource(a);
+        }
     });
-    p.avecNotes();
-    p.partage();
+    // Entered with a note, the reminders naming her by key alone are hers from her note on, but for
+    // those a live animal of her key entered after her, with a note not above them, takes: the
+    // animals entered after her read.
+    FicheEtat etat{};
+    const int note = aPartager && Enregistrements::lit(Etats::Fichier, n_, etat) ? etat.Reserve1 : 0;
+    if (note > 0 && porte(n_, cle.hacheAnimal())) {
+        std::vector<int> apres;
+        const int nombre = FichierCompteOps::lisibles<FicheIdentite>(Animaux::Identites);
+        FluxEnregistrements flux(Animaux::Identites.fichier, FicheIdentite::Longueur, n_ + 1);
+        for (int m = n_ + 1; m <= nombre; ++m) {
+            const char* o = flux.suivant();
+            if (!o) break;
+            const auto& id = vue<FicheIdentite>(o);
+            if (id.NumIdentification.supprime() || cleAnimal(id) != cle.hacheAnimal()) continue;
+            if (FicheEtat autre{}; Enregistrements::lit(Etats::Fichier, m, autre) && autre.Reserve1 > 0) apres.push_back(autre.Reserve1);
+        }
+        std::erase_if(r, [&](const auto& a) {
+            return !deSource(a.fiche) && (a.numero < note || std::any_of(apres.begin(), apres.end(), [&](int q) { return q <= a.numero; }));
+        });
+        aPartager = false;
+    }
+    // Otherwise they are shared out, the herd and its notes read then. Her key's alone, but where
+    // several animals of it were entered without a note: the older rule then places them among the
+    // first records of the keys of the animals around them.
+    if (aPartager) {
+        for (const auto& a : r) partage_.rappel(a.numero, a.fiche);
+        troupeau().avecNotes();
+        partage_.partage();
+        int anciens = 0;
+        for (int m : partage_.porteurs(identification_, bande_)) anciens += partage_.animaux_[size_t(m)].note == 0;
+        if (anciens > 1) {
+            parcourt<FicheAgenda>(Agendas::Rappels, [&](int k, const char* o) { partage_.rappel(k, vue<FicheAgenda>(o)); });
+            partage_.partage();
+        }
+    }
     std::erase_if(r, [&](const auto& a) {
-        if (!deSource(a.fiche)) return p.proprietaire(Partage::Rappels, a.numero) != n;
+        if (!deSource(a.fiche)) return aPartager && partage_.proprietaire(Partage::Rappels, a.numero) != n_;
         // One an act or an event made: its source's.
         if (rogne(a.fiche.Domaine) == "Sanitaire") {
             FicheMedic acte{};
-            return !Enregistrements::lit(Medic::Actes.fichier, a.fiche.NumFicheSource, acte) || acte.NumFicheAnimal != n;
+            return !Enregistrements::lit(Medic::Actes.fichier, a.fiche.NumFicheSource, acte) || acte.NumFicheAnimal != n_;
         }
         FicheRepro ev{};
-        return !Enregistrements::lit(Repros::Fichier.fichier, a.fiche.NumFicheSource, ev) || ev.NumFicheAnimal != n;
+        return !Enregistrements::lit(Repros::Fichier.fichier, a.fiche.NumFicheSource, ev) || ev.NumFicheAnimal != n_;
     });
     return r;
+}
+
+std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const FicheIdentite& identite) {
+    if (identite.NumIdentification.supprime()) return {};
+    return Siens(n, identite.NumIdentification.trimmed(), identite.Bande).portees();
+}
+
+std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const QString& identification, int bande) {
+    return Siens(n, identification, bande).portees();
+}
+
+std::vector<FichierCompteOps::Numerote<FicheAgenda>> rappels(int n, const QString& identification, int bande) {
+    return Siens(n, identification, bande).rappels();
 }
 
 std::vector<FichierCompteOps::Numerote<FicheLacta>> lactations(int n) {
@@ -559,10 +609,17 @@ std::vector<FichierCompteOps::Numerote<FicheLacta>> lactations(int n) {
         if (!l.NumIdentification.supprime() && rogne(l.NumIdentification) == QByteArrayView(identification))
             lus.push_back({k, depuis<FicheLacta>(o)});
     });
-    return duNumero(Partage::Lactations, n, cleLactation(identification), lus, [&](Partage& p) {
-        for (const auto& l : lus) p.lactation(l.numero, l.fiche);
-        parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) { p.evenement(k, vue<FicheRepro>(o)); });
-    });
+    Partage p;
+    return duNumero(
+        Partage::Lactations, n, cleLactation(identification), lus,
+        [&p]() -> Partage& {
+            p.litTroupeau();
+            return p;
+        },
+        [&](Partage& q) {
+            for (const auto& l : lus) q.lactation(l.numero, l.fiche);
+            parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) { q.evenement(k, vue<FicheRepro>(o)); });
+        });
 }
 
 namespace {

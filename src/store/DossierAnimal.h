@@ -82,6 +82,7 @@ public:
 
 private:
     friend bool changeDeMains(const Partage& avant, int n, uint64_t cle, uint64_t cleLactation, const std::vector<uint64_t>& cles);
+    friend class Siens;
     struct Animal {
         uint64_t cle = 0;  // her key's hash; 0: no key
         bool vivant = false;
@@ -171,12 +172,29 @@ std::vector<FichierCompteOps::Numerote<FicheViande>> pesees(int n, const QString
 // reminders read here.
 int suivantRappel(const QString& animal);
 
-// Animal n's litter or group events (a litter's or group's of that identification and rank, as its
-// identity record `identite` names it), ascending; the key's other events are other animals'.
+// Animal n's litter or group events and her reminders (she of that identification and rank), for a
+// window that shows both: the herd read at most once, and only where the records do not tell by
+// themselves whose they are.
+class Siens {
+public:
+    Siens(int n, const QString& identification, int bande);
+    // Her litter's or group's events, ascending; the key's other events are other animals'.
+    std::vector<FichierCompteOps::Numerote<FichePortee>> portees();
+    // Her reminders, ascending: those naming her by key alone that are hers by the rule above, and
+    // those her acts and reproduction events made.
+    std::vector<FichierCompteOps::Numerote<FicheAgenda>> rappels();
+
+private:
+    Partage& troupeau();
+    int n_;
+    QByteArray identification_;
+    int bande_;
+    Partage partage_;
+    bool lu_ = false;
+};
+// The same asked once.
 std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const QString& identification, int bande);
 std::vector<FichierCompteOps::Numerote<FichePortee>> portees(int n, const FicheIdentite& identite);
-// Animal n's reminders (she of that identification and rank), ascending: those naming her by key alone
-// that are hers by the rule above, and those her acts and reproduction events made.
 std::vector<FichierCompteOps::Numerote<FicheAgenda>> rappels(int n, const QString& identification, int bande);
 // Sow n's lactations, ascending: her latest is her current one.
 std::vector<FichierCompteOps::Numerote<FicheLacta>> lactations(int n);
