@@ -754,7 +754,7 @@ private:
     }
 
     // Her reminders: those naming her that her acts and events made, and those no act or event made
-    // that are hers by their place.
+    // that are hers by the rule above.
     void rappels() {
         for (const Dossier::Rappel& lu : d_.rappels) {
             FicheAgenda r = lu.rappel.fiche;

@@ -33,12 +33,10 @@ struct ResultatAjout {
     // was written; so too when the animal the save was made for has its identification or rank corrected
     // since (`fichier` is then its identity file). Supprime: the animal the save was made for is
     // deleted, already when the window loaded it or since (`fichier` is its identity file,
-    // `premier` its number); nothing was written. AutreAnimal: a reminder named by its animal's key
-    // alone, written for her now, would be read as another animal's of her key, entered after her
-    // (`premier` is her number); nothing was written. ChangeDeMains: a correction of her identification
+    // `premier` its number); nothing was written. ChangeDeMains: a correction of her identification
     // onto another animal's would make a record of one of them read as the other's (`premier` is her
     // number); nothing was written.
-    enum Etat { Ok, Complet, Erreur, Illisible, Modifie, Supprime, AutreAnimal, ChangeDeMains };
+    enum Etat { Ok, Complet, Erreur, Illisible, Modifie, Supprime, ChangeDeMains };
     Etat etat = Ok;
     int premier = 0;  // number of the first record written
     int dernier = 0;  // number of the last record written

@@ -52,8 +52,6 @@ bool SignaleAjout(const ResultatAjout& resultat, const QString& debut, const QSt
         SignaleModifie(titre);
     else if (resultat.etat == ResultatAjout::Supprime)
         SignaleAnimalSupprime(QString(), titre);
-    else if (resultat.etat == ResultatAjout::AutreAnimal)
-        SignaleAutreAnimal(QString(), titre);
     else if (resultat.etat == ResultatAjout::ChangeDeMains)
         Messages::boite(Echecs::ChangeDeMains, Messages::BoutonOK | Messages::IconeExclamation, titre);
     else if (resultat.etat == ResultatAjout::Illisible)
@@ -68,9 +66,8 @@ void SignaleAnimalSupprime(const QString& animal, const QString& titre) {
                     Messages::BoutonOK | Messages::IconeExclamation, titre);
 }
 
-void SignaleAutreAnimal(const QString& animal, const QString& titre) {
-    Messages::boite(animal.isEmpty() ? Echecs::AutreAnimal : Echecs::AutreAnimal + u'\r' + animal,
-                    Messages::BoutonOK | Messages::IconeExclamation, titre);
+void SignaleAutreAnimal() {
+    Messages::boite(Echecs::AutreAnimal, Messages::BoutonOK | Messages::IconeExclamation, Echecs::Titre);
 }
 
 void SignaleIllisible(const QString& fichier) {

@@ -16,8 +16,8 @@ inline const QString Modifie = QStringLiteral("Cette fiche a été modifiée dan
                                u'\r' + QStringLiteral("Elle est affichée telle qu'elle est maintenant.");
 // A save refused because the animal it was made for was deleted since the window showed it.
 inline const QString Supprime = QStringLiteral("Cet animal a été supprimé depuis l'affichage de la fiche : rien n'a été enregistré.");
-// A save refused because what it would write for an animal, named by her number alone, would be
-// read as another animal's, entered since under her number.
+// A reminder refused because, named by her number alone, it would be read as another animal's,
+// entered since under her number.
 inline const QString AutreAnimal =
     QStringLiteral("Ce numéro appartient maintenant à un autre animal : rien n'a été enregistré.");
 // A correction of an animal's identification refused because it would make a record of hers read as
@@ -42,18 +42,16 @@ void SignaleNonGaranti(const QString& fichier);
 // Reports an append or a creation that did not go through (a full file, a damaged counter
 // "Compteur illisible : " and the counter file, a record changed by another window's save
 // (Echecs::Modifie, exclamation icon), an animal deleted since the window showed it (Echecs::Supprime,
-// exclamation icon), a reminder that would be read as another animal's of the number
-// (Echecs::AutreAnimal, exclamation icon), a correction that would pass records from one animal to
-// another (Echecs::ChangeDeMains, exclamation icon), or a failed write as above). Nothing when it went well. Returns whether it went well.
+// exclamation icon), a correction that would pass records from one animal to another
+// (Echecs::ChangeDeMains, exclamation icon), or a failed write as above). Nothing when it went well. Returns whether it went well.
 bool SignaleAjout(const ResultatAjout& resultat, const QString& debut = Echecs::Impossible, const QString& titre = Echecs::Titre);
 
 // An animal deleted since the window showed it: Echecs::Supprime, followed on the next line by the
 // animal's identification when the save was made for several animals.
 void SignaleAnimalSupprime(const QString& animal = QString(), const QString& titre = Echecs::Titre);
 
-// A record for an animal that would be read as another's of her number: Echecs::AutreAnimal,
-// followed on the next line by the animal's identification when the save was made for several.
-void SignaleAutreAnimal(const QString& animal = QString(), const QString& titre = Echecs::Titre);
+// A reminder picked for an animal that would be read as another's of her number: Echecs::AutreAnimal.
+void SignaleAutreAnimal();
 
 // The same reports with "Erreur d'enregistrement : " before the file.
 inline void SignaleErreurEcriture(const QString& fichier, const QString& titre = Echecs::Titre) {
