@@ -85,23 +85,6 @@ protected:
         EXPECT_TRUE(attends([&cons] { return !cons.estChargee(); }));
     }
 
-    // Animal n deleted from the register, both questions answered "Oui".
-    void supprime(int n) {
-        auto* registre = static_cast<Identification*>(OuvreFenetre(Identification::nom()));
-        Grille* g = registre->Grid1();
-        int ligne = 0;
-        for (int l = 1; l < g->Rows() && !ligne; ++l)
-            if (g->TextMatrix(l, 0).trimmed() == QString::number(n)) ligne = l;
-        ASSERT_GT(ligne, 0);
-        g->setRow(ligne);
-        g->setCol(1);
-        registre->Grid1_DblClick();
-        repondOui();
-        repondOui();
-        registre->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotEffacer"))->trigger();
-        registre->decharger();
-    }
-
     // The lines of animal n's career.
     QStringList carriere(int n) {
         Module1.NumFicheAnimal = int16_t(n);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextEdit>
 #include <functional>
 
@@ -13,12 +14,15 @@
 #include "identification/Ident_Entrees.h"
 #include "identification/Ident_Entrees_Cons.h"
 #include "identification/Ident_Entrees_Engr.h"
+#include "identification/Identification.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/Module1.h"
 #include "support/Banc.h"
 #include "ui/ChampDateMasque.h"
 #include "ui/ChampHeureMasque.h"
 #include "ui/Fenetre.h"
+#include "ui/Grille.h"
+#include "ui/Navigation.h"
 
 class BancEntrees : public Banc {
 protected:
@@ -74,6 +78,23 @@ protected:
         const ResultatAjout r = EnregistrementAnimal::cree(a);
         EXPECT_TRUE(r.ok());
         return r.premier;
+    }
+
+    // Animal n deleted from the register, both questions answered "Oui".
+    void supprime(int n) {
+        auto* registre = static_cast<Identification*>(OuvreFenetre(Identification::nom()));
+        Grille* g = registre->Grid1();
+        int ligne = 0;
+        for (int l = 1; l < g->Rows() && !ligne; ++l)
+            if (g->TextMatrix(l, 0).trimmed() == QString::number(n)) ligne = l;
+        ASSERT_GT(ligne, 0);
+        g->setRow(ligne);
+        g->setCol(1);
+        registre->Grid1_DblClick();
+        repondOui();
+        repondOui();
+        registre->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotEffacer"))->trigger();
+        registre->decharger();
     }
 
     // An address record (568 bytes): number, name, reference, the rest zero.
