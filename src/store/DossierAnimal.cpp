@@ -219,11 +219,31 @@ void Partage::partage() {
     ancienne(restes);
 }
 
+bool Partage::seulesPorteuses(const std::vector<int> (&restes)[NombreFichiers]) {
+    if (seulement_.empty()) return false;
+    std::vector<int> porteuse(seulement_.size(), 0);
+    for (size_t m = 1; m < animaux_.size(); ++m) {
+        if (animaux_[m].note != 0 || !animaux_[m].cle) continue;
+        for (size_t j = 0; j < seulement_.size(); ++j) {
+            if (animaux_[m].cle != seulement_[j]) continue;
+            if (porteuse[j]) return false;
+            porteuse[j] = int(m);
+        }
+    }
+    for (Fichier f : {Entrees, Pesees, Rappels})
+        for (int k : restes[f]) {
+            const auto j = std::find(seulement_.begin(), seulement_.end(), cles_[f][size_t(k)]);
+            if (j != seulement_.end()) proprietaires_[f][size_t(k)] = porteuse[size_t(j - seulement_.begin())];
+        }
+    return true;
+}
+
 void Partage::ancienne(const std::vector<int> (&restes)[NombreFichiers]) {
     suivants_.clear();
     // Lot entries, growth records and reminders by their place, among the animals created before
-    // notes were written.
-    if (!restes[Entrees].empty() || !restes[Pesees].empty() || !restes[Rappels].empty()) {
+    // notes were written. Asked for a few keys that one such animal at most carries each: hers, with
+    // no placing.
+    if ((!restes[Entrees].empty() || !restes[Pesees].empty() || !restes[Rappels].empty()) && !seulesPorteuses(restes)) {
         std::vector<ParPlace::Animal> vus(animaux_.size());
         for (size_t m = 1; m < animaux_.size(); ++m)
             if (animaux_[m].note == 0) vus[m] = {animaux_[m].cle, animaux_[m].vivant};
@@ -313,8 +333,14 @@ namespace {
 // growth records alone. `d`, when given, keeps what names animal d->n (`sienne`, her key): her lot
 // entries, reminders, litter events and acts written without a number of her key, her acts and
 // events by her number, the lactations of her state record's identification (`cles[1]`).
-void litFichiers(Partage& p, const std::vector<uint64_t>& cles, bool tout, Dossier* d = nullptr, const Cle* sienne = nullptr) {
-    auto garde = [&](uint64_t h) { return h && std::find(cles.begin(), cles.end(), h) != cles.end(); };
+void litFichiers(Partage& p, const std::vector<uint64_t>& cles, const std::vector<int>& rangs, bool tout, Dossier* d, const Cle* sienne) {
+    // A record of another rank than those keys' is told without hashing its key.
+    auto garde = [&](QByteArrayView identification, int rang) {
+        rang = std::max(rang, 0);
+        if (std::find(rangs.begin(), rangs.end(), rang) == rangs.end()) return false;
+        const uint64_t h = Cle(identification, rang).hache();
+        return std::find(cles.begin(), cles.end(), h) != cles.end();
+    };
     const uint64_t sa = d ? cles[0] : 0;
     p.litTroupeau();
     parcourt<FicheAnimLot>(Lots::AnimLots, [&](int k, const char* o) {
@@ -332,14 +358,14 @@ void litFichiers(Partage& p, const std::vector<uint64_t>& cles, bool tout, Dossi
     });
     parcourt<FichePortee>(Portees::Fichier, [&](int k, const char* o) {
         const auto& e = vue<FichePortee>(o);
-        if (evenementVide(e) || !garde(Cle(rogne(e.NumIdentification), e.Bande).hache())) return;
+        if (evenementVide(e) || !garde(rogne(e.NumIdentification), e.Bande)) return;
         if (p.portee(k, e) == sa && d) d->portees.push_back({k, depuis<FichePortee>(o)});
     });
     parcourt<FicheMedic>(Medic::Actes, [&](int k, const char* o) {
         const auto& a = vue<FicheMedic>(o);
         if (a.NumIdentification.supprime()) return;
         if (d && a.NumFicheAnimal == d->n) d->actes.push_back({k, depuis<FicheMedic>(o)});
-        if (a.NumFicheAnimal != 0 || !garde(Cle(rogne(a.NumIdentification), a.Bande).hache())) return;
+        if (a.NumFicheAnimal != 0 || !garde(rogne(a.NumIdentification), a.Bande)) return;
         if (p.acte(k, a) == sa && d) d->actes.push_back({k, depuis<FicheMedic>(o)});
     });
     parcourt<FicheRepro>(Repros::Fichier, [&](int k, const char* o) {
@@ -349,7 +375,7 @@ void litFichiers(Partage& p, const std::vector<uint64_t>& cles, bool tout, Dossi
     });
     parcourt<FicheLacta>(Lactations::Fichier, [&](int k, const char* o) {
         const auto& l = vue<FicheLacta>(o);
-        if (l.NumIdentification.supprime() || !garde(cleLactation(rogne(l.NumIdentification)))) return;
+        if (l.NumIdentification.supprime() || !garde(rogne(l.NumIdentification), 0)) return;
         if (p.lactation(k, l) == (d ? cles[1] : 0) && d) d->lactations.push_back({k, depuis<FicheLacta>(o)});
     });
 }
@@ -415,8 +441,13 @@ Dossier lit(int n, const FicheIdentite& identite, bool tout, const FicheIdentite
     const Cle nouvelle = apres ? Cle(rogne(apres->NumIdentification), apres->Bande) : cle;
     const bool autreCle = tout && nouvelle.taille > 0 && nouvelle.hache() != cle.hache();
     const uint64_t nouvelleLactation = apres && apres->Bande == 0 ? cleLactation(rogne(apres->NumIdentification)) : 0;
-    if (autreCle) cles.insert(cles.end(), {nouvelle.hache(), nouvelleLactation});
-    litFichiers(p, cles, tout, &d, &cle);
+    std::vector<int> rangs = {cle.bande, 0};
+    if (autreCle) {
+        cles.insert(cles.end(), {nouvelle.hache(), nouvelleLactation});
+        rangs.push_back(nouvelle.bande);
+    }
+    litFichiers(p, cles, rangs, tout, &d, &cle);
+    p.seulement(cles);
     if (autreCle) p.avecNotes();
     p.partage();
     if (autreCle) {

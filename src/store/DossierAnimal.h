@@ -69,6 +69,9 @@ public:
     // `avecNotes` asked for them.
     void partage();
     void avecNotes() { notes_ = true; }
+    // Only the records of those keys will be asked of `proprietaire`: the others may be left no
+    // animal's, and `suivantRappel` is not to be asked.
+    void seulement(std::vector<uint64_t> cles) { seulement_ = std::move(cles); }
     // The animal whose record k of that file is (live or deleted); 0 when it is no animal's.
     int proprietaire(Fichier f, int k) const;
     // The animal a reminder naming that identification and rank would be read as, were it appended
@@ -95,9 +98,13 @@ private:
     int parNumero(Fichier f, size_t k) const;
     void litEtats();
     void ancienne(const std::vector<int> (&restes)[NombreFichiers]);
+    // With `seulement`, when each of those keys is carried by one older animal at most: the records
+    // left of those keys given to her, and true.
+    bool seulesPorteuses(const std::vector<int> (&restes)[NombreFichiers]);
 
     std::vector<Animal> animaux_;  // by animal number
     bool etatsLus_ = false, notes_ = false;
+    std::vector<uint64_t> seulement_;  // empty: every key
     // By record number: each record's key hash (0: not shared out), the animal number it carries, and
     // of litter events and acts their date, of lactations their start and parity.
     std::vector<uint64_t> cles_[NombreFichiers];
