@@ -3,6 +3,7 @@
 // tests of an animal's records then write for them: her reproduction events and her weighings.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QString>
 
 #include "store/EnregistrementAnimal.h"
@@ -11,8 +12,21 @@
 #include "store/FicheLot.h"
 #include "store/FicheRepro.h"
 #include "store/FicheViande.h"
+#include "store/Module1.h"
+#include "support/Banc.h"
 
 namespace AnimauxEntres {
+
+// A first start, on 15/03/2024.
+class PremierDemarrage : public Banc {
+protected:
+    void SetUp() override {
+        Banc::SetUp();
+        premierDemarrage();
+        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        Module1.DateJour = u"15/03/2024"_qs;
+    }
+};
 
 // A female of that identification, rank, name and birth date ("__/__/____": none) entered in lot
 // "0001 Maternité": her lot entry "E", her birth growth record, her plan reminders naming her as the

@@ -81,16 +81,7 @@ void rappelSaisi(const QString& date, const QString& objet) {
     ASSERT_TRUE(FichierCompteOps::ajoute(Agendas::Rappels, rappel).ok());
 }
 
-// A first start, on 15/03/2024.
-class BancDossier : public Banc {
-protected:
-    void SetUp() override {
-        Banc::SetUp();
-        premierDemarrage();
-        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        Module1.DateJour = u"15/03/2024"_qs;
-    }
-};
+using BancDossier = AnimauxEntres::PremierDemarrage;
 
 class DossierCorrige : public BancDossier {
 protected:

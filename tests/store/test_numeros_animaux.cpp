@@ -277,17 +277,9 @@ ResultatAjout changeLotCarte(int n, const QString& lot, const QString& date) {
 
 // A first start, on 15/03/2024; the production plan gives each animal entered with a birth date
 // three reminders (60, 120 and 180 days after it).
-class BancNumeros : public Banc {
+class BancNumeros : public AnimauxEntres::PremierDemarrage {
 public:
     void ecritFichier(const QString& relatif, const QByteArray& contenu) { ecrit(relatif, contenu); }
-
-protected:
-    void SetUp() override {
-        Banc::SetUp();
-        premierDemarrage();
-        horloge(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        Module1.DateJour = u"15/03/2024"_qs;
-    }
 };
 
 // ---- The table: two and three animals of one key ----
