@@ -219,37 +219,19 @@ void Partage::partage() {
     ancienne(restes);
 }
 
-bool Partage::seulesPorteuses(const std::vector<int> (&restes)[NombreFichiers]) {
-    if (seulement_.empty()) return false;
-    std::vector<int> porteuse(seulement_.size(), 0);
-    for (size_t m = 1; m < animaux_.size(); ++m) {
-        if (animaux_[m].note != 0 || !animaux_[m].cle) continue;
-        for (size_t j = 0; j < seulement_.size(); ++j) {
-            if (animaux_[m].cle != seulement_[j]) continue;
-            if (porteuse[j]) return false;
-            porteuse[j] = int(m);
-        }
-    }
-    for (Fichier f : {Entrees, Pesees, Rappels})
-        for (int k : restes[f]) {
-            const auto j = std::find(seulement_.begin(), seulement_.end(), cles_[f][size_t(k)]);
-            if (j != seulement_.end()) proprietaires_[f][size_t(k)] = porteuse[size_t(j - seulement_.begin())];
-        }
-    return true;
-}
-
 void Partage::ancienne(const std::vector<int> (&restes)[NombreFichiers]) {
     suivants_.clear();
     // Lot entries, growth records and reminders by their place, among the animals created before
-    // notes were written. Asked for a few keys that one such animal at most carries each: hers, with
-    // no placing.
-    if ((!restes[Entrees].empty() || !restes[Pesees].empty() || !restes[Rappels].empty()) && !seulesPorteuses(restes)) {
+    // notes were written.
+    if (!restes[Entrees].empty() || !restes[Pesees].empty() || !restes[Rappels].empty()) {
         std::vector<ParPlace::Animal> vus(animaux_.size());
         for (size_t m = 1; m < animaux_.size(); ++m)
             if (animaux_[m].note == 0) vus[m] = {animaux_[m].cle, animaux_[m].vivant};
-        suivants_ = ParPlace::place(vus, {{{&cles_[Entrees], &restes[Entrees], &proprietaires_[Entrees]},
-                                           {&cles_[Pesees], &restes[Pesees], &proprietaires_[Pesees]},
-                                           {&cles_[Rappels], &restes[Rappels], &proprietaires_[Rappels]}}});
+        suivants_ = ParPlace::place(vus,
+                                    {{{&cles_[Entrees], &restes[Entrees], &proprietaires_[Entrees]},
+                                      {&cles_[Pesees], &restes[Pesees], &proprietaires_[Pesees]},
+                                      {&cles_[Rappels], &restes[Rappels], &proprietaires_[Rappels]}}},
+                                    seulement_);
     }
 
     // Litter events and acts by the start of each animal; lactations by the events that opened them.

@@ -98,9 +98,6 @@ private:
     int parNumero(Fichier f, size_t k) const;
     void litEtats();
     void ancienne(const std::vector<int> (&restes)[NombreFichiers]);
-    // With `seulement`, when each of those keys is carried by one older animal at most: the records
-    // left of those keys given to her, and true.
-    bool seulesPorteuses(const std::vector<int> (&restes)[NombreFichiers]);
 
     std::vector<Animal> animaux_;  // by animal number
     bool etatsLus_ = false, notes_ = false;

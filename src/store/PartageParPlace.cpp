@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <tuple>
@@ -357,8 +358,35 @@ bool dateDuPlan(const Forme& e, const Signes& s) {
 }
 }  // namespace
 
-QHash<uint64_t, int> place(const std::vector<Animal>& vus, const std::array<Placement, NombreFichiers>& fichiers) {
+namespace {
+// The records of the keys `seulement`, none of which several animals carry: each given to the one
+// animal that carries its key, else to none. False, nothing given, when one of them is carried by
+// several.
+bool seulesPorteuses(const std::vector<Animal>& vus, const std::array<Placement, NombreFichiers>& fichiers,
+                     const std::vector<uint64_t>& seulement) {
+    std::vector<int> porteuse(seulement.size(), 0);
+    for (size_t m = 1; m < vus.size(); ++m) {
+        if (!vus[m].cle) continue;
+        for (size_t j = 0; j < seulement.size(); ++j) {
+            if (vus[m].cle != seulement[j]) continue;
+            if (porteuse[j]) return false;
+            porteuse[j] = int(m);
+        }
+    }
+    for (const Placement& f : fichiers)
+        for (const int k : *f.numeros) {
+            const auto j = std::find(seulement.begin(), seulement.end(), (*f.cles)[size_t(k)]);
+            (*f.proprietaires)[size_t(k)] = j == seulement.end() ? 0 : porteuse[size_t(j - seulement.begin())];
+        }
+    return true;
+}
+}  // namespace
+
+QHash<uint64_t, int> place(const std::vector<Animal>& vus, const std::array<Placement, NombreFichiers>& fichiers,
+                           const std::vector<uint64_t>& seulement) {
     QHash<uint64_t, int> suivants;
+    if (!seulement.empty() && seulesPorteuses(vus, fichiers, seulement)) return suivants;
+    auto aPlacer = [&](uint64_t cle) { return seulement.empty() || std::find(seulement.begin(), seulement.end(), cle) != seulement.end(); };
     // The animals by key, and which keys one animal alone carries.
     Porteurs porteurs(vus.size());
     for (size_t m = 1; m < vus.size(); ++m)
@@ -392,7 +420,7 @@ QHash<uint64_t, int> place(const std::vector<Animal>& vus, const std::array<Plac
         for (const int k : restes) {
             const int nombre = porteurs.nombre(enr[size_t(k)]);
             proprietaires[size_t(k)] = nombre == 1 ? porteurs.premier(enr[size_t(k)]) : 0;
-            if (nombre > 1) partages[enr[size_t(k)]].push_back(k);
+            if (nombre > 1 && aPlacer(enr[size_t(k)])) partages[enr[size_t(k)]].push_back(k);
         }
         if (partages.isEmpty()) continue;
         if (f == Rappels && !plans) plans.emplace();

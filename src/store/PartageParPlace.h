@@ -40,8 +40,11 @@ struct Placement {
 // The records of the three files placed among `animaux`. The records' form, names and dates, and
 // the animals' names, dates and lots, are read again by number from the files, for the keys several
 // animals carry only. Of the reminders' keys several animals carry: the animal a reminder appended
-// after them would be read as.
-QHash<uint64_t, int> place(const std::vector<Animal>& animaux, const std::array<Placement, NombreFichiers>& fichiers);
+// after them would be read as. With `seulement` (not empty), only the records of those keys are
+// placed and no reminder's next animal is given: when no such key is carried by several animals, the
+// herd's other records are not looked at.
+QHash<uint64_t, int> place(const std::vector<Animal>& animaux, const std::array<Placement, NombreFichiers>& fichiers,
+                           const std::vector<uint64_t>& seulement = {});
 
 // The records of one key of a file no creation writes to (litter events, acts), in the order they
 // were written, each with its date (yyyymmdd): each one's animal among the animals of the key

@@ -64,6 +64,13 @@ protected:
         return {fiche(AnimLots, n, 215), fiche(Viande, n, 824), lit(Agenda_).mid((n - 1) * 3 * 274, 3 * 274)};
     }
     static QByteArray numero(const QByteArray& fiche, int position) { return fiche.mid(position, 2); }
+    // Animal n's records as they were.
+    void inchanges(int n, const Siens& avant) const {
+        const Siens apres = siens(n);
+        EXPECT_EQ(apres.entree, avant.entree);
+        EXPECT_EQ(apres.viande, avant.viande);
+        EXPECT_EQ(apres.rappels, avant.rappels);
+    }
 };
 
 TEST_F(DeuxDuNumero, ChacuneEntreeAvecLesSiens) {
@@ -97,9 +104,7 @@ TEST_P(DeuxDuNumeroChacune, LaSuppressionDeLUneLaisseLAutre) {
     const Siens avant = siens(autre);
     const QByteArray etatAutre = fiche(Etat, autre, 246);
     supprime(supprimee);
-    EXPECT_EQ(siens(autre).entree, avant.entree);
-    EXPECT_EQ(siens(autre).viande, avant.viande);
-    EXPECT_EQ(siens(autre).rappels, avant.rappels);
+    inchanges(autre, avant);
     EXPECT_EQ(fiche(Etat, autre, 246), etatAutre);
     // Her own: the lot entry and reminders marked.
     EXPECT_EQ(siens(supprimee).entree.mid(2, 3), QByteArray("@@@"));
@@ -121,9 +126,7 @@ TEST_P(DeuxDuNumeroChacune, LaCorrectionDeLUneLaisseLAutre) {
     clique(cons.Command1(1));
     for (const auto& b : repondeur.boites) ADD_FAILURE() << b.texte.toStdString();
     EXPECT_FALSE(cons.estChargee());
-    EXPECT_EQ(siens(autre).entree, avant.entree);
-    EXPECT_EQ(siens(autre).viande, avant.viande);
-    EXPECT_EQ(siens(autre).rappels, avant.rappels);
+    inchanges(autre, avant);
     EXPECT_EQ(siens(corrigee).entree.mid(2, 18), QByteArray("FR12ABC_1234_99999"));
     EXPECT_EQ(siens(corrigee).viande.mid(2, 18), QByteArray("FR12ABC_1234_99999"));
     for (int k = 0; k < 3; ++k)
