@@ -44,11 +44,12 @@ void remplit(QComboBox* c, QStringList items) {
 
 // An animal as the animal box lists it and a reminder names it: its identification, and its group
 // or litter rank in three digits when it has one.
-QString nomRappel(const FicheIdentite& id) {
-    QString item = id.NumIdentification.trimmed();
-    if (id.Bande > 0) item += u' ' + Conversions::Format(id.Bande, QStringLiteral("000"));
+QString nomRappel(QString item, int bande) {
+    if (bande > 0) item += u' ' + Conversions::Format(bande, QStringLiteral("000"));
     return item;
 }
+QString nomRappel(const FicheIdentite& id) { return nomRappel(id.NumIdentification.trimmed(), id.Bande); }
+QString nomRappel(const AnimalMontre& a) { return nomRappel(a.identification.value_or(QString()), a.bande.value_or(0)); }
 
 // Puts a text back in a box: the item that holds it, or the text as typed.
 void remet(QComboBox* c, const QString& texte) {
@@ -116,7 +117,8 @@ void SaisieRappel::construire() {
 void SaisieRappel::Form_Load() {
     MetPremierPlan(this);
     listesRemplies_ = false;
-    animaux_.clear();
+    // Loaded again after a refused save, the window keeps the animal picked.
+    if (!rechargement()) choisie_.reset();
     cadre_->afficheDateDuJour();
     date_->setText(Module1.DateJour);
 }
@@ -124,19 +126,28 @@ void SaisieRappel::Form_Load() {
 void SaisieRappel::Form_Activate() {
     QString textes[3];
     const bool restaure = listesRemplies_;
-    // The animal picked stays picked: several animals can carry one number.
-    int animal = 0;
     if (restaure) {
         for (int i = 0; i < 3; ++i) textes[i] = combos_[i]->currentText();
-        if (const int i = ListeDeroulante::choixDe(combos_[1]); i >= 0 && combos_[1]->itemText(i) == textes[1])
-            animal = combos_[1]->itemData(i, ListesChoix::RoleNumero).toInt();
+        choisie_ = animalChoisi();
     }
     ChargeListesRappel();
     listesRemplies_ = true;
-    if (!restaure) return;
-    for (int i = 0; i < 3; ++i) remet(combos_[i], textes[i]);
-    if (const int i = combos_[1]->findData(animal, ListesChoix::RoleNumero); animal > 0 && i >= 0 && combos_[1]->itemText(i) == textes[1])
-        combos_[1]->setCurrentIndex(i);
+    QComboBox* liste = combos_[1];
+    const int i = choisie_ ? liste->findData(choisie_->numero, ListesChoix::RoleNumero) : -1;
+    if (!restaure) {
+        // Loaded again after a refused save: her item picked, as she now stands.
+        if (i >= 0) liste->setCurrentIndex(i);
+        choisie_ = i >= 0 ? std::optional(animaux_.value(choisie_->numero)) : std::nullopt;
+        return;
+    }
+    remet(combos_[0], textes[0]);
+    remet(combos_[2], textes[2]);
+    // The animal picked stays picked while her item reads as the box showed her (several animals can
+    // carry one number); else the box keeps its text, and a save for her finds what changed.
+    if (i >= 0 && liste->itemText(i) == textes[1])
+        liste->setCurrentIndex(i);
+    else
+        liste->setEditText(textes[1]);
 }
 
 void SaisieRappel::ChargeListesRappel() {
@@ -150,6 +161,7 @@ void SaisieRappel::ChargeListesRappel() {
     // one number), knowing its animal: its identification, and its group or litter rank in three
     // digits when it has one.
     std::vector<std::pair<QString, int>> animaux;
+    animaux_.clear();
     for (const auto& [numero, id] : FichierCompteOps::litVivants(Animaux::Identites, &FicheIdentite::NumIdentification)) {
         animaux.push_back({nomRappel(id), numero});
         AnimalMontre a;
@@ -169,6 +181,15 @@ void SaisieRappel::ChargeListesRappel() {
     remplit(combos_[2], lots);
 }
 
+std::optional<AnimalMontre> SaisieRappel::animalChoisi() const {
+    QComboBox* liste = combos_[1];
+    const QString texte = liste->currentText();
+    if (const int i = ListeDeroulante::choixDe(liste); i >= 0 && liste->itemText(i) == texte)
+        if (const auto a = animaux_.constFind(liste->itemData(i, ListesChoix::RoleNumero).toInt()); a != animaux_.constEnd()) return *a;
+    if (choisie_ && nomRappel(*choisie_) == texte) return choisie_;
+    return std::nullopt;
+}
+
 void SaisieRappel::EnregistreRappel() {
     if (Controles::refuseTropLong(this)) return;
     if (!ChampDateMasque::dateComplete(date_->text())) {
@@ -185,25 +206,25 @@ void SaisieRappel::EnregistreRappel() {
     f.Animal = combos_[1]->currentText();
     f.LotAgenda = combos_[2]->currentText();
     f.Note = Controles::texteEnregistre(note_);
-    // The animal picked, or else the one a typed number will be read as: the reminder is hers.
-    QComboBox* liste = combos_[1];
-    int animal = 0;
-    if (const int i = ListeDeroulante::choixDe(liste); i >= 0 && liste->itemText(i) == liste->currentText())
-        animal = liste->itemData(i, ListesChoix::RoleNumero).toInt();
-    const bool choisi = animal > 0;
-    if (!choisi) animal = DossierAnimal::suivantRappel(liste->currentText().trimmed());
-    // A reminder for a listed animal names her as her identity record now does: nothing is recorded
-    // for an animal deleted or corrected since the list showed her, nor one that would be read as
-    // another animal's of her number.
-    if (const auto a = animaux_.constFind(animal); a != animaux_.constEnd()) {
+    // The animal picked, as the box showed her (kept should the save be refused and the window
+    // loaded again); else the listed animal a typed number will be read as. The reminder is hers.
+    choisie_ = animalChoisi();
+    std::optional<AnimalMontre> animal = choisie_;
+    if (!animal)
+        if (const auto a = animaux_.constFind(DossierAnimal::suivantRappel(combos_[1]->currentText().trimmed())); a != animaux_.constEnd())
+            animal = *a;
+    // A reminder for an animal names her as her identity record now does: nothing is recorded for an
+    // animal deleted or corrected since the window showed her, nor, once she is shown as she stands,
+    // for one picked that would be read as another animal's of her number.
+    if (animal) {
         FicheIdentite id{};
-        if (const ResultatAjout r = Charges::identiteActuelle(*a, id); !r.ok()) {
+        if (const ResultatAjout r = Charges::identiteActuelle(*animal, id); !r.ok()) {
             SignaleAjout(r);
             if (r.etat == ResultatAjout::Supprime) fermeApresEnregistrement();
             return;
         }
         f.Animal = nomRappel(id);
-        if (choisi && DossierAnimal::suivantRappel(nomRappel(id)) != animal) return SignaleAutreAnimal();
+        if (choisie_ && DossierAnimal::suivantRappel(nomRappel(id)) != animal->numero) return SignaleAutreAnimal();
     }
     if (!OperationsAgenda::ajouteRappel(f)) return;
     fermeApresEnregistrement();

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 #include "store/Charges.h"
 
@@ -49,6 +50,9 @@ protected:
 
 private:
     void ChargeListesRappel();
+    // The animal the farmer picked, as the animal box showed her, while the box still shows her
+    // text; none when its text was typed.
+    std::optional<AnimalMontre> animalChoisi() const;
 
     const ModeleRappel& m_;
     ChampDateMasque* date_ = nullptr;
@@ -56,7 +60,11 @@ private:
     QTextEdit* note_ = nullptr;
     CadreCalendrier* cadre_ = nullptr;
     bool listesRemplies_ = false;  // since the window loaded
-    // The animals the animal box has listed since the window loaded, by number (their item's data):
-    // a reminder for one of them is a save for that animal.
+    // The animals the animal box lists, by number (their item's data), as it lists them: a reminder
+    // for one of them is a save for that animal.
     QHash<int, AnimalMontre> animaux_;
+    // The animal picked, as the box showed her when the lists were last filled again or the save was
+    // last made: the refills keep her, and so does a reload after a refused save, which shows her
+    // as she then stands.
+    std::optional<AnimalMontre> choisie_;
 };

@@ -88,6 +88,8 @@ int Ecritures::reserve(const FichierCompte& f, int longueur, int nombre) {
 }
 
 int Ecritures::prochain(const FichierCompte& f, int longueur) {
+    // A refused save reads no counter.
+    if (!refus_.ok()) return -1;
     for (const Compte& c : compteurs_)
         if (c.compteur == f.compteur) return c.valeur < MaxEnregistrements ? c.valeur + 1 : -1;
     const ResultatAjout r = FichierCompteOps::prepareAjout(f, longueur, 1);

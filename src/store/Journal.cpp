@@ -343,9 +343,9 @@ QString lectureBloqueeDans;  // the working folder it was read in: it counts the
 QString dernierBloquant;
 
 // A write of the action under way was refused for what it was made from: the rest of the action
-// writes nothing. The refusals of the action so far.
+// writes nothing. Whether the farmer was told so.
 bool actionRefusee = false;
-int refusDansAction = 0;
+bool refusDit = false;
 
 void oublieAuRepos() {
     static bool relie = false;
@@ -356,7 +356,7 @@ void oublieAuRepos() {
         if (QThread::currentThread()->loopLevel() > 1) return;
         lectureBloquee.clear();
         actionRefusee = false;
-        refusDansAction = 0;
+        refusDit = false;
     });
 }
 
@@ -391,7 +391,6 @@ bool lectureDepassee() {
 // nothing, and the window is loaded again from the files.
 void refusPourLecture() {
     if (!lecteurCourant) return;
-    ++refusDansAction;
     if (std::exchange(actionRefusee, true)) return;
     oublieAuRepos();
     if (Journal::surRefus && lecteurCourant) Journal::surRefus(lecteurCourant);
@@ -666,10 +665,14 @@ void Journal::lecteur(const void* lecteur) {
 
 void Journal::nouvelleAction() {
     actionRefusee = false;
-    refusDansAction = 0;
+    refusDit = false;
 }
 
-bool Journal::refusDejaSignale() { return refusDansAction > 1; }
+bool Journal::refusATaire() {
+    // Told now: forgotten once the program is idle again.
+    oublieAuRepos();
+    return !std::exchange(refusDit, true);
+}
 
 void Journal::refuseLecture() { refusPourLecture(); }
 

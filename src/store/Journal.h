@@ -125,8 +125,10 @@ void nouvelleAction();
 // A write of the acting window refused for what it read by a check of its own (an animal's facts
 // changed since shown): the same as a refusal of the journal's.
 void refuseLecture();
-// Whether the action's refusal was already told (a later write of the same action says nothing more).
-bool refusDejaSignale();
+// Whether the action's refusal is to be told now: true the first time it is asked in the action,
+// however many of its writes were refused before, and noted told; false afterwards (a later write of
+// the same action says nothing more).
+bool refusATaire();
 // Called with the acting reader when its write is refused for what it read, so that the window is
 // loaded again from the files. Set by the windows' registry.
 inline void (*surRefus)(const void* lecteur) = nullptr;

@@ -39,6 +39,11 @@ Repro_Entrees_Cons& fichePortee(F& t);
 void animal(bool portee);
 // The exit card of animal 1 (the litter's, or the breeding animal's) filled with an exit of that type.
 CarteSortie& carteSortie(bool portee, const QString& type, const QString& note);
+// The animal deleted as the farmer does it: its row of the identification register double-clicked,
+// "Effacer" chosen, "Oui" to both questions.
+void supprimeDuRegistre(F& t, int animal);
+// The animal's identification corrected on her edit card, saved by a click.
+void corrigeSurLaCarte(F& t, int animal, const QString& identification);
 
 // concurrence_lots.cpp
 // Two buildings ("Site A" "Bât 1", "Site B" "Loge 2"); lot 1 "Engrais" in Site A Bât 1 since

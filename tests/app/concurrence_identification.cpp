@@ -2,6 +2,7 @@
 // card, the two exit edit cards and the pedigree window.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -12,10 +13,14 @@
 #include "identification/Ident_Sorties_Cons.h"
 #include "identification/Ident_Sorties_Engr.h"
 #include "identification/Ident_Sorties_Engr_Cons.h"
+#include "identification/Identification.h"
 #include "store/EnregistrementAnimal.h"
 #include "store/FicheLot.h"
 #include "store/Module1.h"
 #include "store/OperationsLots.h"
+#include "ui/ChampMasque.h"
+#include "ui/Grille.h"
+#include "ui/Navigation.h"
 
 namespace Fermes {
 void animal(bool portee) {
@@ -46,6 +51,35 @@ CarteSortie& carteSortie(bool portee, const QString& type, const QString& note) 
     if (portee) c->TextNb(10)->setText(QStringLiteral("1"));
     F::tape(c->Text(3), note);
     return *c;
+}
+void supprimeDuRegistre(F& t, int animal) {
+    auto* registre = static_cast<Identification*>(OuvreFenetre(Identification::nom()));
+    ASSERT_NE(registre, nullptr);
+    Grille* g = registre->Grid1();
+    int ligne = 0;
+    for (int l = 1; l < g->Rows() && !ligne; ++l)
+        if (g->TextMatrix(l, 0).trimmed() == QString::number(animal)) ligne = l;
+    ASSERT_GT(ligne, 0) << "animal " << animal << " is not in the register";
+    g->setRow(ligne);
+    g->setCol(1);
+    registre->Grid1_DblClick();
+    QAction* effacer = registre->MenuFlot()->findChild<QAction*>(QStringLiteral("MenuFlotEffacer"));
+    ASSERT_NE(effacer, nullptr);
+    t.repondOui();
+    t.repondOui();
+    effacer->trigger();
+    ASSERT_TRUE(t.repondeur.reponses.empty()) << "the deletion did not ask both questions";
+}
+
+void corrigeSurLaCarte(F& t, int animal, const QString& identification) {
+    Module1.NumFicheAnimal = static_cast<int16_t>(animal);
+    auto& carte = F::ouvreFenetre<Ident_Entrees_Cons>();
+    ASSERT_TRUE(carte.MaskEdBoxIdent()->fixeTexte(identification));
+    // The card asks for a type of entry.
+    if (carte.Combo1(2)->currentText().trimmed().isEmpty()) F::choisit(carte.Combo1(2), 0);
+    F::appuie(carte.Command1(1));
+    t.laisseFiler();
+    ASSERT_FALSE(carte.estChargee());
 }
 }  // namespace Fermes
 

@@ -25,6 +25,7 @@
 #include "reproduction/Repro_Entrees.h"
 #include "reproduction/Repro_Saisie.h"
 #include "store/FicheIdentite.h"
+#include "store/FicheLot.h"
 #include "store/FicheRepro.h"
 #include "store/FicheViande.h"
 #include "store/Journal.h"
@@ -90,14 +91,31 @@ QWidget* chaleurs(F& t) {
     return s.Command1(0);
 }
 
-// The reminder entry of the identification domain, Bella picked in its animal box.
-QWidget* rappel(F& t) {
-    auto* r = static_cast<SaisieRappel*>(OuvreFenetre(QStringLiteral("Ident_Agenda")));
-    EXPECT_NE(r, nullptr);
-    if (!r) return nullptr;
-    EXPECT_TRUE(t.choisit(r->Combo1(1), QStringLiteral("FR12345_2009_00012")));
-    t.tape(r->RichTextBox1(), QStringLiteral("Vaccin"));
-    return r->controle<QPushButton>(QStringLiteral("Command1"));
+// A reminder entry window, Bella picked in its animal box and a note typed.
+std::function<QWidget*(F&)> rappelDe(const QString& fenetre) {
+    return [fenetre](F& t) -> QWidget* {
+        auto* r = qobject_cast<SaisieRappel*>(OuvreFenetre(fenetre));
+        EXPECT_NE(r, nullptr);
+        if (!r) return nullptr;
+        EXPECT_TRUE(t.choisit(r->Combo1(1), QStringLiteral("FR12345_2009_00012")));
+        t.tape(r->RichTextBox1(), QStringLiteral("Vaccin"));
+        return r->controle<QPushButton>(QStringLiteral("Command1"));
+    };
+}
+const auto rappel = rappelDe(QStringLiteral("Ident_Agenda"));
+
+// Bella corrected on her edit card, or deleted from the identification register: the windows of
+// another module, so that the reminder window reads its lists again when the farmer comes back.
+void corrigeeSurSaCarte(F& t) { Fermes::corrigeSurLaCarte(t, 1, QStringLiteral("FR12345_2009_00098")); }
+void supprimeeDuRegistre(F& t) { Fermes::supprimeDuRegistre(t, 1); }
+
+// A save of Bella's lot left waiting that cannot be completed (the file it ends with is a folder).
+void lotEnAttente(F& t) {
+    FicheLot lot{};
+    ASSERT_TRUE(Enregistrements::lit(Lots::Fichier.fichier, 1, lot));
+    lot.Observation = QStringLiteral("Lavée");
+    enAttente(t, 1, [](FicheIdentite&) {},
+              {{Lots::Fichier.fichier, 0, QByteArray(reinterpret_cast<const char*>(&lot), sizeof lot)}});
 }
 
 // The growth register's sheet on the litter's latest weighing, 95 kg typed.
@@ -138,6 +156,21 @@ const std::vector<CasAnimalLu> Cas = {
     {"FeuilleNaissance_IdentificationCorrigee", Fermes::truie,
      [](F& t) -> QWidget* { return Fermes::feuilleNaissance(t).Command1(); }, corrige(1, QStringLiteral("FR12345_2009_00099")),
      MessageModifie},
+    // The sheet read while a save of her lot waited; that save completed by another window's read
+    // once the disk works again.
+    {"FeuilleNaissance_ApresLEnregistrementDeSonLot",
+     [](F& t) {
+         Fermes::truie(t);
+         lotEnAttente(t);
+     },
+     [](F& t) -> QWidget* { return Fermes::feuilleNaissance(t).Command1(); },
+     [](F& t) {
+         libereDisque(t);
+         t.ouvre(QStringLiteral("Mouvements"));
+         ASSERT_FALSE(t.existe(Journal::Fichier));
+         ASSERT_EQ(t.fiche(Lots::Fichier.fichier, 1, FicheLot::Longueur).mid(146, 5), QByteArray("Lav\xE9" "e"));
+     },
+     MessageModifie},
     {"FeuilleNaissance_LotChange", Fermes::truie, [](F& t) -> QWidget* { return Fermes::feuilleNaissance(t).Command1(); },
      change(1, [](FicheIdentite& id) { id.Lot = QStringLiteral("0002 Gestantes"); }), MessageModifie},
     {"Genealogie_IdentificationCorrigee", [](F&) { Fermes::animal(false); },
@@ -158,6 +191,18 @@ const std::vector<CasAnimalLu> Cas = {
      change(1, [](FicheIdentite& id) { id.Nom = QStringLiteral("Rosa"); }), MessageModifie},
     {"Rappel_AnimalSupprime", Fermes::truie, rappel, supprime(1), MessageSupprime},
     {"Rappel_IdentificationCorrigee", Fermes::truie, rappel, corrige(1, QStringLiteral("FR12345_2009_00099")), MessageModifie},
+    // Each of the five reminder windows, Bella corrected or deleted in another window meanwhile.
+    {"RappelIdentification_CorrigeeSurSaCarte", Fermes::truie, rappel, corrigeeSurSaCarte, MessageModifie},
+    {"RappelIdentification_SupprimeeDuRegistre", Fermes::truie, rappel, supprimeeDuRegistre, MessageSupprime},
+    {"RappelMouvements_CorrigeeSurSaCarte", Fermes::truie, rappelDe(QStringLiteral("Mvts_Agenda")), corrigeeSurSaCarte, MessageModifie},
+    {"RappelMouvements_SupprimeeDuRegistre", Fermes::truie, rappelDe(QStringLiteral("Mvts_Agenda")), supprimeeDuRegistre, MessageSupprime},
+    {"RappelSanitaire_CorrigeeSurSaCarte", Fermes::truie, rappelDe(QStringLiteral("Sanitaire_Agenda")), corrigeeSurSaCarte, MessageModifie},
+    {"RappelSanitaire_SupprimeeDuRegistre", Fermes::truie, rappelDe(QStringLiteral("Sanitaire_Agenda")), supprimeeDuRegistre,
+     MessageSupprime},
+    {"RappelViande_CorrigeeSurSaCarte", Fermes::truie, rappelDe(QStringLiteral("Viande_Agenda")), corrigeeSurSaCarte, MessageModifie},
+    {"RappelViande_SupprimeeDuRegistre", Fermes::truie, rappelDe(QStringLiteral("Viande_Agenda")), supprimeeDuRegistre, MessageSupprime},
+    {"RappelDivers_CorrigeeSurSaCarte", Fermes::truie, rappelDe(QStringLiteral("Divers_Agenda")), corrigeeSurSaCarte, MessageModifie},
+    {"RappelDivers_SupprimeeDuRegistre", Fermes::truie, rappelDe(QStringLiteral("Divers_Agenda")), supprimeeDuRegistre, MessageSupprime},
     // The sheet knows the litter by its number: corrected since, its save is refused as changed.
     {"Pesee_IdentificationCorrigee", Fermes::porteePesee, pesee, corrige(1, QStringLiteral("FR12345_0043")), MessageModifie},
     // The register read while the litter's correction waited (it rewrites the weighing the row
@@ -178,6 +223,7 @@ const std::vector<CasAnimalLu> Cas = {
 
 class AnimalLu : public FenetresOuvertes, public ::testing::WithParamInterface<CasAnimalLu> {};
 std::string nomDuCasLu(const ::testing::TestParamInfo<CasAnimalLu>& info) { return info.param.nom; }
+void PrintTo(const CasAnimalLu& cas, std::ostream* os) { *os << cas.nom; }
 }  // namespace
 
 TEST_P(AnimalLu, RienNEstEnregistre) {
@@ -200,6 +246,10 @@ TEST_P(AnimalLu, RienNEstEnregistre) {
     clic(bouton);
     laisseFiler();
     verifieRefus(avant, boites, cas.message);
+    // Refused for what it showed, it stays on screen, loaded again from the files.
+    if (cas.message == MessageModifie) {
+        EXPECT_TRUE(attends([fenetre] { return fenetre->estChargee() && fenetre->isVisible() && Fenetres::active() == fenetre; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, AnimalLu, ::testing::ValuesIn(Cas), nomDuCasLu);

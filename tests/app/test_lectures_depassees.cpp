@@ -3,6 +3,7 @@
 // refused, as made from a record changed since it was shown; saved again, it writes what the farmer
 // typed, for the subject it was opened on.
 #include <QApplication>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QSpontaneKeyEvent>
@@ -38,7 +39,9 @@
 #include "store/OperationsLots.h"
 #include "agenda/SaisieRappel.h"
 #include "support/LimiteTaille.h"
+#include "reproduction/Repro_Entrees.h"
 #include "ui/ChampDateMasque.h"
+#include "ui/ListeDeroulante.h"
 
 namespace {
 using F = FenetresOuvertes;
@@ -488,4 +491,129 @@ TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesAvecLeursBoitesEnregistr
     EXPECT_EQ(fiche(identites, 1, 1288).left(161), identite.left(161));
     EXPECT_EQ(lit(agenda).size(), rappels.size() + 274);
     EXPECT_EQ(lit(agenda).right(274).mid(154, 120), QByteArray("Vaccins") + QByteArray(113, ' '));
+}
+
+// Bella's birth sheet opened and filled while lot A's save waited on a full disk; the disk frees and
+// the lot card's save completes it. "Enregistrement" on the sheet is refused at once, with its word,
+// nothing written; the sheet, loaded again, on screen and active, records the litter once filled again.
+TEST_F(LecturesDepasseesDeFenetre, LaFeuilleDeNaissanceRefuseeParUneCompletionLeDit) {
+    fermeDuJour();
+    Fermes::truie(*this);
+    const QString lots = QStringLiteral("\\Identite\\Lots.fic");
+    const Lots::Sejour sejour{QString(), QString(), QStringLiteral("01/01/2026"), QString(), QString()};
+    for (const QString& nom : {u"Verraterie"_qs, u"Gestantes"_qs}) ASSERT_TRUE(Lots::creeLot(nom, sejour).ecriture.ok());
+    ASSERT_EQ(lit(lots).size(), 3 * 398);
+    auto& lot = F::ouvreFenetre<PropAnimLots>();
+    Repro_Entrees* feuille = nullptr;
+    {
+        LimiteTaille plein(3 * 398);
+        lot.activer();
+        tape(lot.Text1(), QStringLiteral("Lot A"));
+        repondOK();
+        appuie(lot.Command1());
+        laisseFiler();
+        derniereBoite(QStringLiteral("Enregistrement à terminer au prochain démarrage : \\Identite\\MvtLots.fic"),
+                      Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+        ASSERT_TRUE(existe(Journal::Fichier));
+        feuille = &Fermes::feuilleNaissance(*this);
+        auRepos();
+    }
+    auRepos();
+    // The lot card saves again: its save completes lot A's, and is refused.
+    lot.activer();
+    tape(lot.Text1(), QStringLiteral("Lot B"));
+    repondOK();
+    appuie(lot.Command1());
+    laisseFiler();
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    auRepos();
+    EXPECT_FALSE(existe(Journal::Fichier));
+    const qsizetype boites = repondeur.boites.size();
+    const auto avant = fichiers();
+
+    feuille->activer();
+    const QPointer<QWidget> saisi = feuille->TextNb(2);
+    repondOK();
+    appuie(feuille->Command1());
+    laisseFiler();
+    ASSERT_EQ(repondeur.boites.size(), boites + 1);
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QString());
+    EXPECT_EQ(fichiers(), avant);
+    // Loaded again from the files: what was typed is gone.
+    EXPECT_TRUE(attends([&] { return !saisi && feuille->estChargee() && feuille->isVisible() && Fenetres::active() == feuille; }));
+    auRepos();
+    for (const auto& [i, n] : {std::pair{2, "6"}, std::pair{3, "5"}, std::pair{6, "16.5"}}) {
+        tape(feuille->TextNb(i), QString::fromLatin1(n));
+        quitteChamp(feuille->TextNb(i));
+    }
+    appuie(feuille->Command1());
+    laisseFiler();
+    EXPECT_EQ(repondeur.boites.size(), boites + 1);
+    EXPECT_FALSE(feuille->estChargee());
+    EXPECT_EQ(lit(QStringLiteral("\\Identite\\CourIdentites.fic")), QByteArray("2\r\n"));
+    EXPECT_EQ(fiche(QStringLiteral("\\Identite\\Identites.fic"), 2, 1288).mid(4, 20), QByteArray("FR12345_2009_00012  "));
+}
+
+// Bella picked in the health reminder window; meanwhile her identification corrected on her edit
+// card, then NOUVELLE entered under her new number. "Enregistrer" is refused as changed (not as
+// another animal's), nothing written; the window, loaded again, on screen and active, lists Bella as
+// she now stands, her item picked. Her reminder would now be read as NOUVELLE's: refused so, the
+// window left open. NOUVELLE picked, the reminder is written under the new number.
+TEST_F(LecturesDepasseesDeFenetre, LeRappelRechargeGardeSonAnimal) {
+    premierDemarrage();
+    Fermes::truie(*this);
+    const QString agenda = QStringLiteral("\\Agendas\\Agenda.fic");
+    const QString numero = QStringLiteral("FR12345_2009_00098");
+    auto* r = qobject_cast<SaisieRappel*>(ouvre(QStringLiteral("Sanitaire_Agenda")));
+    ASSERT_NE(r, nullptr);
+    QComboBox* animaux = r->Combo1(1);
+    ASSERT_TRUE(choisit(animaux, QStringLiteral("FR12345_2009_00012")));
+    tape(r->RichTextBox1(), QStringLiteral("Vaccin"));
+
+    Fermes::corrigeSurLaCarte(*this, 1, numero);
+    EnregistrementAnimal::NouvelAnimal nouvelle;
+    nouvelle.identite.NumIdentification = numero;
+    nouvelle.identite.Nom = QStringLiteral("NOUVELLE");
+    nouvelle.entreeLot.CleAnimal = numero;
+    nouvelle.viande.NumIdentification = numero;
+    ASSERT_TRUE(EnregistrementAnimal::cree(nouvelle).ok());
+    const QByteArray rappels = lit(agenda);
+    auRepos();
+    r->activer();
+    laisseFiler();
+    // The box still shows her as the farmer picked her.
+    EXPECT_EQ(animaux->currentText(), QStringLiteral("FR12345_2009_00012"));
+    repondOK();
+    appuie(r->controle<QPushButton>(QStringLiteral("Command1")));
+    laisseFiler();
+    derniereBoite(MessageModifie, Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(agenda), rappels);
+    ASSERT_TRUE(attends([r] { return r->estChargee() && r->isVisible() && Fenetres::active() == r; }));
+    EXPECT_EQ(r->RichTextBox1()->toPlainText(), QString());
+    animaux = r->Combo1(1);
+    EXPECT_EQ(animaux->currentText(), numero);
+    EXPECT_EQ(animaux->itemData(ListeDeroulante::choixDe(animaux), Qt::UserRole).toInt(), 1);
+
+    auRepos();
+    repondOK();
+    appuie(r->controle<QPushButton>(QStringLiteral("Command1")));
+    laisseFiler();
+    derniereBoite(QStringLiteral("Ce numéro appartient maintenant à un autre animal : rien n'a été enregistré."),
+                  Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+    EXPECT_EQ(lit(agenda), rappels);
+    EXPECT_TRUE(r->isVisible());
+
+    auRepos();
+    ASSERT_GE(animaux->findData(2, Qt::UserRole), 0);
+    choisit(animaux, animaux->findData(2, Qt::UserRole));
+    tape(r->RichTextBox1(), QStringLiteral("Vaccin"));
+    appuie(r->controle<QPushButton>(QStringLiteral("Command1")));
+    laisseFiler();
+    EXPECT_EQ(repondeur.boites.size(), 2);
+    EXPECT_FALSE(r->estChargee());
+    ASSERT_EQ(lit(agenda).size(), rappels.size() + 274);
+    const QByteArray ecrit = lit(agenda).right(274);
+    EXPECT_EQ(ecrit.mid(12, 20), QByteArray("Sanitaire").leftJustified(20, ' '));
+    EXPECT_EQ(ecrit.mid(74, 40), numero.toLatin1().leftJustified(40, ' '));
+    EXPECT_EQ(ecrit.mid(154, 120), QByteArray("Vaccin").leftJustified(120, ' '));
 }

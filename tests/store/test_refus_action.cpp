@@ -44,10 +44,11 @@ TEST_F(RefusAction, LeResteDeLActionNEcritRienEtSeuleUneLectureRenouvelle) {
     Journal::lecteur(&fenetre);
     EXPECT_EQ(Journal::termine(), Journal::Fichier);
     EXPECT_TRUE(Journal::depassee());
-    EXPECT_FALSE(Journal::refusDejaSignale());
     // The rest of the action: a write outside the journal, then a commit.
     EXPECT_EQ(Journal::termineAvantEcriture(QStringLiteral("\\Affichages.fic")), Journal::Fichier);
-    EXPECT_TRUE(Journal::refusDejaSignale());
+    // Told once, however many of its writes were refused before it was.
+    EXPECT_TRUE(Journal::refusATaire());
+    EXPECT_FALSE(Journal::refusATaire());
     const auto r = Journal::valide({{QStringLiteral("\\Identite\\Essai.fic"), -1, "y"}});
     EXPECT_EQ(r.etat, Journal::Resultat::Modifie);
     EXPECT_FALSE(existe(QStringLiteral("\\Identite\\Essai.fic")));
