@@ -668,7 +668,7 @@ void Journal::nouvelleAction() {
     refusDit = false;
 }
 
-bool Journal::refusATaire() {
+bool Journal::refusADire() {
     // Told now: forgotten once the program is idle again.
     oublieAuRepos();
     return !std::exchange(refusDit, true);

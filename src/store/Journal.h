@@ -128,7 +128,7 @@ void refuseLecture();
 // Whether the action's refusal is to be told now: true the first time it is asked in the action,
 // however many of its writes were refused before, and noted told; false afterwards (a later write of
 // the same action says nothing more).
-bool refusATaire();
+bool refusADire();
 // Called with the acting reader when its write is refused for what it read, so that the window is
 // loaded again from the files. Set by the windows' registry.
 inline void (*surRefus)(const void* lecteur) = nullptr;

@@ -15,7 +15,7 @@ namespace {
 // A save refused for what its window read: told once an action, whatever the writes it made; the
 // window is then loaded again from the files, and the rest of the action writes nothing.
 void SignaleModifie(const QString& titre) {
-    if (Journal::refusATaire()) Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
+    if (Journal::refusADire()) Messages::boite(Echecs::Modifie, Messages::BoutonOK | Messages::IconeExclamation, titre);
     Journal::refuseLecture();
 }
 }  // namespace

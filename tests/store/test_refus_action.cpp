@@ -47,8 +47,8 @@ TEST_F(RefusAction, LeResteDeLActionNEcritRienEtSeuleUneLectureRenouvelle) {
     // The rest of the action: a write outside the journal, then a commit.
     EXPECT_EQ(Journal::termineAvantEcriture(QStringLiteral("\\Affichages.fic")), Journal::Fichier);
     // Told once, however many of its writes were refused before it was.
-    EXPECT_TRUE(Journal::refusATaire());
-    EXPECT_FALSE(Journal::refusATaire());
+    EXPECT_TRUE(Journal::refusADire());
+    EXPECT_FALSE(Journal::refusADire());
     const auto r = Journal::valide({{QStringLiteral("\\Identite\\Essai.fic"), -1, "y"}});
     EXPECT_EQ(r.etat, Journal::Resultat::Modifie);
     EXPECT_FALSE(existe(QStringLiteral("\\Identite\\Essai.fic")));
