@@ -1,8 +1,9 @@
 // A window that saves for an animal, left open while another window corrects, changes or deletes
-// her, or opened from a register row read while such a correction waited: its save reads her
-// identity record itself and compares it with what the window showed. Nothing is written (not under
-// a replaced identification, not for another or a deleted animal), and the farmer is told the sheet
-// was changed, or the animal deleted. Every click is a real mouse click.
+// her or completes a save that waited when it read, or opened from a register row read while such a
+// correction waited: its save reads her identity record itself and compares it with what the window
+// showed. Nothing is written (not under a replaced identification, not for another or a deleted
+// animal), and the farmer is told the sheet was changed, the window then on screen again as the
+// files now hold it, or the animal deleted. Every click is a real mouse click.
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
