@@ -120,6 +120,17 @@ protected:
              [rappel] { return rappel->controle<QPushButton>(QStringLiteral("Command1")); }, QStringLiteral("Enregistrement")},
         };
     }
+    // Lot A saved on the lot card while the disk is full: its save is left waiting, said so.
+    void enregistreLotA(PropAnimLots& lot) {
+        lot.activer();
+        tape(lot.Text1(), QStringLiteral("Lot A"));
+        repondOK();
+        appuie(lot.Command1());
+        laisseFiler();
+        derniereBoite(QStringLiteral("Enregistrement à terminer au prochain démarrage : \\Identite\\MvtLots.fic"),
+                      Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
+        ASSERT_TRUE(existe(Journal::Fichier));
+    }
     // Each window typed in again and saved through the input filter.
     void retapeEtEnregistre(const std::vector<Saisie>& saisies) {
         for (const Saisie& s : saisies) {
@@ -371,14 +382,8 @@ TEST_F(LecturesDepasseesDeFenetre, TroisFenetresRefuseesParUneCompletionEnregist
         // The disk full: the lot files cannot grow, so lot A's save is left waiting and every
         // completion of it fails meanwhile.
         LimiteTaille plein(3 * 398);
-        lot.activer();
-        tape(lot.Text1(), QStringLiteral("Lot A"));
-        repondOK();
-        appuie(lot.Command1());
-        laisseFiler();
-        derniereBoite(QStringLiteral("Enregistrement à terminer au prochain démarrage : \\Identite\\MvtLots.fic"),
-                      Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
-        ASSERT_TRUE(existe(Journal::Fichier));
+        enregistreLotA(lot);
+        if (HasFatalFailure()) return;
         // Each window reads and is typed in meanwhile.
         for (const Saisie& s : saisies) {
             s.fenetre->activer();
@@ -507,14 +512,8 @@ TEST_F(LecturesDepasseesDeFenetre, LaFeuilleDeNaissanceRefuseeParUneCompletionLe
     Repro_Entrees* feuille = nullptr;
     {
         LimiteTaille plein(3 * 398);
-        lot.activer();
-        tape(lot.Text1(), QStringLiteral("Lot A"));
-        repondOK();
-        appuie(lot.Command1());
-        laisseFiler();
-        derniereBoite(QStringLiteral("Enregistrement à terminer au prochain démarrage : \\Identite\\MvtLots.fic"),
-                      Messages::BoutonOK | Messages::IconeExclamation, QStringLiteral("Enregistrement"));
-        ASSERT_TRUE(existe(Journal::Fichier));
+        enregistreLotA(lot);
+        if (HasFatalFailure()) return;
         feuille = &Fermes::feuilleNaissance(*this);
         auRepos();
     }
